@@ -1,0 +1,41 @@
+# sp_add_area(<target> <folder> <link deps...>)
+# Builds every .cpp of a source folder (and its subfolders) into one static
+# library. A folder without sources yet becomes an interface library so that
+# later folders can already name it.
+set(SP_AREAS "" CACHE INTERNAL "")
+function(sp_add_area target dir)
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
+       ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h ${CMAKE_SOURCE_DIR}/${dir}/*.qrc)
+  list(FILTER _srcs INCLUDE REGEX "\\.(cpp|qrc)$")
+  if(_srcs)
+    add_library(${target} STATIC)
+    file(GLOB_RECURSE _hdrs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+    target_sources(${target} PRIVATE ${_srcs} ${_hdrs})
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql ${ARGN})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${target} INTERFACE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql ${ARGN})
+  endif()
+  set(SP_AREAS ${SP_AREAS} ${target} CACHE INTERNAL "")
+endfunction()
+
+# sp_add_tests(<folder under tests/> <library> [more libraries...])
+# Every tst_*.cpp in the folder becomes its own test executable, run offscreen
+# with a temporary program folder of its own.
+function(sp_add_tests dir lib)
+  file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/tst_*.cpp)
+  file(GLOB _helpers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.h)
+  foreach(_t ${_tests})
+    get_filename_component(_name ${_t} NAME_WE)
+    add_executable(${_name} ${_t} ${_helpers})
+    set_target_properties(${_name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_link_libraries(${_name} PRIVATE ${lib} ${ARGN} sp_testsupport Qt6::Test)
+    add_test(NAME ${_name} COMMAND ${_name})
+    set_tests_properties(${_name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SP_SOURCE_DIR=${CMAKE_SOURCE_DIR};SP_FRESH_DB=${SP_APPDIR}/sp_data.pdb;SP_DB_DIR=${CMAKE_SOURCE_DIR}/db"
+      TIMEOUT 300)
+    add_dependencies(${_name} sp_fresh_db)
+  endforeach()
+endfunction()

@@ -1,0 +1,799 @@
+#include "platform/db/DataSet.h"
+
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlResult>
+#include <algorithm>
+#include <numeric>
+
+#include <sqlite3.h>
+
+#include "platform/db/Database.h"
+
+namespace {
+DataSet::FieldKind kindFromDeclared(const char *decl, QMetaType::Type qtType)
+{
+    if (decl) {
+        const QByteArray d = QByteArray(decl).toUpper();
+        if (d == "DATE")
+            return DataSet::FieldKind::Date;
+        if (d == "DATETIME" || d == "TIMESTAMP")
+            return DataSet::FieldKind::DateTime;
+        if (d.contains("INT"))
+            return DataSet::FieldKind::Integer;
+        if (d.contains("REAL") || d.contains("FLOA") || d.contains("DOUB") || d.contains("NUMERIC"))
+            return DataSet::FieldKind::Float;
+        if (d.contains("CHAR") || d.contains("TEXT") || d.contains("CLOB"))
+            return DataSet::FieldKind::Text;
+    }
+    switch (qtType) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return DataSet::FieldKind::Integer;
+    case QMetaType::Double:
+        return DataSet::FieldKind::Float;
+    default:
+        return DataSet::FieldKind::Text;
+    }
+}
+
+// Values as stored: numbers stay numbers, dates stay ISO text.
+QVariant storedValue(const QVariant &v, DataSet::FieldKind kind)
+{
+    if (v.isNull())
+        return v;
+    switch (kind) {
+    case DataSet::FieldKind::Integer:
+        if (v.typeId() == QMetaType::QString) {
+            bool ok = false;
+            const qlonglong n = v.toString().toLongLong(&ok);
+            return ok ? QVariant(n) : v;
+        }
+        return v;
+    case DataSet::FieldKind::Float:
+        if (v.typeId() == QMetaType::QString) {
+            bool ok = false;
+            const double d = v.toString().toDouble(&ok);
+            return ok ? QVariant(d) : v;
+        }
+        return v;
+    default:
+        return v;
+    }
+}
+
+int compareValues(const QVariant &a, const QVariant &b)
+{
+    const bool an = a.isNull(), bn = b.isNull();
+    if (an || bn)
+        return an == bn ? 0 : (an ? -1 : 1);
+    const auto numeric = [](const QVariant &v) {
+        const int t = v.typeId();
+        return t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Double
+               || t == QMetaType::UInt || t == QMetaType::ULongLong;
+    };
+    if (numeric(a) && numeric(b)) {
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
+}
+} // namespace
+
+DataSet::DataSet(QObject *parent) : QObject(parent) {}
+
+DataSet::~DataSet() = default;
+
+void DataSet::setSql(const QString &sql)
+{
+    m_sql = sql;
+}
+
+void DataSet::fail(QString *error, const QString &text)
+{
+    m_lastError = text;
+    if (error)
+        *error = text;
+}
+
+bool DataSet::runQuery(QString *error)
+{
+    QSqlQuery q(Db::Connection());
+    q.setForwardOnly(true);
+    bool ok = q.prepare(m_sql);
+    if (ok) {
+        for (int i = 0; i < m_params.size(); ++i)
+            q.bindValue(i, m_params.at(i));
+        ok = q.exec();
+    }
+    if (!ok) {
+        fail(error, q.lastError().text());
+        return false;
+    }
+    const QSqlRecord rec = q.record();
+    QVector<Field> fields;
+    fields.reserve(rec.count());
+    sqlite3_stmt *stmt = nullptr;
+    const QVariant h = q.result() ? q.result()->handle() : QVariant();
+    if (h.isValid() && qstrcmp(h.typeName(), "sqlite3_stmt*") == 0)
+        stmt = *static_cast<sqlite3_stmt *const *>(h.data());
+    for (int i = 0; i < rec.count(); ++i) {
+        Field f;
+        f.name = rec.fieldName(i);
+        const char *decl = stmt ? sqlite3_column_decltype(stmt, i) : nullptr;
+        f.kind = kindFromDeclared(decl, QMetaType::Type(rec.field(i).metaType().id()));
+        fields << f;
+    }
+    QVector<QVector<QVariant>> rows;
+    const int n = rec.count();
+    while (q.next()) {
+        QVector<QVariant> row(n);
+        for (int i = 0; i < n; ++i)
+            row[i] = q.value(i);
+        rows.push_back(std::move(row));
+    }
+    setFields(fields);
+    m_rows = std::move(rows);
+    m_info.resize(m_rows.size());
+    for (auto &info : m_info)
+        info = RowInfo{m_nextSerial++, false, false};
+    return true;
+}
+
+bool DataSet::open(QString *error)
+{
+    m_lastError.clear();
+    if (!runQuery(error)) {
+        close();
+        return false;
+    }
+    m_deleted.clear();
+    m_originals.clear();
+    m_state = State::Browse;
+    m_sorted = false;
+    if (!m_sort.isEmpty())
+        applySort();
+    setCurrent(m_rows.isEmpty() ? -1 : 0);
+    if (m_disable > 0)
+        m_pendingReset = true;
+    else
+        Q_EMIT reset();
+    Q_EMIT stateChanged();
+    return true;
+}
+
+bool DataSet::requery(QString *error)
+{
+    const int keep = m_current;
+    if (!open(error))
+        return false;
+    if (keep >= 0 && !m_rows.isEmpty())
+        moveTo(qMin(keep, int(m_rows.size()) - 1));
+    return true;
+}
+
+void DataSet::close()
+{
+    m_rows.clear();
+    m_info.clear();
+    m_sorted = false;
+    m_deleted.clear();
+    m_originals.clear();
+    m_current = -1;
+    m_bof = m_eof = true;
+    m_state = State::Inactive;
+    if (m_disable > 0)
+        m_pendingReset = true;
+    else
+        Q_EMIT reset();
+    Q_EMIT stateChanged();
+}
+
+void DataSet::setFields(const QVector<Field> &fields)
+{
+    m_fields = fields;
+    m_index.clear();
+    for (int i = 0; i < m_fields.size(); ++i) {
+        const QString key = m_fields.at(i).name.toLower();
+        if (!m_index.contains(key))
+            m_index.insert(key, i);
+    }
+}
+
+void DataSet::createDataSet()
+{
+    m_rows.clear();
+    m_info.clear();
+    m_deleted.clear();
+    m_originals.clear();
+    m_sorted = false;
+    m_state = State::Browse;
+    setCurrent(-1);
+    if (m_disable > 0)
+        m_pendingReset = true;
+    else
+        Q_EMIT reset();
+    Q_EMIT stateChanged();
+}
+
+bool DataSet::loadFromQuery(const QString &sql, const QVariantList &params, QString *error)
+{
+    QSqlQuery q(Db::Connection());
+    q.setForwardOnly(true);
+    bool ok = q.prepare(sql);
+    if (ok) {
+        for (int i = 0; i < params.size(); ++i)
+            q.bindValue(i, params.at(i));
+        ok = q.exec();
+    }
+    if (!ok) {
+        fail(error, q.lastError().text());
+        return false;
+    }
+    const QSqlRecord rec = q.record();
+    QVector<int> map(m_fields.size(), -1);
+    for (int i = 0; i < m_fields.size(); ++i)
+        map[i] = rec.indexOf(m_fields.at(i).name);
+    QVector<QVector<QVariant>> rows;
+    while (q.next()) {
+        QVector<QVariant> row(m_fields.size());
+        for (int i = 0; i < m_fields.size(); ++i)
+            if (map[i] >= 0)
+                row[i] = storedValue(q.value(map[i]), m_fields.at(i).kind);
+        rows.push_back(std::move(row));
+    }
+    m_rows = std::move(rows);
+    m_info.resize(m_rows.size());
+    for (auto &info : m_info)
+        info = RowInfo{m_nextSerial++, false, false};
+    m_deleted.clear();
+    m_originals.clear();
+    m_sorted = false;
+    m_state = State::Browse;
+    if (!m_sort.isEmpty())
+        applySort();
+    setCurrent(m_rows.isEmpty() ? -1 : 0);
+    if (m_disable > 0)
+        m_pendingReset = true;
+    else
+        Q_EMIT reset();
+    Q_EMIT stateChanged();
+    return true;
+}
+
+void DataSet::emptyDataSet()
+{
+    createDataSet();
+}
+
+int DataSet::fieldIndex(const QString &name) const
+{
+    return m_index.value(name.toLower(), -1);
+}
+
+QStringList DataSet::fieldNames() const
+{
+    QStringList names;
+    for (const auto &f : m_fields)
+        names << f.name;
+    return names;
+}
+
+void DataSet::setCurrent(int row)
+{
+    const int old = m_current;
+    m_current = row;
+    m_bof = row <= 0;
+    m_eof = m_rows.isEmpty() || row < 0;
+    if (old != row && m_disable == 0)
+        Q_EMIT currentChanged(row);
+}
+
+void DataSet::first()
+{
+    if (m_state == State::Insert || m_state == State::Edit)
+        post();
+    setCurrent(m_rows.isEmpty() ? -1 : 0);
+    m_bof = true;
+    m_eof = m_rows.isEmpty();
+}
+
+void DataSet::last()
+{
+    if (m_state == State::Insert || m_state == State::Edit)
+        post();
+    setCurrent(int(m_rows.size()) - 1);
+    m_eof = true;
+    m_bof = m_rows.isEmpty();
+}
+
+void DataSet::next()
+{
+    if (m_state == State::Insert || m_state == State::Edit)
+        post();
+    if (m_rows.isEmpty()) {
+        m_bof = m_eof = true;
+        return;
+    }
+    if (m_current + 1 < m_rows.size()) {
+        setCurrent(m_current + 1);
+        m_bof = false;
+        m_eof = false;
+    } else {
+        m_eof = true;
+        m_bof = false;
+    }
+}
+
+void DataSet::prior()
+{
+    if (m_state == State::Insert || m_state == State::Edit)
+        post();
+    if (m_rows.isEmpty()) {
+        m_bof = m_eof = true;
+        return;
+    }
+    if (m_current > 0) {
+        setCurrent(m_current - 1);
+        m_bof = false;
+        m_eof = false;
+    } else {
+        m_bof = true;
+    }
+}
+
+void DataSet::moveBy(int distance)
+{
+    if (distance == 0 || m_rows.isEmpty())
+        return;
+    const int target = m_current + distance;
+    const int clamped = qBound(0, target, int(m_rows.size()) - 1);
+    setCurrent(clamped);
+    m_bof = target < 0 || clamped == 0 && distance < 0 && target < 0;
+    m_eof = target >= m_rows.size();
+    if (target < 0)
+        m_bof = true;
+}
+
+bool DataSet::moveTo(int row)
+{
+    if (row < 0 || row >= m_rows.size())
+        return false;
+    if (m_state == State::Insert || m_state == State::Edit)
+        post();
+    setCurrent(row);
+    m_bof = false;
+    m_eof = false;
+    return true;
+}
+
+QVariant DataSet::value(const QString &fieldName) const
+{
+    return value(fieldIndex(fieldName));
+}
+
+QVariant DataSet::value(int idx) const
+{
+    if (idx < 0 || idx >= m_fields.size())
+        return {};
+    if ((m_state == State::Insert || m_state == State::Edit) && m_editBuffer.size() == m_fields.size())
+        return m_editBuffer.at(idx);
+    if (m_current < 0 || m_current >= m_rows.size())
+        return {};
+    return m_rows.at(m_current).at(idx);
+}
+
+QVariant DataSet::valueAt(int row, int idx) const
+{
+    if (row < 0 || row >= m_rows.size() || idx < 0 || idx >= m_fields.size())
+        return {};
+    if ((m_state == State::Insert || m_state == State::Edit) && row == m_editRow)
+        return m_editBuffer.at(idx);
+    return m_rows.at(row).at(idx);
+}
+
+QVariant DataSet::valueAt(int row, const QString &fieldName) const
+{
+    return valueAt(row, fieldIndex(fieldName));
+}
+
+void DataSet::setUpdateTable(const QString &table, const QStringList &keyFields, const QString &autoKey)
+{
+    m_table = table;
+    m_keys = keyFields;
+    m_autoKey = autoKey;
+}
+
+void DataSet::append()
+{
+    if (m_state == State::Insert || m_state == State::Edit)
+        post();
+    if (m_state == State::Inactive)
+        m_state = State::Browse;
+    m_rows.push_back(QVector<QVariant>(m_fields.size()));
+    m_info.push_back(RowInfo{m_nextSerial++, true, false});
+    m_editRow = int(m_rows.size()) - 1;
+    m_editBuffer = QVector<QVariant>(m_fields.size());
+    m_state = State::Insert;
+    if (m_disable == 0)
+        Q_EMIT rowInserted(m_editRow);
+    setCurrent(m_editRow);
+    m_bof = m_eof = false;
+    Q_EMIT stateChanged();
+}
+
+bool DataSet::edit()
+{
+    if (m_state == State::Insert || m_state == State::Edit)
+        return true;
+    if (m_current < 0 || m_current >= m_rows.size())
+        return false;
+    m_editRow = m_current;
+    m_editBuffer = m_rows.at(m_current);
+    m_state = State::Edit;
+    Q_EMIT stateChanged();
+    return true;
+}
+
+void DataSet::setValue(const QString &fieldName, const QVariant &v)
+{
+    setValue(fieldIndex(fieldName), v);
+}
+
+void DataSet::setValue(int idx, const QVariant &v)
+{
+    if (idx < 0 || idx >= m_fields.size())
+        return;
+    if (m_state != State::Insert && m_state != State::Edit && !edit())
+        return;
+    m_editBuffer[idx] = storedValue(v, m_fields.at(idx).kind);
+    if (m_disable == 0)
+        Q_EMIT rowChanged(m_editRow);
+}
+
+QStringList DataSet::tableColumns(QString *error) const
+{
+    QStringList cols;
+    QSqlQuery q(Db::Connection());
+    if (!q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(QString(m_table).replace('"', "\"\"")))) {
+        if (error)
+            *error = q.lastError().text();
+        return cols;
+    }
+    while (q.next())
+        cols << q.value(1).toString();
+    return cols;
+}
+
+bool DataSet::writeRow(int row, bool insert, QString *error)
+{
+    if (m_table.isEmpty()) {
+        fail(error, QStringLiteral("no update table"));
+        return false;
+    }
+    QString err;
+    const QStringList cols = tableColumns(&err);
+    if (cols.isEmpty()) {
+        fail(error, err.isEmpty() ? QStringLiteral("table %1 not found").arg(m_table) : err);
+        return false;
+    }
+    QStringList names;
+    QVariantList values;
+    const QVector<QVariant> &data = m_rows.at(row);
+    for (int i = 0; i < m_fields.size(); ++i) {
+        const QString &name = m_fields.at(i).name;
+        if (!cols.contains(name, Qt::CaseInsensitive))
+            continue;
+        if (insert && !m_autoKey.isEmpty() && name.compare(m_autoKey, Qt::CaseInsensitive) == 0)
+            continue;
+        if (insert && data.at(i).isNull())
+            continue; // let the table's default apply
+        names << name;
+        values << data.at(i);
+    }
+    QString sql;
+    QVariantList params = values;
+    if (insert) {
+        QStringList marks;
+        for (int i = 0; i < names.size(); ++i)
+            marks << QStringLiteral("?");
+        sql = names.isEmpty() ? QStringLiteral("insert into %1 default values").arg(m_table)
+                              : QStringLiteral("insert into %1 (%2) values (%3)")
+                                    .arg(m_table, names.join(','), marks.join(','));
+    } else {
+        if (m_keys.isEmpty()) {
+            fail(error, QStringLiteral("no update key"));
+            return false;
+        }
+        QStringList sets, where;
+        for (const auto &n : names)
+            sets << n + QStringLiteral("=?");
+        const RowInfo &info = m_info.at(row);
+        const QVector<QVariant> original = m_originals.value(info.serial, data);
+        for (const auto &k : m_keys) {
+            where << k + QStringLiteral("=?");
+            params << original.value(fieldIndex(k));
+        }
+        sql = QStringLiteral("update %1 set %2 where %3").arg(m_table, sets.join(','), where.join(QStringLiteral(" and ")));
+    }
+    QSqlQuery q(Db::Connection());
+    bool ok = q.prepare(sql);
+    if (ok) {
+        for (int i = 0; i < params.size(); ++i)
+            q.bindValue(i, params.at(i));
+        ok = q.exec();
+    }
+    if (!ok) {
+        fail(error, q.lastError().text());
+        return false;
+    }
+    if (insert && !m_autoKey.isEmpty()) {
+        const int k = fieldIndex(m_autoKey);
+        if (k >= 0)
+            m_rows[row][k] = q.lastInsertId();
+    }
+    return true;
+}
+
+bool DataSet::deleteStoredRow(const QVector<QVariant> &original, QString *error)
+{
+    if (m_table.isEmpty() || m_keys.isEmpty()) {
+        fail(error, QStringLiteral("no update table or key"));
+        return false;
+    }
+    QStringList where;
+    QVariantList params;
+    for (const auto &k : m_keys) {
+        where << k + QStringLiteral("=?");
+        params << original.value(fieldIndex(k));
+    }
+    QString err;
+    const int n = Db::Change(QStringLiteral("delete from %1 where %2").arg(m_table, where.join(QStringLiteral(" and "))),
+                             params, &err);
+    if (n < 0) {
+        fail(error, err);
+        return false;
+    }
+    return true;
+}
+
+bool DataSet::post(QString *error)
+{
+    if (m_state != State::Insert && m_state != State::Edit)
+        return true;
+    if (m_beforePost) {
+        QString err;
+        if (!m_beforePost(*this, &err)) {
+            fail(error, err);
+            return false;
+        }
+    }
+    const int row = m_editRow;
+    const bool insert = m_state == State::Insert;
+    const QVector<QVariant> previous = m_rows.at(row);
+    m_rows[row] = m_editBuffer;
+    if (m_cached || m_table.isEmpty()) {
+        RowInfo &info = m_info[row];
+        if (!insert && !info.inserted && !info.modified) {
+            info.modified = true;
+            m_originals.insert(info.serial, previous);
+        }
+    } else {
+        if (!insert)
+            m_originals.insert(m_info.at(row).serial, previous);
+        const bool ok = writeRow(row, insert, error);
+        m_originals.remove(m_info.at(row).serial);
+        if (!ok) {
+            m_rows[row] = previous; // the row keeps its stored values; the edit stays open
+            return false;
+        }
+        m_info[row].inserted = false;
+        m_info[row].modified = false;
+    }
+    m_state = State::Browse;
+    m_editBuffer.clear();
+    m_editRow = -1;
+    if (m_disable == 0)
+        Q_EMIT rowChanged(row);
+    Q_EMIT stateChanged();
+    return true;
+}
+
+void DataSet::cancel()
+{
+    if (m_state == State::Insert) {
+        const int row = m_editRow;
+        m_rows.remove(row);
+        m_info.remove(row);
+        m_state = State::Browse;
+        m_editRow = -1;
+        m_editBuffer.clear();
+        if (m_disable == 0)
+            Q_EMIT rowRemoved(row);
+        setCurrent(m_rows.isEmpty() ? -1 : qMin(row, int(m_rows.size()) - 1));
+    } else if (m_state == State::Edit) {
+        const int row = m_editRow;
+        m_state = State::Browse;
+        m_editRow = -1;
+        m_editBuffer.clear();
+        if (m_disable == 0)
+            Q_EMIT rowChanged(row);
+    }
+    Q_EMIT stateChanged();
+}
+
+bool DataSet::remove(QString *error)
+{
+    if (m_state == State::Insert) {
+        cancel();
+        return true;
+    }
+    if (m_state == State::Edit)
+        cancel();
+    if (m_current < 0 || m_current >= m_rows.size()) {
+        fail(error, QStringLiteral("no current row"));
+        return false;
+    }
+    const int row = m_current;
+    const RowInfo info = m_info.at(row);
+    if (m_cached || m_table.isEmpty()) {
+        if (!info.inserted)
+            m_deleted.push_back(m_originals.value(info.serial, m_rows.at(row)));
+        m_originals.remove(info.serial);
+    } else if (!deleteStoredRow(m_rows.at(row), error)) {
+        return false;
+    }
+    m_rows.remove(row);
+    m_info.remove(row);
+    if (m_disable == 0)
+        Q_EMIT rowRemoved(row);
+    m_current = -1;
+    setCurrent(m_rows.isEmpty() ? -1 : qMin(row, int(m_rows.size()) - 1));
+    m_eof = m_rows.isEmpty();
+    m_bof = m_rows.isEmpty() || m_current == 0;
+    return true;
+}
+
+bool DataSet::hasChanges() const
+{
+    if (!m_deleted.isEmpty())
+        return true;
+    for (const auto &i : m_info)
+        if (i.inserted || i.modified)
+            return true;
+    return false;
+}
+
+bool DataSet::applyUpdates(QString *error)
+{
+    if (m_state == State::Insert || m_state == State::Edit) {
+        if (!post(error))
+            return false;
+    }
+    for (const auto &orig : m_deleted)
+        if (!deleteStoredRow(orig, error))
+            return false;
+    for (int row = 0; row < m_rows.size(); ++row) {
+        const RowInfo &info = m_info.at(row);
+        if (info.inserted) {
+            if (!writeRow(row, true, error))
+                return false;
+        } else if (info.modified) {
+            if (!writeRow(row, false, error))
+                return false;
+        }
+    }
+    return true;
+}
+
+void DataSet::mergeChangeLog()
+{
+    m_deleted.clear();
+    m_originals.clear();
+    for (auto &i : m_info)
+        i.inserted = i.modified = false;
+}
+
+bool DataSet::setSort(const QString &order)
+{
+    const QString trimmed = order.trimmed();
+    if (m_state == State::Insert || m_state == State::Edit)
+        post();
+    if (trimmed.isEmpty()) {
+        m_sort.clear();
+        if (m_sorted) {
+            // Back to the query's own order: restore the serial order.
+            QVector<int> idx(m_rows.size());
+            std::iota(idx.begin(), idx.end(), 0);
+            std::stable_sort(idx.begin(), idx.end(),
+                             [this](int a, int b) { return m_info.at(a).serial < m_info.at(b).serial; });
+            QVector<QVector<QVariant>> rows;
+            QVector<RowInfo> info;
+            rows.reserve(idx.size());
+            info.reserve(idx.size());
+            for (int i : idx) {
+                rows.push_back(std::move(m_rows[i]));
+                info.push_back(m_info.at(i));
+            }
+            m_rows = std::move(rows);
+            m_info = std::move(info);
+            m_sorted = false;
+        }
+    } else {
+        // Check the fields before changing anything.
+        for (const QString &part : trimmed.split(',', Qt::SkipEmptyParts)) {
+            const QString name = part.trimmed().section(' ', 0, 0);
+            if (fieldIndex(name) < 0) {
+                m_lastError = QStringLiteral("unknown sort field %1").arg(name);
+                return false;
+            }
+        }
+        m_sort = trimmed;
+        applySort();
+    }
+    setCurrent(m_rows.isEmpty() ? -1 : 0);
+    if (m_disable > 0)
+        m_pendingReset = true;
+    else
+        Q_EMIT reset();
+    return true;
+}
+
+void DataSet::applySort()
+{
+    struct Key {
+        int field;
+        bool desc;
+    };
+    QVector<Key> keys;
+    for (const QString &part : m_sort.split(',', Qt::SkipEmptyParts)) {
+        const QStringList words = part.trimmed().split(' ', Qt::SkipEmptyParts);
+        if (words.isEmpty())
+            continue;
+        const int f = fieldIndex(words.first());
+        if (f < 0)
+            continue;
+        keys << Key{f, words.size() > 1 && words.at(1).compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0};
+    }
+    if (keys.isEmpty())
+        return;
+    m_sorted = true; // the rows no longer stand in query order
+    QVector<int> idx(m_rows.size());
+    std::iota(idx.begin(), idx.end(), 0);
+    std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) {
+        for (const Key &k : keys) {
+            const int c = compareValues(m_rows.at(a).at(k.field), m_rows.at(b).at(k.field));
+            if (c != 0)
+                return k.desc ? c > 0 : c < 0;
+        }
+        return false;
+    });
+    QVector<QVector<QVariant>> rows;
+    QVector<RowInfo> info;
+    rows.reserve(idx.size());
+    info.reserve(idx.size());
+    for (int i : idx) {
+        rows.push_back(std::move(m_rows[i]));
+        info.push_back(m_info.at(i));
+    }
+    m_rows = std::move(rows);
+    m_info = std::move(info);
+}
+
+void DataSet::disableControls()
+{
+    ++m_disable;
+}
+
+void DataSet::enableControls()
+{
+    if (m_disable == 0)
+        return;
+    if (--m_disable == 0) {
+        m_pendingReset = false;
+        Q_EMIT reset();
+        Q_EMIT currentChanged(m_current);
+    }
+}

@@ -1,0 +1,271 @@
+#include "platform/db/Database.h"
+
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QDate>
+#include <QDateTime>
+
+#include <sqlite3.h>
+
+namespace Db {
+namespace {
+const QString ConnectionName = QStringLiteral("sp_main");
+QString g_path;
+int g_depth = 0;       // nesting depth of TransactionGuard
+bool g_failed = false; // an inner guard rolled back: the outer one must not commit
+
+QString errorText(const QSqlError &e)
+{
+    QString t = e.text().trimmed();
+    return t.isEmpty() ? QStringLiteral("unknown database error") : t;
+}
+
+// ---- functions SQLite lacks: the date parts, len() and now(). (left and right
+// are keywords in SQLite; queries use substr instead.)
+QDate dateArg(sqlite3_value *v)
+{
+    const auto *txt = reinterpret_cast<const char *>(sqlite3_value_text(v));
+    if (!txt)
+        return {};
+    const QString s = QString::fromUtf8(txt).trimmed();
+    QDate d = QDate::fromString(s.left(10), Qt::ISODate);
+    return d;
+}
+
+void datePart(sqlite3_context *ctx, int argc, sqlite3_value **argv, int part)
+{
+    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QDate d = dateArg(argv[0]);
+    if (!d.isValid()) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    sqlite3_result_int(ctx, part == 0 ? d.year() : part == 1 ? d.month() : d.day());
+}
+void fnYear(sqlite3_context *c, int n, sqlite3_value **a) { datePart(c, n, a, 0); }
+void fnMonth(sqlite3_context *c, int n, sqlite3_value **a) { datePart(c, n, a, 1); }
+void fnDay(sqlite3_context *c, int n, sqlite3_value **a) { datePart(c, n, a, 2); }
+
+QString textArg(sqlite3_value *v)
+{
+    const auto *txt = reinterpret_cast<const char *>(sqlite3_value_text(v));
+    return txt ? QString::fromUtf8(txt) : QString();
+}
+
+void resultText(sqlite3_context *ctx, const QString &s)
+{
+    const QByteArray u = s.toUtf8();
+    sqlite3_result_text(ctx, u.constData(), u.size(), SQLITE_TRANSIENT);
+}
+
+void fnLen(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    sqlite3_result_int(ctx, textArg(argv[0]).size());
+}
+// now(): the local date and time in the program's storage form.
+void fnNow(sqlite3_context *ctx, int, sqlite3_value **)
+{
+    resultText(ctx, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+}
+} // namespace
+
+bool RegisterFunctions(QSqlDatabase &db)
+{
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3 *handle = *static_cast<sqlite3 *const *>(h.data());
+    if (!handle)
+        return false;
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    bool ok = true;
+    ok &= sqlite3_create_function(handle, "year", 1, flags, nullptr, fnYear, nullptr, nullptr) == SQLITE_OK;
+    ok &= sqlite3_create_function(handle, "month", 1, flags, nullptr, fnMonth, nullptr, nullptr) == SQLITE_OK;
+    ok &= sqlite3_create_function(handle, "day", 1, flags, nullptr, fnDay, nullptr, nullptr) == SQLITE_OK;
+    ok &= sqlite3_create_function(handle, "len", 1, flags, nullptr, fnLen, nullptr, nullptr) == SQLITE_OK;
+    ok &= sqlite3_create_function(handle, "now", 0, SQLITE_UTF8, nullptr, fnNow, nullptr, nullptr) == SQLITE_OK;
+    return ok;
+}
+
+bool Open(const QString &path, QString *error)
+{
+    Close();
+    if (!QFileInfo(path).isFile()) {
+        if (error)
+            *error = QStringLiteral("database file not found: %1").arg(path);
+        return false;
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ConnectionName);
+    db.setDatabaseName(path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db.open()) {
+        if (error)
+            *error = errorText(db.lastError());
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(ConnectionName);
+        return false;
+    }
+    QSqlQuery q(db);
+    bool ok = q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    // The file must really be a database: reading its schema fails otherwise.
+    ok = ok && q.exec(QStringLiteral("select count(*) from sqlite_master"));
+    if (!ok || !RegisterFunctions(db)) {
+        if (error)
+            *error = ok ? QStringLiteral("cannot register SQL functions") : errorText(q.lastError());
+        q = QSqlQuery();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(ConnectionName);
+        return false;
+    }
+    g_path = path;
+    g_depth = 0;
+    g_failed = false;
+    return true;
+}
+
+void Close()
+{
+    if (!QSqlDatabase::contains(ConnectionName))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(ConnectionName, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(ConnectionName);
+    g_path.clear();
+    g_depth = 0;
+}
+
+bool IsOpen()
+{
+    return QSqlDatabase::contains(ConnectionName)
+           && QSqlDatabase::database(ConnectionName, false).isOpen();
+}
+
+QString FilePath()
+{
+    return g_path;
+}
+
+QSqlDatabase Connection()
+{
+    return QSqlDatabase::database(ConnectionName, false);
+}
+
+QSqlQuery Exec(const QString &sql, const QVariantList &params, bool *ok, QString *error)
+{
+    QSqlQuery q(Connection());
+    q.setForwardOnly(true);
+    bool good = q.prepare(sql);
+    if (good) {
+        for (int i = 0; i < params.size(); ++i)
+            q.bindValue(i, params.at(i));
+        good = q.exec();
+    }
+    if (ok)
+        *ok = good;
+    if (!good && error)
+        *error = errorText(q.lastError());
+    return q;
+}
+
+QVariant Scalar(const QString &sql, const QVariantList &params, bool *ok, QString *error)
+{
+    bool good = false;
+    QSqlQuery q = Exec(sql, params, &good, error);
+    if (ok)
+        *ok = good;
+    if (good && q.next())
+        return q.value(0);
+    return {};
+}
+
+int Change(const QString &sql, const QVariantList &params, QString *error)
+{
+    bool good = false;
+    QSqlQuery q = Exec(sql, params, &good, error);
+    return good ? q.numRowsAffected() : -1;
+}
+
+QStringList TableNames()
+{
+    QStringList names;
+    QSqlQuery q = Exec(QStringLiteral(
+        "select name from sqlite_master where type='table' and name not like 'sqlite_%' order by name"));
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
+bool InTransaction()
+{
+    return g_depth > 0;
+}
+
+TransactionGuard::TransactionGuard()
+{
+    if (g_depth == 0) {
+        m_started = Connection().transaction();
+        m_outer = true;
+        g_failed = false;
+    } else {
+        m_started = true;
+    }
+    if (m_started)
+        ++g_depth;
+}
+
+TransactionGuard::~TransactionGuard()
+{
+    if (m_started && !m_done)
+        rollback();
+}
+
+bool TransactionGuard::commit(QString *error)
+{
+    if (!m_started || m_done)
+        return false;
+    m_done = true;
+    --g_depth;
+    if (!m_outer)
+        return !g_failed;
+    if (g_failed) {
+        Connection().rollback();
+        if (error)
+            *error = QStringLiteral("an inner step failed; nothing was written");
+        return false;
+    }
+    QSqlDatabase db = Connection();
+    if (!db.commit()) {
+        if (error)
+            *error = errorText(db.lastError());
+        db.rollback();
+        return false;
+    }
+    return true;
+}
+
+void TransactionGuard::rollback()
+{
+    if (!m_started || m_done)
+        return;
+    m_done = true;
+    --g_depth;
+    if (m_outer)
+        Connection().rollback();
+    else
+        g_failed = true;
+}
+
+} // namespace Db

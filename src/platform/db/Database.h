@@ -1,0 +1,61 @@
+#pragma once
+// The program's one database connection (in place of the main window's ADO
+// connection) and small helpers to run SQL on it with bound values.
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+namespace Db {
+
+inline const QString DatabaseFileName = QStringLiteral("sp_data.pdb");
+
+// Opens an existing database file. A missing file is refused: the program
+// never creates its database. Sets the pragmas and registers the functions
+// SQLite lacks. On failure returns false and fills error.
+bool Open(const QString &path, QString *error = nullptr);
+void Close();
+bool IsOpen();
+QString FilePath();
+QSqlDatabase Connection();
+
+// Runs one statement with positional ('?') or named (':A') values bound in
+// order. ok and error say how it went; the returned query is positioned
+// before the first row.
+QSqlQuery Exec(const QString &sql, const QVariantList &params = {}, bool *ok = nullptr,
+               QString *error = nullptr);
+// First column of the first row, or an invalid value when there is no row or
+// the statement failed.
+QVariant Scalar(const QString &sql, const QVariantList &params = {}, bool *ok = nullptr,
+                QString *error = nullptr);
+// Number of rows a change statement touched, or -1 when it failed.
+int Change(const QString &sql, const QVariantList &params = {}, QString *error = nullptr);
+
+// Every table name of the open database.
+QStringList TableNames();
+
+// Registers the functions SQLite lacks on a connection (done by Open).
+bool RegisterFunctions(QSqlDatabase &db);
+
+// A transaction that rolls back unless committed. Nested guards join the
+// outermost transaction: only the outermost one commits or rolls back.
+class TransactionGuard {
+public:
+    TransactionGuard();
+    ~TransactionGuard();
+    TransactionGuard(const TransactionGuard &) = delete;
+    TransactionGuard &operator=(const TransactionGuard &) = delete;
+    bool started() const { return m_started; }
+    bool commit(QString *error = nullptr);
+    void rollback();
+
+private:
+    bool m_started = false;
+    bool m_outer = false;
+    bool m_done = false;
+};
+
+bool InTransaction();
+
+} // namespace Db

@@ -1,0 +1,197 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "DbFixture.h"
+#include "platform/db/Database.h"
+#include "platform/db/Migrations.h"
+
+class TestDatabase : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void missingFileIsNotCreated()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("sp_data.pdb"));
+        QString error;
+        QVERIFY(!Db::Open(path, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!Db::IsOpen());
+    }
+
+    void notADatabaseIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("sp_data.pdb"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+        f.close();
+        QVERIFY(!Db::Open(path));
+        QVERIFY(!Db::IsOpen());
+    }
+
+    void registeredFunctions_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("year of date") << "select year('2026-03-15')" << QVariant(2026);
+        QTest::newRow("month of date-time") << "select month('2026-03-15 10:20:30')" << QVariant(3);
+        QTest::newRow("day") << "select day('2026-03-15')" << QVariant(15);
+        QTest::newRow("year of null") << "select year(null)" << QVariant();
+        QTest::newRow("year of junk") << "select year('abc')" << QVariant();
+        QTest::newRow("len counts characters") << "select len('商品A')" << QVariant(3);
+    }
+    void registeredFunctions()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QVariant, expected);
+        ScratchDb db;
+        QVERIFY2(db.opened, qPrintable(db.error));
+        bool ok = false;
+        const QVariant v = Db::Scalar(sql, {}, &ok);
+        QVERIFY(ok);
+        if (expected.isNull())
+            QVERIFY(v.isNull());
+        else
+            QCOMPARE(v.toString(), expected.toString());
+    }
+
+    void nowHasStorageForm()
+    {
+        ScratchDb db;
+        const QString now = Db::Scalar(QStringLiteral("select now()")).toString();
+        QVERIFY(QDateTime::fromString(now, QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid());
+    }
+
+    void boundValuesAreNotSql()
+    {
+        ScratchDb db;
+        QVERIFY(db.exec(QStringLiteral("create table t (mc text)")));
+        const QString evil = QStringLiteral("x'); drop table t; --");
+        QVERIFY(db.exec(QStringLiteral("insert into t values (?)"), {evil}));
+        QCOMPARE(Db::Scalar(QStringLiteral("select mc from t")).toString(), evil);
+        QCOMPARE(Db::Scalar(QStringLiteral("select count(*) from t where mc like ?"), {QStringLiteral("%drop%")}).toInt(), 1);
+    }
+
+    void guardRollsBackUnlessCommitted()
+    {
+        ScratchDb db;
+        QVERIFY(db.exec(QStringLiteral("create table t (n integer)")));
+        {
+            Db::TransactionGuard tx;
+            QVERIFY(tx.started());
+            QVERIFY(db.exec(QStringLiteral("insert into t values (1)")));
+            QVERIFY(db.exec(QStringLiteral("insert into t values (2)")));
+        }
+        QCOMPARE(Db::Scalar(QStringLiteral("select count(*) from t")).toInt(), 0);
+        {
+            Db::TransactionGuard tx;
+            QVERIFY(db.exec(QStringLiteral("insert into t values (3)")));
+            QVERIFY(tx.commit());
+        }
+        QCOMPARE(Db::Scalar(QStringLiteral("select count(*) from t")).toInt(), 1);
+        QVERIFY(!Db::InTransaction());
+    }
+
+    void innerRollbackSpoilsOuterCommit()
+    {
+        ScratchDb db;
+        QVERIFY(db.exec(QStringLiteral("create table t (n integer)")));
+        {
+            Db::TransactionGuard outer;
+            QVERIFY(db.exec(QStringLiteral("insert into t values (1)")));
+            {
+                Db::TransactionGuard inner;
+                QVERIFY(db.exec(QStringLiteral("insert into t values (2)")));
+                // leaves without commit: a failed step
+            }
+            QVERIFY(!outer.commit());
+        }
+        QCOMPARE(Db::Scalar(QStringLiteral("select count(*) from t")).toInt(), 0);
+        {
+            Db::TransactionGuard outer;
+            {
+                Db::TransactionGuard inner;
+                QVERIFY(db.exec(QStringLiteral("insert into t values (5)")));
+                QVERIFY(inner.commit());
+            }
+            QVERIFY(outer.commit());
+        }
+        QCOMPARE(Db::Scalar(QStringLiteral("select count(*) from t")).toInt(), 1);
+    }
+
+    void compareVersions_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("sign");
+        QTest::newRow("equal") << "V2.07.08" << "V2.07.08" << 0;
+        QTest::newRow("older patch") << "V2.07.07" << "V2.07.08" << -1;
+        QTest::newRow("numeric not text") << "V2.10.00" << "V2.9.99" << 1;
+        QTest::newRow("missing part") << "V2.07" << "V2.07.00" << 0;
+    }
+    void compareVersions()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, sign);
+        const int c = Db::CompareVersions(a, b);
+        QCOMPARE(c < 0 ? -1 : c > 0 ? 1 : 0, sign);
+    }
+
+    void versionCheck_data()
+    {
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("versionAfter");
+        QTest::newRow("current") << "P" << "V2.07.08" << int(Db::VersionCheck::Current) << "V2.07.08";
+        QTest::newRow("older upgraded") << "P" << "V2.07.06" << int(Db::VersionCheck::Upgraded) << "V2.07.08";
+        QTest::newRow("newer refused") << "P" << "V2.08.00" << int(Db::VersionCheck::TooNew) << "V2.08.00";
+        QTest::newRow("other product") << "Q" << "V2.07.08" << int(Db::VersionCheck::WrongProduct) << "V2.07.08";
+    }
+    void versionCheck()
+    {
+        QFETCH(QString, product);
+        QFETCH(QString, version);
+        QFETCH(int, result);
+        QFETCH(QString, versionAfter);
+        ScratchDb db;
+        QVERIFY(db.exec(QStringLiteral("create table sp_xtbb (xtmc text, xtbb text)")));
+        QVERIFY(db.exec(QStringLiteral("insert into sp_xtbb values (?, ?)"), {product, version}));
+        const QVector<Db::Migration> steps{
+            {QStringLiteral("V2.07.07"), {QStringLiteral("create table step1 (a text)")}},
+            {QStringLiteral("V2.07.08"), {QStringLiteral("create table step2 (a text)")}},
+            {QStringLiteral("V2.07.09"), {QStringLiteral("create table beyond (a text)")}},
+        };
+        QCOMPARE(int(Db::CheckAndUpgrade(QStringLiteral("P"), QStringLiteral("V2.07.08"), steps)), result);
+        QCOMPARE(Db::Scalar(QStringLiteral("select xtbb from sp_xtbb")).toString(), versionAfter);
+        const QStringList tables = Db::TableNames();
+        const bool upgraded = result == int(Db::VersionCheck::Upgraded);
+        QCOMPARE(tables.contains(QStringLiteral("step1")), upgraded);
+        QCOMPARE(tables.contains(QStringLiteral("step2")), upgraded);
+        QVERIFY(!tables.contains(QStringLiteral("beyond")));
+    }
+
+    void failedUpgradeChangesNothing()
+    {
+        ScratchDb db;
+        QVERIFY(db.exec(QStringLiteral("create table sp_xtbb (xtmc text, xtbb text)")));
+        QVERIFY(db.exec(QStringLiteral("insert into sp_xtbb values ('P', 'V2.07.06')")));
+        const QVector<Db::Migration> steps{
+            {QStringLiteral("V2.07.07"), {QStringLiteral("create table step1 (a text)")}},
+            {QStringLiteral("V2.07.08"), {QStringLiteral("this is not sql")}},
+        };
+        QString error;
+        QCOMPARE(Db::CheckAndUpgrade(QStringLiteral("P"), QStringLiteral("V2.07.08"), steps, &error),
+                 Db::VersionCheck::Failed);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(Db::Scalar(QStringLiteral("select xtbb from sp_xtbb")).toString(), QStringLiteral("V2.07.06"));
+        QVERIFY(!Db::TableNames().contains(QStringLiteral("step1")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabase)
+#include "tst_database.moc"

@@ -1,0 +1,54 @@
+#pragma once
+// Shared pieces of the tests: a temporary program folder with a fresh copy of
+// the built database, and a recorder that answers and records message boxes.
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVector>
+#include <memory>
+
+#include "platform/dialogs/Messages.h"
+
+// A temporary program folder (AppDir) holding a fresh sp_data.pdb, opened as
+// the program's connection. Closes the connection and restores nothing else.
+class TestAppDir {
+public:
+    explicit TestAppDir(bool openDatabase = true);
+    ~TestAppDir();
+    QString path() const { return m_dir.path(); }
+    QString file(const QString &relative) const;
+    QString dbPath() const;
+    bool ok() const { return m_ok; }
+    QString error() const { return m_error; }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_ok = false;
+    QString m_error;
+};
+
+// Installs itself as the message responder while it lives. Questions are
+// answered from a queue of answers (Yes when the queue is empty, unless
+// setDefaultAnswer says otherwise).
+class MessageRecorder {
+public:
+    MessageRecorder();
+    ~MessageRecorder();
+    void answerNext(bool yes) { m_answers << yes; }
+    void setDefaultAnswer(bool yes) { m_default = yes; }
+    const QVector<Msg::Shown> &shown() const { return m_shown; }
+    QStringList texts() const;
+    QString last() const { return m_shown.isEmpty() ? QString() : m_shown.last().text; }
+    int count() const { return m_shown.size(); }
+    void clear() { m_shown.clear(); }
+
+private:
+    QVector<Msg::Shown> m_shown;
+    QVector<bool> m_answers;
+    bool m_default = true;
+};
+
+// Path of the database the build made from db/*.sql.
+QString BuiltDatabasePath();
+// Path inside the source tree (test fixtures).
+QString SourcePath(const QString &relative);
