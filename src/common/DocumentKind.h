@@ -1,0 +1,117 @@
+#pragma once
+// The 26 kinds of business document and what sets them apart: names, number
+// series, tables, menu and rights codes, what approval does, warehouse and
+// partner boxes, goods-picker codes and prices, line fields, entry settings
+// and import templates. One table of data drives the shared document windows;
+// the names derived from a kind's code and name are functions.
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// What approving a kind does (undone by unapproval and voiding).
+enum class ApprovalKind {
+    StatusOnly,         // requisitions, orders, quotations
+    WarehouseStock,     // one-warehouse goods kinds: stock in or out
+    WarehouseTransfer,  // transfers: out of one warehouse, into another
+    StocktakingReplace, // stocktaking: counted quantities replace the stock
+    SettlementPaid,     // money receipts and payments: settled amounts
+};
+
+enum class StockDirection { None, StockIn, StockOut };
+
+// Whose code the partner box Edit3 takes.
+enum class PartnerRole { None, Supplier, Customer, Any };
+
+// The shape of the line dataset.
+enum class LineShape {
+    Priced,     // sl, dj, je
+    Unpriced,   // sl only
+    Count,      // stocktaking count lines
+    Settlement, // money lines naming the settled documents
+};
+
+enum class ApprovalAction { Approve, Unapprove, Void };
+
+struct DocumentKind {
+    QString code;             // "cgzh": names the tables, windows and settings keys
+    QString name;             // "采购进货": series name and clearing caption
+    QString series;           // "CJ": document numbers and the sp_lsh row
+    QString permissionPrefix; // "04a3"
+    QString listHandler;      // main-menu handlers of the list and the two reports
+    QString detailHandler;
+    QString summaryHandler;
+    int detailMenuNumber = 2; // the reports' menu codes are f2z/f3z or f4z/f5z
+
+    ApprovalKind approval = ApprovalKind::StatusOnly;
+    StockDirection direction = StockDirection::None;
+    // The warehouse box of the entry dialogs ("ComboBox120"; "ComboBox1" for
+    // transfers, whose in-warehouse box sits beside it) and its caption.
+    // Stocktaking has no box but names its "盘点仓库".
+    QString warehouseBox;
+    QString warehouseCaption;
+    PartnerRole partnerRole = PartnerRole::None;
+
+    // GoodsCallerCode of the goods picker: add dialog (&A, 增行), edit dialog.
+    int addPickerCode = 0;
+    int addRowPickerCode = 0;
+    int editPickerCode = 0;
+    int editRowPickerCode = 0;
+    LineShape lineShape = LineShape::Priced;
+    QString defaultPriceCode;   // PriceSourceCode when <doc>gl_dj is missing
+    QString fallbackPriceField; // goods price for any other code
+
+    QStringList lineFields;       // fields of the line dataset (ClientDataSet1)
+    QStringList sourceLinks;      // line columns naming a source document
+    QStringList entrySettingItems; // <doc>gl_<item> keys of sp_kdszb
+    QString importTemplate;       // file in the folder "excel"
+    bool hasSfone = false;        // follow-on flags of the header table
+    bool hasSftwo = false;
+    QString settledKind;          // money documents: the kind whose yje they settle
+
+    // ---- tables and menu
+    QString headerTable() const { return QStringLiteral("sp_") + code + QLatin1Char('b'); }
+    QString lineTable() const { return QStringLiteral("sp_") + code + QStringLiteral("jlb"); }
+    QString listMenuCode() const;    // "04a3f1z"
+    QString detailMenuCode() const;  // "04a3f2z"
+    QString summaryMenuCode() const; // "04a3f3z"
+    // A right of the list window: k in "k1".."k9", "l1", "l2" ("k5" ->
+    // "04a3f1k5z"); any other k gives an empty code.
+    QString listRight(const QString &k) const;
+
+    // ---- windows
+    // Class of one of the kind's windows: "gl" list, "gladd", "glupdate",
+    // "glfind", "glsz", "mx" detail report, "hz" summary report
+    // ("gl" -> "Tsp_cgzhgl_frm"). The window's objectName is the class name
+    // without its leading "T".
+    QString className(const QString &window) const;
+    QString formName(const QString &window) const { return className(window).mid(1); }
+    QString importClassName() const; // "Tsp_djdr_cgzh_frm"
+
+    // ---- names and texts
+    QString listCaption() const { return name + QStringLiteral("管理"); }
+    QString listLayout1() const { return QStringLiteral("table/") + code + QStringLiteral("gl1"); }
+    QString listLayout2() const { return QStringLiteral("table/") + code + QStringLiteral("gl2"); }
+    QString printTemplate() const { return QStringLiteral("report/sp_") + code + QStringLiteral("gl.frf"); }
+    QString importTemplatePath() const { return QStringLiteral("excel/") + importTemplate; }
+    QString printMenuCaption() const { return name + QStringLiteral("打印"); }
+    QString designMenuCaption() const { return name + QStringLiteral("设计"); }
+    QString listExportTitle() const { return name + QStringLiteral("列表"); }
+    QString goodsExportTitle() const { return name + QStringLiteral("商品信息"); }
+    QString linesLoadError() const { return QStringLiteral("加载") + name + QStringLiteral("记录时出现错误!"); }
+    QString linesSaveError() const { return QStringLiteral("保存") + name + QStringLiteral("记录时出现错误!"); }
+    QString duplicateGoodsQuestion() const
+    {
+        return name + QStringLiteral("中已经添加了这个商品编号,是否还要添加?");
+    }
+    QString partnerEmptyMessage() const; // "供应商编号不能为空!" ...; empty without partner
+    QString entrySettingKey(const QString &item) const { return code + QStringLiteral("gl_") + item; }
+    // LIKE pattern of all the kind's entry settings ("cgzhgl_%"); bind it.
+    QString entrySettingPattern() const { return code + QStringLiteral("gl_%"); }
+
+    // The question asked before approving, unapproving or voiding. Money
+    // documents without lines ask the plain question.
+    QString approvalQuestion(ApprovalAction action, bool hasLines = true) const;
+};
+
+const QVector<DocumentKind> &AllDocumentKinds();
+const DocumentKind *FindDocumentKind(const QString &code);

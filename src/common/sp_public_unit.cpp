@@ -1,0 +1,283 @@
+#include "common/sp_public_unit.h"
+
+#include <QLocale>
+#include <QStringList>
+#include <cmath>
+
+Tsp_user CurrentOperator;
+Tsp_gsxx CurrentCompany;
+Tsp_sz DisplaySettings;
+Tsp_spbs GoodsPickerContext;
+Tsp_dq RegionPick;
+Tsp_hy IndustryPick;
+Tsp_bm DepartmentPick;
+Tsp_fl GoodsCategoryPick;
+Twldw_fl PartnerCategoryPick;
+Tsp_ry PersonPick;
+Tsp_ck WarehousePick;
+Twldw PartnerPick;
+Tgl_bs PartnerGoodsContext;
+Tlszfc StockPickerContext;
+Tsp GoodsPick;
+DBGridEh *ColumnDialogGrid = nullptr;
+DataSet *TargetLineDataSet = nullptr;
+
+const QString CapitalUnits[14] = {
+    QStringLiteral("分"), QStringLiteral("角"), QStringLiteral("元"), QStringLiteral("拾"),
+    QStringLiteral("佰"), QStringLiteral("仟"), QStringLiteral("万"), QStringLiteral("拾"),
+    QStringLiteral("佰"), QStringLiteral("仟"), QStringLiteral("亿"), QStringLiteral("拾"),
+    QStringLiteral("佰"), QStringLiteral("仟"),
+};
+const QString CapitalDigits[10] = {
+    QStringLiteral("零"), QStringLiteral("壹"), QStringLiteral("贰"), QStringLiteral("叁"),
+    QStringLiteral("肆"), QStringLiteral("伍"), QStringLiteral("陆"), QStringLiteral("柒"),
+    QStringLiteral("捌"), QStringLiteral("玖"),
+};
+
+// ---------------------------------------------------------------- handshake
+
+void PickerShown(int &pickState) { pickState = 0; }
+void PickerChose(int &pickState) { ++pickState; }
+void PickerClosing(int &pickState) { ++pickState; }
+bool PickMade(int pickState) { return pickState == 2; }
+
+// ---------------------------------------------------------------- rights
+
+bool RightsAllow(const Tsp_user &op, const QString &permissionCode)
+{
+    if (op.OperatorCode == QLatin1String("00000"))
+        return true;
+    if (permissionCode.isEmpty())
+        return false;
+    // Codes never occur inside one another, so the first occurrence is the
+    // code's own entry "code_state/".
+    const qsizetype at = op.Rights.indexOf(permissionCode);
+    if (at < 0)
+        return false;
+    const qsizetype stateAt = at + permissionCode.size() + 1;
+    if (stateAt >= op.Rights.size())
+        return false; // an entry cut off before its state grants nothing
+    return op.Rights.at(stateAt) != QLatin1Char('1');
+}
+
+bool RightsAllow(const QString &permissionCode)
+{
+    return RightsAllow(CurrentOperator, permissionCode);
+}
+
+// ---------------------------------------------------------------- numbers
+
+QString DecimalFormat(int places)
+{
+    if (places < 1 || places > 9)
+        return QStringLiteral("0");
+    return QStringLiteral("0.") + QString(places, QLatin1Char('#'));
+}
+
+namespace {
+
+// A decimal number as sign and digits, the last `scale` digits being the
+// decimals: -2.68 is {true, "268", 2}.
+struct DecimalDigits {
+    bool negative = false;
+    QString digits;
+    int scale = 0;
+};
+
+// The shortest decimal text that reads back as the same double, rounded to
+// `places` decimals on its digits: half away from zero, or half to even.
+DecimalDigits RoundDecimal(double value, int places, bool halfEven)
+{
+    DecimalDigits d;
+    QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
+    if (text.startsWith(QLatin1Char('-'))) {
+        d.negative = true;
+        text.remove(0, 1);
+    }
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    const QString whole = point < 0 ? text : text.left(point);
+    QString fraction = point < 0 ? QString() : text.mid(point + 1);
+
+    d.scale = places;
+    if (fraction.size() <= places) {
+        d.digits = whole + fraction + QString(places - fraction.size(), QLatin1Char('0'));
+        return d;
+    }
+    const QString dropped = fraction.mid(places);
+    d.digits = whole + fraction.left(places);
+
+    bool up = false;
+    const QChar first = dropped.at(0);
+    if (first > QLatin1Char('5')) {
+        up = true;
+    } else if (first == QLatin1Char('5')) {
+        bool exactHalf = true;
+        for (qsizetype i = 1; i < dropped.size(); ++i)
+            if (dropped.at(i) != QLatin1Char('0'))
+                exactHalf = false;
+        const bool lastOdd = (d.digits.back().digitValue() % 2) != 0;
+        up = !halfEven || !exactHalf || lastOdd;
+    }
+    if (up) {
+        qsizetype i = d.digits.size() - 1;
+        for (; i >= 0; --i) {
+            if (d.digits.at(i) == QLatin1Char('9')) {
+                d.digits[i] = QLatin1Char('0');
+            } else {
+                d.digits[i] = QChar(d.digits.at(i).unicode() + 1);
+                break;
+            }
+        }
+        if (i < 0)
+            d.digits.prepend(QLatin1Char('1'));
+    }
+    return d;
+}
+
+bool IsZero(const QString &digits)
+{
+    for (QChar c : digits)
+        if (c != QLatin1Char('0'))
+            return false;
+    return true;
+}
+
+// Digits and scale as text: "-2.68"; minDecimals of the decimals always
+// show, trailing zeros beyond them are dropped.
+QString DecimalText(const DecimalDigits &d, int minDecimals)
+{
+    QString whole = d.digits.left(d.digits.size() - d.scale);
+    QString fraction = d.digits.right(d.scale);
+    while (whole.size() > 1 && whole.startsWith(QLatin1Char('0')))
+        whole.remove(0, 1);
+    if (whole.isEmpty())
+        whole = QStringLiteral("0");
+    while (fraction.size() > minDecimals && fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    QString text = whole;
+    if (!fraction.isEmpty())
+        text += QLatin1Char('.') + fraction;
+    if (d.negative && !IsZero(d.digits))
+        text.prepend(QLatin1Char('-'));
+    return text;
+}
+
+} // namespace
+
+double RoundToPlaces(double value, int places)
+{
+    if (!std::isfinite(value))
+        return value;
+    const DecimalDigits d = RoundDecimal(value, qMax(0, places), false);
+    const double rounded = DecimalText(d, 0).toDouble();
+    return rounded == 0.0 ? 0.0 : rounded; // no negative zero
+}
+
+int PlacesOfMask(const QString &mask)
+{
+    if (mask.isEmpty())
+        return -1;
+    const qsizetype point = mask.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return 0;
+    int places = 0;
+    for (qsizetype i = point + 1; i < mask.size(); ++i)
+        if (mask.at(i) == QLatin1Char('#') || mask.at(i) == QLatin1Char('0'))
+            ++places;
+    return places;
+}
+
+double RoundByMask(double value, const QString &mask)
+{
+    const int places = PlacesOfMask(mask);
+    return places < 0 ? value : RoundToPlaces(value, places);
+}
+
+QString FormatByMask(double value, const QString &mask)
+{
+    if (!std::isfinite(value))
+        return QString::number(value);
+    const int places = PlacesOfMask(mask);
+    if (places < 0) {
+        const double v = value == 0.0 ? 0.0 : value;
+        return QString::number(v, 'f', QLocale::FloatingPointShortest);
+    }
+    int required = 0; // "0" places after the point always show
+    const qsizetype point = mask.indexOf(QLatin1Char('.'));
+    if (point >= 0)
+        for (qsizetype i = point + 1; i < mask.size() && mask.at(i) == QLatin1Char('0'); ++i)
+            ++required;
+    return DecimalText(RoundDecimal(value, places, false), required);
+}
+
+double LineAmount(double qty, double price, const Tsp_sz &settings)
+{
+    return RoundByMask(RoundByMask(qty, settings.QuantityFormat)
+                           * RoundByMask(price, settings.PriceFormat),
+                       settings.AmountFormat);
+}
+
+double LineAmount(double qty, double price)
+{
+    return LineAmount(qty, price, DisplaySettings);
+}
+
+double RoundQuantity(double value) { return RoundByMask(value, DisplaySettings.QuantityFormat); }
+double RoundPrice(double value) { return RoundByMask(value, DisplaySettings.PriceFormat); }
+double RoundAmount(double value) { return RoundByMask(value, DisplaySettings.AmountFormat); }
+
+QString AmountToChineseCapitals(double amount)
+{
+    if (amount < 0)
+        return QStringLiteral("输入参数不应小于零。");
+    if (!std::isfinite(amount))
+        return QString();
+    // Whole fen, an exact half going to the even neighbour (0.125 -> 12 fen).
+    // Rounding works on the decimal value, so 0.005 is an exact half (0 fen).
+    QString fen = RoundDecimal(amount, 2, true).digits;
+    while (fen.size() > 1 && fen.startsWith(QLatin1Char('0')))
+        fen.remove(0, 1);
+    if (IsZero(fen))
+        return QStringLiteral("零元");
+    // The units reach 14 digits of fen (amounts below 10^12); larger amounts
+    // have no spelling and give an empty text.
+    if (fen.size() > 14)
+        return QString();
+
+    QString text;
+    const qsizetype n = fen.size();
+    for (qsizetype i = 0; i < n; ++i)
+        text += CapitalDigits[fen.at(i).digitValue()] + CapitalUnits[n - 1 - i];
+
+    // Zeros inside the amount are dropped; the units 元, 万 and 亿 stay.
+    text.replace(QStringLiteral("零分"), QString());
+    text.replace(QStringLiteral("零角"), QString());
+    text.replace(QStringLiteral("零元"), QStringLiteral("元"));
+    text.replace(QStringLiteral("零拾"), QString());
+    text.replace(QStringLiteral("零佰"), QString());
+    text.replace(QStringLiteral("零仟"), QString());
+    text.replace(QStringLiteral("零万"), QStringLiteral("万"));
+    text.replace(QStringLiteral("零亿"), QStringLiteral("亿"));
+    text.replace(QStringLiteral("亿万"), QStringLiteral("亿"));
+    return text;
+}
+
+// ---------------------------------------------------------------- texts
+
+int ByteLength(const QString &text)
+{
+    int bytes = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() < 0x80) {
+            bytes += 1;
+        } else {
+            bytes += 2;
+            // a character outside the basic plane is one character of two
+            // UTF-16 units
+            if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+                ++i;
+        }
+    }
+    return bytes;
+}
