@@ -1,0 +1,508 @@
+#include "platform/report/TfrReport.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSet>
+
+#include "platform/report/TfrDesignerForm.h"
+#include "platform/report/TfrPreviewForm.h"
+
+namespace {
+
+TfrReport::PreviewHook &previewHook()
+{
+    static TfrReport::PreviewHook hook;
+    return hook;
+}
+
+TfrReport::DesignerHook &designerHook()
+{
+    static TfrReport::DesignerHook hook;
+    return hook;
+}
+
+// Windows cannot be shown modally without a screen (tests run offscreen).
+bool headless()
+{
+    const QString p = QGuiApplication::platformName();
+    return p == QLatin1String("offscreen") || p == QLatin1String("minimal");
+}
+
+// Stands for the page count until the last page is known.
+const QChar kTotalPagesMark(0xE000);
+
+bool numericValue(const QVariant &v, double *out)
+{
+    if (!v.isValid() || v.isNull())
+        return false;
+    switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::Long:
+        *out = v.toDouble();
+        return true;
+    default:
+        break;
+    }
+    if (v.typeId() != QMetaType::QString)
+        return false;
+    bool ok = false;
+    *out = v.toString().trimmed().toDouble(&ok);
+    return ok;
+}
+
+const QRegularExpression &sumPattern()
+{
+    static const QRegularExpression re(QStringLiteral("^SUM\\(\\s*([^()\\s]+)\\s*\\)$"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+} // namespace
+
+QStringList TfrPreparedPage::texts() const
+{
+    QStringList out;
+    for (const TfrRenderedItem &i : items)
+        out << i.text;
+    return out;
+}
+
+// Lays out one run of the report into pages.
+class TfrLayout {
+public:
+    explicit TfrLayout(TfrReport &report) : r(report), t(report.m_template) {}
+    QVector<TfrPreparedPage> run();
+
+private:
+    void startPage();
+    void endPage();
+    void ensureRoom(double height);
+    void printBand(const TfrBand *band);
+    void accumulate(DataSet *ds, int row, bool fromDetail);
+    QString evaluate(const TfrObject &o, TfrBandType band) const;
+    bool token(const QString &tok, TfrBandType band, QVariant *value) const;
+    QVariant fieldValue(const QString &field, TfrBandType band, bool *found) const;
+
+    TfrReport &r;
+    const TfrTemplate &t;
+    QVector<TfrPreparedPage> pages;
+    double y = 0;
+    double bodyTop = 0;      // first line below the page header
+    double contentBottom = 0; // first line of the page footer
+    bool titleDone = false;
+    DataSet *master = nullptr;
+    DataSet *detail = nullptr;
+    int masterRow = -1;
+    int detailRow = -1;
+    QSet<QString> sumFields; // lower case
+    QHash<QString, double> reportSums, pageSums;
+    int reportCount = 0, pageCountRows = 0;
+};
+
+QVector<TfrPreparedPage> TfrLayout::run()
+{
+    const TfrBand *masterBand = t.band(TfrBandType::MasterData);
+    const TfrBand *detailBand = t.band(TfrBandType::DetailData);
+    const TfrBand *footer = t.band(TfrBandType::PageFooter);
+    master = masterBand ? r.dataSet(masterBand->dataSet) : nullptr;
+    detail = detailBand ? r.dataSet(detailBand->dataSet) : nullptr;
+    contentBottom = t.page.paperHeight() - t.page.marginBottom - (footer ? footer->height : 0);
+
+    // The fields summed anywhere: their values are added up as rows print.
+    static const QRegularExpression tokenRe(QStringLiteral("\\[([^\\[\\]]+)\\]"));
+    for (const TfrObject &o : t.objects) {
+        auto it = tokenRe.globalMatch(o.text);
+        while (it.hasNext()) {
+            const auto m = sumPattern().match(it.next().captured(1).trimmed());
+            if (m.hasMatch())
+                sumFields.insert(m.captured(1).toLower());
+        }
+    }
+
+    startPage();
+    if (masterBand && master) {
+        const int rows = master->recordCount();
+        for (int row = 0; row < rows; ++row) {
+            masterRow = row;
+            detailRow = -1;
+            if (r.onMasterRow)
+                r.onMasterRow(row);
+            ensureRoom(masterBand->height);
+            accumulate(master, row, false);
+            printBand(masterBand);
+            if (detailBand && detail) {
+                const int drows = detail->recordCount();
+                for (int d = 0; d < drows; ++d) {
+                    detailRow = d;
+                    ensureRoom(detailBand->height);
+                    accumulate(detail, d, true);
+                    printBand(detailBand);
+                }
+                detailRow = -1;
+            }
+        }
+    }
+    if (const TfrBand *summary = t.band(TfrBandType::ReportSummary)) {
+        ensureRoom(summary->height);
+        printBand(summary);
+    }
+    endPage();
+
+    const QString total = QString::number(pages.size());
+    for (TfrPreparedPage &p : pages)
+        for (TfrRenderedItem &i : p.items)
+            i.text.replace(kTotalPagesMark, total);
+    return pages;
+}
+
+void TfrLayout::startPage()
+{
+    pages.append(TfrPreparedPage());
+    pageSums.clear();
+    pageCountRows = 0;
+    y = t.page.marginTop;
+    if (!titleDone) {
+        titleDone = true;
+        printBand(t.band(TfrBandType::ReportTitle));
+    }
+    printBand(t.band(TfrBandType::PageHeader));
+    bodyTop = y;
+}
+
+void TfrLayout::endPage()
+{
+    if (const TfrBand *footer = t.band(TfrBandType::PageFooter)) {
+        y = contentBottom;
+        printBand(footer);
+    }
+}
+
+void TfrLayout::ensureRoom(double height)
+{
+    // A band taller than an empty page prints where it is (cut off) rather
+    // than starting page after page.
+    if (y + height > contentBottom + 1e-6 && y > bodyTop + 1e-6) {
+        endPage();
+        startPage();
+    }
+}
+
+void TfrLayout::printBand(const TfrBand *band)
+{
+    if (!band)
+        return;
+    TfrPreparedPage &page = pages.last();
+    for (const TfrObject &o : t.objects) {
+        if (o.band != band->type)
+            continue;
+        TfrRenderedItem item;
+        item.objectName = o.name;
+        item.band = o.band;
+        item.rect = QRectF(t.page.marginLeft + o.left, y + o.top, o.width, o.height);
+        item.text = evaluate(o, band->type);
+        item.fontFamily = o.fontFamily;
+        item.fontSize = o.fontSize;
+        item.bold = o.bold;
+        item.align = o.align;
+        item.frame = o.frame;
+        page.items.append(item);
+    }
+    y += band->height;
+}
+
+void TfrLayout::accumulate(DataSet *ds, int row, bool fromDetail)
+{
+    if (!fromDetail) {
+        ++reportCount;
+        ++pageCountRows;
+    }
+    for (const QString &f : std::as_const(sumFields)) {
+        if (!ds->hasField(f))
+            continue;
+        // Detail rows carry the sum when the detail dataset has the field.
+        if (!fromDetail && detail && t.band(TfrBandType::DetailData) && detail->hasField(f))
+            continue;
+        double v = 0;
+        if (numericValue(ds->valueAt(row, f), &v)) {
+            reportSums[f] += v;
+            pageSums[f] += v;
+        }
+    }
+}
+
+QVariant TfrLayout::fieldValue(const QString &field, TfrBandType band, bool *found) const
+{
+    *found = true;
+    const int dot = field.indexOf(QLatin1Char('.'));
+    if (dot > 0) {
+        if (DataSet *ds = r.dataSet(field.left(dot))) {
+            const QString f = field.mid(dot + 1);
+            if (ds->hasField(f)) {
+                const int row = ds == detail && detailRow >= 0 ? detailRow
+                                : ds == master && masterRow >= 0 ? masterRow
+                                                                 : qMax(0, ds->recNo());
+                return ds->valueAt(row, f);
+            }
+        }
+    }
+    if (band == TfrBandType::DetailData && detail && detailRow >= 0 && detail->hasField(field))
+        return detail->valueAt(detailRow, field);
+    if (master && master->hasField(field))
+        return masterRow >= 0 ? master->valueAt(masterRow, field) : QVariant();
+    *found = false;
+    return {};
+}
+
+bool TfrLayout::token(const QString &raw, TfrBandType band, QVariant *value) const
+{
+    const QString tok = raw.trimmed();
+    const QString upper = tok.toUpper();
+    const bool pageScope = band == TfrBandType::PageFooter;
+    if (upper == QLatin1String("PAGE#")) {
+        *value = int(pages.size());
+    } else if (upper == QLatin1String("TOTALPAGES")) {
+        *value = QString(kTotalPagesMark);
+    } else if (upper == QLatin1String("DATE")) {
+        *value = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    } else if (upper == QLatin1String("COUNT")) {
+        *value = pageScope ? pageCountRows : reportCount;
+    } else if (const auto m = sumPattern().match(tok); m.hasMatch()) {
+        *value = (pageScope ? pageSums : reportSums).value(m.captured(1).toLower(), 0.0);
+    } else {
+        bool found = false;
+        *value = fieldValue(tok, band, &found);
+        return found;
+    }
+    return true;
+}
+
+QString TfrLayout::evaluate(const TfrObject &o, TfrBandType band) const
+{
+    const QString &text = o.text;
+    QString out;
+    int i = 0;
+    while (i < text.size()) {
+        const int open = text.indexOf(QLatin1Char('['), i);
+        if (open < 0) {
+            out += text.mid(i);
+            break;
+        }
+        const int close = text.indexOf(QLatin1Char(']'), open + 1);
+        const int nextOpen = text.indexOf(QLatin1Char('['), open + 1);
+        if (close < 0 || (nextOpen >= 0 && nextOpen < close)) {
+            // A lone '[' is plain text.
+            out += text.mid(i, open + 1 - i);
+            i = open + 1;
+            continue;
+        }
+        out += text.mid(i, open - i);
+        QVariant v;
+        if (!token(text.mid(open + 1, close - open - 1), band, &v)) {
+            out += text.mid(open, close - open + 1);
+        } else if (v.isValid() && !v.isNull()) {
+            double num = 0;
+            const bool isText = v.typeId() == QMetaType::QString;
+            if (v.typeId() == QMetaType::QDate)
+                out += v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+            else if (v.typeId() == QMetaType::QDateTime)
+                out += v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            else if (numericValue(v, &num) && (!o.format.isEmpty() || !isText))
+                out += FormatNumberMask(num, o.format);
+            else
+                out += v.toString();
+        }
+        i = close + 1;
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- TfrReport
+
+TfrReport::TfrReport() = default;
+TfrReport::~TfrReport() = default;
+
+bool TfrReport::LoadFromFile(const QString &path)
+{
+    m_pages.clear();
+    m_error.clear();
+    m_fileName = path;
+    return m_template.load(path, &m_error);
+}
+
+bool TfrReport::SaveToFile(const QString &path)
+{
+    m_error.clear();
+    if (!m_template.save(path, &m_error))
+        return false;
+    m_fileName = path;
+    return true;
+}
+
+TfrObject *TfrReport::FindObject(const QString &name)
+{
+    return m_template.object(name);
+}
+
+void TfrReport::setDataSet(const QString &name, DataSet *dataSet)
+{
+    m_dataSets.insert(name.toLower(), dataSet);
+}
+
+DataSet *TfrReport::dataSet(const QString &name) const
+{
+    if (name.isEmpty())
+        return nullptr;
+    return m_dataSets.value(name.toLower()).data();
+}
+
+void TfrReport::PrepareReport()
+{
+    TfrLayout layout(*this);
+    m_pages = layout.run();
+}
+
+QFont ReportFont(const QString &family, double pointSize, bool bold, double pixelsPerMm)
+{
+    QFont f(family.isEmpty() ? QStringLiteral("WenQuanYi Micro Hei") : family);
+    f.setPixelSize(qMax(1, qRound(pointSize * 25.4 / 72.0 * pixelsPerMm)));
+    f.setBold(bold);
+    return f;
+}
+
+void TfrReport::paintPage(QPainter *painter, int index, double pixelsPerMm) const
+{
+    if (index < 0 || index >= m_pages.size())
+        return;
+    painter->save();
+    QPen pen(Qt::black);
+    pen.setWidthF(qMax(1.0, 0.2 * pixelsPerMm));
+    for (const TfrRenderedItem &item : m_pages.at(index).items) {
+        const QRectF rect(item.rect.x() * pixelsPerMm, item.rect.y() * pixelsPerMm,
+                          item.rect.width() * pixelsPerMm, item.rect.height() * pixelsPerMm);
+        if (item.frame) {
+            painter->setPen(pen);
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(rect);
+        }
+        if (item.text.isEmpty())
+            continue;
+        int flags = Qt::AlignVCenter | Qt::TextWordWrap;
+        flags |= item.align == TfrObject::AlignCenter ? Qt::AlignHCenter
+                 : item.align == TfrObject::AlignRight ? Qt::AlignRight
+                                                       : Qt::AlignLeft;
+        painter->setPen(Qt::black);
+        painter->setFont(ReportFont(item.fontFamily, item.fontSize, item.bold, pixelsPerMm));
+        const double pad = 0.5 * pixelsPerMm;
+        painter->save();
+        painter->setClipRect(rect);
+        painter->drawText(rect.adjusted(pad, 0, -pad, 0), flags, item.text);
+        painter->restore();
+    }
+    painter->restore();
+}
+
+void TfrReport::setupPrinter(QPrinter *printer) const
+{
+    const TfrPage &p = m_template.page;
+    const double w = p.landscape ? p.paperHeight() : p.paperWidth();
+    const double h = p.landscape ? p.paperWidth() : p.paperHeight();
+    printer->setPageSize(QPageSize(QSizeF(w, h), QPageSize::Millimeter));
+    printer->setPageOrientation(p.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer->setFullPage(true);
+    printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+bool TfrReport::PrintTo(QPrinter *printer)
+{
+    PrepareReport();
+    QPainter painter;
+    if (!painter.begin(printer)) {
+        m_error = QStringLiteral("cannot start printing");
+        return false;
+    }
+    const double pxPerMm = printer->resolution() / 25.4;
+    for (int i = 0; i < m_pages.size(); ++i) {
+        if (i > 0 && !printer->newPage()) {
+            m_error = QStringLiteral("cannot start a new page");
+            painter.end();
+            return false;
+        }
+        paintPage(&painter, i, pxPerMm);
+    }
+    return painter.end();
+}
+
+bool TfrReport::Print(QWidget *parent)
+{
+    if (headless())
+        return false;
+    QPrinter printer(QPrinter::HighResolution);
+    setupPrinter(&printer);
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    return PrintTo(&printer);
+}
+
+bool TfrReport::ExportToPdf(const QString &path)
+{
+    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
+        m_error = QStringLiteral("no folder for %1").arg(path);
+        return false;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setDocName(QFileInfo(m_fileName).completeBaseName());
+    setupPrinter(&printer);
+    return PrintTo(&printer) && QFileInfo(path).size() > 0;
+}
+
+void TfrReport::ShowReport(QWidget *parent)
+{
+    PrepareReport();
+    if (headless() && !previewHook())
+        return;
+    TfrPreviewForm preview(this, parent);
+    if (previewHook())
+        previewHook()(&preview);
+    else
+        preview.exec();
+}
+
+void TfrReport::DesignReport(QWidget *parent)
+{
+    if (headless() && !designerHook())
+        return;
+    TfrDesignerForm designer(parent);
+    designer.openReport(this);
+    if (designerHook())
+        designerHook()(&designer);
+    else
+        designer.exec();
+}
+
+void TfrReport::setPreviewHook(PreviewHook hook)
+{
+    previewHook() = std::move(hook);
+}
+
+void TfrReport::setDesignerHook(DesignerHook hook)
+{
+    designerHook() = std::move(hook);
+}
+
+void SetReportCompanyName(TfrReport *report, const QString &companyName)
+{
+    if (!report)
+        return;
+    if (TfrObject *o = report->FindObject(QStringLiteral("Memo100")))
+        o->SetText(companyName);
+}

@@ -1,0 +1,148 @@
+#pragma once
+// The report engine: a template (ReportTemplate.h) laid out over bound
+// datasets into pages, shown in a print preview, printed, saved as PDF, and
+// edited in the designer.
+//
+// Use from a window:
+//   TfrReport rep;
+//   if (!rep.LoadFromFile(AppDir() + "report/sp_xxx.frf")) return;  // silently
+//   rep.setDataSet("frDBDataSet1", &query);
+//   SetReportCompanyName(&rep, companyName);
+//   if (auto *o = rep.FindObject("Memo18")) o->SetText(operatorName);
+//   rep.ShowReport();
+//
+// Layout: the report title on the first page, the page header at the top of
+// every page, then one master band per row of the master band's dataset and,
+// after each, one detail band per row of the detail band's dataset (the
+// onMasterRow hook runs first, so the caller can reload the detail rows for
+// that master row), the report summary after the last row, and the page
+// footer at the bottom of every page. A band that does not fit on the rest of
+// the page starts a new page.
+//
+// Text expressions in brackets:
+//   [field]          the field of the band's dataset for the row being printed;
+//                    in the detail band a field missing there is taken from the
+//                    master row; in other bands from the current master row
+//   [name.field]     the field of the dataset bound as name
+//   [SUM(field)]     sum over the printed rows (the page's rows in the page
+//                    footer, all rows so far elsewhere); detail rows when the
+//                    detail dataset has the field, else master rows
+//   [COUNT]          master rows printed (on the page, in the page footer)
+//   [PAGE#] [TOTALPAGES] [DATE]
+// Anything else in brackets is printed as written. An object's number mask
+// (Format) applies to every numeric value it prints.
+#include <QFont>
+#include <QHash>
+#include <QPointer>
+#include <QRectF>
+#include <QString>
+#include <QVector>
+#include <functional>
+
+#include "platform/db/DataSet.h"
+#include "platform/report/ReportTemplate.h"
+
+class QPainter;
+class QPrinter;
+class QWidget;
+class TfrPreviewForm;
+class TfrDesignerForm;
+
+// One text item of a prepared page, in millimetres from the paper's corner.
+struct TfrRenderedItem {
+    QString objectName;
+    TfrBandType band = TfrBandType::MasterData;
+    QRectF rect;
+    QString text;
+    QString fontFamily;
+    double fontSize = 10;
+    bool bold = false;
+    TfrObject::Align align = TfrObject::AlignLeft;
+    bool frame = false;
+};
+
+struct TfrPreparedPage {
+    QVector<TfrRenderedItem> items;
+    QStringList texts() const; // the item texts in drawing order
+};
+
+class TfrReport {
+public:
+    TfrReport();
+    ~TfrReport();
+    TfrReport(const TfrReport &) = delete;
+    TfrReport &operator=(const TfrReport &) = delete;
+
+    // ---- template
+    // Reads a template file; false (and an empty template) when the file is
+    // missing or not a template.
+    bool LoadFromFile(const QString &path);
+    bool SaveToFile(const QString &path);
+    QString fileName() const { return m_fileName; }
+    QString lastError() const { return m_error; }
+    TfrTemplate &reportTemplate() { return m_template; }
+    const TfrTemplate &reportTemplate() const { return m_template; }
+
+    // The named object (letter case ignored), or nullptr when the template has
+    // none (the caller skips that step). Valid until objects are added or
+    // removed.
+    TfrObject *FindObject(const QString &name);
+
+    // ---- data
+    void setDataSet(const QString &name, DataSet *dataSet);
+    DataSet *dataSet(const QString &name) const;
+    // Runs before the detail rows of each master row (row number from 0).
+    std::function<void(int masterRow)> onMasterRow;
+
+    // ---- layout
+    // Lays out the pages from the template and the datasets as they are now.
+    void PrepareReport();
+    int pageCount() const { return int(m_pages.size()); }
+    const TfrPreparedPage &page(int index) const { return m_pages.at(index); }
+    const QVector<TfrPreparedPage> &pages() const { return m_pages; }
+    double paperWidth() const { return m_template.page.paperWidth(); }
+    double paperHeight() const { return m_template.page.paperHeight(); }
+    // Paints one prepared page with the paper's corner at the painter's
+    // origin, at pixelsPerMm device pixels per millimetre.
+    void paintPage(QPainter *painter, int index, double pixelsPerMm) const;
+
+    // ---- output
+    // Prepares and shows the modal print preview. Under the offscreen platform
+    // (tests) it never blocks: with a preview hook set, the hook receives the
+    // preview window instead of the user; without one nothing is shown.
+    void ShowReport(QWidget *parent = nullptr);
+    // Prepares and prints through the print dialog; false when cancelled or
+    // when no dialog can be shown (offscreen).
+    bool Print(QWidget *parent = nullptr);
+    // Prepares and prints to a configured printer, without a dialog.
+    bool PrintTo(QPrinter *printer);
+    // Prepares and writes a PDF file.
+    bool ExportToPdf(const QString &path);
+    // Opens the designer on this report's template (modal; same offscreen
+    // rule as ShowReport, with the designer hook).
+    void DesignReport(QWidget *parent = nullptr);
+
+    using PreviewHook = std::function<void(TfrPreviewForm *)>;
+    using DesignerHook = std::function<void(TfrDesignerForm *)>;
+    static void setPreviewHook(PreviewHook hook);
+    static void setDesignerHook(DesignerHook hook);
+
+    // The QPrinter page setup for this template (paper size, orientation,
+    // full-page coordinates).
+    void setupPrinter(QPrinter *printer) const;
+
+private:
+    friend class TfrLayout;
+    TfrTemplate m_template;
+    QString m_fileName;
+    QString m_error;
+    QHash<QString, QPointer<DataSet>> m_dataSets; // by lower-case name
+    QVector<TfrPreparedPage> m_pages;
+};
+
+// Puts the company name into the object "Memo100" when the report has it.
+// Never fails: a null report or a template without the object is skipped.
+void SetReportCompanyName(TfrReport *report, const QString &companyName);
+
+// The font of an object's text at pixelsPerMm device pixels per millimetre.
+QFont ReportFont(const QString &family, double pointSize, bool bold, double pixelsPerMm);

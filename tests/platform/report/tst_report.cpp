@@ -1,0 +1,604 @@
+// The report engine: template format, layout over master and detail
+// datasets, aggregates and masks, PDF output, preview and designer.
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "TestSupport.h"
+#include "platform/db/DataSet.h"
+#include "platform/report/TfrDesignerForm.h"
+#include "platform/report/TfrPreviewForm.h"
+#include "platform/report/TfrReport.h"
+
+namespace {
+
+QString fixture(const QString &name)
+{
+    return SourcePath(QStringLiteral("tests/platform/report/fixtures/") + name);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The master-detail fixture's datasets: master rows DJ001…, each with
+// detailCounts[m] lines whose je is (m + 1) * 100 + d + 0.25.
+struct MasterDetail {
+    DataSet master;
+    DataSet detail;
+    QVector<int> detailCounts;
+    QVector<int> hookCalls;
+
+    explicit MasterDetail(const QVector<int> &counts) : detailCounts(counts)
+    {
+        master.setFields({{QStringLiteral("djbh")}, {QStringLiteral("wldwmc")}});
+        master.createDataSet();
+        for (int m = 0; m < counts.size(); ++m) {
+            master.append();
+            master.setValue(QStringLiteral("djbh"), QStringLiteral("DJ%1").arg(m + 1, 3, 10, QLatin1Char('0')));
+            master.setValue(QStringLiteral("wldwmc"), QStringLiteral("客户%1").arg(m + 1));
+            master.post();
+        }
+        detail.setFields({{QStringLiteral("spmc")},
+                          {QStringLiteral("je"), DataSet::FieldKind::Float}});
+        detail.createDataSet();
+    }
+    void load(int m)
+    {
+        hookCalls << m;
+        detail.createDataSet();
+        for (int d = 0; d < detailCounts.at(m); ++d) {
+            detail.append();
+            detail.setValue(QStringLiteral("spmc"), QStringLiteral("商品%1-%2").arg(m + 1).arg(d + 1));
+            detail.setValue(QStringLiteral("je"), (m + 1) * 100 + d + 0.25);
+            detail.post();
+        }
+    }
+    double sum() const
+    {
+        double s = 0;
+        for (int m = 0; m < detailCounts.size(); ++m)
+            for (int d = 0; d < detailCounts.at(m); ++d)
+                s += (m + 1) * 100 + d + 0.25;
+        return s;
+    }
+    void bind(TfrReport &rep)
+    {
+        rep.setDataSet(QStringLiteral("frDBDataSet1"), &master);
+        rep.setDataSet(QStringLiteral("frDBDataSet2"), &detail);
+        rep.onMasterRow = [this](int m) { load(m); };
+    }
+};
+
+QStringList objectTexts(const TfrPreparedPage &page, const QString &objectName)
+{
+    QStringList out;
+    for (const TfrRenderedItem &i : page.items)
+        if (i.objectName == objectName)
+            out << i.text;
+    return out;
+}
+
+} // namespace
+
+class TestReport : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup()
+    {
+        TfrReport::setPreviewHook({});
+        TfrReport::setDesignerHook({});
+    }
+
+    void formatNumber_data();
+    void formatNumber();
+    void fixturesRoundTrip_data();
+    void fixturesRoundTrip();
+    void textEscapesRoundTrip();
+    void parseAcceptsCrlfCommentsAndBom();
+    void parseRejects_data();
+    void parseRejects();
+    void missingTemplateAndObject();
+    void pageCount_data();
+    void pageCount();
+    void masterDetailPages();
+    void fieldsMasksAndUnknownTokens();
+    void exportPdf();
+    void paintDrawsText();
+    void previewWindow();
+    void designerSavesUnchanged_data();
+    void designerSavesUnchanged();
+    void designerEditsAreSaved();
+    void designerAddsAndRemovesObjects();
+    void designerRefusesDuplicateName();
+    void designerCloseAsksToSave_data();
+    void designerCloseAsksToSave();
+    void designReportHandsTemplateBack();
+};
+
+void TestReport::formatNumber_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("optional decimals") << 1234.5 << "0.##" << "1234.5";
+    QTest::newRow("optional decimals, whole") << 3.0 << "0.##" << "3";
+    QTest::newRow("fixed decimals") << 100.0 << "0.00" << "100.00";
+    QTest::newRow("rounded") << 2.006 << "0.00" << "2.01";
+    QTest::newRow("grouped") << 1234567.891 << "#,##0" << "1,234,568";
+    QTest::newRow("grouped negative") << -1234.567 << "#,##0.##" << "-1,234.57";
+    QTest::newRow("negative rounds to zero") << -0.001 << "0.00" << "0.00";
+    QTest::newRow("leading zeros") << 7.0 << "000" << "007";
+    QTest::newRow("no mask") << 0.1 + 0.2 << "" << "0.3";
+    QTest::newRow("no mask, whole") << 12.0 << "" << "12";
+}
+
+void TestReport::formatNumber()
+{
+    QFETCH(double, value);
+    QFETCH(QString, mask);
+    QFETCH(QString, expected);
+    QCOMPARE(FormatNumberMask(value, mask), expected);
+}
+
+void TestReport::fixturesRoundTrip_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("master-detail, custom page") << "sp_test_masterdetail.frf";
+    QTest::newRow("A4 landscape, decimals, escapes") << "sp_test_a4.frf";
+}
+
+void TestReport::fixturesRoundTrip()
+{
+    QFETCH(QString, file);
+    const QByteArray original = readAll(fixture(file));
+    QVERIFY(!original.isEmpty());
+    TfrTemplate t;
+    QString error;
+    QVERIFY2(t.parse(original, &error), qPrintable(error));
+    QCOMPARE(t.write(), original);
+}
+
+void TestReport::textEscapesRoundTrip()
+{
+    TfrTemplate t;
+    TfrBand band;
+    t.bands << band;
+    TfrObject o;
+    o.name = QStringLiteral("Memo1");
+    o.text = QStringLiteral("a=b\nline 2 \\n literal\\\\ [x]  \r\n");
+    t.objects << o;
+    TfrTemplate back;
+    QVERIFY(back.parse(t.write()));
+    QCOMPARE(back.objects.size(), 1);
+    QCOMPARE(back.objects.at(0).text, o.text);
+}
+
+void TestReport::parseAcceptsCrlfCommentsAndBom()
+{
+    const QByteArray text = "\xEF\xBB\xBF; made by hand\r\n[Report]\r\nVersion=1\r\n\r\n# page\r\n[Page]\r\n"
+                            "Size=A5\r\n[Object Memo1]\r\nText= spaced \r\nUnknownKey=1\r\n";
+    TfrTemplate t;
+    QString error;
+    QVERIFY2(t.parse(text, &error), qPrintable(error));
+    QCOMPARE(t.page.paperWidth(), 148.0);
+    QCOMPARE(t.objects.size(), 1);
+    QCOMPARE(t.objects.at(0).text, QStringLiteral(" spaced "));
+}
+
+void TestReport::parseRejects_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("plain text") << QByteArray("hello world\n");
+    QTest::newRow("binary") << QByteArray("\x00\x01\x02\xff", 4);
+    QTest::newRow("no [Report] section") << QByteArray("[Page]\nSize=A4\n");
+    QTest::newRow("no version") << QByteArray("[Report]\n[Page]\nSize=A4\n");
+    QTest::newRow("newer version") << QByteArray("[Report]\nVersion=2\n");
+    QTest::newRow("unknown paper") << QByteArray("[Report]\nVersion=1\n[Page]\nSize=A9\n");
+    QTest::newRow("unknown band") << QByteArray("[Report]\nVersion=1\n[Band GroupHeader]\nHeight=5\n");
+    QTest::newRow("band twice") << QByteArray("[Report]\nVersion=1\n[Band MasterData]\n[Band MasterData]\n");
+    QTest::newRow("bad number") << QByteArray("[Report]\nVersion=1\n[Object Memo1]\nLeft=abc\n");
+    QTest::newRow("bad alignment") << QByteArray("[Report]\nVersion=1\n[Object Memo1]\nAlign=Middle\n");
+    QTest::newRow("object of an unknown band") << QByteArray("[Report]\nVersion=1\n[Object Memo1]\nBand=Footer\n");
+    QTest::newRow("unknown section") << QByteArray("[Report]\nVersion=1\n[Script]\n");
+    QTest::newRow("line without =") << QByteArray("[Report]\nVersion=1\n[Page]\nA4\n");
+}
+
+void TestReport::parseRejects()
+{
+    QFETCH(QByteArray, text);
+    TfrTemplate t;
+    t.objects << TfrObject();
+    QString error;
+    QVERIFY(!t.parse(text, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(t.objects.isEmpty());
+    QVERIFY(t.bands.isEmpty());
+}
+
+void TestReport::missingTemplateAndObject()
+{
+    TfrReport rep;
+    QVERIFY(!rep.LoadFromFile(fixture(QStringLiteral("sp_no_such_template.frf"))));
+    QVERIFY(!rep.FindObject(QStringLiteral("Memo100")));
+    SetReportCompanyName(&rep, QStringLiteral("测试公司")); // skipped, no crash
+    SetReportCompanyName(nullptr, QStringLiteral("测试公司"));
+    rep.PrepareReport();
+    QCOMPARE(rep.pageCount(), 1);
+
+    QVERIFY(rep.LoadFromFile(fixture(QStringLiteral("sp_test_a4.frf"))));
+    QVERIFY(!rep.FindObject(QStringLiteral("Memo999")));
+    SetReportCompanyName(&rep, QStringLiteral("测试公司"));
+    QCOMPARE(rep.FindObject(QStringLiteral("memo100"))->Text(), QStringLiteral("测试公司"));
+}
+
+void TestReport::pageCount_data()
+{
+    // Custom 100 x 100 mm page, margins 5, title 10, page header 10, page
+    // footer 10: 60 mm of rows on page 1, 70 mm on later pages; master rows
+    // 10 mm, detail rows 5 mm, summary 10 mm.
+    QTest::addColumn<QVector<int>>("details");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("no master rows") << QVector<int>{} << 1;
+    QTest::newRow("summary fills page 1 exactly") << QVector<int>{8} << 1;
+    QTest::newRow("summary moves to page 2") << QVector<int>{9} << 2;
+    QTest::newRow("rows fill page 1 exactly") << QVector<int>{10} << 2;
+    QTest::newRow("three masters") << QVector<int>{4, 6, 2} << 2;
+    QTest::newRow("long details") << QVector<int>{20, 20, 20} << 5;
+    QTest::newRow("masters without details") << QVector<int>{0, 0, 0, 0, 0, 0, 0} << 2;
+}
+
+void TestReport::pageCount()
+{
+    QFETCH(QVector<int>, details);
+    QFETCH(int, pages);
+    TfrReport rep;
+    QVERIFY(rep.LoadFromFile(fixture(QStringLiteral("sp_test_masterdetail.frf"))));
+    MasterDetail data(details);
+    data.bind(rep);
+    rep.PrepareReport();
+    QCOMPARE(rep.pageCount(), pages);
+
+    // Every detail row printed exactly once, in order, and nothing below the
+    // page footer's top.
+    QStringList printed;
+    for (const TfrPreparedPage &p : rep.pages()) {
+        printed += objectTexts(p, QStringLiteral("Memo7"));
+        for (const TfrRenderedItem &i : p.items)
+            if (i.band != TfrBandType::PageFooter)
+                QVERIFY2(i.rect.bottom() <= 85.0 + 1e-9, qPrintable(i.objectName));
+    }
+    QStringList expected;
+    for (int m = 0; m < details.size(); ++m)
+        for (int d = 0; d < details.at(m); ++d)
+            expected << QStringLiteral("商品%1-%2").arg(m + 1).arg(d + 1);
+    QCOMPARE(printed, expected);
+}
+
+void TestReport::masterDetailPages()
+{
+    TfrReport rep;
+    QVERIFY(rep.LoadFromFile(fixture(QStringLiteral("sp_test_masterdetail.frf"))));
+    MasterDetail data({4, 6, 2});
+    data.bind(rep);
+    SetReportCompanyName(&rep, QStringLiteral("深圳测试贸易有限公司"));
+    rep.FindObject(QStringLiteral("Memo18"))->SetText(QStringLiteral("制表人:张三"));
+    rep.PrepareReport();
+    QCOMPARE(rep.pageCount(), 2);
+    QCOMPARE(data.hookCalls, (QVector<int>{0, 1, 2}));
+
+    const TfrPreparedPage &p1 = rep.page(0), &p2 = rep.page(1);
+    // Title on the first page only, page header on both.
+    QCOMPARE(objectTexts(p1, QStringLiteral("Memo100")), QStringList{QStringLiteral("深圳测试贸易有限公司")});
+    QVERIFY(objectTexts(p2, QStringLiteral("Memo100")).isEmpty());
+    QCOMPARE(objectTexts(p2, QStringLiteral("Memo2")), QStringList{QStringLiteral("商品名称")});
+    QCOMPARE(p1.items.first().rect, QRectF(5, 5, 90, 10));
+
+    // Page 1: DJ001 with 4 lines, DJ002 with its first 4 lines; page 2 the
+    // rest, then DJ003. Detail rows show the master's number.
+    QCOMPARE(objectTexts(p1, QStringLiteral("Memo4")), (QStringList{"DJ001", "DJ002"}));
+    QCOMPARE(objectTexts(p2, QStringLiteral("Memo4")), QStringList{"DJ003"});
+    QCOMPARE(objectTexts(p2, QStringLiteral("Memo6")), (QStringList{"DJ002", "DJ002", "DJ003", "DJ003"}));
+    QCOMPARE(objectTexts(p1, QStringLiteral("Memo8")).first(), QStringLiteral("100.25"));
+
+    // Page footer: page numbers and the page's sum of je; summary: all rows.
+    QCOMPARE(objectTexts(p1, QStringLiteral("Memo9")), QStringList{QStringLiteral("第1页 共2页")});
+    QCOMPARE(objectTexts(p2, QStringLiteral("Memo9")), QStringList{QStringLiteral("第2页 共2页")});
+    const double page1 = 100.25 + 101.25 + 102.25 + 103.25 + 200.25 + 201.25 + 202.25 + 203.25;
+    QCOMPARE(objectTexts(p1, QStringLiteral("Memo10")),
+             QStringList{QStringLiteral("本页合计:") + QString::number(page1, 'f', 2)});
+    QCOMPARE(objectTexts(p2, QStringLiteral("Memo10")),
+             QStringList{QStringLiteral("本页合计:") + QString::number(data.sum() - page1, 'f', 2)});
+    QCOMPARE(objectTexts(p2, QStringLiteral("Memo11")), QStringList{QStringLiteral("单据数:3")});
+    QCOMPARE(objectTexts(p2, QStringLiteral("Memo12")), QStringList{QStringLiteral("合计:2,225.00")});
+    QCOMPARE(data.sum(), 2225.0);
+    QCOMPARE(objectTexts(p2, QStringLiteral("Memo18")), QStringList{QStringLiteral("制表人:张三")});
+
+    // Preparing again gives the same pages (the sums start from zero).
+    const QStringList before = p2.texts();
+    rep.PrepareReport();
+    QCOMPARE(rep.page(1).texts(), before);
+}
+
+void TestReport::fieldsMasksAndUnknownTokens()
+{
+    TfrReport rep;
+    QVERIFY(rep.LoadFromFile(fixture(QStringLiteral("sp_test_a4.frf"))));
+    QCOMPARE(rep.paperWidth(), 297.0);
+    QCOMPARE(rep.paperHeight(), 210.0);
+    DataSet ds;
+    ds.setFields({{QStringLiteral("sl"), DataSet::FieldKind::Float}});
+    ds.createDataSet();
+    for (const QVariant &v : {QVariant(1.5), QVariant(2.0), QVariant(3.456), QVariant(), QVariant(-0.004),
+                              QVariant(QStringLiteral("12.50")), QVariant(QStringLiteral("2024-01-02")),
+                              QVariant(QDate(2024, 3, 4))}) {
+        ds.append();
+        ds.setValue(QStringLiteral("sl"), v);
+        ds.post();
+    }
+    rep.setDataSet(QStringLiteral("FRDBDATASET1"), &ds); // names are case-insensitive
+    rep.PrepareReport();
+    QCOMPARE(rep.pageCount(), 1);
+    QCOMPARE(objectTexts(rep.page(0), QStringLiteral("Memo18")),
+             (QStringList{"1.5", "2", "3.46", "", "0", "12.5", "2024-01-02", "2024-03-04"}));
+    // Unknown names and a lone bracket print as written; escapes decoded.
+    QCOMPARE(objectTexts(rep.page(0), QStringLiteral("Memo17")),
+             QStringList{QStringLiteral("第一行\n第二行 C:\\report\\sp_x.frf [未知] [")});
+
+    // An unbound dataset prints no rows.
+    TfrReport unbound;
+    QVERIFY(unbound.LoadFromFile(fixture(QStringLiteral("sp_test_a4.frf"))));
+    unbound.PrepareReport();
+    QVERIFY(objectTexts(unbound.page(0), QStringLiteral("Memo18")).isEmpty());
+}
+
+void TestReport::exportPdf()
+{
+    QTemporaryDir dir;
+    TfrReport rep;
+    QVERIFY(rep.LoadFromFile(fixture(QStringLiteral("sp_test_masterdetail.frf"))));
+    MasterDetail data({20, 20, 20});
+    data.bind(rep);
+    SetReportCompanyName(&rep, QStringLiteral("深圳测试贸易有限公司"));
+    const QString path = dir.filePath(QStringLiteral("out.pdf"));
+    QVERIFY(rep.ExportToPdf(path));
+    QCOMPARE(rep.pageCount(), 5);
+    QCOMPARE(objectTexts(rep.page(0), QStringLiteral("Memo100")), QStringList{QStringLiteral("深圳测试贸易有限公司")});
+
+    const QByteArray pdf = readAll(path);
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(pdf.size() > 5000);
+    // The Chinese font is embedded and the document has one page per prepared page.
+    QVERIFY(pdf.contains("WenQuanYi"));
+    const auto pageObjects = QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b")));
+    QCOMPARE(pageObjects, 5);
+
+    QVERIFY(!rep.ExportToPdf(dir.filePath(QStringLiteral("no/such/folder/out.pdf"))));
+}
+
+void TestReport::paintDrawsText()
+{
+    TfrReport rep;
+    QVERIFY(rep.LoadFromFile(fixture(QStringLiteral("sp_test_masterdetail.frf"))));
+    SetReportCompanyName(&rep, QStringLiteral("公司"));
+    rep.PrepareReport();
+    const double pxPerMm = 4;
+    QImage image(400, 400, QImage::Format_RGB32);
+    auto darkIn = [&](const QRectF &mm) {
+        int dark = 0;
+        for (int y = int(mm.top() * pxPerMm); y < int(mm.bottom() * pxPerMm); ++y)
+            for (int x = int(mm.left() * pxPerMm); x < int(mm.right() * pxPerMm); ++x)
+                dark += qGray(image.pixel(x, y)) < 128;
+        return dark;
+    };
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        rep.paintPage(&p, 0, pxPerMm);
+    }
+    QVERIFY(darkIn(QRectF(5, 5, 90, 10)) > 20);        // the company name
+    QCOMPARE(darkIn(QRectF(5, 60, 90, 15)), 0);         // no rows bound: blank
+}
+
+void TestReport::previewWindow()
+{
+    TfrReport rep;
+    QVERIFY(rep.LoadFromFile(fixture(QStringLiteral("sp_test_masterdetail.frf"))));
+    MasterDetail data({20, 20, 20});
+    data.bind(rep);
+    rep.ShowReport(); // offscreen without a hook: prepares, shows nothing, returns
+    QCOMPARE(rep.pageCount(), 5);
+
+    int seen = 0;
+    TfrReport::setPreviewHook([&](TfrPreviewForm *preview) {
+        ++seen;
+        QCOMPARE(preview->objectName(), QStringLiteral("frPreviewForm"));
+        QCOMPARE(preview->pageCount(), 5);
+        QCOMPARE(preview->pageLabelText(), QStringLiteral("第 1 页 / 共 5 页"));
+        preview->findChild<QToolButton *>(QStringLiteral("NextButton"))->click();
+        QCOMPARE(preview->currentPage(), 1);
+        preview->findChild<QToolButton *>(QStringLiteral("LastButton"))->click();
+        preview->nextPage(); // stays on the last page
+        QCOMPARE(preview->pageLabelText(), QStringLiteral("第 5 页 / 共 5 页"));
+    });
+    rep.ShowReport();
+    QCOMPARE(seen, 1);
+}
+
+void TestReport::designerSavesUnchanged_data()
+{
+    fixturesRoundTrip_data();
+}
+
+void TestReport::designerSavesUnchanged()
+{
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(file);
+    QVERIFY(QFile::copy(fixture(file), copy));
+    TfrDesignerForm designer;
+    QCOMPARE(designer.objectName(), QStringLiteral("frDesignerForm"));
+    QVERIFY(designer.openFile(copy));
+    // Walking through the objects in the editor changes nothing.
+    for (const TfrObject &o : TfrTemplate(designer.editedTemplate()).objects)
+        QVERIFY(designer.selectObject(o.name));
+    QVERIFY(designer.selectBand(TfrBandType::MasterData));
+    QVERIFY(!designer.isModified());
+    designer.findChild<QPushButton *>(QStringLiteral("SaveButton"))->click();
+    QCOMPARE(readAll(copy), readAll(fixture(file)));
+
+    QVERIFY(!designer.openFile(dir.filePath(QStringLiteral("missing.frf"))));
+}
+
+void TestReport::designerEditsAreSaved()
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("sp_edit.frf"));
+    QVERIFY(QFile::copy(fixture(QStringLiteral("sp_test_masterdetail.frf")), copy));
+    TfrDesignerForm designer;
+    QVERIFY(designer.openFile(copy));
+    QVERIFY(designer.selectObject(QStringLiteral("Memo18")));
+    designer.findChild<QPlainTextEdit *>(QStringLiteral("TextEdit"))->setPlainText(QStringLiteral("操作员:[czyxm]"));
+    designer.findChild<QDoubleSpinBox *>(QStringLiteral("LeftSpin"))->setValue(12.5);
+    designer.findChild<QDoubleSpinBox *>(QStringLiteral("WidthSpin"))->setValue(40);
+    designer.findChild<QDoubleSpinBox *>(QStringLiteral("FontSizeSpin"))->setValue(11);
+    designer.findChild<QCheckBox *>(QStringLiteral("BoldBox"))->setChecked(true);
+    QVERIFY(designer.selectBand(TfrBandType::DetailData));
+    designer.findChild<QDoubleSpinBox *>(QStringLiteral("BandHeightSpin"))->setValue(6);
+    QVERIFY(designer.selectObject(QStringLiteral("Memo7")));
+    auto *name = designer.findChild<QLineEdit *>(QStringLiteral("NameEdit"));
+    name->setText(QStringLiteral("Memo70"));
+    QVERIFY(designer.isModified());
+    QVERIFY(designer.save()); // the typed name counts without Enter
+    QVERIFY(!designer.isModified());
+
+    TfrTemplate back;
+    QVERIFY(back.load(copy));
+    const TfrObject *o = back.object(QStringLiteral("Memo18"));
+    QVERIFY(o);
+    QCOMPARE(o->text, QStringLiteral("操作员:[czyxm]"));
+    QCOMPARE(o->left, 12.5);
+    QCOMPARE(o->width, 40.0);
+    QCOMPARE(o->fontSize, 11.0);
+    QVERIFY(o->bold);
+    QCOMPARE(o->top, 5.0); // untouched
+    QCOMPARE(back.band(TfrBandType::DetailData)->height, 6.0);
+    QVERIFY(!back.object(QStringLiteral("Memo7")));
+    QVERIFY(back.object(QStringLiteral("Memo70")));
+    QCOMPARE(back.objects.size(), 14);
+}
+
+void TestReport::designerAddsAndRemovesObjects()
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("sp_edit.frf"));
+    QVERIFY(QFile::copy(fixture(QStringLiteral("sp_test_masterdetail.frf")), copy));
+    MessageRecorder answers;
+    TfrDesignerForm designer;
+    QVERIFY(designer.openFile(copy));
+    QVERIFY(designer.selectBand(TfrBandType::PageHeader));
+    designer.findChild<QPushButton *>(QStringLiteral("AddButton"))->click();
+    QCOMPARE(designer.currentObjectName(), QStringLiteral("Memo101")); // after the highest MemoN
+    designer.findChild<QPlainTextEdit *>(QStringLiteral("TextEdit"))->setPlainText(QStringLiteral("打印日期:[DATE]"));
+
+    QVERIFY(designer.selectObject(QStringLiteral("Memo5")));
+    answers.answerNext(false);
+    designer.findChild<QPushButton *>(QStringLiteral("DeleteButton"))->click();
+    QCOMPARE(designer.currentObjectName(), QStringLiteral("Memo5")); // answered No
+    designer.findChild<QPushButton *>(QStringLiteral("DeleteButton"))->click();
+    QCOMPARE(answers.count(), 2);
+    QVERIFY(designer.currentObjectName().isEmpty());
+    QVERIFY(designer.save());
+
+    TfrReport rep;
+    QVERIFY(rep.LoadFromFile(copy));
+    QVERIFY(!rep.FindObject(QStringLiteral("Memo5")));
+    TfrObject *added = rep.FindObject(QStringLiteral("Memo101"));
+    QVERIFY(added);
+    QCOMPARE(added->band, TfrBandType::PageHeader);
+    rep.PrepareReport();
+    QCOMPARE(objectTexts(rep.page(0), QStringLiteral("Memo101")),
+             QStringList{QStringLiteral("打印日期:") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))});
+}
+
+void TestReport::designerRefusesDuplicateName()
+{
+    MessageRecorder messages;
+    TfrDesignerForm designer;
+    QVERIFY(designer.openFile(fixture(QStringLiteral("sp_test_masterdetail.frf"))));
+    QVERIFY(designer.selectObject(QStringLiteral("Memo18")));
+    auto *name = designer.findChild<QLineEdit *>(QStringLiteral("NameEdit"));
+    for (const QString &bad : {QStringLiteral("memo100"), QString()}) {
+        name->setText(bad);
+        Q_EMIT name->editingFinished();
+        QCOMPARE(name->text(), QStringLiteral("Memo18"));
+    }
+    QCOMPARE(messages.count(), 2);
+    QVERIFY(!designer.isModified());
+}
+
+void TestReport::designerCloseAsksToSave_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("save") << true;
+    QTest::newRow("discard") << false;
+}
+
+void TestReport::designerCloseAsksToSave()
+{
+    QFETCH(bool, answer);
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("sp_edit.frf"));
+    QVERIFY(QFile::copy(fixture(QStringLiteral("sp_test_masterdetail.frf")), copy));
+    MessageRecorder messages;
+    messages.answerNext(answer);
+    TfrDesignerForm designer;
+    QVERIFY(designer.openFile(copy));
+    QVERIFY(designer.selectObject(QStringLiteral("Memo1")));
+    designer.findChild<QDoubleSpinBox *>(QStringLiteral("TopSpin"))->setValue(1);
+    designer.findChild<QPushButton *>(QStringLiteral("CloseButton"))->click();
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.shown().first().question, true);
+    QCOMPARE(readAll(copy) == readAll(fixture(QStringLiteral("sp_test_masterdetail.frf"))), !answer);
+}
+
+void TestReport::designReportHandsTemplateBack()
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("sp_edit.frf"));
+    QVERIFY(QFile::copy(fixture(QStringLiteral("sp_test_masterdetail.frf")), copy));
+    TfrReport rep;
+    QVERIFY(rep.LoadFromFile(copy));
+    rep.DesignReport(); // offscreen without a hook: returns at once
+
+    int seen = 0;
+    TfrReport::setDesignerHook([&](TfrDesignerForm *designer) {
+        ++seen;
+        QCOMPARE(designer->fileName(), copy);
+        QVERIFY(designer->selectObject(QStringLiteral("Memo100")));
+        designer->findChild<QPlainTextEdit *>(QStringLiteral("TextEdit"))->setPlainText(QStringLiteral("新标题"));
+        QVERIFY(designer->save());
+    });
+    rep.DesignReport();
+    QCOMPARE(seen, 1);
+    QCOMPARE(rep.FindObject(QStringLiteral("Memo100"))->Text(), QStringLiteral("新标题"));
+    TfrReport reloaded;
+    QVERIFY(reloaded.LoadFromFile(copy));
+    QCOMPARE(reloaded.FindObject(QStringLiteral("Memo100"))->Text(), QStringLiteral("新标题"));
+}
+
+QTEST_MAIN(TestReport)
+#include "tst_report.moc"
