@@ -1,0 +1,76 @@
+#pragma once
+// Reads the first worksheet of a spreadsheet workbook for the imports.
+//
+// `.xlsx` workbooks are unzipped with minizip and parsed with
+// QXmlStreamReader; old binary `.xls` workbooks are read with FreeXL. The file
+// is parsed as data only: formulas are not evaluated (their stored results
+// are read), links and macros are ignored.
+//
+// Every cell comes back as trimmed text made from its stored value, not from
+// its display format:
+//   - text as it stands (shared, inline and rich text alike);
+//   - numbers in their shortest form: "12", "0.1", "-3.25" (never "12.0"),
+//     with Excel's 15 significant digits, so 0.1+0.2 reads as "0.3";
+//   - numbers in a date or time format as the program's date text:
+//     'yyyy-MM-dd', 'yyyy-MM-dd HH:mm:ss' when there is a time of day, or
+//     'HH:mm:ss' for a time without a date;
+//   - booleans as "TRUE" / "FALSE", error values as their code ("#N/A").
+//
+// Rows and columns are numbered from 1, as in the spreadsheet: row 1 is the
+// title row of an import layout, column 1 is column A.
+#include <QString>
+#include <QVector>
+
+class SheetData {
+public:
+    // Rows 1..rowCount() make up the used range: rowCount() is the last row
+    // holding any cell (a formatted empty cell counts, as it does for the
+    // spreadsheet's own used range). 0 for an empty sheet.
+    int rowCount() const { return m_rowCount; }
+    // The last column holding any cell.
+    int columnCount() const { return m_columnCount; }
+    // Trimmed text of a cell; empty for an empty or missing cell and for any
+    // position outside the sheet.
+    QString cell(int row, int column) const;
+    // Name of the worksheet that was read.
+    QString sheetName() const { return m_sheetName; }
+
+    void clear();
+
+private:
+    friend class SheetBuilder;
+    struct Entry {
+        quint64 key; // row * 32768 + column
+        QString text;
+    };
+    QVector<Entry> m_cells; // non-empty cells, sorted by key
+    int m_rowCount = 0;
+    int m_columnCount = 0;
+    QString m_sheetName;
+};
+
+class SheetReader {
+public:
+    // Limits of a worksheet; a file claiming more is refused.
+    static constexpr int MaxRows = 1048576;
+    static constexpr int MaxColumns = 16384;
+    // Largest uncompressed part of an `.xlsx` package that is read (guards
+    // against packages that inflate to absurd sizes).
+    static constexpr qint64 MaxPartBytes = 256LL * 1024 * 1024;
+
+    // Reads the first worksheet of the workbook at path into out. The file
+    // type is decided by the extension (`.xlsx` or `.xls`, any letter case);
+    // a file whose content is of the other of the two kinds is still read.
+    // On failure returns false, leaves out empty and puts a message for the
+    // user into error.
+    static bool ReadFirstSheet(const QString &path, SheetData *out, QString *error);
+
+    // The text of a number as the reader gives it ("12", "0.1", "1500000").
+    static QString NumberText(double value);
+    // The text of a serial date-time (days since the workbook's epoch, time
+    // of day as the fraction): 'yyyy-MM-dd', 'yyyy-MM-dd HH:mm:ss' or
+    // 'HH:mm:ss' (no whole days). Follows the 1900 system's phantom
+    // 1900-02-29 (serial 60). Empty when the value is no date (negative or
+    // past 9999-12-31).
+    static QString SerialDateText(double serial, bool date1904);
+};

@@ -1,0 +1,703 @@
+// The spreadsheet reader behind every import: the first worksheet of .xlsx
+// and .xls workbooks as trimmed text, the used-range row count, and a clean
+// refusal of anything that is not a readable workbook.
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <xlsxwriter.h>
+#include <zip.h>
+
+#include "TestSupport.h"
+#include "platform/sheet/SheetReader.h"
+
+namespace {
+
+using Parts = QList<QPair<QString, QByteArray>>;
+
+// Writes a zip archive of the given parts (deflated, or stored when level is 0).
+bool WriteZip(const QString &path, const Parts &parts, int level = 6)
+{
+    zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+    if (!zip)
+        return false;
+    bool ok = true;
+    for (const auto &[name, data] : parts) {
+        zip_fileinfo info{};
+        ok = ok
+             && zipOpenNewFileInZip64(zip, name.toUtf8().constData(), &info, nullptr, 0, nullptr, 0, nullptr,
+                                      level ? Z_DEFLATED : 0, level, 1)
+                    == ZIP_OK
+             && zipWriteInFileInZip(zip, data.constData(), unsigned(data.size())) == ZIP_OK
+             && zipCloseFileInZip(zip) == ZIP_OK;
+    }
+    return zipClose(zip, nullptr) == ZIP_OK && ok;
+}
+
+QByteArray Xml(const QString &body)
+{
+    return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n") + body.toUtf8();
+}
+
+const QString MainNs = QStringLiteral("http://schemas.openxmlformats.org/spreadsheetml/2006/main");
+const QString RelNs = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+
+QByteArray Worksheet(const QString &sheetData)
+{
+    return Xml(QStringLiteral("<worksheet xmlns=\"%1\" xmlns:r=\"%2\"><sheetData>%3</sheetData></worksheet>")
+                   .arg(MainNs, RelNs, sheetData));
+}
+
+// A package with one worksheet, optional shared strings and styles, in the
+// layout every writer uses.
+Parts SimplePackage(const QString &sheetData, const QString &sharedStrings = QString(),
+                    const QString &workbookPr = QString())
+{
+    Parts parts;
+    parts << qMakePair(QStringLiteral("_rels/.rels"),
+                       Xml(QStringLiteral("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+                                          "relationships\"><Relationship Id=\"rId1\" Type=\"%1/officeDocument\" "
+                                          "Target=\"xl/workbook.xml\"/></Relationships>")
+                               .arg(RelNs)));
+    parts << qMakePair(QStringLiteral("xl/workbook.xml"),
+                       Xml(QStringLiteral("<workbook xmlns=\"%1\" xmlns:r=\"%2\">%3<sheets><sheet name=\"表\" "
+                                          "sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>")
+                               .arg(MainNs, RelNs, workbookPr)));
+    QString rels = QStringLiteral("<Relationship Id=\"rId1\" Type=\"%1/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+                                  "<Relationship Id=\"rId2\" Type=\"%1/styles\" Target=\"styles.xml\"/>")
+                       .arg(RelNs);
+    if (!sharedStrings.isNull())
+        rels += QStringLiteral("<Relationship Id=\"rId3\" Type=\"%1/sharedStrings\" Target=\"sharedStrings.xml\"/>")
+                    .arg(RelNs);
+    parts << qMakePair(QStringLiteral("xl/_rels/workbook.xml.rels"),
+                       Xml(QStringLiteral("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+                                          "relationships\">%1</Relationships>")
+                               .arg(rels)));
+    // cell format 0: general, 1: built-in date (14)
+    parts << qMakePair(QStringLiteral("xl/styles.xml"),
+                       Xml(QStringLiteral("<styleSheet xmlns=\"%1\"><cellXfs count=\"2\"><xf numFmtId=\"0\"/>"
+                                          "<xf numFmtId=\"14\"/></cellXfs></styleSheet>")
+                               .arg(MainNs)));
+    if (!sharedStrings.isNull())
+        parts << qMakePair(QStringLiteral("xl/sharedStrings.xml"),
+                           Xml(QStringLiteral("<sst xmlns=\"%1\">%2</sst>").arg(MainNs, sharedStrings)));
+    parts << qMakePair(QStringLiteral("xl/worksheets/sheet1.xml"), Worksheet(sheetData));
+    return parts;
+}
+
+// The goods layout of fixtures/goods.xls, written with the export's library.
+bool WriteGoodsXlsx(const QString &path)
+{
+    lxw_workbook *book = workbook_new(QFile::encodeName(path).constData());
+    if (!book)
+        return false;
+    lxw_worksheet *sheet = workbook_add_worksheet(book, "商品");
+    lxw_format *date = workbook_add_format(book);
+    format_set_num_format(date, "yyyy-mm-dd");
+    lxw_format *stamp = workbook_add_format(book);
+    format_set_num_format(stamp, "yyyy-mm-dd hh:mm:ss");
+    lxw_format *time = workbook_add_format(book);
+    format_set_num_format(time, "hh:mm:ss");
+    lxw_format *money = workbook_add_format(book);
+    format_set_num_format(money, "#,##0.00");
+
+    const char *titles[] = {"编号", "名称", "规格", "数量", "单价", "日期", "备注"};
+    for (int c = 0; c < 7; ++c)
+        worksheet_write_string(sheet, 0, lxw_col_t(c), titles[c], nullptr);
+
+    lxw_datetime day = {2024, 3, 15, 0, 0, 0};
+    lxw_datetime dayTime = {2024, 3, 15, 10, 30, 0};
+    worksheet_write_string(sheet, 1, 0, "SP001", nullptr);
+    worksheet_write_string(sheet, 1, 1, "苹果", nullptr);
+    worksheet_write_string(sheet, 1, 2, "500g", nullptr);
+    worksheet_write_number(sheet, 1, 3, 12, nullptr);
+    worksheet_write_number(sheet, 1, 4, 3.5, money);
+    worksheet_write_datetime(sheet, 1, 5, &day, date);
+    worksheet_write_string(sheet, 1, 6, "  两端有空格  ", nullptr);
+
+    worksheet_write_string(sheet, 2, 0, "SP002", nullptr);
+    worksheet_write_string(sheet, 2, 1, "香蕉", nullptr);
+    worksheet_write_number(sheet, 2, 3, 0.1, nullptr);
+    worksheet_write_number(sheet, 2, 4, 1234567.25, nullptr);
+    worksheet_write_datetime(sheet, 2, 5, &dayTime, stamp);
+
+    worksheet_write_number(sheet, 4, 0, 1001, nullptr);
+    worksheet_write_string(sheet, 4, 1, "橙子", nullptr);
+    worksheet_write_number(sheet, 4, 3, -3.25, nullptr);
+    volatile double tenth = 0.1; // 0.30000000000000004, not folded by the compiler
+    worksheet_write_formula_num(sheet, 4, 4, "=0.1+0.2", nullptr, tenth + 0.2);
+    worksheet_write_number(sheet, 4, 5, 0.4375, time);
+    worksheet_write_number(sheet, 4, 6, 123456789012, nullptr);
+
+    worksheet_write_string(sheet, 6, 2, "末行", nullptr);
+
+    lxw_worksheet *second = workbook_add_worksheet(book, "第二页");
+    worksheet_write_string(second, 0, 0, "不应读到", nullptr);
+    worksheet_write_string(second, 19, 9, "第二页末行", nullptr);
+    worksheet_write_string(workbook_add_worksheet(book, "第三页"), 0, 0, "也不应读到", nullptr);
+    return workbook_close(book) == LXW_NO_ERROR;
+}
+
+} // namespace
+
+class TestSheetReader : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QHash<QString, SheetData> m_goods; // the goods layout, by how it was stored
+
+    QString tempFile(const QString &name) const { return m_dir.filePath(name); }
+    QString writeFile(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(tempFile(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(name));
+        return file.fileName();
+    }
+    QString writeZip(const QString &name, const Parts &parts) const
+    {
+        if (!WriteZip(tempFile(name), parts))
+            qFatal("cannot write %s", qPrintable(name));
+        return tempFile(name);
+    }
+    // A package whose worksheet inflates to just over the reader's limit
+    // (blanks before the sheet data), written a piece at a time.
+    QString writeBomb(const QString &name) const
+    {
+        const QString path = tempFile(name);
+        Parts parts = SimplePackage(QString());
+        const QByteArray sheet = parts.takeLast().second;
+        const qsizetype split = sheet.indexOf("<sheetData>");
+        bool ok = WriteZip(path, parts);
+        zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_ADDINZIP);
+        zip_fileinfo info{};
+        ok = ok && zip
+             && zipOpenNewFileInZip64(zip, "xl/worksheets/sheet1.xml", &info, nullptr, 0, nullptr, 0, nullptr,
+                                      Z_DEFLATED, 1, 1)
+                    == ZIP_OK;
+        const QByteArray blanks(1 << 20, ' ');
+        ok = ok && zipWriteInFileInZip(zip, sheet.constData(), unsigned(split)) == ZIP_OK;
+        for (qint64 written = 0; ok && written <= SheetReader::MaxPartBytes; written += blanks.size())
+            ok = zipWriteInFileInZip(zip, blanks.constData(), unsigned(blanks.size())) == ZIP_OK;
+        ok = ok && zipWriteInFileInZip(zip, sheet.constData() + split, unsigned(sheet.size() - split)) == ZIP_OK
+             && zipCloseFileInZip(zip) == ZIP_OK;
+        if (zip)
+            ok = zipClose(zip, nullptr) == ZIP_OK && ok;
+        if (!ok)
+            qFatal("cannot write %s", qPrintable(name));
+        return path;
+    }
+    QByteArray readFile(const QString &path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private slots:
+    void initTestCase();
+    void goodsShape_data();
+    void goodsShape();
+    void goodsCells_data();
+    void goodsCells();
+    void xlsxParts_data();
+    void xlsxParts();
+    void usedRange_data();
+    void usedRange();
+    void largeSheet();
+    void refuses_data();
+    void refuses();
+    void numberText_data();
+    void numberText();
+    void serialDateText_data();
+    void serialDateText();
+};
+
+void TestSheetReader::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    // Workbook names as the program's templates have them: Chinese.
+    const QString xlsx = tempFile(QStringLiteral("商品信息.xlsx"));
+    QVERIFY(WriteGoodsXlsx(xlsx));
+    const QString xls = tempFile(QStringLiteral("商品信息.xls"));
+    QVERIFY(QFile::copy(SourcePath(QStringLiteral("tests/platform/sheet/fixtures/goods.xls")), xls));
+    // The same workbooks under the other extension (renamed by hand).
+    const QString xlsxAsXls = tempFile(QStringLiteral("新格式.XLS"));
+    const QString xlsAsXlsx = tempFile(QStringLiteral("旧格式.Xlsx"));
+    QVERIFY(QFile::copy(xlsx, xlsxAsXls));
+    QVERIFY(QFile::copy(xls, xlsAsXlsx));
+
+    const QList<QPair<QString, QString>> files = {
+        {QStringLiteral("xlsx"), xlsx},
+        {QStringLiteral("xls"), xls},
+        {QStringLiteral("xlsx named .XLS"), xlsxAsXls},
+        {QStringLiteral("xls named .Xlsx"), xlsAsXlsx},
+    };
+    for (const auto &[tag, path] : files) {
+        SheetData data;
+        QString error;
+        QVERIFY2(SheetReader::ReadFirstSheet(path, &data, &error), qPrintable(tag + QLatin1String(": ") + error));
+        QVERIFY(error.isEmpty());
+        m_goods.insert(tag, data);
+    }
+}
+
+void TestSheetReader::goodsShape_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const QString &tag : {"xlsx", "xls", "xlsx named .XLS", "xls named .Xlsx"})
+        QTest::newRow(qPrintable(tag)) << tag;
+}
+
+// Only the first sheet is read; its used range ends at the last row holding
+// a cell, even when that row has a single cell in a middle column.
+void TestSheetReader::goodsShape()
+{
+    QFETCH(QString, file);
+    const SheetData data = m_goods.value(file);
+    QCOMPARE(data.sheetName(), QStringLiteral("商品"));
+    QCOMPARE(data.rowCount(), 7);
+    QCOMPARE(data.columnCount(), 7);
+}
+
+void TestSheetReader::goodsCells_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("expected");
+
+    struct Case {
+        const char *what;
+        int row;
+        int column;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"title", 1, 1, "编号"},
+        {"last title", 1, 7, "备注"},
+        {"code", 2, 1, "SP001"},
+        {"chinese text", 2, 2, "苹果"},
+        {"text with digits", 2, 3, "500g"},
+        {"integer", 2, 4, "12"},
+        {"money format shows the stored value", 2, 5, "3.5"},
+        {"date", 2, 6, "2024-03-15"},
+        {"text trimmed", 2, 7, "两端有空格"},
+        {"empty cell mid-row", 3, 3, ""},
+        {"decimal", 3, 4, "0.1"},
+        {"large decimal", 3, 5, "1234567.25"},
+        {"date and time", 3, 6, "2024-03-15 10:30:00"},
+        {"cell after the row's last", 3, 7, ""},
+        {"empty row", 4, 1, ""},
+        {"numeric code", 5, 1, "1001"},
+        {"negative decimal", 5, 4, "-3.25"},
+        {"binary noise dropped", 5, 5, "0.3"},
+        {"time of day", 5, 6, "10:30:00"},
+        {"large integer without exponent", 5, 7, "123456789012"},
+        {"lone cell of the last row", 7, 3, "末行"},
+        {"empty cell of the last row", 7, 1, ""},
+        {"below the used range", 8, 1, ""},
+        {"right of the used range", 1, 8, ""},
+        {"row 0", 0, 1, ""},
+        {"column 0", 1, 0, ""},
+        {"second sheet's cell", 20, 10, ""},
+    };
+    for (const QString &file : {"xlsx", "xls", "xlsx named .XLS", "xls named .Xlsx"})
+        for (const Case &c : cases)
+            QTest::addRow("%s: %s", qPrintable(file), c.what)
+                << file << c.row << c.column << QString::fromUtf8(c.expected);
+}
+
+void TestSheetReader::goodsCells()
+{
+    QFETCH(QString, file);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, expected);
+    QCOMPARE(m_goods.value(file).cell(row, column), expected);
+}
+
+void TestSheetReader::xlsxParts_data()
+{
+    QTest::addColumn<QString>("cellRef");
+    QTest::addColumn<QString>("expected");
+
+    // A workbook whose first tab is a chart sheet, whose first worksheet is
+    // kept in sheet3.xml (named by an absolute target) and listed before the
+    // worksheet in sheet1.xml.
+    Parts parts;
+    parts << qMakePair(QStringLiteral("_rels/.rels"),
+                       Xml(QStringLiteral("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+                                          "relationships\"><Relationship Id=\"rId1\" Type=\"%1/officeDocument\" "
+                                          "Target=\"xl/workbook.xml\"/></Relationships>")
+                               .arg(RelNs)));
+    parts << qMakePair(
+        QStringLiteral("xl/workbook.xml"),
+        Xml(QStringLiteral("<x:workbook xmlns:x=\"%1\" xmlns:rel=\"%2\"><x:workbookPr/><x:sheets>"
+                           "<x:sheet name=\"图表\" sheetId=\"4\" rel:id=\"rId4\"/>"
+                           "<x:sheet name=\"数据\" sheetId=\"3\" rel:id=\"rId3\"/>"
+                           "<x:sheet name=\"旧表\" sheetId=\"1\" rel:id=\"rId1\"/>"
+                           "</x:sheets></x:workbook>")
+                .arg(MainNs, RelNs)));
+    parts << qMakePair(
+        QStringLiteral("xl/_rels/workbook.xml.rels"),
+        Xml(QStringLiteral("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                           "<Relationship Id=\"rId1\" Type=\"%1/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+                           "<Relationship Id=\"rId3\" Type=\"%1/worksheet\" Target=\"/xl/worksheets/sheet3.xml\"/>"
+                           "<Relationship Id=\"rId4\" Type=\"%1/chartsheet\" Target=\"chartsheets/sheet1.xml\"/>"
+                           "<Relationship Id=\"rId5\" Type=\"%1/styles\" Target=\"styles.xml\"/>"
+                           "<Relationship Id=\"rId6\" Type=\"%1/sharedStrings\" Target=\"sharedStrings.xml\"/>"
+                           "</Relationships>")
+                .arg(RelNs)));
+    // cellStyleXfs come before cellXfs and must not shift the cell formats.
+    parts << qMakePair(
+        QStringLiteral("xl/styles.xml"),
+        Xml(QStringLiteral(
+                "<styleSheet xmlns=\"%1\"><numFmts>"
+                "<numFmt numFmtId=\"164\" formatCode=\"yyyy&quot;年&quot;m&quot;月&quot;d&quot;日&quot;\"/>"
+                "<numFmt numFmtId=\"165\" formatCode=\"0.00&quot; days&quot;\"/>"
+                "<numFmt numFmtId=\"166\" formatCode=\"[Red]#,##0.00;[Blue]\\-#,##0.00\"/>"
+                "<numFmt numFmtId=\"167\" formatCode=\"[$-F400]h:mm:ss\\ AM/PM\"/>"
+                "</numFmts><cellStyleXfs count=\"2\"><xf numFmtId=\"14\"/><xf numFmtId=\"14\"/></cellStyleXfs>"
+                "<cellXfs count=\"7\"><xf numFmtId=\"0\"/><xf numFmtId=\"14\" applyNumberFormat=\"1\"/>"
+                "<xf numFmtId=\"164\"/><xf numFmtId=\"165\"/><xf numFmtId=\"166\"/><xf numFmtId=\"31\"/>"
+                "<xf numFmtId=\"167\"/></cellXfs></styleSheet>")
+                .arg(MainNs)));
+    parts << qMakePair(
+        QStringLiteral("xl/sharedStrings.xml"),
+        Xml(QStringLiteral("<sst xmlns=\"%1\" count=\"4\" uniqueCount=\"4\">"
+                           "<si><r><t>红</t></r><r><rPr><b/><sz val=\"11\"/></rPr><t xml:space=\"preserve\">色 "
+                           "</t></r><rPh sb=\"0\" eb=\"1\"><t>ホン</t></rPh><phoneticPr fontId=\"1\"/></si>"
+                           "<si><t>甲_x000D_乙</t></si>"
+                           "<si><t>_x005F_x000D_</t></si>"
+                           "<si><t xml:space=\"preserve\">  </t></si>"
+                           "</sst>")
+                .arg(MainNs)));
+    parts << qMakePair(QStringLiteral("xl/worksheets/sheet1.xml"),
+                       Worksheet(QStringLiteral("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>旧表</t></is></c>"
+                                                "</row><row r=\"50\"><c r=\"A50\"><v>1</v></c></row>")));
+    parts << qMakePair(
+        QStringLiteral("xl/worksheets/sheet3.xml"),
+        Worksheet(QStringLiteral(
+            "<row r=\"1\">"
+            "<c r=\"A1\" t=\"s\"><v>0</v></c>"
+            "<c r=\"B1\" t=\"inlineStr\"><is><t> 行内 </t></is></c>"
+            "<c r=\"C1\" t=\"b\"><v>1</v></c>"
+            "<c r=\"D1\" t=\"b\"><v>0</v></c>"
+            "<c r=\"E1\" t=\"e\"><f>1/0</f><v>#DIV/0!</v></c>"
+            "<c r=\"F1\" t=\"str\"><f>A1&amp;B1</f><v>公式结果</v></c>"
+            "<c r=\"G1\"><f>1+1</f><v>2</v></c>"
+            "<c r=\"H1\" t=\"s\"><v>1</v></c>"
+            "<c r=\"I1\" t=\"s\"><v>2</v></c>"
+            "<c r=\"J1\" t=\"s\"><v>3</v></c>"
+            "</row><row r=\"2\">"
+            "<c r=\"A2\" s=\"1\"><v>45366</v></c>"
+            "<c r=\"B2\" s=\"2\"><v>45366.5</v></c>"
+            "<c r=\"C2\" s=\"3\"><v>1.5</v></c>"
+            "<c r=\"D2\" s=\"4\"><v>1234.5</v></c>"
+            "<c r=\"E2\" s=\"5\"><v>45366</v></c>"
+            "<c r=\"F2\" s=\"1\"/>"
+            "<c r=\"G2\" t=\"d\"><v>2024-03-15T08:00:00</v></c>"
+            "<c r=\"H2\" s=\"6\"><v>0.75</v></c>"
+            "<c r=\"I2\" s=\"1\"><v>45366.99999999</v></c>"
+            "</row><row r=\"3\">"
+            "<c><v>1.0</v></c><c><v>2E-3</v></c><c r=\"E3\"><v> 7 </v></c><c><v>0.30000000000000004</v></c>"
+            "</row><row>"
+            "<c r=\"B4\"><v>-0</v></c><c r=\"C4\"><v>1E+21</v></c><c r=\"D4\"><v>99999999999999999</v></c>"
+            "</row>")));
+    const QString path = writeZip(QStringLiteral("parts.xlsx"), parts);
+
+    struct Case {
+        const char *ref;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"A1", "红色"},                   // rich-text runs joined, phonetic guide left out, trimmed
+        {"B1", "行内"},                   // inline string
+        {"C1", "TRUE"},
+        {"D1", "FALSE"},
+        {"E1", "#DIV/0!"},                // error value
+        {"F1", "公式结果"},               // cached text result of a formula
+        {"G1", "2"},                      // cached number result of a formula
+        {"H1", "甲\r乙"},                 // escaped control character
+        {"I1", "_x000D_"},                // escaped escape
+        {"J1", ""},                       // blanks only
+        {"A2", "2024-03-15"},             // built-in date format
+        {"B2", "2024-03-15 12:00:00"},    // custom date format with quoted text
+        {"C2", "1.5"},                    // a "d" inside quotes is no date
+        {"D2", "1234.5"},                 // colours and sections
+        {"E2", "2024-03-15"},             // built-in Chinese date format (31)
+        {"F2", ""},                       // formatted, no value
+        {"G2", "2024-03-15 08:00:00"},    // ISO date cell
+        {"H2", "18:00:00"},               // time format with locale prefix
+        {"I2", "2024-03-16"},             // rounds to whole seconds, into the next day
+        {"A3", "1"},                      // cells without references follow each other
+        {"B3", "0.002"},
+        {"E3", "7"},
+        {"F3", "0.3"},                    // follows the referenced E3
+        {"B4", "0"},                      // row without a number follows row 3
+        {"C4", "1e+21"},
+        {"D4", "100000000000000000"},     // 15 significant digits
+    };
+    for (const Case &c : cases)
+        QTest::newRow(c.ref) << path << QString::fromUtf8(c.expected);
+}
+
+// Cell kinds of the .xlsx format, read from a package laid out unlike the
+// ones the usual writers make.
+void TestSheetReader::xlsxParts()
+{
+    QFETCH(QString, cellRef);
+    QFETCH(QString, expected);
+    const QString path = tempFile(QStringLiteral("parts.xlsx"));
+    SheetData data;
+    QString error;
+    QVERIFY2(SheetReader::ReadFirstSheet(path, &data, &error), qPrintable(error));
+    QCOMPARE(data.sheetName(), QStringLiteral("数据"));
+    QCOMPARE(data.rowCount(), 4);
+    QCOMPARE(data.columnCount(), 10);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    const int column = tag.at(0).unicode() - 'A' + 1;
+    const int row = tag.mid(1).toInt();
+    QCOMPARE(data.cell(row, column), expected);
+}
+
+void TestSheetReader::usedRange_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QString>("lastCell"); // text at (rows, columns)
+
+    QTest::newRow("empty sheet") << writeZip(QStringLiteral("empty.xlsx"), SimplePackage(QString())) << 0 << 0
+                                 << QString();
+    QTest::newRow("titles only")
+        << writeZip(QStringLiteral("titles.xlsx"),
+                    SimplePackage(QStringLiteral("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>编号</t></is></c>"
+                                                 "<c r=\"B1\" t=\"inlineStr\"><is><t>名称</t></is></c></row>")))
+        << 1 << 2 << QStringLiteral("名称");
+    // A formatted empty cell is part of the used range, as in the spreadsheet.
+    QTest::newRow("formatted empty cell below")
+        << writeZip(QStringLiteral("formatted.xlsx"),
+                    SimplePackage(QStringLiteral("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"
+                                                 "<row r=\"9\"><c r=\"C9\" s=\"1\"/></row>")))
+        << 9 << 3 << QString();
+    // A row element without cells (a row height, say) is not.
+    QTest::newRow("row without cells")
+        << writeZip(QStringLiteral("rowonly.xlsx"),
+                    SimplePackage(QStringLiteral("<row r=\"1\"><c r=\"B1\"><v>5</v></c></row><row r=\"30\" ht=\"20\"/>")))
+        << 1 << 2 << QStringLiteral("5");
+    // Rows may come in any order; a later cell at the same place wins.
+    QTest::newRow("unordered rows")
+        << writeZip(QStringLiteral("unordered.xlsx"),
+                    SimplePackage(QStringLiteral("<row r=\"3\"><c r=\"B3\"><v>1</v></c><c r=\"B3\"><v>2</v></c></row>"
+                                                 "<row r=\"1\"><c r=\"A1\"><v>3</v></c></row>")))
+        << 3 << 2 << QStringLiteral("2");
+    QTest::newRow("1904 dates")
+        << writeZip(QStringLiteral("d1904.xlsx"),
+                    SimplePackage(QStringLiteral("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>43904</v></c></row>"), QString(),
+                                  QStringLiteral("<workbookPr date1904=\"true\"/>")))
+        << 1 << 1 << QStringLiteral("2024-03-15");
+    QTest::newRow("1904 dates (.xls)") << SourcePath(QStringLiteral("tests/platform/sheet/fixtures/dates1904.xls"))
+                                       << 2 << 2 << QStringLiteral("42");
+    QTest::newRow("last cell at the sheet's limits")
+        << writeZip(QStringLiteral("limits.xlsx"),
+                    SimplePackage(QStringLiteral("<row r=\"1048576\"><c r=\"XFD1048576\"><v>1</v></c></row>")))
+        << SheetReader::MaxRows << SheetReader::MaxColumns << QStringLiteral("1");
+}
+
+void TestSheetReader::usedRange()
+{
+    QFETCH(QString, path);
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    QFETCH(QString, lastCell);
+    SheetData data;
+    QString error;
+    QVERIFY2(SheetReader::ReadFirstSheet(path, &data, &error), qPrintable(error));
+    QCOMPARE(data.rowCount(), rows);
+    QCOMPARE(data.columnCount(), columns);
+    QCOMPARE(data.cell(rows, columns), lastCell);
+    if (path.endsWith(QLatin1String("1904.xls")))
+        QCOMPARE(data.cell(2, 1), QStringLiteral("2024-03-15"));
+}
+
+// Many rows: the parts are read in many pieces, shared strings included.
+void TestSheetReader::largeSheet()
+{
+    const QString path = tempFile(QStringLiteral("large.xlsx"));
+    const int rows = 20000;
+    lxw_workbook *book = workbook_new(QFile::encodeName(path).constData());
+    QVERIFY(book);
+    lxw_worksheet *sheet = workbook_add_worksheet(book, "大表");
+    for (int r = 0; r < rows; ++r) {
+        worksheet_write_string(sheet, lxw_row_t(r), 0, QStringLiteral("商品%1").arg(r).toUtf8().constData(), nullptr);
+        worksheet_write_number(sheet, lxw_row_t(r), 1, r + 0.25, nullptr);
+    }
+    QCOMPARE(workbook_close(book), LXW_NO_ERROR);
+
+    SheetData data;
+    QString error;
+    QVERIFY2(SheetReader::ReadFirstSheet(path, &data, &error), qPrintable(error));
+    QCOMPARE(data.rowCount(), rows);
+    QCOMPARE(data.columnCount(), 2);
+    for (int r : {1, 2, 5000, 12345, rows}) {
+        QCOMPARE(data.cell(r, 1), QStringLiteral("商品%1").arg(r - 1));
+        QCOMPARE(data.cell(r, 2), QStringLiteral("%1.25").arg(r - 1));
+    }
+}
+
+void TestSheetReader::refuses_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("message"); // the error is exactly this, or starts with the file's report
+
+    const QString damaged = QStringLiteral("文件已损坏或不是Excel工作簿。");
+    const QString goodsXls = SourcePath(QStringLiteral("tests/platform/sheet/fixtures/goods.xls"));
+    const QByteArray xls = readFile(goodsXls);
+    const QByteArray xlsx = readFile(tempFile(QStringLiteral("商品信息.xlsx")));
+    QVERIFY(!xls.isEmpty() && !xlsx.isEmpty());
+
+    QTest::newRow("empty path") << QString() << QStringLiteral("文件所在路径不能为空!");
+    QTest::newRow("missing file") << tempFile(QStringLiteral("无此文件.xls")) << QStringLiteral("路径所指向的文件不存在!");
+    QDir(m_dir.path()).mkdir(QStringLiteral("folder.xlsx"));
+    QTest::newRow("folder") << tempFile(QStringLiteral("folder.xlsx")) << QStringLiteral("路径所指向的文件不存在!");
+    QTest::newRow("csv") << writeFile(QStringLiteral("data.csv"), "a,b\n1,2\n")
+                         << QStringLiteral("路径所指向的文件不是Excel表!");
+    QTest::newRow("workbook with another extension") << writeFile(QStringLiteral("goods.xls.bak"), xls)
+                                                     << QStringLiteral("路径所指向的文件不是Excel表!");
+    QTest::newRow("no extension") << writeFile(QStringLiteral("xlsx"), xlsx)
+                                  << QStringLiteral("路径所指向的文件不是Excel表!");
+
+    QTest::newRow("text named .xlsx") << writeFile(QStringLiteral("notes.xlsx"), "just some text\n") << damaged;
+    QTest::newRow("text named .xls") << writeFile(QStringLiteral("notes.xls"), "<html><table></table></html>")
+                                     << damaged;
+    QTest::newRow("empty .xlsx") << writeFile(QStringLiteral("zero.xlsx"), QByteArray()) << damaged;
+    QTest::newRow("empty .xls") << writeFile(QStringLiteral("zero.xls"), QByteArray()) << damaged;
+    QTest::newRow("truncated .xlsx") << writeFile(QStringLiteral("cut.xlsx"), xlsx.left(xlsx.size() / 2))
+                                     << damaged;
+    QTest::newRow("truncated .xls") << writeFile(QStringLiteral("cut.xls"), xls.left(xls.size() / 2)) << damaged;
+    QTest::newRow("zip without a workbook")
+        << writeZip(QStringLiteral("archive.xlsx"), {{QStringLiteral("readme.txt"), "hello"}}) << damaged;
+
+    Parts chartOnly = SimplePackage(QString());
+    chartOnly[2].second = Xml(QStringLiteral("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+                                             "relationships\"><Relationship Id=\"rId1\" Type=\"%1/chartsheet\" "
+                                             "Target=\"chartsheets/sheet1.xml\"/></Relationships>")
+                                  .arg(RelNs));
+    QTest::newRow("chart sheet only") << writeZip(QStringLiteral("chart.xlsx"), chartOnly)
+                                      << QStringLiteral("工作簿中没有工作表。");
+    Parts missingSheet = SimplePackage(QString());
+    missingSheet.removeLast();
+    QTest::newRow("worksheet part missing") << writeZip(QStringLiteral("nosheet.xlsx"), missingSheet) << damaged;
+
+    Parts unclosed = SimplePackage(QString());
+    unclosed.last().second = Xml(QStringLiteral("<worksheet xmlns=\"%1\"><sheetData><row r=\"1\">").arg(MainNs));
+    QTest::newRow("unfinished sheet xml") << writeZip(QStringLiteral("unclosed.xlsx"), unclosed)
+                                          << QStringLiteral("文件内容已损坏");
+    Parts dtd = SimplePackage(QString());
+    dtd.last().second = QByteArrayLiteral("<?xml version=\"1.0\"?><!DOCTYPE worksheet [<!ENTITY a \"aaaaaaaa\">"
+                                          "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]><worksheet><sheetData><row>"
+                                          "<c t=\"inlineStr\"><is><t>&b;</t></is></c></row></sheetData></worksheet>");
+    QTest::newRow("sheet with a DTD") << writeZip(QStringLiteral("dtd.xlsx"), dtd) << QStringLiteral("文件内容已损坏");
+    QTest::newRow("shared string beyond the table")
+        << writeZip(QStringLiteral("sst.xlsx"),
+                    SimplePackage(QStringLiteral("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>1</v></c></row>"),
+                                  QStringLiteral("<si><t>只有一个</t></si>")))
+        << QStringLiteral("文件内容已损坏");
+    QTest::newRow("bad cell reference")
+        << writeZip(QStringLiteral("badref.xlsx"), SimplePackage(QStringLiteral("<row><c r=\"1A\"><v>1</v></c></row>")))
+        << QStringLiteral("文件内容已损坏");
+    QTest::newRow("row beyond the limit")
+        << writeZip(QStringLiteral("rows.xlsx"),
+                    SimplePackage(QStringLiteral("<row r=\"1048577\"><c r=\"A1048577\"><v>1</v></c></row>")))
+        << QStringLiteral("工作表超过1048576行。");
+    QTest::newRow("column beyond the limit")
+        << writeZip(QStringLiteral("cols.xlsx"), SimplePackage(QStringLiteral("<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>")))
+        << QStringLiteral("工作表超过16384列。");
+
+    // A part that inflates past the limit is never read to its end.
+    QTest::newRow("part too large") << writeBomb(QStringLiteral("bomb.xlsx")) << QStringLiteral("文件解压后过大。");
+}
+
+void TestSheetReader::refuses()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, message);
+    SheetData data;
+    QString error;
+    QVERIFY(!SheetReader::ReadFirstSheet(path, &data, &error));
+    QCOMPARE(data.rowCount(), 0);
+    QCOMPARE(data.cell(1, 1), QString());
+    if (message.endsWith(u'!')) {
+        QCOMPARE(error, message);
+    } else {
+        // A file that could not be read is named in the report, with the reason.
+        const QString head = QStringLiteral("无法读取Excel表“%1”:").arg(QFileInfo(path).fileName());
+        QVERIFY2(error.startsWith(head + message), qPrintable(error));
+    }
+}
+
+void TestSheetReader::numberText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("integer") << 12.0 << "12";
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("negative zero") << -0.0 << "0";
+    QTest::newRow("tenth") << 0.1 << "0.1";
+    QTest::newRow("sum of tenths") << 0.1 + 0.2 << "0.3";
+    QTest::newRow("negative") << -3.25 << "-3.25";
+    QTest::newRow("many decimals") << 3.14159265358979 << "3.14159265358979";
+    QTest::newRow("thousands") << 1500000.0 << "1500000";
+    QTest::newRow("fifteen digits") << 123456789012345.0 << "123456789012345";
+    QTest::newRow("beyond fifteen digits") << 1234567890123456789.0 << "1234567890123460000";
+    QTest::newRow("small") << 0.000125 << "0.000125";
+    QTest::newRow("smallest written out") << 1.25e-10 << "0.000000000125";
+    QTest::newRow("tiny") << 1.5e-12 << "1.5e-12";
+    QTest::newRow("largest written out") << 1e20 << "100000000000000000000";
+    QTest::newRow("huge") << 2e25 << "2e+25";
+    QTest::newRow("negative huge") << -2.5e25 << "-2.5e+25";
+}
+
+void TestSheetReader::numberText()
+{
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(SheetReader::NumberText(value), expected);
+}
+
+void TestSheetReader::serialDateText_data()
+{
+    QTest::addColumn<double>("serial");
+    QTest::addColumn<bool>("date1904");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("first day") << 1.0 << false << "1900-01-01";
+    QTest::newRow("before the phantom day") << 59.0 << false << "1900-02-28";
+    QTest::newRow("phantom 29 February") << 60.0 << false << "1900-02-29";
+    QTest::newRow("after the phantom day") << 61.0 << false << "1900-03-01";
+    QTest::newRow("ordinary date") << 45366.0 << false << "2024-03-15";
+    QTest::newRow("leap day") << 45351.0 << false << "2024-02-29";
+    QTest::newRow("date and time") << 45366.4375 << false << "2024-03-15 10:30:00";
+    QTest::newRow("time only") << 0.5 << false << "12:00:00";
+    QTest::newRow("just before midnight") << 45366.99998 << false << "2024-03-15 23:59:58";
+    QTest::newRow("rounds into the next day") << 45366.999999 << false << "2024-03-16";
+    QTest::newRow("last day") << 2958465.0 << false << "9999-12-31";
+    QTest::newRow("past the last day") << 2958466.0 << false << "";
+    QTest::newRow("negative") << -1.0 << false << "";
+    QTest::newRow("1904 first day") << 1.0 << true << "1904-01-02";
+    QTest::newRow("1904 ordinary date") << 43904.0 << true << "2024-03-15";
+}
+
+void TestSheetReader::serialDateText()
+{
+    QFETCH(double, serial);
+    QFETCH(bool, date1904);
+    QFETCH(QString, expected);
+    QCOMPARE(SheetReader::SerialDateText(serial, date1904), expected);
+}
+
+QTEST_MAIN(TestSheetReader)
+#include "tst_sheetreader.moc"
