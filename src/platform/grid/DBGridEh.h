@@ -1,0 +1,166 @@
+#pragma once
+// The program's data grid: a read-only (by default) table over a DataSet with
+//  - columns defined by the owning window (field, title, width, visibility,
+//    alignment, display mask, up to two footer lines); none defined shows
+//    every field under its name;
+//  - the current row kept in step with the dataset's current row both ways,
+//    drawn white on RGB(64,0,128);
+//  - footer lines under the rows (labels, the row count, sums over the
+//    loaded rows), scrolling sideways with their columns;
+//  - title clicks that mark columns for sorting (Ctrl adds to the marked
+//    list) and then sort the loaded rows (SortByGridMarkers);
+//  - frozen columns, row colours by a rule, layouts kept in table/<name>
+//    beside the program;
+//  - Esc closes the window the grid stands in.
+// It is also what an export reads (ExportSource).
+#include <QPointer>
+#include <QTableView>
+#include <functional>
+
+#include "platform/db/DataSet.h"
+#include "platform/grid/DataSetModel.h"
+#include "platform/grid/ExportSource.h"
+
+class GridFooterStrip;
+
+class DBGridEh : public QTableView, public ExportSource {
+    Q_OBJECT
+public:
+    using SortMarker = DataSetModel::SortMarker;
+    using RowColorRule = DataSetModel::RowColorRule;
+    using TitleClickHandler = std::function<void(DBGridEh *grid, int column)>;
+
+    explicit DBGridEh(QWidget *parent = nullptr);
+    ~DBGridEh() override;
+
+    // The colours of the current row.
+    static QColor currentRowBackground() { return QColor(0x40, 0x00, 0x80); }
+    static QColor currentRowText() { return QColor(Qt::white); }
+
+    // ---- data
+    void setDataSource(DataSet *ds);
+    DataSet *dataSource() const;
+    DataSetModel *dataModel() const { return m_model; }
+
+    // ---- columns (index = display order)
+    void setColumns(const QVector<DBGridColumn> &columns);
+    int columnCount() const;
+    // The column with its current width and visibility.
+    DBGridColumn column(int index) const;
+    int columnIndex(const QString &fieldName) const; // -1 when not shown
+    void setColumnVisible(int index, bool visible);
+    bool isColumnVisible(int index) const;
+    void setColumnTitle(int index, const QString &title);
+    // Moves a column to another place in the display order.
+    void moveColumn(int from, int to);
+    // The first N visible columns stay in place when the grid scrolls sideways.
+    void setFrozenCols(int count);
+    int frozenCols() const { return m_frozenCount; }
+
+    // ---- footers
+    int footerLineCount() const;
+    QString footerText(int line, int column) const;
+
+    // ---- title sorting
+    // Title clicks mark columns: none -> ascending -> descending -> none. With
+    // multi-sort marking a click with Ctrl adds to (or changes within) the
+    // marked list; a click without Ctrl makes the clicked column the only one.
+    void setAutoSortMarking(bool on) { m_autoSortMarking = on; }
+    bool autoSortMarking() const { return m_autoSortMarking; }
+    void setMultiSortMarking(bool on) { m_multiSortMarking = on; }
+    bool multiSortMarking() const { return m_multiSortMarking; }
+    QVector<SortMarker> sortMarkers() const { return m_markers; }
+    void setSortMarkers(const QVector<SortMarker> &markers);
+    void clearSortMarkers() { setSortMarkers({}); }
+    // What a title click does after the markers changed; by default the
+    // loaded rows are sorted by the markers (SortByGridMarkers). A window
+    // with its own title-click handling replaces it.
+    void setTitleClickHandler(TitleClickHandler handler) { m_titleHandler = std::move(handler); }
+    // A title click as the mouse gives it (also used by the frozen part).
+    void titleClick(int column, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    // ---- colours
+    // Text (and optionally background) colour of a row, decided from that
+    // row's own values; an invalid colour keeps the default. The current row
+    // is always white on RGB(64,0,128).
+    void setRowFontColorRule(RowColorRule rule);
+    void setRowBackgroundRule(RowColorRule rule);
+
+    // Colours of the column titles (the lists use blue on sky blue,
+    // RGB(166,202,240)); invalid colours keep the style's own.
+    void setTitleColors(const QColor &text, const QColor &background) { m_model->setTitleColors(text, background); }
+
+    // ---- editing (read-only by default; edits write through the dataset)
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const { return m_model->isReadOnly(); }
+
+    // ---- layouts: column order, widths and visibility in table/<name>
+    static QString LayoutPath(const QString &name);
+    bool SaveLayout(const QString &name) const;
+    bool LoadLayout(const QString &name);
+
+    // ---- ExportSource
+    QVector<ExportSource::Column> exportColumns() const override;
+    int exportRowCount() const override;
+    QString exportText(int row, int column) const override;
+    int exportFooterLineCount() const override;
+    QString exportFooterText(int line, int column) const override;
+    DataSet *exportDataSet() const override { return dataSource(); }
+
+    // Visible columns in display order.
+    QVector<int> visibleColumns() const;
+    // The frozen part (null-safe to ignore; tests look at it).
+    QTableView *frozenView() const { return m_frozen; }
+    QWidget *footerStrip() const;
+    // The window the grid stands in: its MDI sub-window or top-level window.
+    QWidget *hostWindow() const;
+
+    void keyboardSearch(const QString &search) override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+
+Q_SIGNALS:
+    void titleClicked(int column);
+    // A double-click in the rows area; row and column are -1 off the cells.
+    void cellDoubleClicked(int row, int column);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void updateGeometries() override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event = nullptr) const override;
+
+private:
+    friend class GridFooterStrip;
+    void syncFromDataSet();
+    void afterModelReset();
+    void applyColumnState();
+    void updateFrozen();
+    void updateOverlayGeometry();
+    int frozenWidth() const;
+    QVector<int> frozenColumns() const;
+    void sectionResized(int logical, int oldSize, int newSize);
+    void headerSectionMoved(int logical, int oldVisual, int newVisual);
+    void applyEditTriggers();
+
+    DataSetModel *m_model;
+    QTableView *m_frozen;
+    GridFooterStrip *m_footer;
+    int m_frozenCount = 0;
+    bool m_autoSortMarking = true;
+    bool m_multiSortMarking = true;
+    QVector<SortMarker> m_markers;
+    TitleClickHandler m_titleHandler;
+    Qt::KeyboardModifiers m_clickModifiers;
+    int m_applying = 0;  // column state being applied: header signals are ours
+    int m_syncing = 0;   // current row being set from the dataset
+    mutable QVector<int> m_visCache;
+    mutable bool m_visDirty = true;
+};
+
+// Sorts the grid's dataset by the columns marked in its titles, in marking
+// order ("spbh DESC, spmc"); no marked column restores the query's order.
+void SortByGridMarkers(DBGridEh *grid);

@@ -1,0 +1,296 @@
+// Benchmark (not a test): 100,000 rows of 20 columns read by a plain query
+// loop, against the same rows loaded into a DataSet shown in a DBGridEh with
+// footers (row count and sums) and one full pass over every cell's display
+// text. Prints time and peak memory growth of both and their ratio. A plain
+// loop holds nothing, so a second loop that keeps every row in memory gives
+// the reference for the memory a loaded dataset cannot avoid.
+//
+//   bench_grid [rows]
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
+#include <QProcess>
+#include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "platform/db/AppDir.h"
+#include "platform/db/Database.h"
+#include "platform/grid/DBGridEh.h"
+
+namespace {
+constexpr int Columns = 20;
+
+// Resident memory figures of this process in kB ("VmRSS", "VmHWM").
+long statusKb(const char *key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(key) + ':';
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// Starts a new peak: the high-water mark drops to the current size.
+void resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+struct Measure {
+    long startRss = 0;
+    QElapsedTimer timer;
+    void start()
+    {
+        resetPeak();
+        startRss = statusKb("VmRSS");
+        timer.start();
+    }
+    double ms() const { return timer.nsecsElapsed() / 1e6; }
+    double peakMb() const { return (statusKb("VmHWM") - startRss) / 1024.0; }
+};
+
+QString columnName(int i)
+{
+    return QStringLiteral("c%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+}
+
+// Columns 1-8 text, 9-16 real, 17-18 integer, 19-20 dates.
+bool createDatabase(const QString &path, int rows)
+{
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+    }
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-setup"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QStringList defs{QStringLiteral("id integer primary key")};
+            for (int i = 0; i < Columns; ++i)
+                defs << columnName(i) + (i < 8 ? " text" : i < 16 ? " real" : i < 18 ? " integer" : " date");
+            QSqlQuery q(db);
+            ok = q.exec(QStringLiteral("create table big (%1)").arg(defs.join(',')));
+            db.transaction();
+            QStringList marks;
+            for (int i = 0; i < Columns; ++i)
+                marks << QStringLiteral("?");
+            QStringList names;
+            for (int i = 0; i < Columns; ++i)
+                names << columnName(i);
+            ok = ok && q.prepare(QStringLiteral("insert into big (%1) values (%2)").arg(names.join(','), marks.join(',')));
+            for (int r = 0; ok && r < rows; ++r) {
+                for (int i = 0; i < Columns; ++i) {
+                    QVariant v;
+                    if (i < 8)
+                        v = QStringLiteral("商品%1-%2").arg(r).arg(i);
+                    else if (i < 16)
+                        v = (r % 997) * 1.37 + i * 0.01;
+                    else if (i < 18)
+                        v = qlonglong(r * 7 + i);
+                    else
+                        v = QStringLiteral("2024-%1-%2").arg(1 + r % 12, 2, 10, QLatin1Char('0')).arg(1 + r % 28, 2, 10, QLatin1Char('0'));
+                    q.bindValue(i, v);
+                }
+                ok = q.exec();
+            }
+            ok = ok && db.commit();
+            if (!ok)
+                std::fprintf(stderr, "setup: %s\n", qPrintable(q.lastError().text()));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench-setup"));
+    return ok;
+}
+
+// Reads every value; with keep, also holds them all in memory as a loaded
+// dataset must (the reference for the dataset's memory).
+qint64 plainLoop(bool keep = false)
+{
+    QSqlQuery q(Db::Connection());
+    q.setForwardOnly(true);
+    qint64 n = 0;
+    if (!q.exec(QStringLiteral("select * from big order by id")))
+        return -1;
+    QVector<QVector<QVariant>> kept;
+    while (q.next()) {
+        if (keep) {
+            QVector<QVariant> row(Columns + 1);
+            for (int i = 0; i < Columns + 1; ++i)
+                row[i] = q.value(i);
+            kept.push_back(std::move(row));
+            n += Columns + 1;
+        } else {
+            for (int i = 0; i < Columns + 1; ++i)
+                n += q.value(i).isNull() ? 0 : 1;
+        }
+    }
+    return n;
+}
+
+// One measured run in this process: "plain", "kept" or "grid". Prints one
+// line "ms mb [detail]" for the parent.
+int runPhase(const QString &phase, const QString &path)
+{
+    QString err;
+    if (!Db::Open(path, &err)) {
+        std::fprintf(stderr, "cannot open: %s\n", qPrintable(err));
+        return 1;
+    }
+    plainLoop(); // the database file and SQLite's cache warm, as for every run
+    Measure m;
+    m.start();
+    if (phase == QLatin1String("plain") || phase == QLatin1String("kept")) {
+        plainLoop(phase == QLatin1String("kept"));
+        std::printf("%.1f %.1f\n", m.ms(), m.peakMb());
+        return 0;
+    }
+
+    QElapsedTimer step;
+    step.start();
+    DataSet ds;
+    ds.setSql(QStringLiteral("select * from big order by id"));
+    if (!ds.open(&err)) {
+        std::fprintf(stderr, "dataset: %s\n", qPrintable(err));
+        return 1;
+    }
+    const double openMs = step.nsecsElapsed() / 1e6;
+    step.restart();
+
+    DBGridEh view;
+    QVector<DBGridColumn> cols;
+    for (int i = 0; i < Columns; ++i) {
+        DBGridColumn c;
+        c.fieldName = columnName(i);
+        c.title = QStringLiteral("列%1").arg(i + 1);
+        if (i == 0)
+            c.footers = {DBGridFooter::label(QStringLiteral("记录数")), DBGridFooter::count()};
+        if (i >= 8 && i < 16) {
+            c.displayFormat = QStringLiteral("0.##");
+            c.footers = {DBGridFooter::label(QStringLiteral("总计")), DBGridFooter::sum()};
+        }
+        cols << c;
+    }
+    view.setColumns(cols);
+    view.setFrozenCols(2);
+    view.setDataSource(&ds);
+    const double setupMs = step.nsecsElapsed() / 1e6;
+    step.restart();
+
+    QString footers;
+    for (int c = 0; c < Columns; ++c)
+        footers += view.footerText(1, c);
+    const double footerMs = step.nsecsElapsed() / 1e6;
+    step.restart();
+
+    view.resize(1200, 800);
+    view.show();
+    QCoreApplication::processEvents();
+    const double showMs = step.nsecsElapsed() / 1e6;
+    step.restart();
+
+    qint64 chars = 0;
+    const QAbstractItemModel *model = view.model();
+    for (int r = 0; r < model->rowCount(); ++r)
+        for (int c = 0; c < Columns; ++c)
+            chars += model->data(model->index(r, c)).toString().size();
+    const double passMs = step.nsecsElapsed() / 1e6;
+    const double totalMs = m.ms();
+    const double totalMb = m.peakMb();
+
+    // Steps on the loaded grid, outside the comparison.
+    step.restart();
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum() / 2);
+    view.viewport()->repaint();
+    const double paintMs = step.nsecsElapsed() / 1e6;
+    step.restart();
+    view.titleClick(9); // sort the loaded rows by a number column
+    QCoreApplication::processEvents();
+    const double sortMs = step.nsecsElapsed() / 1e6;
+    step.restart();
+    ds.moveTo(ds.recordCount() - 1);
+    QCoreApplication::processEvents();
+    const double jumpMs = step.nsecsElapsed() / 1e6;
+
+    std::printf("%.1f %.1f open %.1f ms, grid set up %.1f ms, footers %.1f ms, shown %.1f ms, "
+                "full model pass %.1f ms (%lld characters); then scroll+repaint %.1f ms, "
+                "title-click sort %.1f ms, jump to last row %.1f ms\n",
+                totalMs, totalMb, openMs, setupMs, footerMs, showMs, passMs, static_cast<long long>(chars),
+                paintMs, sortMs, jumpMs);
+    return 0;
+}
+
+struct PhaseResult {
+    bool ok = false;
+    double ms = 0;
+    double mb = 0;
+    QString detail;
+};
+
+PhaseResult spawnPhase(const QString &phase, const QString &path)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--phase"), phase, path});
+    PhaseResult r;
+    if (!p.waitForFinished(600000) || p.exitCode() != 0)
+        return r;
+    const QString line = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+    const QStringList parts = line.split(' ');
+    r.ms = parts.value(0).toDouble(&r.ok);
+    r.mb = parts.value(1).toDouble();
+    r.detail = parts.mid(2).join(' ');
+    return r;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 4 && args.at(1) == QLatin1String("--phase"))
+        return runPhase(args.at(2), args.at(3));
+
+    const int rows = args.size() > 1 ? qMax(1, args.at(1).toInt()) : 100000;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.pdb"));
+    std::printf("creating %d rows x %d columns...\n", rows, Columns);
+    std::fflush(stdout);
+    if (!createDatabase(path, rows)) {
+        std::fprintf(stderr, "cannot create the benchmark database\n");
+        return 1;
+    }
+    // Each run in a process of its own, so that memory one run gave back
+    // cannot hide the next run's peak.
+    const PhaseResult plain = spawnPhase(QStringLiteral("plain"), path);
+    const PhaseResult kept = spawnPhase(QStringLiteral("kept"), path);
+    const PhaseResult grid = spawnPhase(QStringLiteral("grid"), path);
+    if (!plain.ok || !kept.ok || !grid.ok) {
+        std::fprintf(stderr, "a run failed\n");
+        return 1;
+    }
+    std::printf("plain QSqlQuery loop            : %9.1f ms  peak memory +%7.1f MB\n", plain.ms, plain.mb);
+    std::printf("QSqlQuery loop keeping the rows : %9.1f ms  peak memory +%7.1f MB\n", kept.ms, kept.mb);
+    std::printf("DataSet + DBGridEh              : %9.1f ms  peak memory +%7.1f MB\n", grid.ms, grid.mb);
+    std::printf("   %s\n", qPrintable(grid.detail));
+    std::printf("ratio grid / plain loop         : time %.2fx  memory %s\n", grid.ms / qMax(plain.ms, 0.001),
+                plain.mb >= 1 ? qPrintable(QString::number(grid.mb / plain.mb, 'f', 2) + 'x')
+                              : "n/a (the plain loop holds no rows)");
+    std::printf("ratio grid / loop keeping rows  : time %.2fx  memory %.2fx\n", grid.ms / qMax(kept.ms, 0.001),
+                grid.mb / qMax(kept.mb, 0.1));
+    return 0;
+}
