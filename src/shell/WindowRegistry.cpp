@@ -1,0 +1,150 @@
+#include "shell/WindowRegistry.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+QPointer<QMdiArea> &Host()
+{
+    static QPointer<QMdiArea> host;
+    return host;
+}
+
+// Child windows by form name. A closed child waits for its deferred deletion
+// for a moment; closing already took its delete-on-close mark away, so a
+// window without the mark counts as gone.
+QHash<QString, QPointer<QWidget>> &Children()
+{
+    static QHash<QString, QPointer<QWidget>> children;
+    return children;
+}
+
+// Menu dialogs while they are shown.
+QHash<QString, QPointer<QWidget>> &Dialogs()
+{
+    static QHash<QString, QPointer<QWidget>> dialogs;
+    return dialogs;
+}
+
+QWidget *OpenChild(const QString &formName)
+{
+    auto it = Children().find(formName);
+    if (it == Children().end())
+        return nullptr;
+    QWidget *w = it->data();
+    if (w && w->testAttribute(Qt::WA_DeleteOnClose))
+        return w;
+    Children().erase(it);
+    return nullptr;
+}
+
+void ShowAndRaise(QWidget *w)
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget())) {
+        if (sub->isMinimized())
+            sub->showNormal();
+        else
+            sub->show();
+        w->show();
+        if (QMdiArea *area = sub->mdiArea())
+            area->setActiveSubWindow(sub);
+        sub->raise();
+        return;
+    }
+    if (w->isMinimized())
+        w->showNormal();
+    else
+        w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+} // namespace
+
+void SetChildHost(QMdiArea *area)
+{
+    Host() = area;
+}
+
+QMdiArea *ChildHost()
+{
+    return Host().data();
+}
+
+QWidget *SingletonChildWindow(const QString &formName, const WindowFactory &create)
+{
+    try {
+        QWidget *w = OpenChild(formName);
+        if (!w) {
+            w = create ? create() : nullptr;
+            if (!w)
+                return nullptr;
+            if (w->objectName().isEmpty())
+                w->setObjectName(formName);
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            Children().insert(formName, w);
+            if (QMdiArea *area = Host()) {
+                // A window may ask for its own frame (for instance no caption
+                // buttons) through the hints it carries.
+                const Qt::WindowFlags hints = (w->windowFlags() & Qt::CustomizeWindowHint)
+                                                  ? w->windowFlags() & ~Qt::WindowType_Mask
+                                                  : Qt::WindowFlags();
+                QMdiSubWindow *sub = area->addSubWindow(w, hints);
+                // A window that closes itself (its exit button) takes its
+                // frame along once it is freed.
+                QObject::connect(w, &QObject::destroyed, sub, [sub] {
+                    QMetaObject::invokeMethod(sub, [sub] { sub->close(); }, Qt::QueuedConnection);
+                });
+            }
+        }
+        ShowAndRaise(w);
+        return w;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void ShowMenuDialog(const QString &formName, const WindowFactory &create)
+{
+    QPointer<QWidget> w;
+    try {
+        w = create ? create() : nullptr;
+        auto *dialog = qobject_cast<QDialog *>(w.data());
+        if (dialog) {
+            if (dialog->objectName().isEmpty())
+                dialog->setObjectName(formName);
+            if (!dialog->parentWidget() && Host())
+                dialog->setParent(Host()->window(), dialog->windowFlags());
+            Dialogs().insert(formName, dialog);
+            dialog->exec();
+        }
+    } catch (...) {
+    }
+    auto it = Dialogs().find(formName);
+    if (it != Dialogs().end() && (it->isNull() || it->data() == w.data()))
+        Dialogs().erase(it);
+    delete w.data();
+}
+
+QWidget *FindChildWindow(const QString &formName)
+{
+    if (QWidget *dialog = Dialogs().value(formName).data())
+        return dialog;
+    return OpenChild(formName);
+}
+
+void CloseAllChildWindows()
+{
+    QMdiArea *area = Host();
+    if (!area)
+        return;
+    const QList<QMdiSubWindow *> subs = area->subWindowList();
+    for (const QPointer<QMdiSubWindow> sub : subs)
+        if (sub)
+            sub->close();
+}

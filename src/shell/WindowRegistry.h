@@ -1,0 +1,65 @@
+#pragma once
+// The one-instance rule of the program's windows.
+//
+// Every list, report and query window is a child of the main window's
+// multiple-document area and exists at most once, keyed by its form name
+// ("sp_cgzhgl_frm"): the first request creates it, later requests show it and
+// bring it to the front, and closing it frees it and forgets it, so that the
+// next request creates a fresh one.
+//
+// The dialogs the menu opens (tree editors, settings, password, about box,
+// progress dialogs) are created, shown modally and freed on every request;
+// while one is shown it can be found under its form name as well.
+//
+// A failure while a window is created or shown is swallowed: nothing is
+// reported and nothing else happens.
+#include <QString>
+#include <functional>
+
+class QMdiArea;
+class QWidget;
+
+using WindowFactory = std::function<QWidget *()>;
+
+// The area child windows are placed in (the main window's "MDIClient"). Until
+// one is set, child windows open as ordinary top-level windows.
+void SetChildHost(QMdiArea *area);
+QMdiArea *ChildHost();
+
+// Opens the one instance of a child window: creates it through `create` when
+// there is none (and gives it the form name as objectName when it has none),
+// then shows it and brings it to the front. Returns the window, or nullptr
+// when creating or showing failed. The window is freed when it closes.
+QWidget *SingletonChildWindow(const QString &formName, const WindowFactory &create);
+
+template <class T>
+T *SingletonChildWindow(const QString &formName)
+{
+    return dynamic_cast<T *>(SingletonChildWindow(formName, [] { return new T; }));
+}
+
+// Creates a dialog through `create` (a QDialog; anything else is freed and
+// nothing is shown), shows it modally (over the main window when a host is
+// set) and frees it when the modal show returns.
+void ShowMenuDialog(const QString &formName, const WindowFactory &create);
+
+template <class T>
+void ShowMenuDialog(const QString &formName)
+{
+    ShowMenuDialog(formName, [] { return new T; });
+}
+
+// The open window with this form name: a child window that has not been
+// closed, or a menu dialog that is being shown; nullptr otherwise.
+QWidget *FindChildWindow(const QString &formName);
+
+template <class T>
+T *FindChildWindow(const QString &formName)
+{
+    return dynamic_cast<T *>(FindChildWindow(formName));
+}
+
+// Asks every open child window of the host to close, from the first to the
+// last (counted once before the first is asked). Windows that refuse to close
+// (the tile page) stay.
+void CloseAllChildWindows();

@@ -1,0 +1,197 @@
+#include <QtTest>
+
+#include <QDialog>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <stdexcept>
+
+#include "TestSupport.h"
+#include "shell/WindowRegistry.h"
+
+namespace {
+
+// A child window that counts how often it was made.
+int g_made = 0;
+
+QWidget *MakeChild(const QString &title)
+{
+    ++g_made;
+    auto *w = new QWidget;
+    w->setWindowTitle(title);
+    return w;
+}
+
+// A child that refuses to close (as the tile page does).
+class Stubborn : public QWidget {
+protected:
+    void closeEvent(QCloseEvent *e) override { e->ignore(); }
+};
+
+void FlushDeletes()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+class TestRegistry : public QObject {
+    Q_OBJECT
+    QMainWindow *m_main = nullptr;
+    QMdiArea *m_area = nullptr;
+
+    QMdiSubWindow *frameOf(QWidget *w) const { return qobject_cast<QMdiSubWindow *>(w->parentWidget()); }
+
+private Q_SLOTS:
+    void init()
+    {
+        g_made = 0;
+        m_main = new QMainWindow;
+        m_area = new QMdiArea(m_main);
+        m_area->setObjectName(QStringLiteral("MDIClient"));
+        m_main->setCentralWidget(m_area);
+        m_main->resize(900, 600);
+        m_main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_main));
+        SetChildHost(m_area);
+    }
+
+    void cleanup()
+    {
+        delete m_main;
+        FlushDeletes();
+        SetChildHost(nullptr);
+    }
+
+    void childOpensOnceAndIsRaisedLater()
+    {
+        QWidget *a = SingletonChildWindow(QStringLiteral("sp_a_frm"), [] { return MakeChild(QStringLiteral("A")); });
+        QVERIFY(a);
+        QCOMPARE(a->objectName(), QStringLiteral("sp_a_frm"));
+        QCOMPARE(frameOf(a)->mdiArea(), m_area);
+        QWidget *b = SingletonChildWindow(QStringLiteral("sp_b_frm"), [] { return MakeChild(QStringLiteral("B")); });
+        QCOMPARE(m_area->activeSubWindow(), frameOf(b));
+
+        frameOf(a)->showMinimized();
+        QWidget *again = SingletonChildWindow(QStringLiteral("sp_a_frm"), [] { return MakeChild(QStringLiteral("A")); });
+        QCOMPARE(again, a);
+        QCOMPARE(g_made, 2);
+        QCOMPARE(m_area->subWindowList().size(), 2);
+        QCOMPARE(m_area->activeSubWindow(), frameOf(a));
+        QVERIFY(!frameOf(a)->isMinimized());
+        QCOMPARE(FindChildWindow(QStringLiteral("sp_a_frm")), a);
+        QCOMPARE(FindChildWindow<QWidget>(QStringLiteral("sp_b_frm")), b);
+    }
+
+    void closingFreesAndForgets_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("its frame's close box") << 0;
+        QTest::newRow("its own exit command") << 1;
+        QTest::newRow("close all child windows") << 2;
+    }
+    void closingFreesAndForgets()
+    {
+        QFETCH(int, how);
+        const auto make = [] { return MakeChild(QStringLiteral("A")); };
+        QPointer<QWidget> a = SingletonChildWindow(QStringLiteral("sp_a_frm"), make);
+        QPointer<QMdiSubWindow> frame = frameOf(a);
+        if (how == 0)
+            frame->close();
+        else if (how == 1)
+            a->close();
+        else
+            CloseAllChildWindows();
+        // Forgotten at once, freed when the deferred deletions run.
+        QVERIFY(!FindChildWindow(QStringLiteral("sp_a_frm")));
+        FlushDeletes();
+        QVERIFY(a.isNull());
+        QVERIFY(frame.isNull());
+        QVERIFY(m_area->subWindowList().isEmpty());
+
+        QWidget *fresh = SingletonChildWindow(QStringLiteral("sp_a_frm"), make);
+        QVERIFY(fresh);
+        QCOMPARE(g_made, 2);
+        QCOMPARE(m_area->subWindowList().size(), 1);
+    }
+
+    void closeAllLeavesWindowsThatRefuse()
+    {
+        SingletonChildWindow(QStringLiteral("sp_a_frm"), [] { return MakeChild(QStringLiteral("A")); });
+        QWidget *stay = SingletonChildWindow(QStringLiteral("sp_stay_frm"), [] { return new Stubborn; });
+        SingletonChildWindow(QStringLiteral("sp_b_frm"), [] { return MakeChild(QStringLiteral("B")); });
+        CloseAllChildWindows();
+        FlushDeletes();
+        QCOMPARE(m_area->subWindowList().size(), 1);
+        QCOMPARE(FindChildWindow(QStringLiteral("sp_stay_frm")), stay);
+        QVERIFY(!FindChildWindow(QStringLiteral("sp_a_frm")));
+        QVERIFY(!FindChildWindow(QStringLiteral("sp_b_frm")));
+    }
+
+    void failuresAreSwallowed_data()
+    {
+        QTest::addColumn<bool>("modal");
+        QTest::addColumn<bool>("throws");
+        QTest::newRow("child window, factory throws") << false << true;
+        QTest::newRow("child window, factory gives nothing") << false << false;
+        QTest::newRow("menu dialog, factory throws") << true << true;
+        QTest::newRow("menu dialog, factory gives nothing") << true << false;
+    }
+    void failuresAreSwallowed()
+    {
+        QFETCH(bool, modal);
+        QFETCH(bool, throws);
+        MessageRecorder rec;
+        const WindowFactory bad = [throws]() -> QWidget * {
+            if (throws)
+                throw std::runtime_error("cannot open the window");
+            return nullptr;
+        };
+        if (modal)
+            ShowMenuDialog(QStringLiteral("sp_bad_frm"), bad);
+        else
+            QVERIFY(!SingletonChildWindow(QStringLiteral("sp_bad_frm"), bad));
+        QCOMPARE(rec.count(), 0);
+        QVERIFY(!FindChildWindow(QStringLiteral("sp_bad_frm")));
+        QVERIFY(m_area->subWindowList().isEmpty());
+        // The next request is served normally.
+        QVERIFY(SingletonChildWindow(QStringLiteral("sp_bad_frm"), [] { return MakeChild(QStringLiteral("A")); }));
+    }
+
+    void menuDialogIsModalAndFreedEachTime()
+    {
+        int made = 0;
+        QList<QPointer<QDialog>> shown;
+        bool wasModal = false;
+        QWidget *owner = nullptr;
+        const auto make = [&made] {
+            ++made;
+            return new QDialog;
+        };
+        for (int round = 0; round < 2; ++round) {
+            QTimer::singleShot(0, this, [&] {
+                auto *dlg = FindChildWindow<QDialog>(QStringLiteral("sp_d_frm"));
+                if (!dlg)
+                    return;
+                wasModal = QApplication::activeModalWidget() == dlg;
+                owner = dlg->parentWidget();
+                shown << dlg;
+                dlg->reject();
+            });
+            ShowMenuDialog(QStringLiteral("sp_d_frm"), make);
+            QCOMPARE(shown.size(), round + 1);
+            QVERIFY(wasModal);
+            QCOMPARE(owner, m_main);
+            QVERIFY(shown.last().isNull()); // freed when the modal show returned
+            QVERIFY(!FindChildWindow(QStringLiteral("sp_d_frm")));
+        }
+        QCOMPARE(made, 2);
+        QVERIFY(m_area->subWindowList().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestRegistry)
+#include "tst_registry.moc"
