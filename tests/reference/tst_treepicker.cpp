@@ -1,0 +1,310 @@
+// The five tree pickers: the pick-state handshake on a choice, on the root
+// and on every way of closing without one; the tree kept between showings.
+#include <QtTest>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "TestSupport.h"
+#include "common/sp_public_unit.h"
+#include "platform/db/Database.h"
+#include "reference/sp_treeselect.h"
+
+Q_DECLARE_METATYPE(TreeListKind)
+
+namespace {
+
+TreePicker *MakePicker(TreeListKind kind)
+{
+    switch (kind) {
+    case TreeListKind::GoodsCategories: return new Tsp_flselect_frm;
+    case TreeListKind::Departments: return new Tsp_bmselect_frm;
+    case TreeListKind::Regions: return new Tsp_dqselect_frm;
+    case TreeListKind::Industries: return new Tsp_hyselect_frm;
+    case TreeListKind::PartnerCategories: return new Tsp_wldwflselect_frm;
+    }
+    return nullptr;
+}
+
+void InsertRows(const TreeList &l, const QVector<TreeRow> &rows)
+{
+    for (const TreeRow &r : rows)
+        QCOMPARE(Db::Change(QStringLiteral("insert into %1 (%2, %3) values (?, ?)").arg(l.table, l.codeColumn, l.nameColumn),
+                            {r.code, r.name}),
+                 1);
+}
+
+const QVector<TreeRow> Rows = {{"00000001", "华东"}, {"000000010001", "上海"}, {"00000002", "华北"}};
+
+} // namespace
+
+class TestTreePicker : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestAppDir> m_app;
+    std::unique_ptr<MessageRecorder> m_msgs;
+    std::unique_ptr<TreePicker> m_picker;
+
+    TreePicker *create(TreeListKind kind)
+    {
+        InsertRows(TreeListOf(kind), Rows);
+        m_picker.reset(MakePicker(kind));
+        return m_picker.get();
+    }
+    QPushButton *button(int n) const
+    {
+        return m_picker->findChild<QPushButton *>(QStringLiteral("SpeedButton%1").arg(n));
+    }
+    void select(const QString &code)
+    {
+        QTreeWidgetItem *node = FindTreeNode(m_picker->treeView(), code);
+        QVERIFY2(node, qPrintable(code));
+        m_picker->treeView()->setCurrentItem(node);
+    }
+    // Shows the picker modally as a caller does; `act` runs inside.
+    void execWith(std::function<void()> act)
+    {
+        QTimer::singleShot(0, m_picker.get(), [this, act] {
+            if (QTest::qWaitForWindowExposed(m_picker.get()))
+                act();
+            else
+                QTest::qFail("picker not shown", __FILE__, __LINE__);
+            if (m_picker->isVisible()) // the act did not close it: do not hang
+                m_picker->hide();
+        });
+        m_picker->exec();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_app = std::make_unique<TestAppDir>();
+        QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
+        m_msgs = std::make_unique<MessageRecorder>();
+        CurrentOperator = {QStringLiteral("00000"), QStringLiteral("管理员"), QString()};
+    }
+    void cleanup()
+    {
+        m_picker.reset();
+        m_msgs.reset();
+        m_app.reset();
+    }
+
+    void choiceFillsTheListsRecord_data();
+    void choiceFillsTheListsRecord();
+    void rootGivesEmptyCode();
+    void closingWithoutChoice_data();
+    void closingWithoutChoice();
+    void doubleClickAnywhereChooses();
+    void treeKeptBetweenShowings_data();
+    void treeKeptBetweenShowings();
+    void editsInThePickerCanBeChosen();
+    void rightsLeaveChoosing();
+};
+
+void TestTreePicker::choiceFillsTheListsRecord_data()
+{
+    QTest::addColumn<TreeListKind>("kind");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("formName");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<void *>("record");
+    QTest::newRow("goods categories") << TreeListKind::GoodsCategories << "Tsp_flselect_frm" << "sp_flselect_frm" << "商品分类信息" << (void *)static_cast<TreeNodePick *>(&GoodsCategoryPick);
+    QTest::newRow("departments") << TreeListKind::Departments << "Tsp_bmselect_frm" << "sp_bmselect_frm" << "部门信息" << (void *)static_cast<TreeNodePick *>(&DepartmentPick);
+    QTest::newRow("regions") << TreeListKind::Regions << "Tsp_dqselect_frm" << "sp_dqselect_frm" << "地区信息" << (void *)static_cast<TreeNodePick *>(&RegionPick);
+    QTest::newRow("industries") << TreeListKind::Industries << "Tsp_hyselect_frm" << "sp_hyselect_frm" << "行业信息" << (void *)static_cast<TreeNodePick *>(&IndustryPick);
+    QTest::newRow("partner categories") << TreeListKind::PartnerCategories << "Tsp_wldwflselect_frm" << "sp_wldwflselect_frm" << "往来单位分类" << (void *)static_cast<TreeNodePick *>(&PartnerCategoryPick);
+}
+
+void TestTreePicker::choiceFillsTheListsRecord()
+{
+    QFETCH(TreeListKind, kind);
+    QFETCH(QString, className);
+    QFETCH(QString, formName);
+    QFETCH(QString, caption);
+    QFETCH(void *, record);
+    TreeNodePick &pick = *static_cast<TreeNodePick *>(record);
+    pick = {};
+    TreePicker *p = create(kind);
+    QCOMPARE(QString::fromLatin1(p->metaObject()->className()), className);
+    QCOMPARE(p->objectName(), formName);
+    QCOMPARE(p->windowTitle(), caption);
+    QCOMPARE(&p->record(), &pick);
+    QCOMPARE(button(6)->text(), QStringLiteral("选中&S"));
+    // Built at creation, before any showing: root selected, all expanded.
+    QCOMPARE(p->rootNode()->text(0), caption);
+    QCOMPARE(p->selectedNode(), p->rootNode());
+    QVERIFY(FindTreeNode(p->treeView(), "00000001")->isExpanded());
+
+    execWith([&] {
+        QCOMPARE(pick.PickState, 0);
+        select("000000010001");
+        button(6)->click();
+    });
+    QCOMPARE(pick.PickState, 2);
+    QCOMPARE(pick.NodeCode, QStringLiteral("000000010001"));
+    QCOMPARE(pick.NodeText, QStringLiteral("上海"));
+    QVERIFY(!p->isVisible());
+    QCOMPARE(m_msgs->count(), 0);
+}
+
+void TestTreePicker::rootGivesEmptyCode()
+{
+    RegionPick.NodeCode = "00000002";
+    RegionPick.NodeText = "华北";
+    create(TreeListKind::Regions);
+    execWith([&] {
+        select("0000");
+        button(6)->click();
+    });
+    QCOMPARE(RegionPick.PickState, 2);
+    QVERIFY(RegionPick.NodeCode.isEmpty());
+    QVERIFY(RegionPick.NodeText.isEmpty());
+}
+
+void TestTreePicker::closingWithoutChoice_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Esc in the name field") << "esc-edit";
+    QTest::newRow("Esc in the tree") << "esc-tree";
+    QTest::newRow("exit button") << "exit";
+    QTest::newRow("close box") << "close";
+}
+
+void TestTreePicker::closingWithoutChoice()
+{
+    QFETCH(QString, how);
+    create(TreeListKind::Industries);
+    IndustryPick = {};
+    // A first choice, then a showing closed without one.
+    execWith([&] {
+        select("00000002");
+        button(6)->click();
+    });
+    QCOMPARE(IndustryPick.PickState, 2);
+    execWith([&] {
+        select("000000010001");
+        if (how == "esc-edit")
+            QTest::keyClick(m_picker->nameEdit(), Qt::Key_Escape);
+        else if (how == "esc-tree")
+            QTest::keyClick(m_picker->treeView(), Qt::Key_Escape);
+        else if (how == "exit")
+            button(5)->click();
+        else
+            m_picker->close();
+    });
+    QCOMPARE(IndustryPick.PickState, 1);
+    QCOMPARE(IndustryPick.NodeCode, QStringLiteral("00000002"));
+    QCOMPARE(IndustryPick.NodeText, QStringLiteral("华北"));
+    // Hidden, not freed: the caller keeps it.
+    QVERIFY(m_picker);
+    QVERIFY(!m_picker->isVisible());
+}
+
+void TestTreePicker::doubleClickAnywhereChooses()
+{
+    create(TreeListKind::GoodsCategories);
+    GoodsCategoryPick = {};
+    execWith([&] {
+        QTreeWidget *tree = m_picker->treeView();
+        QTreeWidgetItem *node = FindTreeNode(tree, "00000002");
+        const QPoint at = tree->visualItemRect(node).center();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+    });
+    QCOMPARE(GoodsCategoryPick.PickState, 2);
+    QCOMPARE(GoodsCategoryPick.NodeCode, QStringLiteral("00000002"));
+
+    // On the empty area below the nodes: the selected node is chosen.
+    execWith([&] {
+        select("000000010001");
+        QTreeWidget *tree = m_picker->treeView();
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, QPoint(5, tree->viewport()->height() - 3));
+    });
+    QCOMPARE(GoodsCategoryPick.PickState, 2);
+    QCOMPARE(GoodsCategoryPick.NodeCode, QStringLiteral("000000010001"));
+    QCOMPARE(GoodsCategoryPick.NodeText, QStringLiteral("上海"));
+}
+
+void TestTreePicker::treeKeptBetweenShowings_data()
+{
+    QTest::addColumn<TreeListKind>("kind");
+    QTest::addColumn<bool>("expandedAgain");
+    QTest::newRow("departments keep the collapsed branch") << TreeListKind::Departments << false;
+    QTest::newRow("regions expand everything again") << TreeListKind::Regions << true;
+}
+
+void TestTreePicker::treeKeptBetweenShowings()
+{
+    QFETCH(TreeListKind, kind);
+    QFETCH(bool, expandedAgain);
+    create(kind);
+    execWith([&] {
+        FindTreeNode(m_picker->treeView(), "00000001")->setExpanded(false);
+        select("00000002");
+        button(6)->click();
+    });
+    // Rows added meanwhile do not appear: the tree is not read again.
+    InsertRows(TreeListOf(kind), {{"00000003", "新"}});
+    bool expanded = !expandedAgain;
+    QString selected;
+    execWith([&] {
+        expanded = FindTreeNode(m_picker->treeView(), "00000001")->isExpanded();
+        selected = TreeNodeCode(m_picker->selectedNode());
+        QTRY_COMPARE(QApplication::focusWidget(), m_picker->nameEdit());
+        button(5)->click();
+    });
+    QCOMPARE(expanded, expandedAgain);
+    QCOMPARE(selected, QStringLiteral("00000002"));
+    QVERIFY(!FindTreeNode(m_picker->treeView(), "00000003"));
+}
+
+void TestTreePicker::editsInThePickerCanBeChosen()
+{
+    create(TreeListKind::PartnerCategories);
+    execWith([&] {
+        select("00000001");
+        m_picker->nameEdit()->setText("华东区");
+        button(3)->click();
+        button(6)->click();
+    });
+    QCOMPARE(PartnerCategoryPick.PickState, 2);
+    QCOMPARE(PartnerCategoryPick.NodeText, QStringLiteral("华东区"));
+
+    execWith([&] {
+        select("00000002");
+        m_picker->nameEdit()->setText("北京");
+        button(2)->click();
+        select("000000020001");
+        button(6)->click();
+    });
+    QCOMPARE(PartnerCategoryPick.NodeCode, QStringLiteral("000000020001"));
+    QCOMPARE(PartnerCategoryPick.NodeText, QStringLiteral("北京"));
+    QCOMPARE(Db::Scalar("select flmc from sp_wldwflb where flbh = '000000020001'").toString(), QStringLiteral("北京"));
+    QCOMPARE(Db::Scalar("select count(*) from sp_wldwflb").toInt(), 4);
+}
+
+void TestTreePicker::rightsLeaveChoosing()
+{
+    CurrentOperator = {QStringLiteral("00009"), QStringLiteral("李四"), QStringLiteral("03a1z_0")};
+    create(TreeListKind::Departments);
+    bool editing = true;
+    bool choosing = false;
+    execWith([&] {
+        editing = button(1)->isEnabled() || button(2)->isEnabled() || button(3)->isEnabled() || button(4)->isEnabled();
+        choosing = button(5)->isEnabled() && button(6)->isEnabled();
+        select("00000002");
+        m_picker->nameEdit()->setText("x");
+        m_picker->SpeedButton2Click(); // refused where it runs
+        button(6)->click();
+    });
+    QVERIFY(!editing);
+    QVERIFY(choosing);
+    QCOMPARE(DepartmentPick.PickState, 2);
+    QCOMPARE(DepartmentPick.NodeCode, QStringLiteral("00000002"));
+    QCOMPARE(Db::Scalar("select count(*) from sp_bmb").toInt(), 3);
+}
+
+QTEST_MAIN(TestTreePicker)
+#include "tst_treepicker.moc"
