@@ -1,5 +1,7 @@
 #include "common/Password.h"
 
+#include <cstring>
+
 #include <sodium.h>
 
 namespace {

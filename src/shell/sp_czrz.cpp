@@ -1,0 +1,163 @@
+#include "shell/sp_czrz.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/sp_public_unit.h"
+#include "platform/db/DataSet.h"
+#include "platform/export/ExportGrid.h"
+#include "platform/grid/DBGridEh.h"
+#include "platform/grid/sp_xslsz.h"
+#include "shell/sp_czrzfind.h"
+
+namespace {
+const QString ListRight = QStringLiteral("09a8f1z");   // 全部&A, 查询&F
+const QString ExportRight = QStringLiteral("09a8f2z"); // 导出&C
+
+QPushButton *ToolButton(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setMinimumSize(80, 30);
+    return b;
+}
+} // namespace
+
+Tsp_czrz_frm::Tsp_czrz_frm(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("sp_czrz_frm"));
+    setWindowTitle(QStringLiteral("操作日志"));
+
+    ADOQuery1 = new DataSet(this);
+    ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
+    DBGridEh1 = new DBGridEh(this);
+    DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
+    DBGridEh1->setDataSource(ADOQuery1);
+    DBGridColumn id{QStringLiteral("id"), QStringLiteral("自动编号"), 70};
+    id.footers = {DBGridFooter::label(QStringLiteral("记录数")), DBGridFooter::count()};
+    DBGridEh1->setColumns({
+        id,
+        {QStringLiteral("czrq"), QStringLiteral("操作日期"), 120},
+        {QStringLiteral("czybh"), QStringLiteral("操作员编号"), 80},
+        {QStringLiteral("czyxm"), QStringLiteral("操作员姓名"), 80},
+        {QStringLiteral("nrms"), QStringLiteral("内容描述"), 180},
+        {QStringLiteral("jsjmc"), QStringLiteral("计算机名称"), 80},
+        {QStringLiteral("ipdz"), QStringLiteral("IP地址"), 110},
+    });
+    DBGridEh1->setFrozenCols(2);
+
+    SpeedButton3 = ToolButton(QStringLiteral("SpeedButton3"), QStringLiteral("全部&A"), this);
+    SpeedButton5 = ToolButton(QStringLiteral("SpeedButton5"), QStringLiteral("查询&F"), this);
+    SpeedButton2 = ToolButton(QStringLiteral("SpeedButton2"), QStringLiteral("导出&C"), this);
+    SpeedButton1 = ToolButton(QStringLiteral("SpeedButton1"), QStringLiteral("网格列&T"), this);
+    SpeedButton7 = ToolButton(QStringLiteral("SpeedButton7"), QStringLiteral("退出&Q"), this);
+    connect(SpeedButton3, &QPushButton::clicked, this, &Tsp_czrz_frm::SpeedButton3Click);
+    connect(SpeedButton5, &QPushButton::clicked, this, &Tsp_czrz_frm::SpeedButton5Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &Tsp_czrz_frm::SpeedButton2Click);
+    connect(SpeedButton1, &QPushButton::clicked, this, &Tsp_czrz_frm::SpeedButton1Click);
+    connect(SpeedButton7, &QPushButton::clicked, this, &Tsp_czrz_frm::SpeedButton7Click);
+
+    auto *toolbar = new QHBoxLayout;
+    toolbar->setSpacing(2);
+    for (QPushButton *b : {SpeedButton3, SpeedButton5, SpeedButton2, SpeedButton1, SpeedButton7})
+        toolbar->addWidget(b);
+    toolbar->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addLayout(toolbar);
+    layout->addWidget(DBGridEh1, 1);
+
+    // The saved layout, when there is one; a broken file is ignored.
+    if (QFile::exists(DBGridEh::LayoutPath(LayoutName))) {
+        DBGridEh1->setFrozenCols(0);
+        DBGridEh1->LoadLayout(LayoutName);
+        DBGridEh1->setFrozenCols(2);
+    }
+}
+
+Tsp_czrz_frm::~Tsp_czrz_frm() = default;
+
+void Tsp_czrz_frm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shown || event->spontaneous())
+        return;
+    m_shown = true;
+    // Whenever it becomes the active child window, it fills the area.
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        if (QMdiArea *area = sub->mdiArea())
+            connect(area, &QMdiArea::subWindowActivated, sub, [sub](QMdiSubWindow *active) {
+                if (active == sub && !sub->isMaximized())
+                    sub->showMaximized();
+            });
+        sub->showMaximized();
+    }
+    FormShow();
+}
+
+void Tsp_czrz_frm::FormShow()
+{
+    if (CurrentOperator.OperatorCode != QLatin1String("00000")) {
+        SpeedButton3->setEnabled(RightsAllow(ListRight));
+        SpeedButton5->setEnabled(RightsAllow(ListRight));
+        SpeedButton2->setEnabled(RightsAllow(ExportRight));
+    }
+    OpenList(QStringLiteral("select * from sp_czrzb order by id desc limit 100"), {});
+}
+
+bool Tsp_czrz_frm::OpenList(const QString &sql, const QVariantList &params, QString *error)
+{
+    ADOQuery1->close();
+    ADOQuery1->setSql(sql);
+    ADOQuery1->setParams(params);
+    return ADOQuery1->open(error);
+}
+
+void Tsp_czrz_frm::SpeedButton3Click()
+{
+    if (!RightsAllow(ListRight))
+        return;
+    OpenList(QStringLiteral("select * from sp_czrzb order by id desc"), {});
+}
+
+void Tsp_czrz_frm::SpeedButton5Click()
+{
+    if (!RightsAllow(ListRight))
+        return;
+    if (!sp_czrzfind_frm) {
+        Tsp_czrzfind_frm dialog(this);
+        dialog.exec();
+    }
+}
+
+void Tsp_czrz_frm::SpeedButton2Click()
+{
+    if (!RightsAllow(ExportRight))
+        return;
+    ExportGrid(QStringLiteral("操作日志"), DBGridEh1);
+}
+
+void Tsp_czrz_frm::SpeedButton1Click()
+{
+    ColumnDialogGrid = DBGridEh1;
+    Tsp_xslsz_frm dialog(this, DBGridEh1);
+    dialog.exec();
+}
+
+void Tsp_czrz_frm::SpeedButton7Click()
+{
+    close();
+}
+
+void Tsp_czrz_frm::closeEvent(QCloseEvent *event)
+{
+    DBGridEh1->SaveLayout(LayoutName); // creates table/ when missing; failures ignored
+    event->accept();
+}
