@@ -12,6 +12,12 @@ SaveResponder &saveResponder()
     return r;
 }
 
+OpenResponder &openResponder()
+{
+    static OpenResponder r;
+    return r;
+}
+
 bool headless()
 {
     const QString platform = QGuiApplication::platformName();
@@ -64,6 +70,38 @@ SaveResult GetSaveFileName(const QString &title, const QString &fileName, const 
     if (result.filterIndex < 1)
         result.filterIndex = 1;
     return result;
+}
+
+SaveResult GetOpenFileName(const QString &title, const QString &filter, int filterIndex, QWidget *parent)
+{
+    const OpenRequest request{title, filter, filterIndex};
+    if (openResponder())
+        return openResponder()(request);
+    if (!qApp || headless()) {
+        std::fprintf(stderr, "[%s] no file dialog without a screen\n", qPrintable(title));
+        return {};
+    }
+
+    const QStringList filters = QtNameFilters(filter);
+    QFileDialog dialog(parent ? parent : QApplication::activeWindow(), title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    if (filterIndex >= 1 && filterIndex <= filters.size())
+        dialog.selectNameFilter(filters.at(filterIndex - 1));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+
+    SaveResult result;
+    result.accepted = true;
+    result.fileName = dialog.selectedFiles().constFirst();
+    result.filterIndex = qMax(1, int(filters.indexOf(dialog.selectedNameFilter())) + 1);
+    return result;
+}
+
+void SetOpenResponder(OpenResponder responder)
+{
+    openResponder() = std::move(responder);
 }
 
 void SetSaveResponder(SaveResponder responder)

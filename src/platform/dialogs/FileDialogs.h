@@ -33,6 +33,16 @@ struct SaveResult {
 SaveResult GetSaveFileName(const QString &title, const QString &fileName, const QString &filter,
                            int filterIndex = 1, QWidget *parent = nullptr);
 
+// Shows an open-file dialog for an existing file. The result's fileName is
+// the chosen file; accepted is false when the dialog was cancelled.
+struct OpenRequest {
+    QString title;
+    QString filter;
+    int filterIndex = 1;
+};
+SaveResult GetOpenFileName(const QString &title, const QString &filter, int filterIndex = 1,
+                           QWidget *parent = nullptr);
+
 // Converts the program's filter text into Qt name filters, one per entry:
 // "网页(*.htm;*.html)|*.htm;*.html" gives "网页 (*.htm *.html)".
 QStringList QtNameFilters(const QString &filter);
@@ -41,5 +51,7 @@ QStringList QtNameFilters(const QString &filter);
 // without a screen to show the dialog on, the dialog counts as cancelled.
 using SaveResponder = std::function<SaveResult(const SaveRequest &)>;
 void SetSaveResponder(SaveResponder responder);
+using OpenResponder = std::function<SaveResult(const OpenRequest &)>;
+void SetOpenResponder(OpenResponder responder);
 
 } // namespace FileDlg

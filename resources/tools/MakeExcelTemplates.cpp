@@ -1,0 +1,51 @@
+// Writes the import templates of the folder "excel": one workbook per
+// master import, row 1 holding the column titles in the order the import
+// reads them. Run it by hand when a layout changes:
+//   g++ -std=c++17 MakeExcelTemplates.cpp -o /tmp/make_templates $(pkg-config --cflags --libs xlsxwriter)
+//   /tmp/make_templates ../excel
+#include <xlsxwriter.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+struct Template {
+    const char *file;
+    std::vector<const char *> titles;
+};
+
+bool Write(const std::string &folder, const Template &t)
+{
+    const std::string path = folder + "/" + t.file;
+    lxw_workbook *book = workbook_new(path.c_str());
+    if (!book)
+        return false;
+    lxw_worksheet *sheet = workbook_add_worksheet(book, "Sheet1");
+    lxw_format *bold = workbook_add_format(book);
+    format_set_bold(bold);
+    lxw_format *text = workbook_add_format(book);
+    format_set_num_format(text, "@");
+    for (size_t c = 0; c < t.titles.size(); ++c) {
+        worksheet_write_string(sheet, 0, lxw_col_t(c), t.titles[c], bold);
+        // Codes and names are text: cells typed below keep leading zeros.
+        worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), 16, text);
+    }
+    worksheet_freeze_panes(sheet, 1, 0);
+    return workbook_close(book) == LXW_NO_ERROR;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const std::string folder = argc > 1 ? argv[1] : ".";
+    const std::vector<Template> templates = {
+        {"人员信息.xlsx", {"人员编号", "人员姓名", "所在部门", "职位名称", "备注"}},
+    };
+    for (const Template &t : templates)
+        if (!Write(folder, t)) {
+            std::fprintf(stderr, "cannot write %s\n", t.file);
+            return 1;
+        }
+    return 0;
+}

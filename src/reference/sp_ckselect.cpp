@@ -1,0 +1,109 @@
+#include "reference/sp_ckselect.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/sp_public_unit.h"
+#include "platform/db/Database.h"
+#include "platform/dialogs/Messages.h"
+
+Tsp_ckselect_frm *sp_ckselect_frm = nullptr;
+
+Tsp_ckselect_frm::Tsp_ckselect_frm(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("sp_ckselect_frm"));
+    setWindowTitle(QStringLiteral("选择盘点仓库"));
+
+    auto *label = new QLabel(QStringLiteral("盘点仓库"), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setEditable(true);
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox1->installEventFilter(this);
+    ComboBox1->lineEdit()->installEventFilter(this);
+
+    SpeedButton1 = new QPushButton(QStringLiteral("确定&Y"), this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton2 = new QPushButton(QStringLiteral("退出&Q"), this);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    for (QPushButton *b : {SpeedButton1, SpeedButton2})
+        b->setAutoDefault(false);
+    connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(SpeedButton2, &QPushButton::clicked, this, &Tsp_ckselect_frm::SpeedButton2Click);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(SpeedButton1);
+    buttons->addWidget(SpeedButton2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(ComboBox1);
+    layout->addLayout(buttons);
+
+    FormCreate();
+}
+
+void Tsp_ckselect_frm::FormCreate()
+{
+    QSqlQuery q = Db::Exec(QStringLiteral("select ckmc from sp_ckb order by ckmc"));
+    while (q.next())
+        ComboBox1->addItem(q.value(0).toString());
+    ComboBox1->setCurrentIndex(-1);
+    ComboBox1->setEditText(QString());
+}
+
+bool Tsp_ckselect_frm::SpeedButton1Click()
+{
+    const QString text = ComboBox1->currentText();
+    if (text.isEmpty()) {
+        Msg::Info(QStringLiteral("盘点仓库不能为空!"));
+        ComboBox1->setFocus();
+        return false;
+    }
+    // Checked against the table now: the list may be older than the table.
+    if (!Db::Scalar(QStringLiteral("select 1 from sp_ckb where ckmc=? limit 1"), {text}).isValid()) {
+        Msg::Info(QStringLiteral("盘点仓库不存在!"));
+        ComboBox1->setFocus();
+        return false;
+    }
+    WarehousePick.WarehouseText = text;
+    PickerChose(WarehousePick.PickState);
+    close();
+    return true;
+}
+
+void Tsp_ckselect_frm::SpeedButton2Click()
+{
+    close();
+}
+
+void Tsp_ckselect_frm::showEvent(QShowEvent *event)
+{
+    PickerShown(WarehousePick.PickState);
+    QDialog::showEvent(event);
+}
+
+void Tsp_ckselect_frm::done(int result)
+{
+    PickerClosing(WarehousePick.PickState);
+    QDialog::done(result); // hides; the typed text survives
+}
+
+bool Tsp_ckselect_frm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !ComboBox1->view()->isVisible()) {
+            SpeedButton1Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

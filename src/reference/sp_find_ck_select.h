@@ -1,0 +1,61 @@
+#pragma once
+// The multi-warehouse chooser "仓库信息", behind the "多仓库" button of the
+// search and criteria dialogs. The user moves warehouses from the list of all
+// warehouses (left) into the chosen list (right) and picks "包含" or "不包含";
+// "确定&Y" hands back a warehouse filter text in WarehousePick.WarehouseText:
+// "/A/B/" (包含), "\A\B\" (不包含) or "" (nothing chosen), names in the order
+// they were chosen.
+//
+// Picker protocol: showing sets WarehousePick.PickState to 0, "确定&Y" adds 1,
+// every close adds 1 (2 = confirmed). Closing only hides the window; the
+// chosen list and the radio choice survive for the next showing. The caller
+// creates the chooser when sp_find_ck_select_frm is empty and frees it (and
+// clears the variable) when it closes itself.
+#include <QDialog>
+
+class DBGridEh;
+class DataSet;
+class QPushButton;
+class QRadioButton;
+class QGroupBox;
+
+class Tsp_find_ck_select_frm : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tsp_find_ck_select_frm(QWidget *parent = nullptr);
+
+    DataSet *ADOQuery1 = nullptr;           // every warehouse, by name
+    DataSet *ChosenWarehouseList = nullptr; // the chosen names (field ckmc)
+    DBGridEh *DBGridEh1 = nullptr;          // all warehouses
+    DBGridEh *DBGridEh2 = nullptr;          // the chosen list
+    QGroupBox *RadioGroup1 = nullptr;
+    QRadioButton *IncludeButton = nullptr;  // "包含" (the default)
+    QRadioButton *ExcludeButton = nullptr;  // "不包含"
+    QPushButton *SpeedButton6 = nullptr;    // 选中>
+    QPushButton *SpeedButton3 = nullptr;    // 全选>>
+    QPushButton *SpeedButton4 = nullptr;    // 删除<
+    QPushButton *SpeedButton5 = nullptr;    // 全删<<
+    QPushButton *SpeedButton1 = nullptr;    // 确定&Y
+    QPushButton *SpeedButton2 = nullptr;    // 退出&Q
+
+    // The chosen names, first to last.
+    QStringList chosenNames() const;
+
+public Q_SLOTS:
+    void SpeedButton6Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    // Every way of closing (buttons, Esc, the close box) ends here.
+    void done(int result) override;
+
+private:
+    bool addChosen(const QString &name);
+};
+
+extern Tsp_find_ck_select_frm *sp_find_ck_select_frm;
