@@ -1,4 +1,5 @@
 #include "shell/Startup.h"
+#include "shell/RegisterWindows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -72,6 +73,7 @@ int RunProgram(QApplication &app)
     // or the introduction must never end it by accident.
     app.setQuitOnLastWindowClosed(false);
 
+    RegisterAllWindows();
     auto *main = new Tsp_main_frm; // sp_main_frm names it from here on
     const Tsp_main_frm::StartResult started = main->FormCreate();
     if (started != Tsp_main_frm::StartResult::Ready) {

@@ -1,0 +1,9 @@
+#pragma once
+// Puts every window of the business areas on its main-menu entry. Each area
+// has its own registration function; RegisterAllWindows calls them all and
+// runs once, before the main window builds its menu.
+void RegisterTreeWindows();
+void RegisterFlatListWindows();
+void RegisterPersonnelWindows();
+
+void RegisterAllWindows();
