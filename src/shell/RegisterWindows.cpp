@@ -1,11 +1,20 @@
 #include "shell/RegisterWindows.h"
 
+#include "shell/sp_czrz.h"
+#include "shell/sp_mainmenu.h"
+
+void RegisterShellWindows()
+{
+    RegisterMenuWindow<Tsp_czrz_frm>(QStringLiteral("N807")); // 操作日志
+}
+
 void RegisterAllWindows()
 {
     static bool done = false;
     if (done)
         return;
     done = true;
+    RegisterShellWindows();
     RegisterTreeWindows();
     RegisterFlatListWindows();
     RegisterPersonnelWindows();

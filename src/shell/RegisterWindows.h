@@ -2,6 +2,7 @@
 // Puts every window of the business areas on its main-menu entry. Each area
 // has its own registration function; RegisterAllWindows calls them all and
 // runs once, before the main window builds its menu.
+void RegisterShellWindows();
 void RegisterTreeWindows();
 void RegisterFlatListWindows();
 void RegisterPersonnelWindows();

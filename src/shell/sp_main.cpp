@@ -22,7 +22,6 @@
 #include "shell/Startup.h"
 #include "shell/WindowRegistry.h"
 #include "shell/sp_aab.h"
-#include "shell/sp_czrz.h"
 #include "shell/sp_userenter.h"
 #include "shell/sp_mainmenu.h"
 #include "shell/sp_zjm.h"
@@ -78,7 +77,6 @@ Tsp_main_frm::Tsp_main_frm(QWidget *parent) : QMainWindow(parent)
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     RegisterMenuHandler(QStringLiteral("N43"), [this] { N43Click(); });
     RegisterMenuHandler(QStringLiteral("N900"), [this] { N900Click(); });
-    RegisterMenuWindow<Tsp_czrz_frm>(QStringLiteral("N807"));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "shell/RegisterWindows.h"
+
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -229,6 +231,7 @@ private Q_SLOTS:
     void menuEntryOpensOneWindow()
     {
         Tsp_main_frm main;
+        RegisterShellWindows();
         QVERIFY(MenuEntryAvailable(QStringLiteral("N807")));
         DispatchMenuEntry(QStringLiteral("N807"));
         auto *first = FindChildWindow<Tsp_czrz_frm>(QStringLiteral("sp_czrz_frm"));
