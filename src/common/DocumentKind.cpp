@@ -152,6 +152,40 @@ const ContentRow kContent[] = {
     {"fkd", "djbh dh rq ze yje wje bckje hsje bz", "", "jbr zffs zhmc wldw lxr", "付款单.xls", "", "cgzh"},
 };
 
+// The list window: title of the document date and caption of the approve
+// button (the stock documents and the money kinds approve with "审核&S").
+struct ListRow {
+    const char *code, *dateCaption, *approveCaption;
+};
+const ListRow kLists[] = {
+    {"cgsq", "申请日期", "审核&W"},
+    {"cgdd", "订单日期", "审核&W"},
+    {"cgzh", "进货日期", "审核&W"},
+    {"cgth", "退货日期", "审核&W"},
+    {"cghh", "换货日期", "审核&W"},
+    {"xsbj", "报价日期", "审核&W"},
+    {"xsdd", "订单日期", "审核&W"},
+    {"xsch", "出货日期", "审核&W"},
+    {"xsth", "退货日期", "审核&W"},
+    {"xshh", "换货日期", "审核&W"},
+    {"lyd", "领用日期", "审核&W"},
+    {"lyghd", "归还日期", "审核&W"},
+    {"jrd", "借入日期", "审核&W"},
+    {"jrghd", "归还日期", "审核&W"},
+    {"jcd", "借出日期", "审核&W"},
+    {"jcghd", "归还日期", "审核&W"},
+    {"hzd", "获赠日期", "审核&W"},
+    {"zsd", "赠送日期", "审核&W"},
+    {"spdb", "调拨日期", "审核&S"},
+    {"spbs", "报损日期", "审核&S"},
+    {"spby", "报溢日期", "审核&S"},
+    {"qtrk", "入库日期", "审核&S"},
+    {"qtck", "出库日期", "审核&S"},
+    {"sppd", "盘点日期", "审核&S"},
+    {"skd", "收款日期", "审核&S"},
+    {"fkd", "付款日期", "审核&S"},
+};
+
 // Fields every goods line has before the kind's own.
 const char *const kGoodsLineFields = "djbh spbh spmc sptxm spgg spdwmc spflbh spflmc";
 
@@ -211,6 +245,10 @@ QVector<DocumentKind> BuildKinds()
         k.hasSfone = std::strchr(c.flags, '1') != nullptr;
         k.hasSftwo = std::strchr(c.flags, '2') != nullptr;
         k.settledKind = QString::fromUtf8(c.settles);
+
+        const ListRow &list = RowOf(kLists, id.code);
+        k.dateCaption = QString::fromUtf8(list.dateCaption);
+        k.approveCaption = QString::fromUtf8(list.approveCaption);
         kinds << k;
     }
     return kinds;
@@ -261,6 +299,48 @@ QString DocumentKind::partnerEmptyMessage() const
     case PartnerRole::None: break;
     }
     return QString();
+}
+
+QString DocumentKind::partnerCodeTitle() const
+{
+    switch (partnerRole) {
+    case PartnerRole::Supplier: return QStringLiteral("供应商编号");
+    case PartnerRole::Customer: return QStringLiteral("客户编号");
+    case PartnerRole::Any: return QStringLiteral("往来单位编号");
+    case PartnerRole::None: break;
+    }
+    return QString();
+}
+
+QString DocumentKind::partnerNameTitle() const
+{
+    switch (partnerRole) {
+    case PartnerRole::Supplier: return QStringLiteral("供应商名称");
+    case PartnerRole::Customer: return QStringLiteral("客户名称");
+    case PartnerRole::Any: return QStringLiteral("往来单位名称");
+    case PartnerRole::None: break;
+    }
+    return QString();
+}
+
+QString DocumentKind::stocktakingLockMessage() const
+{
+    switch (approval) {
+    case ApprovalKind::WarehouseStock:
+        return QStringLiteral("此仓库的盘点资料有些没有审核,请先到商品盘点管理界面审核这些资料,不要的请删除!");
+    case ApprovalKind::WarehouseTransfer:
+        return QStringLiteral("出库仓库或入库仓库的盘点资料有些没有审核,请先到商品盘点管理界面审核这些资料,不要的请删除!");
+    default:
+        return QString();
+    }
+}
+
+QString DocumentKind::approvalLineError(const QString &lineKey) const
+{
+    QString subject = QStringLiteral("商品编号");
+    if (approval == ApprovalKind::SettlementPaid)
+        subject = settledKind == QLatin1String("cgzh") ? QStringLiteral("进货单号") : QStringLiteral("出货单号");
+    return QStringLiteral("保存") + subject + lineKey + QStringLiteral("时出现错误!");
 }
 
 QString DocumentKind::approvalQuestion(ApprovalAction action, bool hasLines) const

@@ -68,6 +68,10 @@ struct DocumentKind {
     bool hasSftwo = false;
     QString settledKind;          // money documents: the kind whose yje they settle
 
+    // ---- list window
+    QString dateCaption;    // title of the document date kdrq: "进货日期"
+    QString approveCaption; // caption of the approve button: "审核&W" or "审核&S"
+
     // ---- tables and menu
     QString headerTable() const { return QStringLiteral("sp_") + code + QLatin1Char('b'); }
     QString lineTable() const { return QStringLiteral("sp_") + code + QStringLiteral("jlb"); }
@@ -107,6 +111,16 @@ struct DocumentKind {
     QString entrySettingKey(const QString &item) const { return code + QStringLiteral("gl_") + item; }
     // LIKE pattern of all the kind's entry settings ("cgzhgl_%"); bind it.
     QString entrySettingPattern() const { return code + QStringLiteral("gl_%"); }
+
+    // Title of the partner columns: "供应商编号"/"供应商名称", "客户…", "往来单位…".
+    QString partnerCodeTitle() const;
+    QString partnerNameTitle() const;
+    // Refusal of the approval commands while a counted warehouse of the
+    // document has an unapproved stocktaking; empty for kinds without stock.
+    QString stocktakingLockMessage() const;
+    // Message of an approval whose line failed: "保存商品编号" + spbh +
+    // "时出现错误!"; money documents name the settled document ("保存进货单号").
+    QString approvalLineError(const QString &lineKey) const;
 
     // The question asked before approving, unapproving or voiding. Money
     // documents without lines ask the plain question.

@@ -18,4 +18,6 @@ void RegisterAllWindows()
     RegisterTreeWindows();
     RegisterFlatListWindows();
     RegisterPersonnelWindows();
+    RegisterStockWindows();
+    RegisterDocumentWindows();
 }

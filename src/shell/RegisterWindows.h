@@ -6,5 +6,7 @@ void RegisterShellWindows();
 void RegisterTreeWindows();
 void RegisterFlatListWindows();
 void RegisterPersonnelWindows();
+void RegisterStockWindows();
+void RegisterDocumentWindows();
 
 void RegisterAllWindows();

@@ -52,7 +52,8 @@ private Q_SLOTS:
             QStringLiteral("N300"), QStringLiteral("N301"), QStringLiteral("N302"), QStringLiteral("N305"),
             QStringLiteral("N306"), QStringLiteral("N307"), QStringLiteral("N308"), QStringLiteral("N309"),
             QStringLiteral("N310"), QStringLiteral("N312"), QStringLiteral("N313"), QStringLiteral("N316"),
-            QStringLiteral("N807"),
+            QStringLiteral("N807"), QStringLiteral("N646"), QStringLiteral("N647"), QStringLiteral("N648"),
+            QStringLiteral("N406"),
         };
         for (const QString &h : built)
             QTest::newRow(qPrintable(h)) << h;
