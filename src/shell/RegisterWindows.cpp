@@ -18,6 +18,7 @@ void RegisterAllWindows()
     RegisterTreeWindows();
     RegisterFlatListWindows();
     RegisterPersonnelWindows();
+    RegisterPartnerWindows();
     RegisterStockWindows();
     RegisterDocumentWindows();
 }

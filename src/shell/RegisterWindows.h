@@ -6,6 +6,7 @@ void RegisterShellWindows();
 void RegisterTreeWindows();
 void RegisterFlatListWindows();
 void RegisterPersonnelWindows();
+void RegisterPartnerWindows();
 void RegisterStockWindows();
 void RegisterDocumentWindows();
 

@@ -1,0 +1,181 @@
+#include "partners_goods/PartnerBrowser.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "partners_goods/PartnerRecords.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Database.h"
+#include "platform/dialogs/Messages.h"
+#include "platform/grid/DBGridEh.h"
+
+MasterBrowser::Spec PartnerBrowserSpec(MasterBrowser::Mode mode)
+{
+    MasterBrowser::Spec s;
+    s.mode = mode;
+    s.caption = QStringLiteral("往来单位信息");
+    s.table = QStringLiteral("sp_wldwb");
+    s.keyField = QStringLiteral("wldwbh");
+    s.inactiveField = QStringLiteral("ty");
+    s.treeField = QStringLiteral("flbh");
+    s.tree = TreeListKind::PartnerCategories;
+    s.columns = PartnerColumns();
+    s.frozenCols = 2;
+    return s;
+}
+
+QString PartnerBrowser::ContactSql()
+{
+    return QStringLiteral("select * from sp_wldw_lxrb where wldwbh = ? order by xm");
+}
+
+PartnerBrowser::PartnerBrowser(const Spec &spec, QWidget *parent) : MasterBrowser(spec, parent)
+{
+    DataSet *partners = ADOQuery1;
+    DBGridEh1->setRowFontColorRule([partners](int row) { return PartnerRowColor(partners, row); });
+
+    // Quick search right of the toolbar's buttons.
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit2 = new QLineEdit(this);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    SpeedButton20 = new QPushButton(QStringLiteral("查询&Y"), this);
+    SpeedButton20->setObjectName(QStringLiteral("SpeedButton20"));
+    SpeedButton20->setAutoDefault(false);
+    SpeedButton20->setFocusPolicy(Qt::NoFocus);
+    auto labelled = [this](const QString &caption, QLineEdit *edit) {
+        auto *box = new QVBoxLayout;
+        box->setSpacing(0);
+        box->addWidget(new QLabel(caption, this));
+        box->addWidget(edit);
+        return box;
+    };
+    toolbarLayout()->addLayout(labelled(QStringLiteral("往来单位编号"), Edit1));
+    toolbarLayout()->addLayout(labelled(QStringLiteral("往来单位名称%"), Edit2));
+    toolbarLayout()->addWidget(SpeedButton20, 0, Qt::AlignBottom);
+    Edit1->installEventFilter(this);
+    Edit2->installEventFilter(this);
+    connect(SpeedButton20, &QPushButton::clicked, this, &PartnerBrowser::SpeedButton20Click);
+
+    // Contacts under the grid.
+    ADOQuery3 = new DataSet(this);
+    ADOQuery3->setObjectName(QStringLiteral("ADOQuery3"));
+    ADOQuery3->setSql(QStringLiteral("select * from sp_wldw_lxrb where 1=2 order by xm"));
+    ADOQuery3->setUpdateTable(QStringLiteral("sp_wldw_lxrb"), {QStringLiteral("id")}, QStringLiteral("id"));
+    ADOQuery3->open();
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    DBGridEh2 = new DBGridEh(PageControl1);
+    DBGridEh2->setObjectName(QStringLiteral("DBGridEh2"));
+    DBGridEh2->setDataSource(ADOQuery3);
+    DBGridEh2->setColumns(ContactColumns());
+    PageControl1->addTab(DBGridEh2, QStringLiteral("联系人"));
+    PageControl1->setMaximumHeight(170);
+    gridAreaLayout()->addWidget(PageControl1);
+
+    connect(partners, &DataSet::currentChanged, this, &PartnerBrowser::DataSource1DataChange);
+    connect(partners, &DataSet::reset, this, &PartnerBrowser::DataSource1DataChange);
+    connect(partners, &DataSet::rowChanged, this, &PartnerBrowser::partnerRowChanged);
+    DataSource1DataChange();
+}
+
+void PartnerBrowser::partnerRowChanged(int row)
+{
+    // Values typed into a row being edited do not count; a posted row does.
+    if (row == ADOQuery1->recNo() && ADOQuery1->state() == DataSet::State::Browse)
+        DataSource1DataChange();
+}
+
+void PartnerBrowser::DataSource1DataChange()
+{
+    ADOQuery3->close();
+    ADOQuery3->setSql(ContactSql());
+    ADOQuery3->setParams({StoredText(ADOQuery1->text(QStringLiteral("wldwbh")))});
+    ADOQuery3->open(); // a failure leaves the contact grid empty
+}
+
+void PartnerBrowser::FormShow()
+{
+    MasterBrowser::FormShow();
+    Edit2->setFocus();
+}
+
+void PartnerBrowser::SpeedButton20Click()
+{
+    QString clause;
+    QVariantList params;
+    if (!Edit1->text().isEmpty()) {
+        clause += QStringLiteral(" and wldwbh = ?");
+        params << Edit1->text();
+    }
+    if (!Edit2->text().isEmpty()) {
+        clause += QStringLiteral(" and wldwmc like ?");
+        params << QStringLiteral("%") + Edit2->text() + QStringLiteral("%");
+    }
+    if (!clause.isEmpty())
+        clause = QStringLiteral(" where") + clause.mid(4);
+    ADOQuery1->close();
+    ADOQuery1->setSql(QStringLiteral("select * from sp_wldwb") + clause);
+    ADOQuery1->setParams(params);
+    if (!ADOQuery1->open())
+        Msg::Info(PartnerMsg::SearchFailed);
+}
+
+void PartnerBrowser::DeleteCommand()
+{
+    const QString code = ADOQuery1->text(QStringLiteral("wldwbh"));
+    bool ok = true;
+    for (const char *sql : {"select 1 from sp_sp_khb where khbh = ? limit 1",
+                            "select 1 from sp_sp_gysb where gysbh = ? limit 1"}) {
+        QSqlQuery q = Db::Exec(QString::fromLatin1(sql), {code}, &ok);
+        if (!ok) {
+            Msg::Info(PartnerMsg::DeleteFailed);
+            return;
+        }
+        if (q.next()) {
+            Msg::Info(PartnerMsg::UsedInGoods);
+            return;
+        }
+    }
+    if (!Msg::Ask(PartnerMsg::AskDelete))
+        return;
+
+    bool removed = false;
+    bool done = false;
+    {
+        Db::TransactionGuard tx;
+        if (tx.started()
+            && Db::Change(QStringLiteral("delete from sp_wldw_lxrb where wldwbh = ?"), {code}) >= 0) {
+            removed = ADOQuery1->remove();
+            done = removed && tx.commit();
+        }
+        if (!done)
+            tx.rollback();
+    }
+    if (!done) {
+        Msg::Info(PartnerMsg::DeleteFailed);
+        if (removed)
+            ADOQuery1->requery(); // the row is back in the table: show it again
+    }
+}
+
+bool PartnerBrowser::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == Edit1 || watched == Edit2) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            SpeedButton20Click();
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            close();
+            return true;
+        }
+    }
+    return MasterBrowser::eventFilter(watched, event);
+}

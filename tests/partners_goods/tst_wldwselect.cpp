@@ -1,0 +1,206 @@
+// The partner picker and its caller's side: PickState 2 after a choice with
+// the seventeen fields of PartnerPick filled, 1 after Esc or "退出&Q" with the
+// record untouched, the empty-list refusal, a partner added in the picker
+// ready to be chosen, rights, and the picker keeping its list between uses.
+#include <QtTest>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "PartnerTestHelpers.h"
+#include "TestSupport.h"
+#include "partners_goods/PartnerRecords.h"
+#include "partners_goods/sp_wldwadd.h"
+#include "partners_goods/sp_wldwselect.h"
+#include "platform/grid/DBGridEh.h"
+
+using namespace PartnerTest;
+
+class TestPartnerPicker : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestAppDir> m_app;
+
+    // Opens the picker as a caller does and runs `step` while it is modal.
+    static bool Pick(std::function<void(Tsp_wldwselect_frm *)> step)
+    {
+        OnModal modal([step](QWidget *w) {
+            auto *picker = qobject_cast<Tsp_wldwselect_frm *>(w);
+            QVERIFY(picker);
+            QCOMPARE(PartnerPick.PickState, 0);
+            step(picker);
+            if (picker->isVisible())
+                picker->close(); // whatever the step left open
+        });
+        return OpenPartnerPicker();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_app = std::make_unique<TestAppDir>();
+        QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
+        LogInAs(QStringLiteral("00000"));
+        DisplaySettings = Tsp_sz{};
+        PartnerPick = Twldw{};
+        QVERIFY(AddPartner(QStringLiteral("A01"), QStringLiteral("甲公司"),
+                           {{"dz", "地址"}, {"dh", "电话"}, {"cz", "传真"}, {"hsl", 13.5}, {"jzfs", "月结"},
+                            {"zrbh", "P1"}, {"zrxm", "主任"}, {"kfybh", "P2"}, {"kfyxm", "开发"},
+                            {"gdybh", "P3"}, {"gdyxm", "跟单"}, {"ywybh", "P4"}, {"ywyxm", "业务"},
+                            {"bmbh", "00000001"}, {"bmmc", "销售部"}}));
+        QVERIFY(AddPartner(QStringLiteral("B01"), QStringLiteral("乙公司")));
+        QVERIFY(AddPartner(QStringLiteral("C01"), QStringLiteral("停用公司"), {{"ty", "Y"}, {"hsl", 17.0}}));
+    }
+    void cleanup()
+    {
+        FreePartnerPicker();
+        m_app.reset();
+    }
+
+    void choiceGivesTwo()
+    {
+        const bool chosen = Pick([](Tsp_wldwselect_frm *p) {
+            QCOMPARE(p->objectName(), QStringLiteral("sp_wldwselect_frm"));
+            QCOMPARE(CodesOf(p->ADOQuery1), QStringList({"A01", "B01"}));
+            QVERIFY(MoveTo(p->ADOQuery1, QStringLiteral("A01")));
+            p->button(MasterBrowser::CmdSelect)->click();
+        });
+        QVERIFY(chosen);
+        QCOMPARE(PartnerPick.PickState, 2);
+        const QStringList got{PartnerPick.PartnerCode,    PartnerPick.PartnerName,   PartnerPick.PartnerAddress,
+                              PartnerPick.PartnerPhone,   PartnerPick.PartnerFax,    PartnerPick.TaxRate,
+                              PartnerPick.SettlementMethod, PartnerPick.ManagerCode, PartnerPick.ManagerName,
+                              PartnerPick.DeveloperCode,  PartnerPick.DeveloperName, PartnerPick.FollowUpCode,
+                              PartnerPick.FollowUpName,   PartnerPick.SalesmanCode,  PartnerPick.SalesmanName,
+                              PartnerPick.DepartmentCode, PartnerPick.DepartmentName};
+        QCOMPARE(got, QStringList({"A01", "甲公司", "地址", "电话", "传真", "13.5", "月结", "P1", "主任", "P2", "开发",
+                                   "P3", "跟单", "P4", "业务", "00000001", "销售部"}));
+    }
+
+    // A partner without tax rate or settlement hands back empty texts; a
+    // deactivated one shown by "全部&A" is handed back like any other; a
+    // double click chooses.
+    void emptyFieldsAndDeactivated()
+    {
+        QVERIFY(Pick([](Tsp_wldwselect_frm *p) {
+            QVERIFY(MoveTo(p->ADOQuery1, QStringLiteral("B01")));
+            p->SpeedButton10Click();
+        }));
+        QCOMPARE(PartnerPick.PartnerCode, QStringLiteral("B01"));
+        QVERIFY(PartnerPick.TaxRate.isEmpty());
+        QVERIFY(PartnerPick.SettlementMethod.isEmpty());
+
+        QVERIFY(Pick([](Tsp_wldwselect_frm *p) {
+            p->SpeedButton1Click();
+            QVERIFY(MoveTo(p->ADOQuery1, QStringLiteral("C01")));
+            const QModelIndex cell = p->DBGridEh1->dataModel()->index(p->ADOQuery1->recNo(), 1);
+            QTest::mouseDClick(p->DBGridEh1->viewport(), Qt::LeftButton, {}, p->DBGridEh1->visualRect(cell).center());
+        }));
+        QCOMPARE(PartnerPick.PickState, 2);
+        QCOMPARE(PartnerPick.PartnerCode, QStringLiteral("C01"));
+        QCOMPARE(PartnerPick.TaxRate, QStringLiteral("17"));
+    }
+
+    // Esc or "退出&Q": PickState 1, the record as the last choice left it.
+    void closingWithoutChoiceGivesOne_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Esc in the grid") << "grid";
+        QTest::newRow("Esc in the name edit") << "edit";
+        QTest::newRow("退出&Q") << "exit";
+    }
+    void closingWithoutChoiceGivesOne()
+    {
+        QFETCH(QString, how);
+        PartnerPick.PartnerCode = QStringLiteral("OLD");
+        PartnerPick.TaxRate = QStringLiteral("9");
+        const bool chosen = Pick([how](Tsp_wldwselect_frm *p) {
+            QVERIFY(MoveTo(p->ADOQuery1, QStringLiteral("A01")));
+            if (how == QLatin1String("grid"))
+                QTest::keyClick(p->DBGridEh1, Qt::Key_Escape);
+            else if (how == QLatin1String("edit"))
+                QTest::keyClick(p->Edit2, Qt::Key_Escape);
+            else
+                p->button(MasterBrowser::CmdExit)->click();
+            QVERIFY(!p->isVisible());
+        });
+        QVERIFY(!chosen);
+        QCOMPARE(PartnerPick.PickState, 1);
+        QCOMPARE(PartnerPick.PartnerCode, QStringLiteral("OLD"));
+        QCOMPARE(PartnerPick.TaxRate, QStringLiteral("9"));
+        QVERIFY(sp_wldwselect_frm); // hidden, not freed
+    }
+
+    // Choosing from an empty list is refused and the picker stays open.
+    void emptyListRefused()
+    {
+        MessageRecorder messages;
+        const bool chosen = Pick([](Tsp_wldwselect_frm *p) {
+            p->Edit1->setText(QStringLiteral("NONE"));
+            p->SpeedButton20Click();
+            p->SpeedButton10Click();
+            QVERIFY(p->isVisible());
+            QCOMPARE(PartnerPick.PickState, 0);
+        });
+        QVERIFY(!chosen);
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("没有选中数据!")});
+        QCOMPARE(PartnerPick.PickState, 1);
+    }
+
+    // A partner added from the picker is its current row, ready to choose;
+    // the next showing keeps the list the last one left.
+    void addedPartnerReadyToChoose()
+    {
+        MessageRecorder messages;
+        messages.answerNext(false); // "还要添加数据吗?"
+        const bool chosen = Pick([](Tsp_wldwselect_frm *p) {
+            OnModal add([](QWidget *w) {
+                auto *d = qobject_cast<Tsp_wldwselectadd_frm *>(w);
+                QVERIFY(d);
+                QCOMPARE(d->objectName(), QStringLiteral("sp_wldwselectadd_frm"));
+                d->Edit50->setText(QStringLiteral("N01"));
+                d->Edit51->setText(QStringLiteral("新客户"));
+                d->SpeedButton1Click();
+            });
+            p->button(MasterBrowser::CmdAdd)->click();
+            QCOMPARE(add.seen, QStringLiteral("sp_wldwselectadd_frm"));
+            QCOMPARE(p->ADOQuery1->text(QStringLiteral("wldwbh")), QStringLiteral("N01"));
+            p->button(MasterBrowser::CmdSelect)->click();
+        });
+        QVERIFY(chosen);
+        QCOMPARE(PartnerPick.PartnerCode, QStringLiteral("N01"));
+        QCOMPARE(PartnerPick.PartnerName, QStringLiteral("新客户"));
+
+        QVERIFY(!Pick([](Tsp_wldwselect_frm *p) {
+            QCOMPARE(CodesOf(p->ADOQuery1), QStringList({"A01", "B01", "N01"}));
+            QCOMPARE(p->ADOQuery1->text(QStringLiteral("wldwbh")), QStringLiteral("N01"));
+        }));
+    }
+
+    // Without the add, edit and delete codes those commands are disabled and
+    // refuse when run; choosing, searching and "全部&A" stay.
+    void rights()
+    {
+        LogInAs(QStringLiteral("U1"), QStringLiteral("03b3f2z_1/"));
+        MessageRecorder messages;
+        QVERIFY(Pick([](Tsp_wldwselect_frm *p) {
+            QVERIFY(!p->button(MasterBrowser::CmdAdd)->isEnabled());
+            QVERIFY(!p->button(MasterBrowser::CmdEdit)->isEnabled());
+            QVERIFY(!p->button(MasterBrowser::CmdDelete)->isEnabled());
+            QVERIFY(p->button(MasterBrowser::CmdAll)->isEnabled());
+            QVERIFY(p->button(MasterBrowser::CmdFind)->isEnabled());
+            p->SpeedButton2Click();
+            p->SpeedButton3Click();
+            p->SpeedButton4Click();
+            p->SpeedButton1Click();
+            QCOMPARE(p->ADOQuery1->recordCount(), 3);
+            QVERIFY(MoveTo(p->ADOQuery1, QStringLiteral("B01")));
+            p->SpeedButton10Click();
+        }));
+        QCOMPARE(messages.count(), 0);
+        QCOMPARE(PartnerPick.PartnerCode, QStringLiteral("B01"));
+        QCOMPARE(Count(QStringLiteral("select count(*) from sp_wldwb")), 3);
+    }
+};
+
+QTEST_MAIN(TestPartnerPicker)
+#include "tst_wldwselect.moc"
