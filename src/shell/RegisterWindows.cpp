@@ -1,5 +1,6 @@
 #include "shell/RegisterWindows.h"
 
+#include "pickers_stock/sp_spselect.h"
 #include "shell/sp_czrz.h"
 #include "shell/sp_mainmenu.h"
 
@@ -19,6 +20,8 @@ void RegisterAllWindows()
     RegisterFlatListWindows();
     RegisterPersonnelWindows();
     RegisterPartnerWindows();
+    RegisterGoodsWindows();
+    InstallGoodsPicker();
     RegisterStockWindows();
     RegisterDocumentWindows();
 }

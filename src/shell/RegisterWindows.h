@@ -7,6 +7,7 @@ void RegisterTreeWindows();
 void RegisterFlatListWindows();
 void RegisterPersonnelWindows();
 void RegisterPartnerWindows();
+void RegisterGoodsWindows();
 void RegisterStockWindows();
 void RegisterDocumentWindows();
 

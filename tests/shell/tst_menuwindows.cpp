@@ -53,7 +53,7 @@ private Q_SLOTS:
             QStringLiteral("N306"), QStringLiteral("N307"), QStringLiteral("N308"), QStringLiteral("N309"),
             QStringLiteral("N310"), QStringLiteral("N312"), QStringLiteral("N313"), QStringLiteral("N316"),
             QStringLiteral("N807"), QStringLiteral("N646"), QStringLiteral("N647"), QStringLiteral("N648"),
-            QStringLiteral("N406"), QStringLiteral("N311"),
+            QStringLiteral("N406"), QStringLiteral("N311"), QStringLiteral("N314"),
         };
         for (const QString &h : built)
             QTest::newRow(qPrintable(h)) << h;

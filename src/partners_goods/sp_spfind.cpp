@@ -1,0 +1,289 @@
+#include "partners_goods/sp_spfind.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+#include "common/sp_public_unit.h"
+#include "partners_goods/GoodsRecords.h"
+#include "partners_goods/PartnerRecords.h"
+#include "partners_goods/sp_spselectfind.h"
+#include "partners_goods/sp_wldwselect.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Database.h"
+#include "platform/dialogs/Messages.h"
+#include "reference/ReferencePicker.h"
+#include "reference/TreePickerVariables.h"
+
+Tsp_spfind_frm::Tsp_spfind_frm(DataSet *goods, QWidget *parent)
+    : Tsp_spfind_frm(QStringLiteral("sp_spfind_frm"), goods, parent)
+{
+}
+
+Tsp_spfind_frm::Tsp_spfind_frm(const QString &formName, DataSet *goods, QWidget *parent)
+    : QDialog(parent), m_host(goods)
+{
+    setObjectName(formName);
+    setWindowTitle(QStringLiteral("查询商品信息"));
+    auto edit = [this](const char *name) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        e->installEventFilter(this);
+        return e;
+    };
+    auto button = [this](const char *name) {
+        auto *b = new QPushButton(QStringLiteral("▼"), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(QStringLiteral("选择"));
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setFixedWidth(28);
+        return b;
+    };
+    auto combo = [this](const char *name) {
+        auto *c = new QComboBox(this);
+        c->setObjectName(QString::fromLatin1(name));
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->installEventFilter(this);
+        if (c->lineEdit())
+            c->lineEdit()->installEventFilter(this);
+        return c;
+    };
+    Edit1 = edit("Edit1");
+    Edit2 = edit("Edit2");
+    Edit3 = edit("Edit3");
+    Edit4 = edit("Edit4");
+    Edit6 = edit("Edit6");
+    Edit5 = edit("Edit5");
+    ComboBox1 = combo("ComboBox1");
+    Edit12 = edit("Edit12");
+    Edit12->setReadOnly(true);
+    SpeedButton4 = button("SpeedButton4");
+    ComboBox2 = combo("ComboBox2");
+    ComboBox2->addItems({QStringLiteral("Y"), QStringLiteral("N")});
+    Edit14 = edit("Edit14");
+    SpeedButton3 = button("SpeedButton3");
+    Edit15 = edit("Edit15");
+    Edit82 = edit("Edit82");
+    Edit10 = edit("Edit10");
+    SpeedButton7 = button("SpeedButton7");
+    Edit11 = edit("Edit11");
+    Edit16 = edit("Edit16");
+    Edit13 = edit("Edit13");
+
+    // The goods units; any other text may be typed too.
+    bool ok = false;
+    QSqlQuery q = Db::Exec(QStringLiteral("select dwmc from sp_dwb order by dwmc"), {}, &ok);
+    while (ok && q.next())
+        ComboBox1->addItem(q.value(0).toString());
+    for (QComboBox *c : {ComboBox1, ComboBox2}) {
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+    }
+
+    // Six rows of three fields.
+    auto *grid = new QGridLayout;
+    auto place = [this, grid](int row, int column, const QString &caption, QWidget *box, QWidget *extra = nullptr) {
+        grid->addWidget(new QLabel(caption, this), row, column * 2);
+        if (!extra) {
+            grid->addWidget(box, row, column * 2 + 1);
+            return;
+        }
+        auto *both = new QHBoxLayout;
+        both->setSpacing(0);
+        both->addWidget(box, 1);
+        both->addWidget(extra);
+        grid->addLayout(both, row, column * 2 + 1);
+    };
+    place(0, 0, QStringLiteral("商品编号"), Edit1);
+    place(0, 1, QStringLiteral("商品名称%"), Edit2);
+    place(0, 2, QStringLiteral("条形码%"), Edit3);
+    place(1, 0, QStringLiteral("商品规格%"), Edit4);
+    place(1, 1, QStringLiteral("库存下限"), Edit6);
+    place(1, 2, QStringLiteral("库存上限"), Edit5);
+    place(2, 0, QStringLiteral("单位"), ComboBox1);
+    place(2, 1, QStringLiteral("分类名称"), Edit12, SpeedButton4);
+    place(2, 2, QStringLiteral("停用"), ComboBox2);
+    place(3, 0, QStringLiteral("客户编号"), Edit14, SpeedButton3);
+    place(3, 1, QStringLiteral("客户名称%"), Edit15);
+    place(3, 2, QStringLiteral("客户料号%"), Edit82);
+    place(4, 0, QStringLiteral("供应商编号"), Edit10, SpeedButton7);
+    place(4, 1, QStringLiteral("供应商名称%"), Edit11);
+    place(4, 2, QStringLiteral("供应商料号%"), Edit16);
+    place(5, 0, QStringLiteral("备注%"), Edit13);
+
+    SpeedButton1 = new QPushButton(QStringLiteral("确定&Y"), this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setAutoDefault(false);
+    SpeedButton2 = new QPushButton(QStringLiteral("退出&Q"), this);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2->setAutoDefault(false);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(SpeedButton1);
+    buttons->addWidget(SpeedButton2);
+    auto *main = new QVBoxLayout(this);
+    main->addLayout(grid);
+    main->addLayout(buttons);
+
+    const QVector<QWidget *> order{Edit1, Edit2, Edit3, Edit4, Edit6, Edit5, ComboBox1, Edit12, ComboBox2,
+                                   Edit14, Edit15, Edit82, Edit10, Edit11, Edit16, Edit13};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+
+    connect(SpeedButton1, &QPushButton::clicked, this, &Tsp_spfind_frm::SpeedButton1Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &Tsp_spfind_frm::SpeedButton2Click);
+    connect(SpeedButton4, &QPushButton::clicked, this, &Tsp_spfind_frm::SpeedButton4Click);
+    connect(SpeedButton3, &QPushButton::clicked, this, &Tsp_spfind_frm::SpeedButton3Click);
+    connect(SpeedButton7, &QPushButton::clicked, this, &Tsp_spfind_frm::SpeedButton7Click);
+}
+
+void Tsp_spfind_frm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void Tsp_spfind_frm::FormShow()
+{
+    ChosenCategoryCode.clear();
+    Edit1->setFocus();
+}
+
+QString Tsp_spfind_frm::searchSql(QVariantList *params) const
+{
+    params->clear();
+    QString clauses;
+    auto contains = [](const QString &t) { return QStringLiteral("%") + t + QStringLiteral("%"); };
+    auto add = [&clauses, params](const QString &condition, const QVariant &value) {
+        clauses += QStringLiteral(" and ") + condition;
+        *params << value;
+    };
+    if (!Edit1->text().isEmpty())
+        add(QStringLiteral("spbh = ?"), Edit1->text());
+    if (!Edit2->text().isEmpty())
+        add(QStringLiteral("spmc like ?"), contains(Edit2->text()));
+    if (!Edit3->text().isEmpty())
+        add(QStringLiteral("sptxm like ?"), contains(Edit3->text()));
+    if (!Edit4->text().isEmpty())
+        add(QStringLiteral("spgg like ?"), contains(Edit4->text()));
+    double limit = 0;
+    if (!Edit5->text().isEmpty() && ParseDecimal(Edit5->text(), &limit))
+        add(QStringLiteral("spkcsx = ?"), limit);
+    if (!Edit6->text().isEmpty() && ParseDecimal(Edit6->text(), &limit))
+        add(QStringLiteral("spkcxx = ?"), limit);
+    if (!ComboBox1->currentText().isEmpty())
+        add(QStringLiteral("spdwmc = ?"), ComboBox1->currentText());
+    if (!Edit12->text().isEmpty())
+        add(QStringLiteral("spflbh like ?"), ChosenCategoryCode + QStringLiteral("%"));
+    if (!Edit14->text().isEmpty())
+        add(QStringLiteral("spbh in (select spbh from sp_sp_khb where khbh = ?)"), Edit14->text());
+    if (!Edit15->text().isEmpty())
+        add(QStringLiteral("spbh in (select a.spbh from sp_sp_khb as a left join sp_wldwb as b "
+                           "on a.khbh = b.wldwbh where b.wldwmc like ?)"),
+            contains(Edit15->text()));
+    if (!Edit82->text().isEmpty())
+        add(QStringLiteral("spbh in (select spbh from sp_sp_khb where khlh like ?)"), contains(Edit82->text()));
+    if (!Edit10->text().isEmpty())
+        add(QStringLiteral("spbh in (select spbh from sp_sp_gysb where gysbh = ?)"), Edit10->text());
+    if (!Edit11->text().isEmpty())
+        add(QStringLiteral("spbh in (select a.spbh from sp_sp_gysb as a left join sp_wldwb as b "
+                           "on a.gysbh = b.wldwbh where b.wldwmc like ?)"),
+            contains(Edit11->text()));
+    if (!Edit16->text().isEmpty())
+        add(QStringLiteral("spbh in (select spbh from sp_sp_gysb where gyslh like ?)"), contains(Edit16->text()));
+    if (!ComboBox2->currentText().isEmpty())
+        add(QStringLiteral("spty = ?"), ComboBox2->currentText());
+    if (!Edit13->text().isEmpty())
+        add(QStringLiteral("spbz like ?"), contains(Edit13->text()));
+    if (!clauses.isEmpty())
+        clauses = QStringLiteral(" where ") + clauses.mid(5);
+    return QStringLiteral("select * from sp_spb") + clauses;
+}
+
+void Tsp_spfind_frm::SpeedButton1Click()
+{
+    const QVector<QPair<QLineEdit *, QString>> limits{{Edit6, QStringLiteral("库存下限")},
+                                                      {Edit5, QStringLiteral("库存上限")}};
+    for (const auto &limit : limits) {
+        const QString text = limit.first->text();
+        if (text.isEmpty())
+            continue;
+        double value = 0;
+        const bool number = ParseDecimal(text, &value);
+        if (!number || value < 0) {
+            Msg::Info(number ? GoodsMsg::Negative(limit.second) : GoodsMsg::NotNumber(limit.second));
+            limit.first->setFocus();
+            return;
+        }
+    }
+    QVariantList params;
+    const QString sql = searchSql(&params);
+    m_host->close();
+    m_host->setSql(sql);
+    m_host->setParams(params);
+    if (!m_host->open())
+        Msg::Info(GoodsMsg::SearchFailed);
+}
+
+void Tsp_spfind_frm::SpeedButton2Click()
+{
+    close();
+}
+
+void Tsp_spfind_frm::SpeedButton4Click()
+{
+    if (OpenReferencePicker(sp_flselect_frm, GoodsCategoryPick.PickState)) {
+        ChosenCategoryCode = GoodsCategoryPick.NodeCode;
+        Edit12->setText(GoodsCategoryPick.NodeText);
+    }
+}
+
+void Tsp_spfind_frm::SpeedButton3Click()
+{
+    if (OpenPartnerPicker())
+        Edit14->setText(PartnerPick.PartnerCode);
+}
+
+void Tsp_spfind_frm::SpeedButton7Click()
+{
+    if (OpenPartnerPicker())
+        Edit10->setText(PartnerPick.PartnerCode);
+}
+
+void Tsp_spfind_frm::done(int result)
+{
+    FreeReferencePicker(sp_flselect_frm);
+    FreePartnerPicker();
+    QDialog::done(result);
+}
+
+bool Tsp_spfind_frm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            for (QComboBox *c : {ComboBox1, ComboBox2})
+                if ((watched == c || watched == c->lineEdit()) && c->view()->isVisible())
+                    return QDialog::eventFilter(watched, event); // the open list takes Enter
+            SpeedButton1Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+Tsp_spselectfind_frm::Tsp_spselectfind_frm(DataSet *goods, QWidget *parent)
+    : Tsp_spfind_frm(QStringLiteral("sp_spselectfind_frm"), goods, parent)
+{
+}

@@ -1,0 +1,323 @@
+#include "pickers_stock/GoodsListPicker.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "common/sp_public_unit.h"
+#include "platform/db/DataSet.h"
+#include "platform/dialogs/Messages.h"
+#include "platform/grid/DBGridEh.h"
+#include "reference/TreeCode.h"
+
+namespace PickerUi {
+
+DBGridColumn Column(const QString &field, const QString &title, int width, const QString &mask, bool bold)
+{
+    DBGridColumn c;
+    c.fieldName = field;
+    c.title = title;
+    c.width = width;
+    c.displayFormat = mask;
+    c.bold = bold;
+    return c;
+}
+
+void CountFooter(DBGridColumn &column)
+{
+    column.footers = {DBGridFooter::label(QStringLiteral("记录数")), DBGridFooter::count()};
+}
+
+void SumFooter(DBGridColumn &column)
+{
+    column.footers = {DBGridFooter::label(QStringLiteral("总计")), DBGridFooter::sum()};
+}
+
+} // namespace PickerUi
+
+GoodsListPicker::GoodsListPicker(const Spec &spec, QWidget *parent) : QDialog(parent), m_spec(spec)
+{
+    setObjectName(spec.formName);
+    setWindowTitle(spec.caption);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    // Toolbar: buttons, the box, the quick-search boxes.
+    auto *toolbar = new QHBoxLayout;
+    toolbar->setSpacing(2);
+    m_buttonBar = new QHBoxLayout;
+    m_buttonBar->setSpacing(2);
+    toolbar->addLayout(m_buttonBar);
+    CheckBox1 = new QCheckBox(QStringLiteral("连续选择"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setFocusPolicy(Qt::NoFocus);
+    CheckBox1->setChecked(true);
+    toolbar->addWidget(CheckBox1);
+    for (const auto &box : spec.quickSearch) {
+        toolbar->addWidget(new QLabel(box.second, this));
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(box.first);
+        edit->installEventFilter(this);
+        toolbar->addWidget(edit);
+        m_quick << edit;
+    }
+    if (!spec.quickSearch.isEmpty()) {
+        auto *search = new QPushButton(QStringLiteral("查询&Y"), this);
+        search->setObjectName(QStringLiteral("SpeedButton20"));
+        search->setAutoDefault(false);
+        search->setFocusPolicy(Qt::NoFocus);
+        connect(search, &QPushButton::clicked, this, [this] { quickSearch(); });
+        toolbar->addWidget(search);
+    }
+    toolbar->addStretch(1);
+
+    // Left: status choice, tree, stock tab.
+    auto *left = new QWidget(this);
+    auto *leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    if (spec.statusChoice) {
+        RadioGroup1 = new QGroupBox(left);
+        RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+        auto *statusLayout = new QHBoxLayout(RadioGroup1);
+        statusLayout->setContentsMargins(4, 2, 4, 2);
+        const QStringList items{QStringLiteral("正常"), QStringLiteral("停用"), QStringLiteral("全部")};
+        for (int i = 0; i < items.size(); ++i) {
+            auto *r = new QRadioButton(items.at(i), RadioGroup1);
+            r->setObjectName(QStringLiteral("RadioGroup1_%1").arg(i));
+            statusLayout->addWidget(r);
+            m_status << r;
+            connect(r, &QRadioButton::clicked, this, [this] { statusClicked(); });
+        }
+        m_status.first()->setChecked(true);
+        leftLayout->addWidget(RadioGroup1);
+    }
+    m_tree = new QTreeWidget(left);
+    m_tree->setObjectName(spec.treeName);
+    m_tree->setHeaderHidden(true);
+    m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this] { treeDoubleClicked(); });
+    leftLayout->addWidget(m_tree, 1);
+
+    m_list = new DataSet(this);
+    m_list->setObjectName(spec.listName);
+
+    if (spec.stockTab) {
+        auto *tabs = new QTabWidget(left);
+        tabs->setObjectName(QStringLiteral("PageControl2"));
+        auto *page = new QWidget(tabs);
+        page->setObjectName(QStringLiteral("TabSheet2"));
+        auto *pageLayout = new QVBoxLayout(page);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        ADOQuery4 = new DataSet(this);
+        ADOQuery4->setObjectName(QStringLiteral("ADOQuery4"));
+        ADOQuery4->setFields({{QStringLiteral("ckmc"), DataSet::FieldKind::Text, 100},
+                              {QStringLiteral("kcsl"), DataSet::FieldKind::Float, 0}});
+        ADOQuery4->createDataSet();
+        DBGridEh4 = new DBGridEh(page);
+        DBGridEh4->setObjectName(QStringLiteral("DBGridEh4"));
+        DBGridEh4->setDataSource(ADOQuery4);
+        DBGridColumn ckmc = PickerUi::Column(QStringLiteral("ckmc"), QStringLiteral("仓库名称"), 100);
+        ckmc.footers = {DBGridFooter::label(QStringLiteral("总计"))};
+        DBGridColumn kcsl = PickerUi::Column(QStringLiteral("kcsl"), QStringLiteral("库存数量"), 70,
+                                             DisplaySettings.QuantityFormat);
+        kcsl.footers = {DBGridFooter::sum()};
+        DBGridEh4->setColumns({ckmc, kcsl});
+        pageLayout->addWidget(DBGridEh4);
+        tabs->addTab(page, QStringLiteral("库存信息"));
+        leftLayout->addWidget(tabs, 1);
+        connect(m_list, &DataSet::currentChanged, this, [this] { reloadStock(); });
+        connect(m_list, &DataSet::reset, this, [this] { reloadStock(); });
+    }
+
+    // Right: the list.
+    m_grid = new DBGridEh(this);
+    m_grid->setObjectName(spec.gridName);
+    m_grid->setDataSource(m_list);
+    DataSet *list = m_list;
+    m_grid->setRowFontColorRule([list](int row) {
+        return list->valueAt(row, QStringLiteral("spty")).toString() == QLatin1String("Y") ? QColor(Qt::red)
+                                                                                          : QColor();
+    });
+    connect(m_grid, &DBGridEh::cellDoubleClicked, this, [this](int row, int) {
+        if (row >= 0)
+            listDoubleClicked();
+    });
+
+    auto *split = new QSplitter(Qt::Horizontal);
+    split->addWidget(left);
+    split->addWidget(m_grid);
+    split->setStretchFactor(1, 1);
+    split->setSizes({220, 700});
+
+    QWidget *body = this;
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(2, 2, 2, 2);
+    if (!spec.pageCaption.isEmpty()) {
+        PageControl1 = new QTabWidget(this);
+        PageControl1->setObjectName(QStringLiteral("PageControl1"));
+        body = new QWidget(PageControl1);
+        body->setObjectName(QStringLiteral("TabSheet1"));
+        PageControl1->addTab(body, spec.pageCaption);
+        outer->addWidget(PageControl1);
+        auto *inner = new QVBoxLayout(body);
+        inner->setContentsMargins(2, 2, 2, 2);
+        inner->addLayout(toolbar);
+        inner->addWidget(split, 1);
+    } else {
+        outer->addLayout(toolbar);
+        outer->addWidget(split, 1);
+    }
+    resize(755, 453);
+}
+
+GoodsListPicker::~GoodsListPicker() = default;
+
+QPushButton *GoodsListPicker::addButton(const QString &objectName, const QString &caption)
+{
+    auto *b = new QPushButton(caption, this);
+    b->setObjectName(objectName);
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    m_buttonBar->addWidget(b);
+    return b;
+}
+
+QPushButton *GoodsListPicker::button(const QString &objectName) const
+{
+    return findChild<QPushButton *>(objectName);
+}
+
+QLineEdit *GoodsListPicker::quickEdit(const QString &objectName) const
+{
+    for (QLineEdit *e : m_quick)
+        if (e->objectName() == objectName)
+            return e;
+    return nullptr;
+}
+
+void GoodsListPicker::setColumns(const QVector<DBGridColumn> &columns, int frozen)
+{
+    m_grid->setColumns(columns);
+    m_grid->setFrozenCols(frozen);
+}
+
+void GoodsListPicker::buildTree()
+{
+    BuildCodeTree(m_tree, TreeListOf(TreeListKind::GoodsCategories));
+    selectRoot();
+    m_tree->expandAll();
+}
+
+int GoodsListPicker::statusIndex() const
+{
+    for (int i = 0; i < m_status.size(); ++i)
+        if (m_status.at(i)->isChecked())
+            return i;
+    return 0;
+}
+
+void GoodsListPicker::setStatusIndex(int index)
+{
+    if (index >= 0 && index < m_status.size())
+        m_status.at(index)->setChecked(true);
+}
+
+QString GoodsListPicker::selectedNodeCode() const
+{
+    QTreeWidgetItem *item = m_tree->currentItem();
+    return item ? TreeNodeCode(item) : TreeCode::Root;
+}
+
+bool GoodsListPicker::selectNode(const QString &code)
+{
+    QTreeWidgetItem *item = FindTreeNode(m_tree, code);
+    if (item)
+        m_tree->setCurrentItem(item);
+    return item != nullptr;
+}
+
+void GoodsListPicker::selectRoot()
+{
+    if (m_tree->topLevelItemCount() > 0)
+        m_tree->setCurrentItem(m_tree->topLevelItem(0));
+}
+
+bool GoodsListPicker::reopen(const QString &sql, const QVariantList &params, const QString &failureMessage)
+{
+    m_list->close();
+    m_list->setSql(sql);
+    m_list->setParams(params);
+    if (m_list->open())
+        return true;
+    if (!failureMessage.isEmpty())
+        Msg::Info(failureMessage);
+    return false;
+}
+
+void GoodsListPicker::reloadStock()
+{
+    if (!ADOQuery4)
+        return;
+    const QString spbh = m_list->isOpen() ? m_list->text(QStringLiteral("spbh")) : QString();
+    // Every warehouse, with the goods' quantity where it has a row, highest
+    // first. A failed read keeps the rows shown.
+    ADOQuery4->loadFromQuery(QStringLiteral("select a.ckmc, b.kcsl from sp_ckb as a left join "
+                                            "(select ckbh, kcsl from sp_spkcb where spbh=?) as b "
+                                            "on a.ckbh=b.ckbh order by b.kcsl desc"),
+                             {spbh});
+}
+
+bool GoodsListPicker::continuousSelection() const
+{
+    return !CheckBox1->isHidden() && CheckBox1->isChecked();
+}
+
+void GoodsListPicker::FormShow()
+{
+    if (!m_spec.iniSection.isEmpty() && !CheckBox1->isHidden())
+        CheckBox1->setChecked(ReadContinuousSelection(m_spec.iniSection));
+    if (QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        resize(qMax(200, area.width() - 100), qMax(200, area.height() - 100));
+        QRect frame = frameGeometry();
+        frame.moveCenter(area.center());
+        move(frame.topLeft());
+    }
+}
+
+void GoodsListPicker::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void GoodsListPicker::done(int result)
+{
+    // A failure to write the file does not keep the picker open.
+    if (!m_spec.iniSection.isEmpty() && !CheckBox1->isHidden())
+        WriteContinuousSelection(m_spec.iniSection, CheckBox1->isChecked());
+    QDialog::done(result);
+}
+
+bool GoodsListPicker::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && m_quick.contains(qobject_cast<QLineEdit *>(watched))) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            quickSearch();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

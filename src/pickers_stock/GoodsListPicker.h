@@ -1,0 +1,144 @@
+#pragma once
+// The shape every goods-line picker shares (the goods picker, the stock and
+// stock-alarm pickers, the partner-goods and latest-trade pickers): a modal
+// window with a toolbar of commands, the box "连续选择", optional quick-search
+// boxes; on the left an optional status choice ("正常" / "停用" / "全部"), the
+// goods-category tree and an optional tab "库存信息" with the stock of the
+// current goods in every warehouse; the read-only list grid filling the rest.
+//
+// Common behaviour:
+//  - creation builds the tree (root "商品分类信息", code "0000") once, selects
+//    the root and expands everything;
+//  - every showing sizes the window to the screen less 100 pixels each way,
+//    centred, and (for a picker with a DezUD.ini section, while the box is
+//    shown) reads the tick of "连续选择";
+//  - every way of closing writes the tick back (same condition) and only
+//    hides the window: the opener keeps it, with its list, filter and tick,
+//    and frees it when the opener itself closes;
+//  - rows of disabled goods (spty "Y") are drawn in red; title clicks sort
+//    the loaded rows; Esc closes; Enter in a quick-search box searches.
+#include <QDialog>
+#include <QString>
+#include <QVariantList>
+#include <QVector>
+
+#include "pickers_stock/PickedGoods.h"
+#include "platform/grid/DataSetModel.h"
+
+class DataSet;
+class DBGridEh;
+class QCheckBox;
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QGroupBox;
+class QTabWidget;
+class QTreeWidget;
+
+class GoodsListPicker : public QDialog {
+    Q_OBJECT
+public:
+    struct Spec {
+        QString formName;      // "sp_spselect_frm"
+        QString caption;       // "商品信息"
+        QString listName;      // the list dataset, "ADOQuery1"
+        QString gridName;      // its grid, "DBGridEh1"
+        QString treeName;      // "TreeView1"
+        QString iniSection;    // DezUD.ini section of "连续选择"; empty: not kept
+        QString pageCaption;   // a one-page PageControl1 around everything; empty: none
+        bool statusChoice = false; // RadioGroup1 above the tree
+        bool stockTab = false;     // "库存信息" with DBGridEh4 over ADOQuery4
+        // Quick-search boxes (objectName, label), then "查询&Y" (SpeedButton20).
+        QVector<QPair<QString, QString>> quickSearch;
+    };
+
+    ~GoodsListPicker() override;
+
+    // The dialog this picker appends to; the picker keeps it until replaced.
+    const LineSink &lineSink() const { return m_sink; }
+    void setLineSink(const LineSink &sink) { m_sink = sink; }
+
+    DataSet *listDataSet() const { return m_list; }
+    DBGridEh *listGrid() const { return m_grid; }
+    QTreeWidget *treeView() const { return m_tree; }
+    QCheckBox *continuousBox() const { return CheckBox1; }
+    DataSet *stockDataSet() const { return ADOQuery4; }
+    DBGridEh *stockGrid() const { return DBGridEh4; }
+    QPushButton *button(const QString &objectName) const;
+    QLineEdit *quickEdit(const QString &objectName) const;
+
+    // Status choice: 0 "正常", 1 "停用", 2 "全部".
+    int statusIndex() const;
+    void setStatusIndex(int index);
+    // The code of the selected tree node ("0000" for the root).
+    QString selectedNodeCode() const;
+    bool selectNode(const QString &code);
+    void selectRoot();
+
+    QCheckBox *CheckBox1 = nullptr;
+    QGroupBox *RadioGroup1 = nullptr;
+    QTabWidget *PageControl1 = nullptr;
+    DataSet *ADOQuery4 = nullptr; // stock of the current goods (stock tab)
+    DBGridEh *DBGridEh4 = nullptr;
+
+public Q_SLOTS:
+    // Every showing: size and the tick of "连续选择". Subclasses adding to it
+    // call the base.
+    virtual void FormShow();
+
+protected:
+    GoodsListPicker(const Spec &spec, QWidget *parent);
+
+    // Toolbar buttons, left to right, before the box "连续选择".
+    QPushButton *addButton(const QString &objectName, const QString &caption);
+    void setColumns(const QVector<DBGridColumn> &columns, int frozen = 2);
+    // Builds the category tree, selects its root and expands it; a failure
+    // keeps the nodes built so far.
+    void buildTree();
+
+    // Closes the list, gives it the statement and opens it. On failure the
+    // message (when not empty) is shown and the list stays closed.
+    bool reopen(const QString &sql, const QVariantList &params, const QString &failureMessage);
+
+    // What the subclasses add: a double-click on the list, Enter in a
+    // quick-search box, a double-click on a tree node, a click on the status
+    // choice.
+    virtual void listDoubleClicked() {}
+    virtual void quickSearch() {}
+    virtual void treeDoubleClicked() {}
+    virtual void statusClicked() {}
+
+    // Reloads the stock tab for the current goods; errors keep the tab as it was.
+    void reloadStock();
+    // Whether "连续选择" is shown (not hidden by a mode) and ticked.
+    bool continuousSelection() const;
+
+    void showEvent(QShowEvent *event) override;
+    // Every way of closing: writes the tick of "连续选择" when the box is shown.
+    void done(int result) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    QHBoxLayout *buttonBar() const { return m_buttonBar; }
+    const Spec &spec() const { return m_spec; }
+
+private:
+    Spec m_spec;
+    LineSink m_sink;
+    DataSet *m_list = nullptr;
+    DBGridEh *m_grid = nullptr;
+    QTreeWidget *m_tree = nullptr;
+    QHBoxLayout *m_buttonBar = nullptr;
+    QVector<QRadioButton *> m_status;
+    QVector<QLineEdit *> m_quick;
+};
+
+// Column helpers of the pickers' grids.
+namespace PickerUi {
+DBGridColumn Column(const QString &field, const QString &title, int width, const QString &mask = QString(),
+                    bool bold = false);
+// "记录数" over the row count.
+void CountFooter(DBGridColumn &column);
+// A label over the sum of another column: "总计" under ckmc, the sum under kcsl.
+void SumFooter(DBGridColumn &column);
+} // namespace PickerUi

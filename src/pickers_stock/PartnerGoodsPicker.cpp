@@ -1,0 +1,329 @@
+#include "pickers_stock/PartnerGoodsPicker.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "common/sp_public_unit.h"
+#include "pickers_stock/sp_spselect.h"
+#include "platform/db/DataSet.h"
+#include "reference/TreeCode.h"
+#include "reference/sp_treeselect.h"
+
+namespace {
+
+GoodsListPicker::Spec PickerSpec(const PartnerGoodsPicker::Side &side)
+{
+    GoodsListPicker::Spec s;
+    s.formName = side.formName;
+    s.caption = side.caption;
+    s.listName = QStringLiteral("ADOQuery1");
+    s.gridName = QStringLiteral("DBGridEh1");
+    s.treeName = QStringLiteral("TreeView1");
+    s.iniSection = side.iniSection;
+    s.statusChoice = true;
+    s.stockTab = true;
+    s.quickSearch = {{QStringLiteral("Edit1"), QStringLiteral("商品编号")},
+                     {QStringLiteral("Edit2"), QStringLiteral("商品名称%")},
+                     {QStringLiteral("Edit3"), QStringLiteral("条形码%")},
+                     {QStringLiteral("Edit4"), side.partNoTitle + QStringLiteral("%")}};
+    return s;
+}
+
+QVector<DBGridColumn> PartnerGoodsColumns(const PartnerGoodsPicker::Side &side)
+{
+    using PickerUi::Column;
+    const QString q = DisplaySettings.QuantityFormat;
+    const QString p = DisplaySettings.PriceFormat;
+    DBGridColumn spbh = Column(QStringLiteral("spbh"), QStringLiteral("商品编号"), 90);
+    PickerUi::CountFooter(spbh);
+    return {spbh,
+            Column(QStringLiteral("spmc"), QStringLiteral("商品名称"), 140),
+            Column(QStringLiteral("spgg"), QStringLiteral("商品规格"), 80),
+            Column(QStringLiteral("spflmc"), QStringLiteral("分类名称"), 90),
+            Column(QStringLiteral("spdwmc"), QStringLiteral("单位"), 50),
+            Column(QStringLiteral("spdj"), QStringLiteral("单价"), 70, p, true),
+            Column(side.partNoColumn, side.partNoTitle, 90),
+            Column(QStringLiteral("spkcxx"), QStringLiteral("库存下限"), 70, q),
+            Column(QStringLiteral("spkcsx"), QStringLiteral("库存上限"), 70, q),
+            Column(QStringLiteral("sptxm"), QStringLiteral("条形码"), 100),
+            Column(QStringLiteral("spbz"), QStringLiteral("备注"), 150),
+            Column(QStringLiteral("spty"), QStringLiteral("停用"), 40)};
+}
+
+QString Contains(const QString &text)
+{
+    return QStringLiteral("%") + text + QStringLiteral("%");
+}
+
+} // namespace
+
+PartnerGoodsPicker::PartnerGoodsPicker(const Side &side, QWidget *parent)
+    : GoodsListPicker(PickerSpec(side), parent), m_side(side)
+{
+    ADOQuery1 = listDataSet();
+    SpeedButton1 = addButton(QStringLiteral("SpeedButton1"), QStringLiteral("全部&A"));
+    SpeedButton55 = addButton(QStringLiteral("SpeedButton55"), QStringLiteral("选中&S"));
+    SpeedButton4 = addButton(QStringLiteral("SpeedButton4"), QStringLiteral("商品信息&B"));
+    SpeedButton2 = addButton(QStringLiteral("SpeedButton2"), QStringLiteral("查询&F"));
+    SpeedButton6 = addButton(QStringLiteral("SpeedButton6"), QStringLiteral("退出&Q"));
+    connect(SpeedButton1, &QPushButton::clicked, this, &PartnerGoodsPicker::SpeedButton1Click);
+    connect(SpeedButton55, &QPushButton::clicked, this, &PartnerGoodsPicker::SpeedButton55Click);
+    connect(SpeedButton4, &QPushButton::clicked, this, &PartnerGoodsPicker::SpeedButton4Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &PartnerGoodsPicker::SpeedButton2Click);
+    connect(SpeedButton6, &QPushButton::clicked, this, &PartnerGoodsPicker::SpeedButton6Click);
+    setColumns(PartnerGoodsColumns(side));
+
+    LoadPartner(*side.contextPartner);
+    buildTree();
+}
+
+PartnerGoodsPicker::~PartnerGoodsPicker() = default;
+
+QString PartnerGoodsPicker::selectFrom() const
+{
+    return QStringLiteral("select a.*, b.spdj, b.%1, b.bz from sp_spb as a left join %2 as b on a.spbh=b.spbh "
+                          "where b.%3 = ?")
+        .arg(m_side.partNoColumn, m_side.table, m_side.partnerColumn);
+}
+
+bool PartnerGoodsPicker::LoadPartner(const QString &partnerCode)
+{
+    // Disabled goods too: the status choice is not applied here.
+    m_partner = partnerCode;
+    return reopen(selectFrom() + QStringLiteral(" order by a.spbh, b.%1 limit 100").arg(m_side.partNoColumn),
+                  {partnerCode}, QString());
+}
+
+bool PartnerGoodsPicker::Search(const QString &conditions, const QVariantList &params)
+{
+    QString sql = selectFrom();
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" and ") + conditions;
+    sql += QStringLiteral(" order by a.spbh, b.%1").arg(m_side.partNoColumn);
+    return reopen(sql, QVariantList{m_partner} + params, QString());
+}
+
+void PartnerGoodsPicker::showEvent(QShowEvent *event)
+{
+    GoodsListPicker::showEvent(event);
+    if (QLineEdit *name = quickEdit(QStringLiteral("Edit2")))
+        name->setFocus();
+}
+
+void PartnerGoodsPicker::SpeedButton1Click()
+{
+    // The status choice and the tree selection stay as they are.
+    if (!Search(QString(), {}))
+        Msg::Info(PickerMsg::SearchFailed);
+}
+
+void PartnerGoodsPicker::RadioGroup1Click()
+{
+    QStringList parts;
+    QVariantList params;
+    const int status = statusIndex();
+    if (status == 0)
+        parts << QStringLiteral("a.spty<>'Y'");
+    else if (status == 1)
+        parts << QStringLiteral("a.spty='Y'");
+    const QString node = selectedNodeCode();
+    if (!TreeCode::IsRoot(node)) {
+        parts << QStringLiteral("a.spflbh like ?");
+        params << TreeCode::SubtreePattern(node);
+    }
+    if (!Search(parts.join(QStringLiteral(" and ")), params))
+        Msg::Info(PickerMsg::SearchFailed);
+}
+
+void PartnerGoodsPicker::SpeedButton20Click()
+{
+    // Status choice and tree are not applied.
+    QStringList parts;
+    QVariantList params;
+    const QString code = quickEdit(QStringLiteral("Edit1"))->text();
+    const QString name = quickEdit(QStringLiteral("Edit2"))->text();
+    const QString barcode = quickEdit(QStringLiteral("Edit3"))->text();
+    const QString partNo = quickEdit(QStringLiteral("Edit4"))->text();
+    if (!code.isEmpty()) {
+        parts << QStringLiteral("a.spbh = ?");
+        params << code;
+    }
+    if (!name.isEmpty()) {
+        parts << QStringLiteral("a.spmc like ?");
+        params << Contains(name);
+    }
+    if (!barcode.isEmpty()) {
+        parts << QStringLiteral("a.sptxm like ?");
+        params << Contains(barcode);
+    }
+    if (!partNo.isEmpty()) {
+        parts << QStringLiteral("b.%1 like ?").arg(m_side.partNoColumn);
+        params << Contains(partNo);
+    }
+    if (!Search(parts.join(QStringLiteral(" and ")), params))
+        Msg::Info(PickerMsg::SearchFailed);
+}
+
+void PartnerGoodsPicker::SpeedButton4Click()
+{
+    // Goods changed in the goods picker show their new values afterwards.
+    try {
+        BrowseGoods(this);
+        ADOQuery1->requery();
+    } catch (...) {
+    }
+}
+
+void PartnerGoodsPicker::SpeedButton2Click()
+{
+    try {
+        std::unique_ptr<QDialog> dialog(createFindDialog());
+        if (dialog)
+            dialog->exec();
+    } catch (...) {
+    }
+}
+
+void PartnerGoodsPicker::SpeedButton6Click()
+{
+    reject();
+}
+
+void PartnerGoodsPicker::SpeedButton55Click()
+{
+    if (!ADOQuery1->isOpen() || ADOQuery1->isEmpty()) {
+        Msg::Info(PickerMsg::NothingChosen);
+        return;
+    }
+    const LineSink &sink = lineSink();
+    const int code = m_side.targetCode(sink);
+    if (code == 0 || *m_side.contextCode != code)
+        return;
+    AppendRules rules;
+    rules.priceColumn = QStringLiteral("spdj");
+    if (AppendPickedGoods(*ADOQuery1, sink, rules) == AppendResult::Appended && !continuousSelection())
+        accept();
+}
+
+// ---------------------------------------------------------------- search dialog
+
+PartnerGoodsFindDialog::PartnerGoodsFindDialog(PartnerGoodsPicker *picker) : QDialog(picker), m_picker(picker)
+{
+    setObjectName(picker->side().findFormName);
+    setWindowTitle(QStringLiteral("查询"));
+    auto *grid = new QGridLayout;
+    int row = 0;
+    auto box = [&](QLineEdit *&edit, const QString &name, const QString &label) {
+        grid->addWidget(new QLabel(label, this), row, 0);
+        edit = new QLineEdit(this);
+        edit->setObjectName(name);
+        edit->installEventFilter(this);
+        grid->addWidget(edit, row++, 1);
+    };
+    box(Edit1, QStringLiteral("Edit1"), QStringLiteral("商品编号"));
+    box(Edit2, QStringLiteral("Edit2"), QStringLiteral("商品名称%"));
+    box(Edit3, QStringLiteral("Edit3"), QStringLiteral("条形码%"));
+    box(Edit4, QStringLiteral("Edit4"), QStringLiteral("商品规格%"));
+    box(Edit12, QStringLiteral("Edit12"), QStringLiteral("分类名称"));
+    Edit12->setReadOnly(true);
+    QPalette aqua = Edit12->palette();
+    aqua.setColor(QPalette::Base, Qt::cyan);
+    Edit12->setPalette(aqua);
+    SpeedButton4 = new QPushButton(QStringLiteral("▼"), this);
+    SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
+    SpeedButton4->setToolTip(QStringLiteral("选择"));
+    SpeedButton4->setAutoDefault(false);
+    grid->addWidget(SpeedButton4, row - 1, 2);
+    box(Edit13, QStringLiteral("Edit13"), QStringLiteral("备注%"));
+    box(Edit16, QStringLiteral("Edit16"), picker->side().partNoTitle + QStringLiteral("%"));
+
+    SpeedButton1 = new QPushButton(QStringLiteral("确定&Y"), this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setAutoDefault(false);
+    SpeedButton2 = new QPushButton(QStringLiteral("退出&Q"), this);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2->setAutoDefault(false);
+    connect(SpeedButton1, &QPushButton::clicked, this, &PartnerGoodsFindDialog::SpeedButton1Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &PartnerGoodsFindDialog::SpeedButton2Click);
+    connect(SpeedButton4, &QPushButton::clicked, this, &PartnerGoodsFindDialog::SpeedButton4Click);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(SpeedButton1);
+    buttons->addWidget(SpeedButton2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+}
+
+void PartnerGoodsFindDialog::setCategory(const QString &code, const QString &text)
+{
+    m_categoryCode = code;
+    Edit12->setText(text);
+}
+
+void PartnerGoodsFindDialog::SpeedButton1Click()
+{
+    QStringList parts;
+    QVariantList params;
+    auto add = [&](const QString &text, const QString &condition, const QString &value) {
+        if (text.isEmpty())
+            return;
+        parts << condition;
+        params << value;
+    };
+    add(Edit1->text(), QStringLiteral("a.spbh = ?"), Edit1->text());
+    add(Edit2->text(), QStringLiteral("a.spmc like ?"), Contains(Edit2->text()));
+    add(Edit3->text(), QStringLiteral("a.sptxm like ?"), Contains(Edit3->text()));
+    add(Edit4->text(), QStringLiteral("a.spgg like ?"), Contains(Edit4->text()));
+    add(m_categoryCode, QStringLiteral("a.spflbh like ?"),
+        TreeCode::SubtreePattern(m_categoryCode));
+    add(Edit13->text(), QStringLiteral("a.spbz like ?"), Contains(Edit13->text()));
+    add(Edit16->text(), QStringLiteral("b.%1 like ?").arg(m_picker->side().partNoColumn), Contains(Edit16->text()));
+    if (!m_picker->Search(parts.join(QStringLiteral(" and ")), params))
+        Msg::Info(PickerMsg::SearchFailed);
+}
+
+void PartnerGoodsFindDialog::SpeedButton2Click()
+{
+    reject();
+}
+
+void PartnerGoodsFindDialog::SpeedButton4Click()
+{
+    if (!m_categoryPicker)
+        m_categoryPicker = new Tsp_flselect_frm(this);
+    m_categoryPicker->exec();
+    if (PickMade(GoodsCategoryPick.PickState))
+        setCategory(GoodsCategoryPick.NodeCode, GoodsCategoryPick.NodeText);
+}
+
+void PartnerGoodsFindDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        m_categoryCode.clear();
+}
+
+void PartnerGoodsFindDialog::done(int result)
+{
+    delete m_categoryPicker.data();
+    QDialog::done(result);
+}
+
+bool PartnerGoodsFindDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            SpeedButton1Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

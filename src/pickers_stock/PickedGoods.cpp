@@ -1,0 +1,259 @@
+#include "pickers_stock/PickedGoods.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+#include "common/sp_public_unit.h"
+#include "platform/db/AppDir.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Database.h"
+#include "platform/dialogs/Messages.h"
+
+namespace {
+
+struct CodePair {
+    const char *kind;
+    int add, edit;
+};
+
+int CodeOf(const CodePair *begin, const CodePair *end, const LineSink &sink)
+{
+    if (!sink.kind)
+        return 0;
+    for (const CodePair *p = begin; p != end; ++p)
+        if (sink.kind->code == QLatin1String(p->kind))
+            return sink.editMode ? p->edit : p->add;
+    return 0;
+}
+
+template <size_t N>
+int CodeOf(const CodePair (&table)[N], const LineSink &sink)
+{
+    return CodeOf(table, table + N, sink);
+}
+
+// The kinds whose dialogs offer "商品库存信息": every kind that moves the
+// stock of one warehouse, and the transfer.
+const CodePair kStockPicker[] = {
+    {"spdb", 3, 4},   {"spbs", 5, 6},   {"spby", 7, 8},   {"qtrk", 9, 10},  {"qtck", 11, 12},
+    {"cgzh", 13, 14}, {"xsth", 15, 16}, {"xsch", 17, 18}, {"cgth", 19, 20}, {"cghh", 21, 22},
+    {"xshh", 23, 24}, {"jrd", 25, 26},  {"jcghd", 27, 28}, {"hzd", 29, 30}, {"jrghd", 31, 32},
+    {"jcd", 33, 34},  {"zsd", 35, 36},  {"lyd", 37, 38},  {"lyghd", 39, 40},
+};
+
+const CodePair kStockAlarmPicker[] = {{"cgsq", 1, 2}, {"cgdd", 3, 4}, {"cgzh", 5, 6}};
+
+// The borrowing, gift and other receipt and issue kinds offer both
+// partner-goods pickers under the same codes.
+const CodePair kSupplierGoods[] = {
+    {"cgsq", 10, 11}, {"cgdd", 12, 13}, {"cgzh", 14, 15}, {"cgth", 16, 17}, {"cghh", 18, 19},
+    {"jrd", 31, 32},  {"jrghd", 33, 34}, {"jcd", 35, 36}, {"jcghd", 37, 38}, {"hzd", 39, 40},
+    {"zsd", 41, 42},  {"qtrk", 43, 44}, {"qtck", 45, 46},
+};
+const CodePair kCustomerGoods[] = {
+    {"xsdd", 10, 11}, {"xsch", 12, 13}, {"xsth", 14, 15}, {"xshh", 16, 17}, {"xsbj", 18, 19},
+    {"jrd", 31, 32},  {"jrghd", 33, 34}, {"jcd", 35, 36}, {"jcghd", 37, 38}, {"hzd", 39, 40},
+    {"zsd", 41, 42},  {"qtrk", 43, 44}, {"qtck", 45, 46},
+};
+
+const CodePair kLatestPurchase[] = {{"cgzh", 1, 2}};
+const CodePair kLatestShipment[] = {{"xsch", 1, 2}};
+
+const QString GoodsTexts[] = {
+    QStringLiteral("spbh"),   QStringLiteral("spmc"),   QStringLiteral("sptxm"), QStringLiteral("spgg"),
+    QStringLiteral("spdwmc"), QStringLiteral("spflbh"), QStringLiteral("spflmc"),
+};
+
+const QString DezUD = QStringLiteral("DezUD.ini");
+const QString BS = QStringLiteral("BS");
+
+// Sets a field the target has; targets differ in their fields.
+void Put(DataSet &lines, const QString &field, const QVariant &value)
+{
+    if (lines.hasField(field))
+        lines.setValue(field, value);
+}
+
+bool HasLineFor(const DataSet &lines, const QString &spbh)
+{
+    const int field = lines.fieldIndex(QStringLiteral("spbh"));
+    if (field < 0)
+        return false;
+    for (int row = 0; row < lines.recordCount(); ++row)
+        if (lines.valueAt(row, field).toString().compare(spbh, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- caller codes
+
+int GoodsPickerCallerCode(const LineSink &sink, bool rowCommand)
+{
+    if (!sink.kind)
+        return 0;
+    const DocumentKind &k = *sink.kind;
+    if (sink.editMode)
+        return rowCommand ? k.editRowPickerCode : k.editPickerCode;
+    return rowCommand ? k.addRowPickerCode : k.addPickerCode;
+}
+
+bool GoodsPickerCodeTarget(int code, const DocumentKind **kind, bool *editMode, bool *continuousOffered)
+{
+    if (code <= 0)
+        return false;
+    for (const DocumentKind &k : AllDocumentKinds()) {
+        const int codes[] = {k.addPickerCode, k.addRowPickerCode, k.editPickerCode, k.editRowPickerCode};
+        for (int i = 0; i < 4; ++i) {
+            if (codes[i] != code)
+                continue;
+            if (kind)
+                *kind = &k;
+            if (editMode)
+                *editMode = i >= 2;
+            if (continuousOffered)
+                *continuousOffered = i % 2 == 0;
+            return true;
+        }
+    }
+    return false;
+}
+
+int StockPickerCallerCode(const LineSink &sink) { return CodeOf(kStockPicker, sink); }
+int StockAlarmPickerCallerCode(const LineSink &sink) { return CodeOf(kStockAlarmPicker, sink); }
+int SupplierGoodsCallerCode(const LineSink &sink) { return CodeOf(kSupplierGoods, sink); }
+int CustomerGoodsCallerCode(const LineSink &sink) { return CodeOf(kCustomerGoods, sink); }
+int LatestPurchaseCallerCode(const LineSink &sink) { return CodeOf(kLatestPurchase, sink); }
+int LatestShipmentCallerCode(const LineSink &sink) { return CodeOf(kLatestShipment, sink); }
+
+// ---------------------------------------------------------------- prices
+
+QString LoadPriceSourceCode(const DocumentKind &kind)
+{
+    if (kind.lineShape == LineShape::Unpriced || kind.lineShape == LineShape::Settlement)
+        return QString();
+    bool ok = false;
+    QSqlQuery q = Db::Exec(QStringLiteral("select sz from sp_kdszb where gjz=? limit 1"),
+                           {kind.entrySettingKey(QStringLiteral("dj"))}, &ok);
+    QString code = kind.defaultPriceCode;
+    if (ok && q.next())
+        code = q.value(0).toString();
+    GoodsPickerContext.PriceSourceCode = code;
+    return code;
+}
+
+QString PriceSourceColumn(const QString &priceSourceCode)
+{
+    static const QString columns[] = {QStringLiteral("spcbj"),  QStringLiteral("spjj"),  QStringLiteral("spbj"),
+                                      QStringLiteral("spzdbj"), QStringLiteral("sppfj"), QStringLiteral("spsj")};
+    if (priceSourceCode.size() == 1) {
+        const int n = priceSourceCode.at(0).unicode() - '1';
+        if (n >= 0 && n < 6)
+            return columns[n];
+    }
+    return QString();
+}
+
+QVariant GoodsLinePrice(const DataSet &picked, const QString &priceSourceCode, const DocumentKind &kind)
+{
+    if (kind.lineShape == LineShape::Unpriced || kind.lineShape == LineShape::Settlement)
+        return QVariant();
+    if (priceSourceCode == QLatin1String("7"))
+        return 0.0;
+    QString column = PriceSourceColumn(priceSourceCode);
+    if (column.isEmpty())
+        column = kind.fallbackPriceField;
+    return picked.value(column);
+}
+
+// ---------------------------------------------------------------- the append
+
+AppendResult AppendPickedGoods(const DataSet &picked, const LineSink &sink, const AppendRules &rules)
+{
+    if (!sink.valid())
+        return AppendResult::Refused;
+    const DocumentKind &kind = *sink.kind;
+    DataSet &lines = *sink.lines;
+
+    if (rules.refuseDisabled && picked.text(QStringLiteral("spty")) == QLatin1String("Y")) {
+        Msg::Info(PickerMsg::GoodsDisabled);
+        return AppendResult::Refused;
+    }
+
+    // A line being edited in the dialog is posted first, as a search of the
+    // dataset would do.
+    QString error;
+    if (lines.state() == DataSet::State::Insert || lines.state() == DataSet::State::Edit) {
+        if (!lines.post(&error)) {
+            if (!error.isEmpty())
+                Msg::Info(error);
+            return AppendResult::Refused;
+        }
+    }
+
+    const QString spbh = picked.text(QStringLiteral("spbh"));
+    if (HasLineFor(lines, spbh)) {
+        if (kind.lineShape == LineShape::Count) {
+            Msg::Info(kind.name + QStringLiteral("中已经添加了这个商品编号!"));
+            return AppendResult::Refused;
+        }
+        if (!Msg::Ask(kind.duplicateGoodsQuestion()))
+            return AppendResult::Refused;
+    }
+
+    const QVariant price = rules.priceColumn.isEmpty()
+                               ? GoodsLinePrice(picked, GoodsPickerContext.PriceSourceCode, kind)
+                               : picked.value(rules.priceColumn);
+
+    lines.append();
+    for (const QString &field : GoodsTexts)
+        Put(lines, field, picked.text(field));
+    switch (kind.lineShape) {
+    case LineShape::Priced:
+        Put(lines, QStringLiteral("sl"), 0.0);
+        Put(lines, QStringLiteral("dj"), price);
+        Put(lines, QStringLiteral("je"), 0.0);
+        break;
+    case LineShape::Unpriced:
+        Put(lines, QStringLiteral("sl"), 0.0);
+        break;
+    case LineShape::Count:
+        for (const char *f : {"qcsl", "kcsl", "pdsl", "sysl"})
+            Put(lines, QString::fromLatin1(f), 0.0);
+        Put(lines, QStringLiteral("dj"), price);
+        for (const char *f : {"qcje", "kcje", "pdje", "syje"})
+            Put(lines, QString::fromLatin1(f), 0.0);
+        break;
+    case LineShape::Settlement:
+        break;
+    }
+    if (!lines.post(&error)) {
+        lines.cancel();
+        if (!error.isEmpty())
+            Msg::Info(error);
+        return AppendResult::Refused;
+    }
+    return AppendResult::Appended;
+}
+
+// ---------------------------------------------------------------- continuous selection
+
+bool ReadContinuousSelection(const QString &section)
+{
+    const QString path = AppPath(DezUD);
+    if (!QFileInfo::exists(path))
+        return true;
+    const QSettings ini(path, QSettings::IniFormat);
+    if (ini.status() != QSettings::NoError)
+        return true;
+    return ini.value(section + QLatin1Char('/') + BS, QStringLiteral("1")).toString() == QLatin1String("1");
+}
+
+bool WriteContinuousSelection(const QString &section, bool ticked)
+{
+    QSettings ini(AppPath(DezUD), QSettings::IniFormat);
+    ini.setValue(section + QLatin1Char('/') + BS, ticked ? QStringLiteral("1") : QStringLiteral("0"));
+    ini.sync();
+    return ini.status() == QSettings::NoError;
+}

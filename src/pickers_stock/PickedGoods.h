@@ -1,0 +1,122 @@
+#pragma once
+// How the goods-line pickers (goods, stock, stock-alarm, partner-goods and
+// latest-trade pickers) turn the goods row the user picked into a new line
+// of the entry or edit dialog that opened them.
+//
+// The dialog tells a picker its target directly with a LineSink: its line
+// dataset (ClientDataSet1), its document kind and whether it is the add or
+// the edit dialog. The picker still writes the caller code of that target
+// into the shared record it always used (GoodsPickerContext,
+// PartnerGoodsContext), because other windows read those records, and acts
+// only while the record names its target: a code left there by another
+// opener makes the select command do nothing.
+//
+// AppendPickedGoods is the one routine every picker appends with; each
+// picker passes its own rules (disabled goods refused or not, the price
+// taken by PriceSourceCode or from one of its own columns).
+#include <QString>
+#include <QVariant>
+
+#include "common/DocumentKind.h"
+
+class DataSet;
+
+// The dialog a picker appends to. Set by the dialog before it shows the
+// picker; nothing here is owned.
+struct LineSink {
+    DataSet *lines = nullptr;           // the dialog's line dataset
+    const DocumentKind *kind = nullptr; // the document the lines belong to
+    bool editMode = false;              // the edit dialog (…glupdate_frm), not the add dialog (…gladd_frm)
+
+    bool valid() const { return lines && kind; }
+};
+
+// ---------------------------------------------------------------- caller codes
+// The code each picker's shared record carries for a target; 0 when the
+// picker does not serve the target's kind.
+
+// GoodsCallerCode of the goods picker: the "商品信息&A" opening (odd code,
+// continuous selection offered) or the "增行&Y" opening (even code).
+int GoodsPickerCallerCode(const LineSink &sink, bool rowCommand);
+// The append target a goods-picker code stands for (kind and dialog), and
+// whether the code is one of the "商品信息&A" codes. False for 0, 5 and the
+// codes no dialog uses.
+bool GoodsPickerCodeTarget(int code, const DocumentKind **kind, bool *editMode, bool *continuousOffered);
+
+// OtherCallerCode of the stock picker (19 kinds) and the stock-alarm picker
+// (cgsq, cgdd, cgzh).
+int StockPickerCallerCode(const LineSink &sink);
+int StockAlarmPickerCallerCode(const LineSink &sink);
+// SupplierGoodsCallerCode / CustomerGoodsCallerCode of the partner-goods
+// pickers.
+int SupplierGoodsCallerCode(const LineSink &sink);
+int CustomerGoodsCallerCode(const LineSink &sink);
+// LatestPurchaseCallerCode (purchase receipts) / LatestShipmentCallerCode
+// (sales shipments): 1 the add dialog, 2 the edit dialog.
+int LatestPurchaseCallerCode(const LineSink &sink);
+int LatestShipmentCallerCode(const LineSink &sink);
+
+// ---------------------------------------------------------------- prices
+
+// PriceSourceCode as an entry dialog takes it when it starts a document or
+// shows an edit dialog: the setting <doc>gl_dj of sp_kdszb as stored (also
+// an empty one), or the kind's default code when the row is missing or
+// cannot be read. Written into GoodsPickerContext.PriceSourceCode and
+// returned. Kinds without prices (lyd, lyghd) leave the record as it is and
+// return an empty text.
+QString LoadPriceSourceCode(const DocumentKind &kind);
+
+// The goods price column a PriceSourceCode names ("1" spcbj … "6" spsj);
+// empty for "7" and for every other text.
+QString PriceSourceColumn(const QString &priceSourceCode);
+
+// The line price of the picked row: "1".."6" its column of that code, "7"
+// 0, any other text (also an empty one; the comparison is on the exact
+// text) the kind's fallback column. The value is taken as the row holds it,
+// without rounding. Null for kinds without prices.
+QVariant GoodsLinePrice(const DataSet &picked, const QString &priceSourceCode, const DocumentKind &kind);
+
+// ---------------------------------------------------------------- the append
+
+struct AppendRules {
+    bool refuseDisabled = true; // spty "Y": "此商品信息已停用!"
+    // Empty: the price by GoodsPickerContext.PriceSourceCode and the kind's
+    // fallback. Otherwise the picked row's column holding the line price
+    // (the agreed price spdj, the latest price avgwqszjdj).
+    QString priceColumn;
+};
+
+enum class AppendResult {
+    Appended, // a line was added and posted
+    Refused,  // disabled goods, a duplicate refused or answered No, a post refused: nothing written
+};
+
+// Appends the current row of picked (an open, not empty list of goods rows
+// with spbh, spmc, sptxm, spgg, spdwmc, spflbh, spflmc, spty and the prices)
+// to the sink's lines:
+//  1. disabled goods are refused when the rules say so, before anything else;
+//  2. a line with the same spbh (letter case ignored) makes a stocktaking
+//     refuse ("商品盘点中已经添加了这个商品编号!") and every other kind ask
+//     the kind's question (Yes/No); No refuses;
+//  3. a new line gets the seven goods texts, then by the kind's line shape:
+//     priced sl 0, dj the price, je 0; unpriced sl 0; count qcsl, kcsl,
+//     pdsl, sysl 0, dj the price, qcje, kcje, pdje, syje 0;
+//  4. the line is posted: the dialog's own posting rules then stamp and
+//     round it. A refused post is cancelled and its reason shown.
+// The sink must be valid. Messages have the caption "信息框".
+AppendResult AppendPickedGoods(const DataSet &picked, const LineSink &sink, const AppendRules &rules = {});
+
+// ---------------------------------------------------------------- continuous selection
+// The tick of a picker's box "连续选择", kept in DezUD.ini beside the
+// program under [section] BS: "1" ticked, anything else not; a missing file
+// or key counts as ticked. A file that cannot be read counts as ticked.
+bool ReadContinuousSelection(const QString &section);
+// Writes "1" or "0"; false when the file could not be written.
+bool WriteContinuousSelection(const QString &section, bool ticked);
+
+// Messages the pickers share.
+namespace PickerMsg {
+inline const QString NothingChosen = QStringLiteral("没有选中数据!");
+inline const QString GoodsDisabled = QStringLiteral("此商品信息已停用!");
+inline const QString SearchFailed = QStringLiteral("查询过程中出现错误!");
+} // namespace PickerMsg

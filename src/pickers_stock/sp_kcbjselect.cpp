@@ -1,0 +1,164 @@
+#include "pickers_stock/sp_kcbjselect.h"
+
+#include <QPushButton>
+
+#include "common/sp_public_unit.h"
+#include "pickers_stock/sp_kcbjselect_find.h"
+#include "platform/db/DataSet.h"
+#include "platform/dialogs/Messages.h"
+#include "reference/TreeCode.h"
+
+namespace {
+
+const QString GoodsColumns = QStringLiteral(
+    "spmc, spcbj, spjj, spbj, spzdbj, sppfj, spsj, spgg, spdwmc, sptxm, spflbh, spflmc, spkcxx, spkcsx, spbz, spty");
+
+GoodsListPicker::Spec PickerSpec()
+{
+    GoodsListPicker::Spec s;
+    s.formName = QStringLiteral("sp_kcbjselect_frm");
+    s.caption = QStringLiteral("库存报警信息");
+    s.listName = QStringLiteral("ADOQuery1");
+    s.gridName = QStringLiteral("DBGridEh1");
+    s.treeName = QStringLiteral("TreeView1");
+    s.iniSection = QStringLiteral("KCBJ");
+    s.pageCaption = QStringLiteral("     库存数量小于库存下限     ");
+    return s;
+}
+
+QVector<DBGridColumn> AlarmColumns()
+{
+    using PickerUi::Column;
+    const QString q = DisplaySettings.QuantityFormat;
+    DBGridColumn spbh = Column(QStringLiteral("spbh"), QStringLiteral("商品编号"), 90);
+    PickerUi::CountFooter(spbh);
+    DBGridColumn sum = Column(QStringLiteral("sumkcsl"), QStringLiteral("库存数量"), 70, q);
+    PickerUi::SumFooter(sum);
+    return {spbh,
+            Column(QStringLiteral("spmc"), QStringLiteral("商品名称"), 140),
+            Column(QStringLiteral("spgg"), QStringLiteral("商品规格"), 80),
+            Column(QStringLiteral("spflmc"), QStringLiteral("分类名称"), 90),
+            Column(QStringLiteral("spdwmc"), QStringLiteral("单位"), 50),
+            sum,
+            Column(QStringLiteral("spkcxx"), QStringLiteral("库存下限"), 70, q),
+            Column(QStringLiteral("spkcsx"), QStringLiteral("库存上限"), 70, q),
+            Column(QStringLiteral("sptxm"), QStringLiteral("条形码"), 100),
+            Column(QStringLiteral("spbz"), QStringLiteral("备注"), 150),
+            Column(QStringLiteral("spty"), QStringLiteral("停用"), 40)};
+}
+
+QString AndClause(const QString &conditions)
+{
+    return conditions.isEmpty() ? QString() : QStringLiteral(" and ") + conditions;
+}
+
+} // namespace
+
+Tsp_kcbjselect_frm::Tsp_kcbjselect_frm(QWidget *parent) : GoodsListPicker(PickerSpec(), parent)
+{
+    ADOQuery1 = listDataSet();
+    SpeedButton1 = addButton(QStringLiteral("SpeedButton1"), QStringLiteral("全部&A"));
+    SpeedButton3 = addButton(QStringLiteral("SpeedButton3"), QStringLiteral("选中&S"));
+    SpeedButton2 = addButton(QStringLiteral("SpeedButton2"), QStringLiteral("查询&F"));
+    SpeedButton6 = addButton(QStringLiteral("SpeedButton6"), QStringLiteral("退出&Q"));
+    connect(SpeedButton1, &QPushButton::clicked, this, &Tsp_kcbjselect_frm::SpeedButton1Click);
+    connect(SpeedButton3, &QPushButton::clicked, this, &Tsp_kcbjselect_frm::SpeedButton3Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &Tsp_kcbjselect_frm::SpeedButton2Click);
+    connect(SpeedButton6, &QPushButton::clicked, this, &Tsp_kcbjselect_frm::SpeedButton7Click);
+    setColumns(AlarmColumns());
+
+    if (!load({}, true))
+        Msg::Info(PickerMsg::SearchFailed);
+    buildTree();
+}
+
+Tsp_kcbjselect_frm::~Tsp_kcbjselect_frm() = default;
+
+bool Tsp_kcbjselect_frm::load(const QVector<GoodsCriterion> &criteria, bool first100)
+{
+    // Goods with stock rows whose sum is below the lower limit (goods that
+    // are gone have no limit and never pass), then goods with a lower limit
+    // and no stock row at all; the same conditions on both.
+    QVariantList params;
+    const QString grouped = RenderCriteria(
+        criteria, [](const QString &column) { return QStringLiteral("p.") + column; }, &params);
+    const QString bare = RenderCriteria(criteria, [](const QString &column) { return column; }, &params);
+    QString sql =
+        QStringLiteral("select * from (select p.* from (select a.spbh, sum(a.kcsl) as sumkcsl, ")
+        + QStringLiteral("b.spmc, b.spcbj, b.spjj, b.spbj, b.spzdbj, b.sppfj, b.spsj, b.spgg, b.spdwmc, b.sptxm, "
+                         "b.spflbh, b.spflmc, b.spkcxx, b.spkcsx, b.spbz, b.spty "
+                         "from sp_spkcb as a left join sp_spb as b on a.spbh=b.spbh group by a.spbh, "
+                         "b.spmc, b.spcbj, b.spjj, b.spbj, b.spzdbj, b.sppfj, b.spsj, b.spgg, b.spdwmc, b.sptxm, "
+                         "b.spflbh, b.spflmc, b.spkcxx, b.spkcsx, b.spbz, b.spty) as p "
+                         "where (p.sumkcsl<p.spkcxx)")
+        + AndClause(grouped) + QStringLiteral(" union select spbh, 0 as sumkcsl, ") + GoodsColumns
+        + QStringLiteral(" from sp_spb where spkcxx>0 and not exists "
+                         "(select 1 from sp_spkcb as k where k.spbh=sp_spb.spbh)")
+        + AndClause(bare) + QStringLiteral(") order by spbh");
+    if (first100)
+        sql += QStringLiteral(" limit 100");
+    return reopen(sql, params, QString());
+}
+
+bool Tsp_kcbjselect_frm::Search(const QVector<GoodsCriterion> &criteria)
+{
+    return load(criteria, false);
+}
+
+void Tsp_kcbjselect_frm::SpeedButton1Click()
+{
+    if (load({}, false))
+        selectRoot();
+    else
+        Msg::Info(PickerMsg::SearchFailed);
+}
+
+void Tsp_kcbjselect_frm::TreeView1DblClick()
+{
+    QVector<GoodsCriterion> criteria;
+    const QString node = selectedNodeCode();
+    if (!TreeCode::IsRoot(node))
+        criteria.push_back({QStringLiteral("spflbh"), GoodsCriterion::Prefix, node});
+    if (!load(criteria, false))
+        Msg::Info(PickerMsg::SearchFailed);
+}
+
+void Tsp_kcbjselect_frm::SpeedButton2Click()
+{
+    try {
+        Tsp_kcbjselect_find_frm dialog(this);
+        dialog.exec();
+    } catch (...) {
+    }
+}
+
+void Tsp_kcbjselect_frm::SpeedButton7Click()
+{
+    reject();
+}
+
+void Tsp_kcbjselect_frm::SpeedButton3Click()
+{
+    if (!ADOQuery1->isOpen() || ADOQuery1->isEmpty()) {
+        Msg::Info(PickerMsg::NothingChosen);
+        return;
+    }
+    const LineSink &sink = lineSink();
+    const int code = StockAlarmPickerCallerCode(sink);
+    if (code == 0 || GoodsPickerContext.OtherCallerCode != code)
+        return;
+    if (AppendPickedGoods(*ADOQuery1, sink) == AppendResult::Appended && !continuousSelection())
+        accept();
+}
+
+void OpenStockAlarmPicker(QPointer<Tsp_kcbjselect_frm> &picker, const LineSink &sink, QWidget *parent)
+{
+    try {
+        GoodsPickerContext.OtherCallerCode = StockAlarmPickerCallerCode(sink);
+        if (!picker)
+            picker = new Tsp_kcbjselect_frm(parent);
+        picker->setLineSink(sink);
+        picker->exec();
+    } catch (...) {
+    }
+}

@@ -1,0 +1,52 @@
+#include "pickers_stock/sp_spkcselect_find.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include "pickers_stock/sp_spkcselect.h"
+
+Tsp_spkcselect_find_frm::Tsp_spkcselect_find_frm(Tsp_spkcselect_frm *picker)
+    : StockCriteriaDialog(QStringLiteral("sp_spkcselect_find_frm"),
+                          {{Box::GoodsCode, QStringLiteral("Edit21")},
+                           {Box::Name, QStringLiteral("Edit22")},
+                           {Box::Barcode, QStringLiteral("Edit23")},
+                           {Box::Spec, QStringLiteral("Edit24")},
+                           {Box::Category, QStringLiteral("Edit25")},
+                           {Box::Unit, QStringLiteral("ComboBox1")},
+                           {Box::Warehouse, QStringLiteral("ComboBox2")},
+                           {Box::Disabled, QStringLiteral("ComboBox3")},
+                           {Box::Remark, QStringLiteral("Edit1")}},
+                          picker),
+      m_picker(picker)
+{
+    // One warehouse name here, never a filter of several.
+    if (SpeedButton81)
+        SpeedButton81->hide();
+    fillBoxes();
+}
+
+void Tsp_spkcselect_find_frm::FormShow()
+{
+    StockCriteriaDialog::FormShow();
+    if (QComboBox *box = comboBox(Box::Warehouse))
+        box->setEditText(m_picker->warehouse());
+}
+
+bool Tsp_spkcselect_find_frm::RunSearch(QString *)
+{
+    QVariantList params;
+    QString conditions = RenderCriteria(
+        goodsCriteria(),
+        [](const QString &column) {
+            return (column == QLatin1String("spbh") ? QStringLiteral("a.") : QStringLiteral("b.")) + column;
+        },
+        &params);
+    const QString warehouse = warehouseText();
+    if (!warehouse.isEmpty()) {
+        if (!conditions.isEmpty())
+            conditions += QStringLiteral(" and ");
+        conditions += QStringLiteral("c.ckmc = ?");
+        params << warehouse;
+    }
+    return m_picker->Search(conditions, params);
+}

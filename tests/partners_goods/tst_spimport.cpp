@@ -1,0 +1,233 @@
+// The goods import through its dialog on real workbooks and a real
+// database: a file with one bad row stores nothing (and gives drawn codes
+// back), a good file is stored with its numbers rounded by the display
+// masks, each row check speaks in its own words, and the list is not
+// redrawn while rows are appended.
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <xlsxwriter.h>
+
+#include "GoodsTestHelpers.h"
+#include "TestSupport.h"
+#include "partners_goods/sp_sp.h"
+#include "partners_goods/sp_spdr.h"
+#include "platform/sheet/SheetReader.h"
+
+using namespace GoodsTest;
+
+namespace {
+using SheetRows = QVector<QStringList>;
+
+const QStringList Titles{"商品编号", "商品名称", "商品规格", "分类名称", "单位", "库存下限", "库存上限", "成本价",
+                         "进价", "报价", "最低报价", "批发价", "零售价", "条形码", "备注"};
+
+// Cells in a number's shortest form are written as numbers, as a user's
+// sheet holds them.
+bool WriteBook(const QString &path, const SheetRows &rows)
+{
+    lxw_workbook *book = workbook_new(QFile::encodeName(path).constData());
+    if (!book)
+        return false;
+    lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
+    for (int c = 0; c < Titles.size(); ++c)
+        worksheet_write_string(sheet, 0, c, Titles.at(c).toUtf8().constData(), nullptr);
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows.at(r).size(); ++c) {
+            const QString cell = rows.at(r).at(c);
+            bool number = false;
+            const double v = cell.toDouble(&number);
+            if (number && SheetReader::NumberText(v) == cell)
+                worksheet_write_number(sheet, r + 1, c, v, nullptr);
+            else if (!cell.isEmpty())
+                worksheet_write_string(sheet, r + 1, c, cell.toUtf8().constData(), nullptr);
+        }
+    return workbook_close(book) == LXW_NO_ERROR;
+}
+
+// A good row: code, name, specification, category, unit, limits, prices, barcode, remark.
+QStringList Row(const QString &code, const QString &name, const QString &unit = QStringLiteral("个"))
+{
+    return {code, name, "", "", unit, "", "", "", "", "", "", "", "", "", ""};
+}
+
+QStringList With(QStringList row, int column, const QString &value)
+{
+    row[column - 1] = value;
+    return row;
+}
+} // namespace
+
+class TestGoodsImport : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestAppDir> m_app;
+    std::unique_ptr<Tsp_sp_frm> m_list;
+
+    QString book(const SheetRows &rows)
+    {
+        const QString path = m_app->file(QStringLiteral("商品.xlsx"));
+        QFile::remove(path);
+        return WriteBook(path, rows) ? path : QString();
+    }
+
+    // Runs the dialog's "确定&Y" on the file.
+    MasterImportOutcome import(const QString &path, bool autoNumbering, bool duplicatePrompt = true)
+    {
+        Tsp_spdr_frm dialog(m_list->ADOQuery1);
+        dialog.show();
+        dialog.Edit20->setText(path);
+        dialog.CheckBox1->setChecked(autoNumbering);
+        dialog.CheckBox2->setChecked(duplicatePrompt);
+        dialog.SpeedButton1->click();
+        return dialog.lastOutcome();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_app = std::make_unique<TestAppDir>();
+        QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
+        LogInAs(QStringLiteral("00000"));
+        SetDisplay(QStringLiteral("0"), QStringLiteral("0.##"));
+        QVERIFY(AddUnit(QStringLiteral("个")));
+        QVERIFY(AddUnit(QStringLiteral("箱")));
+        QVERIFY(AddCategory(QStringLiteral("00000001"), QStringLiteral("食品")));
+        QVERIFY(AddCategory(QStringLiteral("00000002"), QStringLiteral("饮料")));
+        QVERIFY(AddCategory(QStringLiteral("000000020001"), QStringLiteral("饮料"))); // same name, later code
+        QVERIFY(AddGoods(QStringLiteral("G1"), QStringLiteral("已有商品")));
+        m_list = std::make_unique<Tsp_sp_frm>();
+    }
+    void cleanup()
+    {
+        m_list.reset();
+        m_app.reset();
+    }
+
+    void dialogShape()
+    {
+        Tsp_spdr_frm dialog(m_list->ADOQuery1);
+        QCOMPARE(dialog.objectName(), QStringLiteral("sp_spdr_frm"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("导入商品信息"));
+        QCOMPARE(dialog.CheckBox2->text(), QStringLiteral("名称重复提示"));
+        QVERIFY(dialog.CheckBox1->isChecked() && dialog.CheckBox2->isChecked());
+        QVERIFY(dialog.Memo1->toPlainText().contains(QStringLiteral("商品信息.xlsx")));
+        // The shipped template's titles follow the columns read.
+        SheetData sheet;
+        QString error;
+        QVERIFY2(SheetReader::ReadFirstSheet(SourcePath(QStringLiteral("resources/excel/商品信息.xlsx")), &sheet, &error),
+                 qPrintable(error));
+        QStringList titles;
+        for (int c = 1; c <= Titles.size(); ++c)
+            titles << sheet.cell(1, c);
+        QCOMPARE(titles, Titles);
+    }
+
+    // Every column lands where it belongs, rounded by the display masks
+    // (QuantityFormat "0", PriceFormat "0.##"); codes are drawn; the rows
+    // appear in the list.
+    void succeedsWithRounding()
+    {
+        QVERIFY(AddGoods(QStringLiteral("SP000002"), QStringLiteral("手工编号")));
+        const QString path = book({
+            {"X1", "饼干", "200g", "食品", "箱", "2.6", "10", "3.456", "1.004", "1.005", "2", "0", "9.999", "6901", "甜"},
+            With(With(Row("", "可乐"), 4, "饮料"), 6, "10"), // upper 0: no upper limit
+            Row("", ""),                                      // empty: skipped
+            {"记录数", "3"},                                  // a grid's footer ends the rows
+            Row("", "不读"),
+        });
+        MessageRecorder messages;
+        const MasterImportOutcome out = import(path, true);
+        QCOMPARE(out.status, MasterImportOutcome::Imported);
+        QCOMPARE(out.imported, 2);
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据导入成功!")});
+        QCOMPARE(Rows(QStringLiteral("select spbh, spmc, spgg, spflbh, spflmc, spdwmc, spkcxx, spkcsx, spcbj, spjj, "
+                                     "spbj, spzdbj, sppfj, spsj, sptxm, spbz, spty from sp_spb "
+                                     "where spbh like 'SP%' order by spbh")),
+                 QStringList({"SP000001|饼干|200g|00000001|食品|箱|3|10|3.46|1|1.01|2|0|10|6901|甜|N",
+                              "SP000002|手工编号||||个|0|0|0|0|0|0|0|0|||N",
+                              "SP000003|可乐||00000002|饮料|个|10|0|0|0|0|0|0|0|||N"}));
+        QCOMPARE(SeriesSerial(QStringLiteral("SPBH")), QStringLiteral("3"));
+        QCOMPARE(Count(QStringLiteral("select count(*) from sp_sp_khb")), 0);
+        QVERIFY(Column(m_list->ADOQuery1, QStringLiteral("spbh")).contains(QStringLiteral("SP000003")));
+    }
+
+    // The first bad row rolls back the whole file and the codes drawn for
+    // it; the message names the row by its goods name.
+    void oneFailingRowStoresNothing_data()
+    {
+        QTest::addColumn<bool>("autoNumbering");
+        QTest::addColumn<QStringList>("bad");
+        QTest::addColumn<QString>("message");
+        const QStringList ok = Row("B1", "坏行");
+        const QString p = QStringLiteral("商品名称为:坏行");
+        QTest::newRow("code empty") << false << With(ok, 1, "") << p + "的商品编号不能为空!";
+        QTest::newRow("code stored") << false << With(ok, 1, "g1") << "系统已经存在一个商品编号为:g1的信息了!";
+        QTest::newRow("code twice in the file") << false << With(ok, 1, "A1") << "系统已经存在一个商品编号为:A1的信息了!";
+        QTest::newRow("name empty") << true << With(ok, 2, "") << "商品编号为:B1的商品名称不能为空!";
+        QTest::newRow("category unknown") << true << With(ok, 4, "家电") << p + "的分类名称:家电不存在,请先将此分类名称加到商品分类信息界面中去!";
+        QTest::newRow("unit empty") << true << With(ok, 5, "") << p + "的单位不能为空!";
+        QTest::newRow("unit unknown") << true << With(ok, 5, "斤") << p + "的单位:斤不存在,请先将此单位加到商品单位信息界面中去!";
+        QTest::newRow("lower not a number") << true << With(ok, 6, "abc") << p + "的库存下限不是小数类型!";
+        QTest::newRow("lower negative") << true << With(ok, 6, "-1") << p + "的库存下限不能小于零!";
+        QTest::newRow("upper not a number") << true << With(ok, 7, "x") << p + "的库存上限不是小数类型!";
+        QTest::newRow("upper negative") << true << With(ok, 7, "-1") << p + "的库存上限不能小于零!";
+        QTest::newRow("lower above upper") << true << With(With(ok, 6, "10"), 7, "5") << p + "的库存下限不能大于库存上限!";
+        const QStringList prices{"成本价", "进价", "报价", "最低报价", "批发价", "零售价"};
+        for (int i = 0; i < prices.size(); ++i) {
+            QTest::newRow(qPrintable(prices.at(i) + " letters")) << true << With(ok, 8 + i, "abc") << p + "的" + prices.at(i) + "不是小数类型!";
+            QTest::newRow(qPrintable(prices.at(i) + " negative")) << true << With(ok, 8 + i, "-1") << p + "的" + prices.at(i) + "不能小于零!";
+        }
+        QTest::newRow("unit before numbers") << true << With(With(ok, 5, "斤"), 6, "x") << p + "的单位:斤不存在,请先将此单位加到商品单位信息界面中去!";
+    }
+    void oneFailingRowStoresNothing()
+    {
+        QFETCH(bool, autoNumbering);
+        QFETCH(QStringList, bad);
+        QFETCH(QString, message);
+        const QString path = book({Row("A1", "好行一"), With(Row("A2", "好行二"), 8, "1.5"), bad, Row("A3", "后面")});
+        const int listed = m_list->ADOQuery1->recordCount();
+        MessageRecorder messages;
+        const MasterImportOutcome out = import(path, autoNumbering);
+        QCOMPARE(out.status, MasterImportOutcome::Failed);
+        QCOMPARE(messages.texts(), QStringList{message});
+        QCOMPARE(Rows(QStringLiteral("select spbh from sp_spb")), QStringList{"G1"});
+        QCOMPARE(Count(QStringLiteral("select count(*) from sp_lsh")), 0);
+        QCOMPARE(m_list->ADOQuery1->recordCount(), listed);
+    }
+
+    // A name already stored is asked about: Yes skips the row, No imports
+    // it. While the question is up the list is not being redrawn.
+    void duplicateNameQuestion()
+    {
+        const QString path = book({Row("", "已有商品"), Row("", "新的"), Row("", "已有商品")});
+        DataSet *goods = m_list->ADOQuery1;
+        QStringList seen;
+        QVector<bool> answers{true, false};
+        bool heldStill = true;
+        Msg::SetResponder([&](const Msg::Shown &m) {
+            seen << m.text;
+            if (!m.question)
+                return true;
+            heldStill = heldStill && goods->controlsDisabled();
+            return answers.isEmpty() || answers.takeFirst();
+        });
+        const MasterImportOutcome out = import(path, true);
+        Msg::SetResponder(nullptr);
+        QCOMPARE(out.status, MasterImportOutcome::Imported);
+        const QString question = QStringLiteral("系统已经存在一个商品名称为:已有商品的信息了,系统将省略这条商品信息,确定吗?");
+        QCOMPARE(seen, QStringList({question, question, QStringLiteral("数据导入成功!")}));
+        QVERIFY(heldStill);
+        QVERIFY(!goods->controlsDisabled());
+        QCOMPARE(Rows(QStringLiteral("select spbh, spmc from sp_spb order by spbh")),
+                 QStringList({"G1|已有商品", "SP000001|新的", "SP000002|已有商品"}));
+        QCOMPARE(goods->recordCount(), 3); // the list shows them once it is drawn again
+    }
+};
+
+QTEST_MAIN(TestGoodsImport)
+#include "tst_spimport.moc"
