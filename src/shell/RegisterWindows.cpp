@@ -22,6 +22,7 @@ void RegisterAllWindows()
     RegisterPartnerWindows();
     RegisterGoodsWindows();
     InstallGoodsPicker();
+    RegisterPurchaseReportWindows();
     RegisterStockWindows();
     RegisterDocumentWindows();
 }

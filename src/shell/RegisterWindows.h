@@ -10,5 +10,6 @@ void RegisterPartnerWindows();
 void RegisterGoodsWindows();
 void RegisterStockWindows();
 void RegisterDocumentWindows();
+void RegisterPurchaseReportWindows();
 
 void RegisterAllWindows();

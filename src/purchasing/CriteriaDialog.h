@@ -1,0 +1,99 @@
+#pragma once
+// The criteria dialog "查询" of a report window (ReportPair.h): one box per
+// criterion of the window's spec, each with its caption above it, two per
+// row in the spec's tab order; "确定&Y" (SpeedButton1) and "退出&Q"
+// (SpeedButton2) at the bottom.
+//
+// When shown it starts from the defaults: the lists filled afresh, the date
+// boxes on the first and last day of the current month (ticked where the
+// spec says so), 作废 "N", every other box empty and no tree node picked.
+//
+// 确定&Y builds the where clause (BuildReportWhere) and runs it in the
+// window; the dialog stays open for further queries. A malformed warehouse
+// list shows "<label>不规范!" and runs nothing; a query the database refuses
+// shows "查询过程中出现错误!" and leaves the window empty.
+//
+// Keys: Enter runs 确定&Y (in a list only while it is closed), Esc closes.
+//
+// The "▼" buttons open the pickers: goods (value mode, GoodsCallerCode 5,
+// GoodsPick.GoodsCode), goods category and department (the node's code is
+// kept, its name shown; the root removes the criterion), partner
+// (PartnerPick.PartnerCode), person (PersonPick.PersonCode); "多仓库" the
+// multi-warehouse chooser (WarehousePick.WarehouseText). A picker is created
+// on first use and freed when the dialog closes; a picker closed without a
+// choice changes nothing. The goods "▼" stays disabled while no goods picker
+// is installed (InstallGoodsPicker, at start-up).
+#include <QDialog>
+#include <QPointer>
+#include <QVector>
+
+#include "purchasing/ReportPair.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class TickDateEdit;
+
+class CriteriaDialog : public QDialog {
+    Q_OBJECT
+public:
+    ~CriteriaDialog() override;
+
+    ReportWindow *window() const { return m_window; }
+    const QVector<ReportCriterion> &criteria() const { return m_criteria; }
+
+    QPushButton *SpeedButton1 = nullptr; // 确定&Y
+    QPushButton *SpeedButton2 = nullptr; // 退出&Q
+
+    // The controls of criterion i (null where the kind has none).
+    QLineEdit *lineEdit(int i) const;
+    QComboBox *comboBox(int i) const;
+    TickDateEdit *fromDate(int i) const;
+    TickDateEdit *toDate(int i) const;
+    QPushButton *pickerButton(int i) const;
+    // The criterion whose control (or first date box) has this objectName, or -1.
+    int indexOf(const QString &objectName) const;
+    // The box's text of criterion i (combo boxes: the edit text).
+    QString text(int i) const;
+    void setText(int i, const QString &text);
+    // A picked tree node (category, department): its code kept, its name shown.
+    void setPickedNode(int i, const QString &code, const QString &name);
+    QString pickedCode(int i) const;
+
+    // What the boxes hold now, one entry per criterion.
+    QVector<CriterionInput> inputs() const;
+
+public Q_SLOTS:
+    void FormShow();          // the defaults
+    void SpeedButton1Click(); // 确定&Y
+    void SpeedButton2Click(); // 退出&Q
+    void PickerClick(int i);  // the "▼" or "多仓库" of criterion i
+
+protected:
+    CriteriaDialog(const QString &formName, ReportWindow *window);
+
+    void showEvent(QShowEvent *event) override;
+    // Every way of closing ends here: the pickers the dialog created are freed.
+    void done(int result) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Box {
+        QWidget *control = nullptr;
+        QLineEdit *edit = nullptr;
+        QComboBox *combo = nullptr;
+        TickDateEdit *from = nullptr;
+        TickDateEdit *to = nullptr;
+        QPushButton *button = nullptr;
+        QString code; // picked tree node
+    };
+    void build();
+    QWidget *buildControl(int i, Box &box);
+    void fillList(int i);
+    void freePickers();
+
+    QPointer<ReportWindow> m_window;
+    QVector<ReportCriterion> m_criteria;
+    QVector<Box> m_boxes;
+    QPointer<QDialog> m_goodsPicker;
+};

@@ -1,0 +1,233 @@
+#pragma once
+// The report pair: every detail report ("明细表", one row per document line)
+// and every summary report ("汇总表", one row per goods or partner) is a
+// ReportWindow, a child window showing one read-only grid over one query,
+// and its CriteriaDialog "查询" (CriteriaDialog.h), which turns the filled
+// criteria into the query's where clause and runs it in the window.
+//
+// A report is described by a ReportSpec (data only); a report class is a thin
+// subclass that hands its spec to ReportWindow and names its dialog class:
+//
+//   class Tsp_cgzhmx_frm : public ReportWindow {
+//       Q_OBJECT
+//   public:
+//       explicit Tsp_cgzhmx_frm(QWidget *parent = nullptr);  // : ReportWindow(CgzhmxReport(), parent)
+//   protected:
+//       CriteriaDialog *CreateCriteriaDialog() override;   // new Tsp_cgzhmxfind_frm(this)
+//   };
+//
+// The window:
+//   Panel1 tool bar: SpeedButton1 "查询&F" (k1), SpeedButton2 "打印&P" (the
+//   popup: N1 "<caption>打印" k2, N3 "<caption>设计" k3), SpeedButton3
+//   "导出&C" (k4), SpeedButton4 "网格列&T", SpeedButton5 "退出&Q". The rights
+//   are the menu code with "k1".."k4" before its closing "z"; a control the
+//   operator may not use is disabled when the window is first shown, and its
+//   handler refuses as well.
+//   DBGridEh1 over ADOQuery1: read-only, multi-column title sort, two footer
+//   lines, the spec's frozen columns, approved rows blue and void rows red
+//   where the spec says so. It opens on the design query (head + " where 1=2 "
+//   + tail): columns, no rows, zero footers. Its column layout is kept in
+//   table/<unit without "sp_"> (loaded on creation, saved on close).
+//   Print fills "Memo100" with the company and "Memo18" with the operator
+//   and previews report/<unit>.frf over the rows in their current order; a
+//   missing template ends print and design silently.
+//
+// Values typed into the dialog never become part of the SQL text: every
+// criterion is a "?" with its value bound (ReportWhere).
+#include <QDate>
+#include <QString>
+#include <QVariantList>
+#include <QVector>
+#include <QWidget>
+#include <memory>
+
+#include "platform/grid/DataSetModel.h"
+
+class CriteriaDialog;
+class DBGridEh;
+class DataSet;
+class QAction;
+class QMenu;
+class QPushButton;
+class TfrReport;
+
+// ------------------------------------------------------------------ columns
+
+struct ReportColumn {
+    // The display mask of a numeric column, from DisplaySettings.
+    enum class Mask { None, Quantity, Price, Amount };
+    // Footer lines: "记录数" over the row count, "总计" over the sum of a
+    // quantity, "总额" over the sum of an amount.
+    enum class Footer { None, Count, QuantitySum, AmountSum };
+
+    QString field;
+    QString title;
+    int width = 60;
+    Mask mask = Mask::None;
+    Footer footer = Footer::None;
+};
+
+// ------------------------------------------------------------------ criteria
+
+struct ReportCriterion {
+    enum class Kind {
+        Equal,      // column = text
+        Contains,   // column like "%text%" (the text's own % and _ stay wildcards)
+        TreePrefix, // column like code + "%": the picked node and every node below it
+        Warehouse,  // a warehouse filter text: "A", "/A/B/", "\A\B\" (WarehouseFilter.h)
+        DateRange,  // two ticked date boxes: column >= from, column < to + 1 day
+    };
+    enum class Control {
+        Edit,     // a text box
+        ReadOnly, // a read-only (aqua) box filled by its picker only
+        Combo,    // an editable list, filled from listSql when the dialog is shown
+        YesNo,    // an editable list of "Y" and "N", typed in capitals
+        Dates,    // two date boxes with tick boxes, "到" between them
+    };
+    enum class Picker { None, Goods, Category, Partner, Person, Department, Warehouses };
+
+    QString label;      // caption above the control ("商品名称%", "作废")
+    QString objectName; // the control ("Edit51"); the second date box in objectName2
+    QString objectName2;
+    QString column;     // "b.spmc"
+    Kind kind = Kind::Equal;
+    Control control = Control::Edit;
+    Picker picker = Picker::None;
+    QString pickerButton;  // "SpeedButton6" ("多仓库" for the warehouse chooser)
+    bool capitals = false; // typed letters become capitals
+    QString listSql;       // Combo: one column, in the list's order
+    QString defaultText;   // the text the box shows when the dialog opens ("N")
+    bool ticked = true;    // Dates: both boxes ticked when the dialog opens
+    int tab = -1;          // place in the dialog (tab order); -1: after the others, in list order
+};
+
+// The usual criteria, as report specs list them.
+namespace Criteria {
+using Picker = ReportCriterion::Picker;
+// A text box: exact, or contains when the label ends in "%".
+ReportCriterion Text(const QString &label, const QString &objectName, const QString &column, int tab = -1);
+// An exact text box whose letters are typed in capitals (document numbers).
+ReportCriterion Capitals(const QString &label, const QString &objectName, const QString &column, int tab = -1);
+// A code box with its "▼" picker (goods, partner, person): exact.
+ReportCriterion Code(const QString &label, const QString &objectName, const QString &column, Picker picker,
+                     const QString &button, int tab = -1);
+// A read-only box with a tree picker (category, department): the picked
+// node and every node below it.
+ReportCriterion Tree(const QString &label, const QString &objectName, const QString &column, Picker picker,
+                     const QString &button, int tab = -1);
+// An editable list filled by `sql` (one column): exact.
+ReportCriterion List(const QString &label, const QString &objectName, const QString &column, const QString &sql,
+                     int tab = -1);
+// "Y" / "N" in capitals, showing `defaultText` when the dialog opens.
+ReportCriterion YesNo(const QString &label, const QString &objectName, const QString &column,
+                      const QString &defaultText = QString(), int tab = -1);
+// The warehouse list with "多仓库" (SpeedButton81) and a warehouse filter text.
+ReportCriterion Warehouse(const QString &label, const QString &objectName, const QString &column, int tab = -1);
+// Two date boxes, this month, ticked or not: whole days at both ends.
+ReportCriterion Dates(const QString &label, const QString &from, const QString &to, const QString &column,
+                      bool ticked, int tab = -1);
+} // namespace Criteria
+
+// What the user gave for one criterion.
+struct CriterionInput {
+    QString text;        // the box's text as typed (not trimmed)
+    QString code;        // TreePrefix: the code of the picked node
+    bool fromTicked = false;
+    QDate from;
+    bool toTicked = false;
+    QDate to;
+};
+
+// The where clause of a report query and its bound values.
+struct ReportWhere {
+    QString clause;      // " where a.sfzf = ? and a.kdrq >= ?"; empty: no condition
+    QVariantList params; // in the order of the "?"
+};
+
+// Builds the where clause: for every criterion in list order whose box is
+// not empty (date boxes: ticked), its condition. False for a malformed
+// warehouse list: *message is then the box's label + "不规范!" and nothing
+// may run.
+bool BuildReportWhere(const QVector<ReportCriterion> &criteria, const QVector<CriterionInput> &inputs,
+                      ReportWhere *where, QString *message);
+
+// ------------------------------------------------------------------ spec
+
+struct ReportSpec {
+    QString unit;       // "sp_cgzhmx": form sp_cgzhmx_frm, layout table/cgzhmx, template report/sp_cgzhmx.frf
+    QString caption;    // "采购进货明细表": window, export title, popup items
+    QString menuCode;   // "04a3f2z": the main-menu entry; the rights derive from it
+    QString head;       // select list and from clause
+    QString tail;       // after the where clause: " order by a.djbh,b.id "
+    QVector<ReportColumn> columns;
+    int frozenCols = 2;
+    bool stateColours = false; // approved ("sfsh" Y) blue, void ("sfzf" Y) red
+    bool columnDialog = true;  // the button 网格列&T
+    int columnDialogWidth = 0; // ColumnWidth of the column dialog; 0: its own
+    QVector<ReportCriterion> criteria;
+
+    QString formName() const { return unit + QStringLiteral("_frm"); }
+    QString layoutName() const; // "cgzhmx"
+    QString templatePath() const { return QStringLiteral("report/") + unit + QStringLiteral(".frf"); }
+    // k in 1..4: query, print, design, export ("04a3f2k1z").
+    QString rightCode(int k) const;
+    // head + where + tail; designSql() with " where 1=2 ".
+    QString sql(const QString &where) const { return head + where + tail; }
+    QString designSql() const { return sql(QStringLiteral(" where 1=2 ")); }
+};
+
+// The grid columns of a spec, with masks and footers.
+QVector<DBGridColumn> ReportGridColumns(const QVector<ReportColumn> &columns);
+
+// ------------------------------------------------------------------ window
+
+class ReportWindow : public QWidget {
+    Q_OBJECT
+public:
+    ~ReportWindow() override;
+
+    const ReportSpec &spec() const { return m_spec; }
+
+    QWidget *Panel1 = nullptr;
+    QPushButton *SpeedButton1 = nullptr; // 查询&F
+    QPushButton *SpeedButton2 = nullptr; // 打印&P
+    QPushButton *SpeedButton3 = nullptr; // 导出&C
+    QPushButton *SpeedButton4 = nullptr; // 网格列&T (none without the column dialog)
+    QPushButton *SpeedButton5 = nullptr; // 退出&Q
+    DBGridEh *DBGridEh1 = nullptr;
+    DataSet *ADOQuery1 = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *N1 = nullptr; // print
+    QAction *N3 = nullptr; // design
+    std::unique_ptr<TfrReport> frReport1;
+
+    // Replaces the rows: closes the query, gives it the spec's head + where +
+    // tail with the bound values and opens it. False (the query left closed,
+    // the grid empty) when the database refuses it.
+    bool RunQuery(const ReportWhere &where, QString *error = nullptr);
+
+public Q_SLOTS:
+    void FormShow();           // rights, then the design query (first showing only)
+    void SpeedButton1Click();  // 查询&F: the criteria dialog, modal
+    void SpeedButton2Click();  // 打印&P: the popup under the button
+    void N1Click();            // print preview
+    void N3Click();            // designer
+    void SpeedButton3Click();  // 导出&C
+    void SpeedButton4Click();  // 网格列&T
+    void SpeedButton5Click();  // 退出&Q
+
+protected:
+    ReportWindow(ReportSpec spec, QWidget *parent);
+
+    // The report's own criteria dialog, owned by the caller.
+    virtual CriteriaDialog *CreateCriteriaDialog() = 0;
+
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool allowed(int k) const;
+
+    ReportSpec m_spec;
+    bool m_shown = false;
+};
