@@ -1,6 +1,7 @@
 #include "shell/RegisterWindows.h"
 
 #include "pickers_stock/sp_spselect.h"
+#include "purchasing/DocumentSettingsAndSearch.h"
 #include "shell/sp_czrz.h"
 #include "shell/sp_mainmenu.h"
 
@@ -25,4 +26,5 @@ void RegisterAllWindows()
     RegisterPurchaseReportWindows();
     RegisterStockWindows();
     RegisterDocumentWindows();
+    RegisterDocumentSettingsAndSearch();
 }

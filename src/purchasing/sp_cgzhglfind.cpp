@@ -1,0 +1,5 @@
+#include "purchasing/sp_cgzhglfind.h"
+
+Tsp_cgzhglfind_frm::Tsp_cgzhglfind_frm(DocumentListWindow *list) : DocumentSearchDialog(list)
+{
+}
