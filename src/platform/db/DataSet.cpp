@@ -98,18 +98,13 @@ void DataSet::fail(QString *error, const QString &text)
         *error = text;
 }
 
-bool DataSet::runQuery(QString *error)
+bool DataSet::runQuery(QString *error, QVector<QVector<QVariant>> *out)
 {
-    QSqlQuery q(Db::Connection());
-    q.setForwardOnly(true);
-    bool ok = q.prepare(m_sql);
-    if (ok) {
-        for (int i = 0; i < m_params.size(); ++i)
-            q.bindValue(i, m_params.at(i));
-        ok = q.exec();
-    }
+    bool ok = false;
+    QString err;
+    QSqlQuery q = Db::Exec(m_sql, m_params, &ok, &err);
     if (!ok) {
-        fail(error, q.lastError().text());
+        fail(error, err);
         return false;
     }
     const QSqlRecord rec = q.record();
@@ -135,25 +130,23 @@ bool DataSet::runQuery(QString *error)
         rows.push_back(std::move(row));
     }
     setFields(fields);
+    *out = std::move(rows);
+    return true;
+}
+
+void DataSet::replaceRows(QVector<QVector<QVariant>> rows, State state)
+{
     m_rows = std::move(rows);
     m_info.resize(m_rows.size());
     for (auto &info : m_info)
         info = RowInfo{m_nextSerial++, false, false};
-    return true;
-}
-
-bool DataSet::open(QString *error)
-{
-    m_lastError.clear();
-    if (!runQuery(error)) {
-        close();
-        return false;
-    }
     m_deleted.clear();
     m_originals.clear();
-    m_state = State::Browse;
+    m_editBuffer.clear();
+    m_editRow = -1;
     m_sorted = false;
-    if (!m_sort.isEmpty())
+    m_state = state;
+    if (state != State::Inactive && !m_sort.isEmpty())
         applySort();
     setCurrent(m_rows.isEmpty() ? -1 : 0);
     if (m_disable > 0)
@@ -161,6 +154,17 @@ bool DataSet::open(QString *error)
     else
         Q_EMIT reset();
     Q_EMIT stateChanged();
+}
+
+bool DataSet::open(QString *error)
+{
+    m_lastError.clear();
+    QVector<QVector<QVariant>> rows;
+    if (!runQuery(error, &rows)) {
+        close();
+        return false;
+    }
+    replaceRows(std::move(rows), State::Browse);
     return true;
 }
 
@@ -176,19 +180,7 @@ bool DataSet::requery(QString *error)
 
 void DataSet::close()
 {
-    m_rows.clear();
-    m_info.clear();
-    m_sorted = false;
-    m_deleted.clear();
-    m_originals.clear();
-    m_current = -1;
-    m_bof = m_eof = true;
-    m_state = State::Inactive;
-    if (m_disable > 0)
-        m_pendingReset = true;
-    else
-        Q_EMIT reset();
-    Q_EMIT stateChanged();
+    replaceRows({}, State::Inactive);
 }
 
 void DataSet::setFields(const QVector<Field> &fields)
@@ -204,32 +196,16 @@ void DataSet::setFields(const QVector<Field> &fields)
 
 void DataSet::createDataSet()
 {
-    m_rows.clear();
-    m_info.clear();
-    m_deleted.clear();
-    m_originals.clear();
-    m_sorted = false;
-    m_state = State::Browse;
-    setCurrent(-1);
-    if (m_disable > 0)
-        m_pendingReset = true;
-    else
-        Q_EMIT reset();
-    Q_EMIT stateChanged();
+    replaceRows({}, State::Browse);
 }
 
 bool DataSet::loadFromQuery(const QString &sql, const QVariantList &params, QString *error)
 {
-    QSqlQuery q(Db::Connection());
-    q.setForwardOnly(true);
-    bool ok = q.prepare(sql);
-    if (ok) {
-        for (int i = 0; i < params.size(); ++i)
-            q.bindValue(i, params.at(i));
-        ok = q.exec();
-    }
+    bool ok = false;
+    QString err;
+    QSqlQuery q = Db::Exec(sql, params, &ok, &err);
     if (!ok) {
-        fail(error, q.lastError().text());
+        fail(error, err);
         return false;
     }
     const QSqlRecord rec = q.record();
@@ -244,22 +220,7 @@ bool DataSet::loadFromQuery(const QString &sql, const QVariantList &params, QStr
                 row[i] = storedValue(q.value(map[i]), m_fields.at(i).kind);
         rows.push_back(std::move(row));
     }
-    m_rows = std::move(rows);
-    m_info.resize(m_rows.size());
-    for (auto &info : m_info)
-        info = RowInfo{m_nextSerial++, false, false};
-    m_deleted.clear();
-    m_originals.clear();
-    m_sorted = false;
-    m_state = State::Browse;
-    if (!m_sort.isEmpty())
-        applySort();
-    setCurrent(m_rows.isEmpty() ? -1 : 0);
-    if (m_disable > 0)
-        m_pendingReset = true;
-    else
-        Q_EMIT reset();
-    Q_EMIT stateChanged();
+    replaceRows(std::move(rows), State::Browse);
     return true;
 }
 

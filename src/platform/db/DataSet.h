@@ -141,7 +141,10 @@ private:
         bool inserted = false;
         bool modified = false;
     };
-    bool runQuery(QString *error);
+    bool runQuery(QString *error, QVector<QVector<QVariant>> *out);
+    // Puts a new set of rows in place (stored, unsorted, nothing pending)
+    // and tells the views.
+    void replaceRows(QVector<QVector<QVariant>> rows, State state);
     void setCurrent(int row);
     void fail(QString *error, const QString &text);
     bool writeRow(int row, bool insert, QString *error);
