@@ -17,6 +17,7 @@ void RegisterAllWindows()
         return;
     done = true;
     RegisterShellWindows();
+    RegisterAdminWindows();
     RegisterTreeWindows();
     RegisterFlatListWindows();
     RegisterPersonnelWindows();

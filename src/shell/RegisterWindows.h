@@ -3,6 +3,7 @@
 // has its own registration function; RegisterAllWindows calls them all and
 // runs once, before the main window builds its menu.
 void RegisterShellWindows();
+void RegisterAdminWindows();
 void RegisterTreeWindows();
 void RegisterFlatListWindows();
 void RegisterPersonnelWindows();

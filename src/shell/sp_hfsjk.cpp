@@ -1,0 +1,123 @@
+#include "shell/sp_hfsjk.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+
+#include "common/sp_public_unit.h"
+#include "platform/db/AppDir.h"
+#include "platform/db/Database.h"
+#include "platform/db/Migrations.h"
+#include "platform/dialogs/FileDialogs.h"
+#include "platform/dialogs/Messages.h"
+#include "shell/DatabaseFiles.h"
+#include "shell/WindowRegistry.h"
+#include "shell/sp_main.h"
+
+namespace {
+const QString RestoreFailed = QStringLiteral("恢复数据库失败!");
+
+// The restored database is in use only when it opens and passes the same
+// check as at login (an older one is brought up to the program's version).
+bool OpenRestored()
+{
+    if (!DbFiles::ReopenProgramDatabase())
+        return false;
+    const Db::VersionCheck check = Db::CheckAndUpgrade(ProgramProductCode, ProgramVersionText, Db::Migrations());
+    return check == Db::VersionCheck::Current || check == Db::VersionCheck::Upgraded;
+}
+
+// Puts the database moved aside back in its place and opens it.
+void PutBack(const QString &live, const QString &safety)
+{
+    DbFiles::CloseProgramDatabase();
+    if (QFileInfo::exists(safety)) {
+        QFile::remove(live);
+        QFile::rename(safety, live);
+    }
+    DbFiles::ReopenProgramDatabase();
+}
+} // namespace
+
+Tsp_hfsjk_frm::Tsp_hfsjk_frm(QWidget *parent)
+    : DatabaseProgressDialog(QStringLiteral("sp_hfsjk_frm"), QStringLiteral("恢复数据库成功!"), RestoreFailed,
+                             parent)
+{
+}
+
+bool Tsp_hfsjk_frm::Work()
+{
+    const QString live = AppPath(Db::DatabaseFileName);
+    if (!DbFiles::ReplaceFile(ChosenFile, live))
+        return false;
+    // A backup kept on read-only media must not make a read-only database.
+    QFile::setPermissions(live, QFile::permissions(live) | QFile::ReadOwner | QFile::WriteOwner);
+    return true;
+}
+
+void N806Click()
+{
+    if (!RightsAllow(QStringLiteral("09a7z")))
+        return;
+    if (!Msg::Ask(QStringLiteral("恢复数据库前请先备份好数据库,真的要恢复数据库吗?")))
+        return;
+    const FileDlg::SaveResult chosen =
+        FileDlg::GetOpenFileName(QStringLiteral("恢复数据库"), QStringLiteral("*.BAK|*.BAK|所有文件|*.*"), 1,
+                                 sp_main_frm);
+    if (!chosen.accepted || chosen.fileName.isEmpty())
+        return;
+    QString file = chosen.fileName;
+    if (!DbFiles::HasBakExtension(file)) {
+        if (!QFileInfo::exists(file + QStringLiteral(".BAK"))) {
+            Msg::Info(QStringLiteral("不是有效的数据库文件!"));
+            return;
+        }
+        file += QStringLiteral(".BAK");
+    }
+    switch (DbFiles::CheckBackupFile(file)) {
+    case DbFiles::BackupCheck::Usable:
+        break;
+    case DbFiles::BackupCheck::NotOurs:
+        Msg::Info(QStringLiteral("不是有效的数据库文件!"));
+        return;
+    case DbFiles::BackupCheck::TooNew:
+        Msg::Info(QStringLiteral("数据库版本比程序新,请使用新版程序!"));
+        return;
+    }
+
+    CloseAllChildWindows();
+    const QString live = AppPath(Db::DatabaseFileName);
+    DbFiles::CloseProgramDatabase();
+    const QString safety = DbFiles::SafetyFileName(AppDir(), QDate::currentDate());
+    // A live database is moved aside first (a missing one, as after a
+    // deleted file, needs no safety copy).
+    if (QFileInfo::exists(live) && !QFile::rename(live, safety)) {
+        // Without the safety copy a failed restore could not be undone.
+        DbFiles::ReopenProgramDatabase();
+        Msg::Info(RestoreFailed);
+        return;
+    }
+    if (sp_main_frm)
+        sp_main_frm->ChosenFile = file;
+
+    bool copied = false;
+    QString result;
+    try {
+        Tsp_hfsjk_frm dialog(sp_main_frm);
+        dialog.ChosenFile = file;
+        dialog.Label1->setText(QStringLiteral("正在恢复数据库"));
+        dialog.exec();
+        copied = dialog.Succeeded;
+        result = dialog.ResultMessage;
+    } catch (...) {
+        copied = false;
+    }
+    if (!copied || !OpenRestored()) {
+        PutBack(live, safety);
+        Msg::Info(RestoreFailed);
+        return;
+    }
+    QFile::remove(safety);
+    Msg::Info(result);
+}

@@ -1,0 +1,72 @@
+#include "shell/sp_jsadd.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/db/Database.h"
+#include "platform/dialogs/Messages.h"
+#include "reference/NameLookup.h"
+#include "shell/sp_qxsz.h"
+
+Tsp_jsadd_frm::Tsp_jsadd_frm(Tsp_qxsz_frm *owner) : QDialog(owner), m_owner(owner)
+{
+    setObjectName(QStringLiteral("sp_jsadd_frm"));
+    setWindowTitle(QStringLiteral("添加角色"));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMaxLength(100);
+    SpeedButton1 = new QPushButton(QStringLiteral("确定&Y"), this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setDefault(true); // Enter in the box while the suggestions are hidden
+    SpeedButton2 = new QPushButton(QStringLiteral("退出&Q"), this);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2->setAutoDefault(false);
+    connect(SpeedButton1, &QPushButton::clicked, this, &Tsp_jsadd_frm::SpeedButton1Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("角色名称"), Edit1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(SpeedButton1);
+    buttons->addWidget(SpeedButton2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    resize(360, 140);
+
+    DBGridEh1 = new NameLookup(Edit1, QStringLiteral("sp_jsqxb"), QStringLiteral("jsmc"));
+    DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
+}
+
+bool Tsp_jsadd_frm::SpeedButton1Click()
+{
+    const QString name = Edit1->text();
+    if (name.isEmpty()) {
+        Msg::Info(QStringLiteral("角色名称不能为空!"));
+        Edit1->setFocus();
+        return false;
+    }
+    bool ok = false;
+    QString error;
+    const int found =
+        Db::Scalar(QStringLiteral("select count(*) from sp_jsqxb where jsmc=?"), {name}, &ok, &error).toInt();
+    if (!ok) {
+        Msg::Info(error);
+        return false;
+    }
+    // "管理员" is built in and never read from the table: a row of that name
+    // would never be listed.
+    if (found > 0 || name.compare(AdministratorRole, Qt::CaseInsensitive) == 0) {
+        Msg::Info(QStringLiteral("已经存在这个角色了,请输入另外一个!"));
+        Edit1->setFocus();
+        return false;
+    }
+    if (!m_owner || !m_owner->AddRole(name))
+        return false;
+    accept();
+    return true;
+}

@@ -1,0 +1,408 @@
+#include <QtTest>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "AdminTestHelpers.h"
+#include "TestSupport.h"
+#include "common/sp_public_unit.h"
+#include "platform/db/AppDir.h"
+#include "platform/db/Database.h"
+#include "platform/dialogs/FileDialogs.h"
+#include "shell/DatabaseFiles.h"
+#include "shell/WindowRegistry.h"
+#include "shell/sp_bfsjk.h"
+#include "shell/sp_hfsjk.h"
+#include "shell/sp_main.h"
+#include "shell/sp_yssjk.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+QByteArray FileHash(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+// Runs statements on a database file of its own (not the program's connection).
+bool ExecOnFile(const QString &path, const QString &sql)
+{
+    sqlite3 *db = nullptr;
+    bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+              && sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+QStringList SafetyFiles(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("sp_data_*.pdb")}, QDir::Files);
+}
+
+bool AddCompany(const QString &name)
+{
+    return Db::Change(QStringLiteral("insert into sp_gsxxb (gsmc, lxdh) values (?, ?)"), {name, name + "-tel"}) == 1;
+}
+
+} // namespace
+
+// Backup, restore and compaction of the program's database, driven through
+// their menu handlers with answered file dialogs and message boxes.
+class TestBackupRestore : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestAppDir> m_app;
+    std::unique_ptr<Tsp_main_frm> m_main;
+    QTemporaryDir m_files; // where backups go
+
+    QString backupFile(const QString &name) const { return QDir(m_files.path()).filePath(name); }
+
+    // Answers the save dialog with `name` and runs "备份数据库".
+    FileDlg::SaveRequest backupAs(const QString &name)
+    {
+        FileDlg::SaveRequest asked;
+        FileDlg::SetSaveResponder([&](const FileDlg::SaveRequest &r) {
+            asked = r;
+            return FileDlg::SaveResult{true, name, 1};
+        });
+        N805Click();
+        FileDlg::SetSaveResponder(nullptr);
+        return asked;
+    }
+
+    void restoreFrom(const QString &name)
+    {
+        FileDlg::SetOpenResponder([&](const FileDlg::OpenRequest &) { return FileDlg::SaveResult{true, name, 1}; });
+        N806Click();
+        FileDlg::SetOpenResponder(nullptr);
+    }
+
+    // A child window standing in the main window's area.
+    QPointer<QWidget> openChild()
+    {
+        return SingletonChildWindow(QStringLiteral("sp_dummy_frm"), [] { return new QWidget; });
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        DatabaseProgressDialog::TimerInterval = 1;
+        QVERIFY(m_files.isValid());
+    }
+
+    void init()
+    {
+        m_app = std::make_unique<TestAppDir>();
+        QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
+        m_main = std::make_unique<Tsp_main_frm>();
+        CurrentOperator = Tsp_user{QStringLiteral("00000"), QStringLiteral("管理员"), QString()};
+    }
+
+    void cleanup()
+    {
+        CurrentOperator = Tsp_user{};
+        m_main.reset();
+        m_app.reset();
+        QDir(m_files.path()).removeRecursively();
+        QDir().mkpath(m_files.path());
+    }
+
+    void backupNameGetsBakExtension_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension") << "data" << "data.BAK";
+        QTest::newRow("lower case .bak") << "data.bak" << "data.bak";
+        QTest::newRow("mixed case .Bak") << "data.Bak" << "data.Bak";
+        QTest::newRow("BAK without dot") << "dataBAK" << "dataBAK.BAK";
+        QTest::newRow("other extension") << "data.pdb" << "data.pdb.BAK";
+    }
+    void backupNameGetsBakExtension()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        MessageRecorder rec;
+        const FileDlg::SaveRequest asked = backupAs(backupFile(typed));
+        QCOMPARE(asked.title, QStringLiteral("备份数据库"));
+        QCOMPARE(asked.fileName, QStringLiteral("vivudedi") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+        QCOMPARE(asked.filter, QStringLiteral("*.BAK|*.BAK|所有文件|*.*"));
+        QCOMPARE(rec.texts(), QStringList{QStringLiteral("备份数据库成功!")});
+        QCOMPARE(QDir(m_files.path()).entryList(QDir::Files), QStringList{written});
+        QCOMPARE(DbFiles::CheckBackupFile(backupFile(written)), DbFiles::BackupCheck::Usable);
+    }
+
+    void existingFileIsReplacedOnlyOnYes_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("No keeps the file") << false;
+        QTest::newRow("Yes replaces it") << true;
+    }
+    void existingFileIsReplacedOnlyOnYes()
+    {
+        QFETCH(bool, yes);
+        const QString target = backupFile(QStringLiteral("old.BAK"));
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a database");
+        f.close();
+        MessageRecorder rec;
+        rec.answerNext(yes);
+        backupAs(target);
+        QCOMPARE(rec.shown().first().text, QStringLiteral("这个文件名已经存在,要覆盖吗?"));
+        QCOMPARE(rec.shown().first().caption, QStringLiteral("确认框"));
+        QCOMPARE(rec.count(), yes ? 2 : 1);
+        QCOMPARE(DbFiles::CheckBackupFile(target),
+                 yes ? DbFiles::BackupCheck::Usable : DbFiles::BackupCheck::NotOurs);
+        QCOMPARE(QDir(m_files.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.BAK")});
+    }
+
+    void backupIntoMissingFolderFails()
+    {
+        MessageRecorder rec;
+        backupAs(backupFile(QStringLiteral("no/such/folder/x.BAK")));
+        QCOMPARE(rec.texts(), QStringList{QStringLiteral("备份数据库失败!")});
+        QVERIFY(Db::IsOpen());
+    }
+
+    // The backup is taken with the connection open (and a child window
+    // working with it); the restore gives back exactly what was committed
+    // then, closes the child windows and leaves no safety copy behind.
+    void backupWhileOpenThenRestoreGivesBackEveryRow()
+    {
+        QVERIFY(AddCompany(QStringLiteral("甲公司")));
+        QVERIFY(AddCompany(QStringLiteral("乙公司")));
+        QCOMPARE(Db::Change(QStringLiteral("insert into sp_czyb (czybh, czyxm, czymm, czyqx) values "
+                                           "('001', '张三', '', '03a1z_2/')")),
+                 1);
+        const QStringList companies = TableRows(QStringLiteral("sp_gsxxb"));
+        const QStringList operators = TableRows(QStringLiteral("sp_czyb"));
+        QPointer<QWidget> child = openChild();
+        QVERIFY(child);
+        {
+            MessageRecorder rec;
+            backupAs(backupFile(QStringLiteral("today")));
+            QCOMPARE(rec.texts(), QStringList{QStringLiteral("备份数据库成功!")});
+        }
+        QVERIFY(child); // a backup leaves the windows open
+
+        // Work goes on after the backup.
+        QVERIFY(Db::Change(QStringLiteral("delete from sp_gsxxb where gsmc=?"), {QStringLiteral("甲公司")}) == 1);
+        QVERIFY(AddCompany(QStringLiteral("丙公司")));
+        QVERIFY(Db::Change(QStringLiteral("update sp_czyb set czyqx='' where czybh='001'")) == 1);
+
+        MessageRecorder rec;
+        restoreFrom(backupFile(QStringLiteral("today.BAK")));
+        QCOMPARE(rec.texts(), (QStringList{QStringLiteral("恢复数据库前请先备份好数据库,真的要恢复数据库吗?"),
+                                           QStringLiteral("恢复数据库成功!")}));
+        QVERIFY(Db::IsOpen());
+        QCOMPARE(Db::FilePath(), m_app->dbPath());
+        QCOMPARE(TableRows(QStringLiteral("sp_gsxxb")), companies);
+        QCOMPARE(TableRows(QStringLiteral("sp_czyb")), operators);
+        QVERIFY(SafetyFiles(m_app->path()).isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!child);
+        QVERIFY(m_main->Timer2->isActive()); // the watchdog runs again
+    }
+
+    void nameWithoutBakStandsForItsBakFile_data()
+    {
+        QTest::addColumn<bool>("bakExists");
+        QTest::newRow("x.BAK exists") << true;
+        QTest::newRow("no x.BAK") << false;
+    }
+    void nameWithoutBakStandsForItsBakFile()
+    {
+        QFETCH(bool, bakExists);
+        if (bakExists) {
+            MessageRecorder quiet;
+            backupAs(backupFile(QStringLiteral("x")));
+        }
+        QVERIFY(AddCompany(QStringLiteral("备份后")));
+        MessageRecorder rec;
+        restoreFrom(backupFile(QStringLiteral("x")));
+        QCOMPARE(rec.last(), bakExists ? QStringLiteral("恢复数据库成功!") : QStringLiteral("不是有效的数据库文件!"));
+        QCOMPARE(Db::Scalar(QStringLiteral("select count(*) from sp_gsxxb where gsmc='备份后'")).toInt(),
+                 bakExists ? 0 : 1);
+    }
+
+    // A file that is not this program's database is refused before anything
+    // is closed, moved or replaced.
+    void foreignFileIsRefusedWithNothingChanged_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        const QString invalid = QStringLiteral("不是有效的数据库文件!");
+        QTest::newRow("text file") << "text" << invalid;
+        QTest::newRow("empty file") << "empty" << invalid;
+        QTest::newRow("database without system row") << "bare" << invalid;
+        QTest::newRow("other product") << "product" << invalid;
+        QTest::newRow("newer version") << "newer" << QStringLiteral("数据库版本比程序新,请使用新版程序!");
+    }
+    void foreignFileIsRefusedWithNothingChanged()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        const QString file = backupFile(QStringLiteral("foreign.BAK"));
+        if (kind == QLatin1String("text") || kind == QLatin1String("empty")) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            if (kind == QLatin1String("text"))
+                f.write("SQLite format 3 but not really\n");
+        } else if (kind == QLatin1String("bare")) {
+            sqlite3 *db = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(db, "create table t(a)", nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        } else {
+            QVERIFY(QFile::copy(BuiltDatabasePath(), file));
+            QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+            QVERIFY(ExecOnFile(file, kind == QLatin1String("product")
+                                         ? QStringLiteral("update sp_xtbb set xtmc='xyzglxt'")
+                                         : QStringLiteral("update sp_xtbb set xtbb='V2.08.01'")));
+        }
+        QVERIFY(AddCompany(QStringLiteral("原有公司")));
+        const QByteArray before = FileHash(m_app->dbPath());
+        QPointer<QWidget> child = openChild();
+
+        MessageRecorder rec;
+        restoreFrom(file);
+        QCOMPARE(rec.last(), message);
+        QVERIFY(Db::IsOpen());
+        QCOMPARE(FileHash(m_app->dbPath()), before);
+        QVERIFY(SafetyFiles(m_app->path()).isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(child); // nothing was closed
+        QCOMPARE(Db::Scalar(QStringLiteral("select count(*) from sp_gsxxb where gsmc='原有公司'")).toInt(), 1);
+    }
+
+    // A backup of an older version passes the check, but cannot be brought
+    // up to the program's version once in place: the previous database is
+    // put back and opened again.
+    void restoreThatCannotBeOpenedPutsOldDatabaseBack()
+    {
+        const QString file = backupFile(QStringLiteral("locked.BAK"));
+        QVERIFY(QFile::copy(BuiltDatabasePath(), file));
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(ExecOnFile(file, QStringLiteral("update sp_xtbb set xtbb='V2.06.01';"
+                                                "create trigger keep_version before update on sp_xtbb "
+                                                "begin select raise(abort, 'locked'); end;")));
+        QCOMPARE(DbFiles::CheckBackupFile(file), DbFiles::BackupCheck::Usable);
+        QVERIFY(AddCompany(QStringLiteral("原有公司")));
+        const QStringList companies = TableRows(QStringLiteral("sp_gsxxb"));
+
+        MessageRecorder rec;
+        restoreFrom(file);
+        QCOMPARE(rec.last(), QStringLiteral("恢复数据库失败!"));
+        QVERIFY(Db::IsOpen());
+        QCOMPARE(Db::FilePath(), m_app->dbPath());
+        QCOMPARE(TableRows(QStringLiteral("sp_gsxxb")), companies);
+        QCOMPARE(Db::Scalar(QStringLiteral("select xtbb from sp_xtbb")).toString(), ProgramVersionText);
+        QVERIFY(SafetyFiles(m_app->path()).isEmpty());
+    }
+
+    void safetyNameTakesTheFirstFreeCounter_data()
+    {
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none") << QStringList{} << "sp_data_20240305_0001.pdb";
+        QTest::newRow("0001 left by a failure") << QStringList{"sp_data_20240305_0001.pdb"}
+                                                << "sp_data_20240305_0002.pdb";
+        QTest::newRow("gap") << QStringList{"sp_data_20240305_0002.pdb"} << "sp_data_20240305_0001.pdb";
+        QTest::newRow("other day") << QStringList{"sp_data_20240304_0001.pdb"} << "sp_data_20240305_0001.pdb";
+    }
+    void safetyNameTakesTheFirstFreeCounter()
+    {
+        QFETCH(QStringList, existing);
+        QFETCH(QString, expected);
+        for (const QString &name : existing) {
+            QFile f(backupFile(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(DbFiles::SafetyFileName(m_files.path(), QDate(2024, 3, 5)), backupFile(expected));
+    }
+
+    void compactionShrinksAndKeepsRows()
+    {
+        {
+            Db::TransactionGuard tx;
+            for (int i = 0; i < 3000; ++i)
+                QVERIFY(Db::Change(QStringLiteral("insert into sp_czrzb (czrq, czybh, czyxm, nrms) values "
+                                                  "('2024-01-01 08:00:00', '00000', '管理员', ?)"),
+                                   {QString(200, QLatin1Char('x'))})
+                        == 1);
+            QVERIFY(tx.commit());
+        }
+        QVERIFY(Db::Change(QStringLiteral("delete from sp_czrzb where id > 10")) > 0);
+        const QStringList log = TableRows(QStringLiteral("sp_czrzb"));
+        const qint64 before = QFileInfo(m_app->dbPath()).size();
+        const QStringList tempBefore = QDir::temp().entryList({QStringLiteral("~CP*")});
+        QPointer<QWidget> child = openChild();
+
+        MessageRecorder rec;
+        N804Click();
+        QCOMPARE(rec.texts(),
+                 (QStringList{QStringLiteral("压缩数据库将会使数据库占用空间变为最小,节省空间容量,真的要压缩数据库吗?"),
+                              QStringLiteral("压缩数据库成功!")}));
+        QVERIFY(Db::IsOpen());
+        QVERIFY2(QFileInfo(m_app->dbPath()).size() < before, "the file did not shrink");
+        QCOMPARE(TableRows(QStringLiteral("sp_czrzb")), log);
+        QCOMPARE(QDir::temp().entryList({QStringLiteral("~CP*")}), tempBefore);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!child);
+    }
+
+    // Each command refuses an operator without its right, wherever it is
+    // started from.
+    void commandsRefuseWithoutTheirRight()
+    {
+        CurrentOperator = Tsp_user{QStringLiteral("001"), QStringLiteral("张三"),
+                                   QStringLiteral("09z_3/09a5z_1/09a6z_1/09a7z_1/09a8z_2/")};
+        int dialogs = 0;
+        FileDlg::SetSaveResponder([&](const FileDlg::SaveRequest &) { ++dialogs; return FileDlg::SaveResult{}; });
+        FileDlg::SetOpenResponder([&](const FileDlg::OpenRequest &) { ++dialogs; return FileDlg::SaveResult{}; });
+        MessageRecorder rec;
+        N804Click();
+        N805Click();
+        N806Click();
+        FileDlg::SetSaveResponder(nullptr);
+        FileDlg::SetOpenResponder(nullptr);
+        QCOMPARE(dialogs, 0);
+        QCOMPARE(rec.count(), 0);
+        QVERIFY(Db::IsOpen());
+    }
+
+    void compactionAnsweredNoDoesNothing()
+    {
+        QPointer<QWidget> child = openChild();
+        MessageRecorder rec;
+        rec.answerNext(false);
+        N804Click();
+        QCOMPARE(rec.count(), 1);
+        QVERIFY(Db::IsOpen());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(child);
+    }
+
+    void failedCompactionLeavesTheFileAlone()
+    {
+        const QString file = backupFile(QStringLiteral("broken.pdb"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'z'));
+        f.close();
+        const QByteArray before = FileHash(file);
+        QVERIFY(!CompactDataFile(file, QString()));
+        QCOMPARE(FileHash(file), before);
+        QVERIFY(!CompactDataFile(backupFile(QStringLiteral("missing.pdb")), QString()));
+        QVERIFY(!QFileInfo::exists(backupFile(QStringLiteral("missing.pdb"))));
+    }
+};
+
+QTEST_MAIN(TestBackupRestore)
+#include "tst_bfsjk.moc"
