@@ -1,6 +1,8 @@
 #include "shell/RegisterWindows.h"
 
 #include "pickers_stock/sp_spselect.h"
+#include "purchasing/DocumentEntryDialogs.h"
+#include "purchasing/DocumentImportAndSources.h"
 #include "purchasing/DocumentSettingsAndSearch.h"
 #include "shell/sp_czrz.h"
 #include "shell/sp_mainmenu.h"
@@ -28,4 +30,6 @@ void RegisterAllWindows()
     RegisterStockWindows();
     RegisterDocumentWindows();
     RegisterDocumentSettingsAndSearch();
+    RegisterDocumentEntryDialogs();
+    RegisterDocumentImportAndSources();
 }

@@ -1,0 +1,20 @@
+#pragma once
+// Wires the line import and the source-document pickers into the entry and
+// edit dialogs of the document kinds (DocumentForm):
+//  - 导入&R: the kind's import dialog, registered as DocumentDialogRole::Import
+//    (the opener is the entry or edit dialog, which sets TargetLineDataSet
+//    first). Now: the purchase receipt, Tsp_djdr_cgzh_frm.
+//  - "其它信息&B" → the source item: the kind's source-document picker,
+//    registered with SetSourcePickerOpener: the purchase-order picker for
+//    purchase receipts ("采购订单"), the purchase-receipt picker for purchase
+//    returns and exchanges ("采购进货"). The dialog keeps the picker in its
+//    pickerSlot under the picker's form name and frees it when it closes.
+#include "purchasing/SourcePickTarget.h"
+
+class DocumentForm;
+
+void RegisterDocumentImportAndSources();
+
+// The picker target of an entry or edit dialog: its kind and role, its
+// ClientDataSet1, its partner code box Edit3 and its CopySourceHeader.
+SourcePickTarget SourcePickTargetOf(DocumentForm *form);

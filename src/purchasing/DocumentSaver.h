@@ -1,0 +1,74 @@
+#pragma once
+// Writing a document from its entry or edit dialog: the one transaction of
+// "保存&S". The dialogs check what the user entered first; these functions
+// only write, and either everything is stored or nothing is.
+//
+// A new document (SaveNewDocument):
+//   the number drawn from the kind's series (NextDocumentNumber), the header
+//   row inserted, then for each line from the first: the sources it names
+//   marked as used (MarkSourceUsed), the line row inserted; commit. The
+//   series row is updated inside the same transaction, so a failure gives
+//   the number back.
+// An edited document (SaveEditedDocument):
+//   the change log of the dialog's cached line dataset written back by id
+//   (DataSet::applyUpdates), the sources named by the remaining lines marked,
+//   the header row rewritten (only while the stored document is still
+//   unapproved and not void); commit, and only then the change log is
+//   forgotten. After a failure the log is kept whole, so that the next save
+//   writes every change again.
+//
+// The header values are column -> value of the kind's header table; columns
+// the table lacks are left out. czrq is set here; czybh and czyxm are the
+// caller's (CurrentOperator).
+#include <QDate>
+#include <QString>
+#include <QVariantMap>
+#include <QVector>
+
+#include "common/DocumentKind.h"
+
+class DataSet;
+
+struct DocumentSaveResult {
+    bool ok = false;
+    QString number;  // the document's number (drawn for a new document)
+    QString message; // why not, shown by the caller: "生成单据编号时出现错误!", …
+    QString error;   // technical reason
+};
+
+// How the save of a follow-on kind marks the documents its lines came from:
+// a line whose `lineField` begins with `prefix` runs
+// "update <table> set <flag>='Y' where djbh=<the line's value>".
+struct SourceMark {
+    QString lineField;
+    QString prefix;
+    QString table;
+    QString flag;
+};
+// The kind's marks (none for the kinds that name no source).
+QVector<SourceMark> SourceMarks(const DocumentKind &kind);
+
+namespace DocumentSaver {
+
+inline const QString SaveFailed = QStringLiteral("保存数据时出现错误!");
+inline const QString Saved = QStringLiteral("数据保存成功!");
+
+// "保存商品编号" + spbh + "时出现错误!"
+QString LineSaveError(const QString &spbh);
+
+// Marks the sources named by the line (row `row` of `lines`) inside the
+// running transaction; false when a statement failed.
+bool MarkSourceUsed(const DocumentKind &kind, const DataSet &lines, int row, QString *error = nullptr);
+
+// Saves a new document: `header` without djbh and czrq, `lines` the dialog's
+// lines (every row is inserted, sl/dj/je rounded by the display masks).
+// saveDate overrides today's date for the number (tests).
+DocumentSaveResult SaveNewDocument(const DocumentKind &kind, QVariantMap header, const DataSet &lines,
+                                   const QDate &saveDate = QDate());
+
+// Saves an edited document `djbh`: `lines` is the dialog's working copy with
+// cached updates over the kind's line table (key id).
+DocumentSaveResult SaveEditedDocument(const DocumentKind &kind, const QString &djbh, QVariantMap header,
+                                      DataSet &lines);
+
+} // namespace DocumentSaver
