@@ -25,16 +25,11 @@ const QString KeyByCode = QStringLiteral("DR/SPBH");
 const QString KeyPrice = QStringLiteral("DR/DJ");
 } // namespace
 
-QString DocumentLineImportDialog::TemplateFileName(const DocumentKind &kind)
-{
-    return QFileInfo(kind.importTemplate).completeBaseName() + QStringLiteral(".xlsx");
-}
-
 QStringList DocumentLineImportDialog::NoteLines(const DocumentKind &kind)
 {
     QStringList note = {
         QStringLiteral("1.标准的Excel格式在本系统目录的excel文件夹里面,名"),
-        QStringLiteral("称为:") + TemplateFileName(kind) + QStringLiteral(",请按里面格式填写相关信息。"),
+        QStringLiteral("称为:") + kind.importTemplate + QStringLiteral(",请按里面格式填写相关信息。"),
         QStringLiteral("2.选择以商品编号导入,Excel表里面的商品编号栏必须"),
         QStringLiteral("填写,商品名称栏可以不用填写。"),
         QStringLiteral("3.选择以商品名称导入,Excel表里面的商品名称栏必须"),

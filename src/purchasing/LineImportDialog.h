@@ -40,7 +40,6 @@ public:
     LineImportOutcome lastOutcome() const { return m_outcome; }
 
     // The template's file name in the folder "excel" ("采购进货单.xlsx").
-    static QString TemplateFileName(const DocumentKind &kind);
     // The eight lines of the note (six for kinds without prices).
     static QStringList NoteLines(const DocumentKind &kind);
 

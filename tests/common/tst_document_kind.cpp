@@ -106,10 +106,10 @@ void TestDocumentKind::derivedNames_data()
     row("cgzh", "duplicate", "采购进货中已经添加了这个商品编号,是否还要添加?");
     row("cgzh", "settingKey", "cgzhgl_jbr");
     row("cgzh", "settingPattern", "cgzhgl_%");
-    row("cgzh", "importTemplate", "excel/采购进货单.xls");
+    row("cgzh", "importTemplate", "excel/采购进货单.xlsx");
     row("lyghd", "lineTable", "sp_lyghdjlb");
     row("lyghd", "listCaption", "领用归还单管理");
-    row("lyghd", "importTemplate", "excel/领用归还单.xls");
+    row("lyghd", "importTemplate", "excel/领用归还单.xlsx");
     row("sppd", "printTemplate", "report/sp_sppdgl.frf");
     row("sppd", "series", "KP");
     row("xsbj", "series", "XB");
