@@ -100,12 +100,13 @@ bool ReadLines(const DocumentKind &kind, const QString &djbh, QVector<StoredLine
     return true;
 }
 
-// One line's stock movement: the approval's, or its reversal.
-bool MoveLine(ApprovalAction action, StockDirection dir, const QString &spbh, const QString &ckbh, double qty,
-              QString *err)
+// One line's stock movement: the approval's, or its reversal. The batch
+// prepares its statements once for all the lines of the command.
+bool MoveLine(StockMovementBatch &batch, ApprovalAction action, StockDirection dir, const QString &spbh,
+              const QString &ckbh, double qty, QString *err)
 {
-    return action == ApprovalAction::Approve ? ApplyStockMovement(dir, spbh, ckbh, qty, err)
-                                             : ReverseStockMovement(dir, spbh, ckbh, qty, err);
+    return action == ApprovalAction::Approve ? batch.apply(dir, spbh, ckbh, qty, err)
+                                             : batch.reverse(dir, spbh, ckbh, qty, err);
 }
 
 // The effect of the command on stock or settled amounts; false with the
@@ -121,18 +122,22 @@ bool ApplyEffect(const DocumentKind &kind, ApprovalAction action, const QString 
     switch (kind.approval) {
     case ApprovalKind::StatusOnly:
         return true;
-    case ApprovalKind::WarehouseStock:
+    case ApprovalKind::WarehouseStock: {
+        StockMovementBatch batch;
         for (const StoredLine &line : lines)
-            if (!MoveLine(action, kind.direction, line.key, h.ckbh, line.amount, &err))
+            if (!MoveLine(batch, action, kind.direction, line.key, h.ckbh, line.amount, &err))
                 return lineFailed(line.key);
         return true;
-    case ApprovalKind::WarehouseTransfer:
+    }
+    case ApprovalKind::WarehouseTransfer: {
         // Out of the issuing warehouse first, then into the receiving one.
+        StockMovementBatch batch;
         for (const StoredLine &line : lines)
-            if (!MoveLine(action, StockDirection::StockOut, line.key, h.ckckbh, line.amount, &err)
-                || !MoveLine(action, StockDirection::StockIn, line.key, h.rkckbh, line.amount, &err))
+            if (!MoveLine(batch, action, StockDirection::StockOut, line.key, h.ckckbh, line.amount, &err)
+                || !MoveLine(batch, action, StockDirection::StockIn, line.key, h.rkckbh, line.amount, &err))
                 return lineFailed(line.key);
         return true;
+    }
     case ApprovalKind::StocktakingReplace: {
         const bool ok = action == ApprovalAction::Approve ? StocktakingReplace(djbh, &err)
                                                           : StocktakingRestore(djbh, &err);
