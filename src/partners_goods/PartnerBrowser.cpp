@@ -8,11 +8,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "common/TypedValues.h"
 #include "partners_goods/PartnerRecords.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
 #include "platform/grid/DBGridEh.h"
+#include "reference/DialogParts.h"
 
 MasterBrowser::Spec PartnerBrowserSpec(MasterBrowser::Mode mode)
 {
@@ -107,22 +109,10 @@ void PartnerBrowser::FormShow()
 
 void PartnerBrowser::SpeedButton20Click()
 {
-    QString clause;
-    QVariantList params;
-    if (!Edit1->text().isEmpty()) {
-        clause += QStringLiteral(" and wldwbh = ?");
-        params << Edit1->text();
-    }
-    if (!Edit2->text().isEmpty()) {
-        clause += QStringLiteral(" and wldwmc like ?");
-        params << QStringLiteral("%") + Edit2->text() + QStringLiteral("%");
-    }
-    if (!clause.isEmpty())
-        clause = QStringLiteral(" where") + clause.mid(4);
-    ADOQuery1->close();
-    ADOQuery1->setSql(QStringLiteral("select * from sp_wldwb") + clause);
-    ADOQuery1->setParams(params);
-    if (!ADOQuery1->open())
+    SearchConditions where;
+    where.exact(QStringLiteral("wldwbh"), Edit1->text());
+    where.contains(QStringLiteral("wldwmc"), Edit2->text());
+    if (!ReopenHost(ADOQuery1, where.statement(QStringLiteral("select * from sp_wldwb")), where.params()))
         Msg::Info(PartnerMsg::SearchFailed);
 }
 

@@ -1,7 +1,6 @@
 #include "partners_goods/PartnerRecords.h"
 
 #include <QColor>
-#include <cmath>
 
 #include "platform/db/DataSet.h"
 
@@ -113,16 +112,6 @@ QColor PartnerRowColor(const DataSet *partners, int row)
     if (partners->valueAt(row, QStringLiteral("ty")).toString() == QLatin1String("Y"))
         color = QColor(Qt::red);
     return color;
-}
-
-bool ParseDecimal(const QString &text, double *value)
-{
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return false;
-    *value = v;
-    return true;
 }
 
 bool ContactNameHasBrackets(const QString &name)

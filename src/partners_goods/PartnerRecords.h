@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include "common/TypedValues.h" // ParseDecimal, StoredText (the purchasing forms still reach them through here)
 #include "platform/grid/DataSetModel.h"
 
 class DataSet;
@@ -74,17 +75,7 @@ QVector<DBGridColumn> ContactColumns();
 // (the later rule wins); invalid for none.
 QColor PartnerRowColor(const DataSet *partners, int row);
 
-// A typed number: a finite decimal, blanks around it allowed. Empty is not a
-// number here; callers treat an empty box as "no value" before asking.
-bool ParseDecimal(const QString &text, double *value);
-
 // Whether a contact name holds "【" or "】".
 bool ContactNameHasBrackets(const QString &name);
 // A contact as document forms list it: name + "【" + id + "】".
 QString ContactItemText(const QString &name, qint64 id);
-
-// Empty text is stored as empty text, never as null.
-inline QString StoredText(const QString &s)
-{
-    return s.isNull() ? QStringLiteral("") : s;
-}

@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
+#include "common/TypedValues.h"
 #include "common/sp_public_unit.h"
 #include "partners_goods/PartnerRecords.h"
 #include "partners_goods/sp_wldwselect.h"

@@ -18,6 +18,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/dialogs/Messages.h"
 #include "platform/grid/DBGridEh.h"
+#include "reference/DialogParts.h"
 
 namespace {
 MasterBrowser::Spec ListSpec()
@@ -199,26 +200,11 @@ void Tsp_sp_frm::TabSheet4Show()
 
 void Tsp_sp_frm::SpeedButton20Click()
 {
-    QString clauses;
-    QVariantList params;
-    if (!Edit1->text().isEmpty()) {
-        clauses += QStringLiteral(" and spbh = ?");
-        params << Edit1->text();
-    }
-    if (!Edit2->text().isEmpty()) {
-        clauses += QStringLiteral(" and spmc like ?");
-        params << QStringLiteral("%") + Edit2->text() + QStringLiteral("%");
-    }
-    if (!Edit3->text().isEmpty()) {
-        clauses += QStringLiteral(" and sptxm like ?");
-        params << QStringLiteral("%") + Edit3->text() + QStringLiteral("%");
-    }
-    if (!clauses.isEmpty())
-        clauses = QStringLiteral(" where ") + clauses.mid(5);
-    ADOQuery1->close();
-    ADOQuery1->setSql(QStringLiteral("select * from sp_spb") + clauses);
-    ADOQuery1->setParams(params);
-    if (!ADOQuery1->open())
+    SearchConditions where;
+    where.exact(QStringLiteral("spbh"), Edit1->text());
+    where.contains(QStringLiteral("spmc"), Edit2->text());
+    where.contains(QStringLiteral("sptxm"), Edit3->text());
+    if (!ReopenHost(ADOQuery1, where.statement(QStringLiteral("select * from sp_spb")), where.params()))
         Msg::Info(GoodsMsg::SearchFailed);
 }
 

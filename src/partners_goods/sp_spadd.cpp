@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "common/TypedValues.h"
 #include "common/sp_public_unit.h"
 #include "partners_goods/PriceListTab.h"
 
@@ -25,24 +26,11 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
+#include "reference/DialogParts.h"
 #include "reference/NameLookup.h"
 #include "reference/NextMasterCode.h"
 #include "reference/ReferencePicker.h"
 #include "reference/TreePickerVariables.h"
-
-namespace {
-// Empty boxes are stored as empty text, not as null.
-QString Text(const QString &s)
-{
-    return s.isNull() ? QStringLiteral("") : s;
-}
-
-bool IsEnter(const QEvent *event)
-{
-    const int key = static_cast<const QKeyEvent *>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-} // namespace
 
 // ---------------------------------------------------------------- shared part
 
@@ -53,12 +41,7 @@ GoodsEditDialog::GoodsEditDialog(const QString &formName, const QString &caption
     setObjectName(formName);
     setWindowTitle(caption);
 
-    auto edit = [this](const char *name) {
-        auto *e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        e->installEventFilter(this);
-        return e;
-    };
+    auto edit = [this](const char *name) { return NewFilteredEdit(this, name); };
     auto label = [this](const QString &text, bool required) {
         auto *l = new QLabel(text, this);
         l->setStyleSheet(required ? QStringLiteral("color: red;") : QStringLiteral("color: blue;"));
@@ -71,22 +54,12 @@ GoodsEditDialog::GoodsEditDialog(const QString &formName, const QString &caption
     Edit2 = edit("Edit2");
     Edit3 = edit("Edit3");
     Edit4 = edit("Edit4");
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setEditable(true);
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox1 = NewFilteredCombo(this, "ComboBox1");
     ComboBox1->setMaxVisibleItems(20);
-    ComboBox1->installEventFilter(this);
-    if (ComboBox1->lineEdit())
-        ComboBox1->lineEdit()->installEventFilter(this);
     Edit12 = edit("Edit12");
     Edit12->setReadOnly(true);
-    SpeedButton4 = new QPushButton(QStringLiteral("▼"), this);
-    SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
-    SpeedButton4->setToolTip(QStringLiteral("选择"));
-    SpeedButton4->setAutoDefault(false);
+    SpeedButton4 = NewChooserButton(this, "SpeedButton4", 28);
     SpeedButton4->setFocusPolicy(Qt::NoFocus);
-    SpeedButton4->setFixedWidth(28);
     Edit6 = edit("Edit6");
     Edit5 = edit("Edit5");
     Edit7 = edit("Edit7");
@@ -156,21 +129,10 @@ GoodsEditDialog::GoodsEditDialog(const QString &formName, const QString &caption
     PageControl1->setCurrentIndex(0);
     PageControl1->setFixedHeight(220);
 
-    SpeedButton1 = new QPushButton(QStringLiteral("确定&Y"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setAutoDefault(false);
-    SpeedButton2 = new QPushButton(QStringLiteral("退出&Q"), this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setAutoDefault(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SpeedButton1);
-    buttons->addWidget(SpeedButton2);
-
     auto *main = new QVBoxLayout(this);
     main->addLayout(fields);
     main->addWidget(PageControl1);
-    main->addLayout(buttons);
+    main->addLayout(NewConfirmButtons(this, &SpeedButton1, &SpeedButton2));
     setFixedSize(860, 420);
 
     // Focus in the order of the rows.
@@ -202,8 +164,7 @@ void GoodsEditDialog::loadUnits()
     QSqlQuery q = Db::Exec(QStringLiteral("select dwmc from sp_dwb order by dwmc"), {}, &ok);
     while (ok && q.next())
         ComboBox1->addItem(q.value(0).toString());
-    ComboBox1->setCurrentIndex(-1);
-    ComboBox1->setEditText(QString());
+    ClearCombo(ComboBox1);
 }
 
 QVector<QLineEdit *> GoodsEditDialog::numberBoxes() const
@@ -218,10 +179,7 @@ void GoodsEditDialog::SpeedButton2Click()
 
 void GoodsEditDialog::SpeedButton4Click()
 {
-    if (OpenReferencePicker(sp_flselect_frm, GoodsCategoryPick.PickState)) {
-        ChosenCategoryCode = GoodsCategoryPick.NodeCode;
-        Edit12->setText(GoodsCategoryPick.NodeText);
-    }
+    PickTreeNodeInto(sp_flselect_frm, GoodsCategoryPick, &ChosenCategoryCode, Edit12);
 }
 
 void GoodsEditDialog::SpeedButton20Click() { customerTab->AddClick(); }
@@ -294,12 +252,12 @@ bool GoodsEditDialog::checkFields()
 void GoodsEditDialog::writeRow(const QString &code, bool deactivated)
 {
     m_host->setValue(QStringLiteral("spbh"), code);
-    m_host->setValue(QStringLiteral("spmc"), Text(Edit2->text()));
-    m_host->setValue(QStringLiteral("sptxm"), Text(Edit3->text()));
-    m_host->setValue(QStringLiteral("spgg"), Text(Edit4->text()));
-    m_host->setValue(QStringLiteral("spdwmc"), Text(ComboBox1->currentText()));
-    m_host->setValue(QStringLiteral("spflbh"), Text(ChosenCategoryCode));
-    m_host->setValue(QStringLiteral("spflmc"), Text(Edit12->text()));
+    m_host->setValue(QStringLiteral("spmc"), StoredText(Edit2->text()));
+    m_host->setValue(QStringLiteral("sptxm"), StoredText(Edit3->text()));
+    m_host->setValue(QStringLiteral("spgg"), StoredText(Edit4->text()));
+    m_host->setValue(QStringLiteral("spdwmc"), StoredText(ComboBox1->currentText()));
+    m_host->setValue(QStringLiteral("spflbh"), StoredText(ChosenCategoryCode));
+    m_host->setValue(QStringLiteral("spflmc"), StoredText(Edit12->text()));
     const QVector<GoodsNumber> &numbers = GoodsNumbers();
     const QVector<QLineEdit *> boxes = numberBoxes();
     for (int i = 0; i < numbers.size(); ++i) {
@@ -307,15 +265,8 @@ void GoodsEditDialog::writeRow(const QString &code, bool deactivated)
         ParseDecimal(boxes.at(i)->text(), &value);
         m_host->setValue(numbers.at(i).field, RoundGoodsNumber(numbers.at(i), value));
     }
-    m_host->setValue(QStringLiteral("spbz"), Text(Memo1->toPlainText()));
+    m_host->setValue(QStringLiteral("spbz"), StoredText(Memo1->toPlainText()));
     m_host->setValue(QStringLiteral("spty"), deactivated ? QStringLiteral("Y") : QStringLiteral("N"));
-}
-
-void GoodsEditDialog::rereadHost()
-{
-    if (m_host->state() != DataSet::State::Browse)
-        m_host->cancel();
-    m_host->requery();
 }
 
 void GoodsEditDialog::done(int result)
@@ -328,15 +279,14 @@ void GoodsEditDialog::done(int result)
 
 bool GoodsEditDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && IsEnter(event)) {
+    if (IsEnterKey(event)) {
         if (watched == Edit3)
             return true; // the barcode box never confirms (its look-up list took Enter first when shown)
         if (watched == Edit2 && m_nameLookup && m_nameLookup->isShown())
             return QDialog::eventFilter(watched, event);
-        const bool inCombo = watched == ComboBox1 || watched == ComboBox1->lineEdit();
-        if (inCombo && ComboBox1->view()->isVisible())
+        if (ComboListTakesEnter(watched, ComboBox1))
             return QDialog::eventFilter(watched, event); // the open list takes Enter
-        if (qobject_cast<QLineEdit *>(watched) || watched == CheckBox1 || inCombo) {
+        if (qobject_cast<QLineEdit *>(watched) || watched == CheckBox1 || watched == ComboBox1) {
             SpeedButton1Click();
             return true;
         }
@@ -366,17 +316,12 @@ void Tsp_spadd_frm::showEvent(QShowEvent *event)
 void Tsp_spadd_frm::FormShow()
 {
     ChosenCategoryCode.clear();
-    if (AutoNumberingOn()) {
-        Label1->setStyleSheet(QStringLiteral("color: blue;"));
-        Edit1->setStyleSheet(QStringLiteral("background-color: aqua;"));
-        Edit1->setReadOnly(true);
+    const bool automatic = AutoNumberingOn();
+    ShowCodeNumbering(Label1, Edit1, automatic, QStringLiteral("color: red;"));
+    if (automatic)
         Edit2->setFocus();
-    } else {
-        Label1->setStyleSheet(QStringLiteral("color: red;"));
-        Edit1->setStyleSheet(QString());
-        Edit1->setReadOnly(false);
+    else
         Edit1->setFocus();
-    }
 }
 
 void Tsp_spadd_frm::clearBoxes()
@@ -385,8 +330,7 @@ void Tsp_spadd_frm::clearBoxes()
         box->clear();
     for (QLineEdit *box : numberBoxes())
         box->clear();
-    ComboBox1->setCurrentIndex(-1);
-    ComboBox1->setEditText(QString());
+    ClearCombo(ComboBox1);
     Memo1->clear();
     ChosenCategoryCode.clear();
     customerTab->clearList();
@@ -402,63 +346,27 @@ void Tsp_spadd_frm::SpeedButton1Click()
     const bool autoNumbering = AutoNumberingOn();
     if (!checkTabs())
         return;
-    if (!autoNumbering) {
-        const QString code = Edit1->text();
-        if (code.isEmpty()) {
-            Msg::Info(GoodsMsg::CodeEmpty);
-            Edit1->setFocus();
-            return;
-        }
-        bool ok = false;
-        QSqlQuery q = Db::Exec(QStringLiteral("select 1 from sp_spb where spbh = ? limit 1"), {code}, &ok);
-        if (!ok || q.next()) {
-            Msg::Info(ok ? GoodsMsg::CodeTaken : GoodsMsg::SaveFailed);
-            Edit1->setFocus();
-            return;
-        }
-    }
+    if (!autoNumbering
+        && !CheckTypedCode(Edit1, QStringLiteral("select 1 from sp_spb where spbh = ? limit 1"), GoodsMsg::CodeEmpty,
+                           GoodsMsg::CodeTaken, GoodsMsg::SaveFailed))
+        return;
     if (!checkFields())
         return;
 
-    DataSet *goods = host();
-    QString failure;
-    bool appended = false;
-    {
-        Db::TransactionGuard tx;
-        QString code = Edit1->text();
-        if (!tx.started()) {
-            failure = GoodsMsg::SaveFailed;
-        } else if (autoNumbering) {
-            const NumberDraw draw = NextMasterCode(GoodsSeries);
-            if (!draw.ok) {
-                failure = draw.firstDrawFailed ? GoodsMsg::CodeDrawFailed : GoodsMsg::SaveFailed;
-            } else {
-                code = draw.code;
-                Edit1->setText(code);
-            }
+    // GoodsSeries' own failure message is GoodsMsg::CodeDrawFailed.
+    QString code = Edit1->text();
+    const auto prepare = [&]() -> QString {
+        if (autoNumbering) {
+            const QString failure = DrawCodeInto(GoodsSeries, Edit1, &code, GoodsMsg::SaveFailed);
+            if (!failure.isEmpty())
+                return failure;
         }
-        if (failure.isEmpty()
-            && (!customerTab->writeChanges(code) || !supplierTab->writeChanges(code)))
-            failure = GoodsMsg::SaveFailed;
-        if (failure.isEmpty()) {
-            goods->disableControls();
-            goods->append();
-            appended = true;
-            writeRow(code, false);
-            const bool posted = goods->post();
-            goods->enableControls();
-            if (!posted || !tx.commit())
-                failure = GoodsMsg::SaveFailed;
-        }
-        if (!failure.isEmpty())
-            tx.rollback();
-    }
-    if (!failure.isEmpty()) {
-        Msg::Info(failure);
-        if (appended)
-            rereadHost();
+        if (!customerTab->writeChanges(code) || !supplierTab->writeChanges(code))
+            return GoodsMsg::SaveFailed;
+        return QString();
+    };
+    if (!SaveHostRow(host(), HostRow::Append, GoodsMsg::SaveFailed, prepare, [&] { writeRow(code, false); }, true))
         return;
-    }
     customerTab->committed();
     supplierTab->committed();
     if (Msg::Ask(GoodsMsg::AddMore))

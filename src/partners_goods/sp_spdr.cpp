@@ -6,17 +6,13 @@
 #include <QPushButton>
 #include <QSqlQuery>
 
+#include "common/TypedValues.h"
 #include "partners_goods/GoodsRecords.h"
 #include "partners_goods/PartnerRecords.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 
 namespace {
-QString Text(const QString &s)
-{
-    return s.isNull() ? QStringLiteral("") : s;
-}
-
 bool PrepareGoodsRow(const MasterImportRow &row, QVariantHash *values, QString *failure)
 {
     const QString prefix = GoodsImportLayout().rowPrefix() + row.name;
@@ -76,31 +72,29 @@ bool PrepareGoodsRow(const MasterImportRow &row, QVariantHash *values, QString *
         values->insert(number.field, RoundGoodsNumber(number, value));
     }
 
-    values->insert(QStringLiteral("spgg"), Text(row.cell(3)));
+    values->insert(QStringLiteral("spgg"), StoredText(row.cell(3)));
     values->insert(QStringLiteral("spflbh"), categoryCode);
-    values->insert(QStringLiteral("spflmc"), Text(category));
+    values->insert(QStringLiteral("spflmc"), StoredText(category));
     values->insert(QStringLiteral("spdwmc"), unit);
-    values->insert(QStringLiteral("sptxm"), Text(row.cell(14)));
-    values->insert(QStringLiteral("spbz"), Text(row.cell(15)));
+    values->insert(QStringLiteral("sptxm"), StoredText(row.cell(14)));
+    values->insert(QStringLiteral("spbz"), StoredText(row.cell(15)));
     return true;
 }
 } // namespace
 
 const MasterImportLayout &GoodsImportLayout()
 {
-    static const MasterImportLayout layout = [] {
-        MasterImportLayout l;
-        l.entityWord = QStringLiteral("商品");
-        l.nameWord = QStringLiteral("名称");
-        l.table = QStringLiteral("sp_spb");
-        l.codeField = QStringLiteral("spbh");
-        l.nameField = QStringLiteral("spmc");
-        l.activeField = QStringLiteral("spty");
-        l.series = GoodsSeries;
-        l.refuseAdminCode = false;
-        l.prepareRow = PrepareGoodsRow;
-        return l;
-    }();
+    static const MasterImportLayout layout{
+        .entityWord = QStringLiteral("商品"),
+        .nameWord = QStringLiteral("名称"),
+        .table = QStringLiteral("sp_spb"),
+        .codeField = QStringLiteral("spbh"),
+        .nameField = QStringLiteral("spmc"),
+        .activeField = QStringLiteral("spty"),
+        .series = GoodsSeries,
+        .refuseAdminCode = false,
+        .prepareRow = PrepareGoodsRow,
+    };
     return layout;
 }
 
@@ -116,28 +110,13 @@ Tsp_spdr_frm::Tsp_spdr_frm(DataSet *goods, QWidget *parent)
                           QStringLiteral("改。")},
                          goods, parent)
 {
-    disconnect(SpeedButton1, &QPushButton::clicked, this, &MasterImportDialog::SpeedButton1Click);
-    connect(SpeedButton1, &QPushButton::clicked, this, &Tsp_spdr_frm::RunImport);
 }
 
-void Tsp_spdr_frm::RunImport()
+void Tsp_spdr_frm::SpeedButton1Click()
 {
     // Appending hundreds of rows must not redraw the list each time; it is
     // drawn once when the import ends, however it ends.
     host()->disableControls();
-    SpeedButton1Click();
+    MasterImportDialog::SpeedButton1Click();
     host()->enableControls();
-}
-
-bool Tsp_spdr_frm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress
-        && (watched == Edit20 || watched == CheckBox1 || watched == CheckBox2)) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            RunImport();
-            return true;
-        }
-    }
-    return MasterImportDialog::eventFilter(watched, event);
 }

@@ -19,9 +19,6 @@ public:
     explicit Tsp_spdr_frm(DataSet *goods, QWidget *parent = nullptr);
 
 public Q_SLOTS:
-    // "确定&Y": the import, with the host's views held still meanwhile.
-    void RunImport();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // "确定&Y" and Enter: the import, with the host's views held still meanwhile.
+    void SpeedButton1Click() override;
 };

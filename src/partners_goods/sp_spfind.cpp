@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
+#include "common/TypedValues.h"
 #include "common/sp_public_unit.h"
 #include "partners_goods/GoodsRecords.h"
 #include "partners_goods/PartnerRecords.h"
@@ -20,6 +21,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
+#include "reference/DialogParts.h"
 #include "reference/ReferencePicker.h"
 #include "reference/TreePickerVariables.h"
 
@@ -33,30 +35,11 @@ Tsp_spfind_frm::Tsp_spfind_frm(const QString &formName, DataSet *goods, QWidget 
 {
     setObjectName(formName);
     setWindowTitle(QStringLiteral("查询商品信息"));
-    auto edit = [this](const char *name) {
-        auto *e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        e->installEventFilter(this);
-        return e;
-    };
+    auto edit = [this](const char *name) { return NewFilteredEdit(this, name); };
     auto button = [this](const char *name) {
-        auto *b = new QPushButton(QStringLiteral("▼"), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(QStringLiteral("选择"));
-        b->setAutoDefault(false);
+        QPushButton *b = NewChooserButton(this, name, 28);
         b->setFocusPolicy(Qt::NoFocus);
-        b->setFixedWidth(28);
         return b;
-    };
-    auto combo = [this](const char *name) {
-        auto *c = new QComboBox(this);
-        c->setObjectName(QString::fromLatin1(name));
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        c->installEventFilter(this);
-        if (c->lineEdit())
-            c->lineEdit()->installEventFilter(this);
-        return c;
     };
     Edit1 = edit("Edit1");
     Edit2 = edit("Edit2");
@@ -64,12 +47,11 @@ Tsp_spfind_frm::Tsp_spfind_frm(const QString &formName, DataSet *goods, QWidget 
     Edit4 = edit("Edit4");
     Edit6 = edit("Edit6");
     Edit5 = edit("Edit5");
-    ComboBox1 = combo("ComboBox1");
+    ComboBox1 = NewFilteredCombo(this, "ComboBox1");
     Edit12 = edit("Edit12");
     Edit12->setReadOnly(true);
     SpeedButton4 = button("SpeedButton4");
-    ComboBox2 = combo("ComboBox2");
-    ComboBox2->addItems({QStringLiteral("Y"), QStringLiteral("N")});
+    ComboBox2 = NewFilteredCombo(this, "ComboBox2", {QStringLiteral("Y"), QStringLiteral("N")});
     Edit14 = edit("Edit14");
     SpeedButton3 = button("SpeedButton3");
     Edit15 = edit("Edit15");
@@ -85,10 +67,7 @@ Tsp_spfind_frm::Tsp_spfind_frm(const QString &formName, DataSet *goods, QWidget 
     QSqlQuery q = Db::Exec(QStringLiteral("select dwmc from sp_dwb order by dwmc"), {}, &ok);
     while (ok && q.next())
         ComboBox1->addItem(q.value(0).toString());
-    for (QComboBox *c : {ComboBox1, ComboBox2}) {
-        c->setCurrentIndex(-1);
-        c->setEditText(QString());
-    }
+    ClearCombo(ComboBox1);
 
     // Six rows of three fields.
     auto *grid = new QGridLayout;
@@ -121,19 +100,9 @@ Tsp_spfind_frm::Tsp_spfind_frm(const QString &formName, DataSet *goods, QWidget 
     place(4, 2, QStringLiteral("供应商料号%"), Edit16);
     place(5, 0, QStringLiteral("备注%"), Edit13);
 
-    SpeedButton1 = new QPushButton(QStringLiteral("确定&Y"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setAutoDefault(false);
-    SpeedButton2 = new QPushButton(QStringLiteral("退出&Q"), this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setAutoDefault(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SpeedButton1);
-    buttons->addWidget(SpeedButton2);
     auto *main = new QVBoxLayout(this);
     main->addLayout(grid);
-    main->addLayout(buttons);
+    main->addLayout(NewConfirmButtons(this, &SpeedButton1, &SpeedButton2));
 
     const QVector<QWidget *> order{Edit1, Edit2, Edit3, Edit4, Edit6, Edit5, ComboBox1, Edit12, ComboBox2,
                                    Edit14, Edit15, Edit82, Edit10, Edit11, Edit16, Edit13};
@@ -162,53 +131,37 @@ void Tsp_spfind_frm::FormShow()
 
 QString Tsp_spfind_frm::searchSql(QVariantList *params) const
 {
-    params->clear();
-    QString clauses;
-    auto contains = [](const QString &t) { return QStringLiteral("%") + t + QStringLiteral("%"); };
-    auto add = [&clauses, params](const QString &condition, const QVariant &value) {
-        clauses += QStringLiteral(" and ") + condition;
-        *params << value;
-    };
-    if (!Edit1->text().isEmpty())
-        add(QStringLiteral("spbh = ?"), Edit1->text());
-    if (!Edit2->text().isEmpty())
-        add(QStringLiteral("spmc like ?"), contains(Edit2->text()));
-    if (!Edit3->text().isEmpty())
-        add(QStringLiteral("sptxm like ?"), contains(Edit3->text()));
-    if (!Edit4->text().isEmpty())
-        add(QStringLiteral("spgg like ?"), contains(Edit4->text()));
+    SearchConditions where;
+    const auto contained = &SearchConditions::Contained;
+    where.exact(QStringLiteral("spbh"), Edit1->text());
+    where.contains(QStringLiteral("spmc"), Edit2->text());
+    where.contains(QStringLiteral("sptxm"), Edit3->text());
+    where.contains(QStringLiteral("spgg"), Edit4->text());
     double limit = 0;
     if (!Edit5->text().isEmpty() && ParseDecimal(Edit5->text(), &limit))
-        add(QStringLiteral("spkcsx = ?"), limit);
+        where.add(QStringLiteral("spkcsx = ?"), {limit});
     if (!Edit6->text().isEmpty() && ParseDecimal(Edit6->text(), &limit))
-        add(QStringLiteral("spkcxx = ?"), limit);
-    if (!ComboBox1->currentText().isEmpty())
-        add(QStringLiteral("spdwmc = ?"), ComboBox1->currentText());
-    if (!Edit12->text().isEmpty())
-        add(QStringLiteral("spflbh like ?"), ChosenCategoryCode + QStringLiteral("%"));
-    if (!Edit14->text().isEmpty())
-        add(QStringLiteral("spbh in (select spbh from sp_sp_khb where khbh = ?)"), Edit14->text());
-    if (!Edit15->text().isEmpty())
-        add(QStringLiteral("spbh in (select a.spbh from sp_sp_khb as a left join sp_wldwb as b "
-                           "on a.khbh = b.wldwbh where b.wldwmc like ?)"),
-            contains(Edit15->text()));
-    if (!Edit82->text().isEmpty())
-        add(QStringLiteral("spbh in (select spbh from sp_sp_khb where khlh like ?)"), contains(Edit82->text()));
-    if (!Edit10->text().isEmpty())
-        add(QStringLiteral("spbh in (select spbh from sp_sp_gysb where gysbh = ?)"), Edit10->text());
-    if (!Edit11->text().isEmpty())
-        add(QStringLiteral("spbh in (select a.spbh from sp_sp_gysb as a left join sp_wldwb as b "
-                           "on a.gysbh = b.wldwbh where b.wldwmc like ?)"),
-            contains(Edit11->text()));
-    if (!Edit16->text().isEmpty())
-        add(QStringLiteral("spbh in (select spbh from sp_sp_gysb where gyslh like ?)"), contains(Edit16->text()));
-    if (!ComboBox2->currentText().isEmpty())
-        add(QStringLiteral("spty = ?"), ComboBox2->currentText());
-    if (!Edit13->text().isEmpty())
-        add(QStringLiteral("spbz like ?"), contains(Edit13->text()));
-    if (!clauses.isEmpty())
-        clauses = QStringLiteral(" where ") + clauses.mid(5);
-    return QStringLiteral("select * from sp_spb") + clauses;
+        where.add(QStringLiteral("spkcxx = ?"), {limit});
+    where.exact(QStringLiteral("spdwmc"), ComboBox1->currentText());
+    where.subtree(QStringLiteral("spflbh"), Edit12->text(), ChosenCategoryCode);
+    where.when(Edit14->text(), QStringLiteral("spbh in (select spbh from sp_sp_khb where khbh = ?)"), Edit14->text());
+    where.when(Edit15->text(),
+               QStringLiteral("spbh in (select a.spbh from sp_sp_khb as a left join sp_wldwb as b "
+                              "on a.khbh = b.wldwbh where b.wldwmc like ?)"),
+               contained(Edit15->text()));
+    where.when(Edit82->text(), QStringLiteral("spbh in (select spbh from sp_sp_khb where khlh like ?)"),
+               contained(Edit82->text()));
+    where.when(Edit10->text(), QStringLiteral("spbh in (select spbh from sp_sp_gysb where gysbh = ?)"), Edit10->text());
+    where.when(Edit11->text(),
+               QStringLiteral("spbh in (select a.spbh from sp_sp_gysb as a left join sp_wldwb as b "
+                              "on a.gysbh = b.wldwbh where b.wldwmc like ?)"),
+               contained(Edit11->text()));
+    where.when(Edit16->text(), QStringLiteral("spbh in (select spbh from sp_sp_gysb where gyslh like ?)"),
+               contained(Edit16->text()));
+    where.exact(QStringLiteral("spty"), ComboBox2->currentText());
+    where.contains(QStringLiteral("spbz"), Edit13->text());
+    *params = where.params();
+    return where.statement(QStringLiteral("select * from sp_spb"));
 }
 
 void Tsp_spfind_frm::SpeedButton1Click()
@@ -229,10 +182,7 @@ void Tsp_spfind_frm::SpeedButton1Click()
     }
     QVariantList params;
     const QString sql = searchSql(&params);
-    m_host->close();
-    m_host->setSql(sql);
-    m_host->setParams(params);
-    if (!m_host->open())
+    if (!ReopenHost(m_host, sql, params))
         Msg::Info(GoodsMsg::SearchFailed);
 }
 
@@ -243,10 +193,7 @@ void Tsp_spfind_frm::SpeedButton2Click()
 
 void Tsp_spfind_frm::SpeedButton4Click()
 {
-    if (OpenReferencePicker(sp_flselect_frm, GoodsCategoryPick.PickState)) {
-        ChosenCategoryCode = GoodsCategoryPick.NodeCode;
-        Edit12->setText(GoodsCategoryPick.NodeText);
-    }
+    PickTreeNodeInto(sp_flselect_frm, GoodsCategoryPick, &ChosenCategoryCode, Edit12);
 }
 
 void Tsp_spfind_frm::SpeedButton3Click()
@@ -270,15 +217,11 @@ void Tsp_spfind_frm::done(int result)
 
 bool Tsp_spfind_frm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            for (QComboBox *c : {ComboBox1, ComboBox2})
-                if ((watched == c || watched == c->lineEdit()) && c->view()->isVisible())
-                    return QDialog::eventFilter(watched, event); // the open list takes Enter
-            SpeedButton1Click();
-            return true;
-        }
+    if (IsEnterKey(event)) {
+        if (ComboListTakesEnter(watched, ComboBox1) || ComboListTakesEnter(watched, ComboBox2))
+            return QDialog::eventFilter(watched, event); // the open list takes Enter
+        SpeedButton1Click();
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

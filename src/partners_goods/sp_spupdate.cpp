@@ -12,6 +12,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
+#include "reference/DialogParts.h"
 
 Tsp_spupdate_frm::Tsp_spupdate_frm(DataSet *goods, DataSet *customerPrices, DataSet *supplierPrices,
                                    QWidget *parent)
@@ -64,40 +65,18 @@ void Tsp_spupdate_frm::SpeedButton1Click()
     if (!checkTabs() || !checkFields())
         return;
 
-    DataSet *goods = host();
     const QString code = Edit1->text();
-    QString failure;
-    bool edited = false;
-    {
-        Db::TransactionGuard tx;
-        if (!tx.started())
-            failure = GoodsMsg::SaveFailed;
-        if (failure.isEmpty() && !customerTab->writeChanges(code))
-            failure = GoodsMsg::CustomerSaveFailed;
-        if (failure.isEmpty() && !supplierTab->writeChanges(code))
-            failure = GoodsMsg::SupplierSaveFailed;
-        if (failure.isEmpty()) {
-            goods->disableControls();
-            edited = goods->edit();
-            bool posted = false;
-            if (edited) {
-                writeRow(code, CheckBox1->isChecked());
-                posted = goods->post();
-            }
-            goods->enableControls();
-            if (!posted || !tx.commit())
-                failure = GoodsMsg::SaveFailed;
-        }
-        if (!failure.isEmpty())
-            tx.rollback();
-    }
-    if (!failure.isEmpty()) {
-        // The price lists keep their changes: another "确定&Y" writes them all again.
-        Msg::Info(failure);
-        if (edited)
-            rereadHost();
+    const auto prepare = [&]() -> QString {
+        if (!customerTab->writeChanges(code))
+            return GoodsMsg::CustomerSaveFailed;
+        if (!supplierTab->writeChanges(code))
+            return GoodsMsg::SupplierSaveFailed;
+        return QString();
+    };
+    // On failure the price lists keep their changes: another "确定&Y" writes them all again.
+    if (!SaveHostRow(host(), HostRow::Edit, GoodsMsg::SaveFailed, prepare,
+                     [&] { writeRow(code, CheckBox1->isChecked()); }, true))
         return;
-    }
     customerTab->committed();
     supplierTab->committed();
     accept();

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <type_traits>
 
+#include "common/TypedValues.h"
 #include "common/sp_public_unit.h"
 #include "partners_goods/PartnerRecords.h"
 #include "partners_goods/TickDateEdit.h"
@@ -24,6 +25,7 @@
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
 #include "platform/grid/DBGridEh.h"
+#include "reference/DialogParts.h"
 #include "reference/NameLookup.h"
 #include "reference/NextMasterCode.h"
 #include "reference/ReferencePicker.h"
@@ -31,8 +33,6 @@
 #include "reference/sp_ryselect.h"
 
 namespace {
-const QString Aqua = QStringLiteral("background-color: aqua;");
-
 // Whether the statement finds a row; ok false when it fails.
 bool Found(const QString &sql, const QString &value, bool *ok)
 {
@@ -78,11 +78,6 @@ bool ComboOffers(const QComboBox *combo, const QString &text)
 {
     return combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
 }
-
-bool IsEnter(const QKeyEvent *e)
-{
-    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-}
 } // namespace
 
 // ---------------------------------------------------------------- shared part
@@ -101,36 +96,9 @@ PartnerEditDialog::PartnerEditDialog(const QString &formName, const QString &cap
 
 void PartnerEditDialog::buildUi()
 {
-    auto edit = [this](const char *name, bool readOnly = false) {
-        auto *e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        e->installEventFilter(this);
-        if (readOnly) {
-            e->setReadOnly(true);
-            e->setStyleSheet(Aqua);
-        }
-        return e;
-    };
-    auto combo = [this](const char *name, const QStringList &offers) {
-        auto *c = new QComboBox(this);
-        c->setObjectName(QString::fromLatin1(name));
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        c->addItems(offers);
-        c->setCurrentIndex(-1);
-        c->setEditText(QString());
-        c->installEventFilter(this);
-        c->lineEdit()->installEventFilter(this);
-        return c;
-    };
-    auto chooser = [this](const char *name) {
-        auto *b = new QPushButton(QStringLiteral("▼"), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(QStringLiteral("选择"));
-        b->setAutoDefault(false);
-        b->setFixedWidth(24);
-        return b;
-    };
+    auto edit = [this](const char *name, bool readOnly = false) { return NewFilteredEdit(this, name, readOnly); };
+    auto combo = [this](const char *name, const QStringList &offers) { return NewFilteredCombo(this, name, offers); };
+    auto chooser = [this](const char *name) { return NewChooserButton(this, name, 24); };
     auto date = [this](const char *name) {
         auto *d = new TickDateEdit(QString::fromLatin1(name), this);
         d->dateEdit()->installEventFilter(this);
@@ -360,23 +328,12 @@ void PartnerEditDialog::buildUi()
     pageLayout->addLayout(contactBody);
     PageControl1->addTab(page, QStringLiteral("联系人"));
 
-    SpeedButton1 = new QPushButton(QStringLiteral("确定&Y"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setAutoDefault(false);
-    SpeedButton2 = new QPushButton(QStringLiteral("退出&Q"), this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setAutoDefault(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SpeedButton1);
-    buttons->addWidget(SpeedButton2);
-
     auto *main = new QVBoxLayout(this);
     main->addLayout(grid);
     main->addWidget(staffBox);
     main->addLayout(memos);
     main->addWidget(PageControl1);
-    main->addLayout(buttons);
+    main->addLayout(NewConfirmButtons(this, &SpeedButton1, &SpeedButton2));
     main->setSizeConstraint(QLayout::SetFixedSize);
 
     // The look-up list filters the name box's keys before the dialog does.
@@ -413,8 +370,7 @@ void PartnerEditDialog::fillLookupCombos()
         QSqlQuery q = Db::Exec(QString::fromLatin1(l.sql));
         while (q.next())
             l.combo->addItem(q.value(0).toString());
-        l.combo->setCurrentIndex(-1);
-        l.combo->setEditText(QString());
+        ClearCombo(l.combo);
     }
 }
 
@@ -427,34 +383,22 @@ void PartnerEditDialog::SpeedButton2Click()
 
 void PartnerEditDialog::SpeedButton15Click()
 {
-    if (OpenReferencePicker(sp_wldwflselect_frm, PartnerCategoryPick.PickState)) {
-        ChosenCategoryCode = PartnerCategoryPick.NodeCode;
-        Edit3->setText(PartnerCategoryPick.NodeText);
-    }
+    PickTreeNodeInto(sp_wldwflselect_frm, PartnerCategoryPick, &ChosenCategoryCode, Edit3);
 }
 
 void PartnerEditDialog::SpeedButton4Click()
 {
-    if (OpenReferencePicker(sp_dqselect_frm, RegionPick.PickState)) {
-        ChosenRegionCode = RegionPick.NodeCode;
-        Edit60->setText(RegionPick.NodeText);
-    }
+    PickTreeNodeInto(sp_dqselect_frm, RegionPick, &ChosenRegionCode, Edit60);
 }
 
 void PartnerEditDialog::SpeedButton3Click()
 {
-    if (OpenReferencePicker(sp_hyselect_frm, IndustryPick.PickState)) {
-        ChosenIndustryCode = IndustryPick.NodeCode;
-        Edit63->setText(IndustryPick.NodeText);
-    }
+    PickTreeNodeInto(sp_hyselect_frm, IndustryPick, &ChosenIndustryCode, Edit63);
 }
 
 void PartnerEditDialog::SpeedButton17Click()
 {
-    if (OpenReferencePicker(sp_bmselect_frm, DepartmentPick.PickState)) {
-        ChosenDepartmentCode = DepartmentPick.NodeCode;
-        Edit25->setText(DepartmentPick.NodeText);
-    }
+    PickTreeNodeInto(sp_bmselect_frm, DepartmentPick, &ChosenDepartmentCode, Edit25);
 }
 
 void PartnerEditDialog::pickStaff(QLineEdit *code, QLineEdit *name)
@@ -683,22 +627,13 @@ void PartnerEditDialog::writePartnerRow(const QString &code, bool deactivated)
     text("ty", deactivated ? QStringLiteral("Y") : QStringLiteral("N"));
 }
 
-void PartnerEditDialog::rereadHost()
-{
-    if (m_host->state() != DataSet::State::Browse)
-        m_host->cancel();
-    m_host->requery();
-}
-
 void PartnerEditDialog::clearPartnerBoxes()
 {
     for (QLineEdit *e : {Edit50, Edit51, Edit3, Edit52, Edit53, Edit54, Edit55, Edit56, Edit57, Edit60, Edit63,
                          Edit68, Edit61, Edit62, Edit4, Edit5, Edit64, Edit65, Edit66, Edit67, Edit25})
         e->clear();
-    for (QComboBox *c : {ComboBox51, ComboBox50, ComboBox61, ComboBox63, ComboBox60}) {
-        c->setCurrentIndex(-1);
-        c->setEditText(QString());
-    }
+    for (QComboBox *c : {ComboBox51, ComboBox50, ComboBox61, ComboBox63, ComboBox60})
+        ClearCombo(c);
     Memo1->clear();
     Memo2->clear();
     ChosenCategoryCode.clear();
@@ -850,7 +785,7 @@ bool PartnerEditDialog::eventFilter(QObject *watched, QEvent *event)
         else if (watched == Edit66)
             Edit66Exit();
     }
-    if (event->type() != QEvent::KeyPress || !IsEnter(static_cast<QKeyEvent *>(event)))
+    if (!IsEnterKey(event))
         return QDialog::eventFilter(watched, event);
 
     // Enter in a contact field saves the contact being edited.
@@ -868,7 +803,7 @@ bool PartnerEditDialog::eventFilter(QObject *watched, QEvent *event)
     }
     // In a combo, Enter confirms only while its list is closed.
     for (QComboBox *c : {ComboBox51, ComboBox50, ComboBox61, ComboBox63, ComboBox60})
-        if ((watched == c || watched == c->lineEdit()) && c->view()->isVisible())
+        if (ComboListTakesEnter(watched, c))
             return QDialog::eventFilter(watched, event);
     if (watched == Edit51 && m_lookup && m_lookup->isShown())
         return QDialog::eventFilter(watched, event); // the look-up list takes it
@@ -912,10 +847,7 @@ void Tsp_wldwadd_frm::FormShow()
     ChosenDepartmentCode.clear();
     for (TickDateEdit *d : {DateTimePicker1, DateTimePicker20, DateTimePicker22, DateTimePicker24})
         d->reset();
-    const bool automatic = AutoNumberingOn();
-    Label50->setStyleSheet(automatic ? QStringLiteral("color: blue;") : QStringLiteral("color: red;"));
-    Edit50->setReadOnly(automatic);
-    Edit50->setStyleSheet(automatic ? Aqua : QString());
+    ShowCodeNumbering(Label50, Edit50, AutoNumberingOn(), QStringLiteral("color: red;"));
     focusFirstBox();
 }
 
@@ -934,25 +866,16 @@ void Tsp_wldwadd_frm::SpeedButton1Click()
         return;
     commitDates();
 
-    QString failure;
-    bool appended = false;
-    {
-        Db::TransactionGuard tx;
-        QString code = Edit50->text();
-        if (!tx.started()) {
-            failure = PartnerMsg::SaveFailed;
-        } else if (automatic) {
-            const NumberDraw draw = NextMasterCode(PartnerSeries);
-            if (!draw.ok) {
-                failure = draw.firstDrawFailed ? PartnerSeries.failureMessage : PartnerMsg::SaveFailed;
-            } else {
-                code = draw.code;
-                Edit50->setText(code);
-            }
+    QString code = Edit50->text();
+    const auto prepare = [&]() -> QString {
+        if (automatic) {
+            const QString failure = DrawCodeInto(PartnerSeries, Edit50, &code, PartnerMsg::SaveFailed);
+            if (!failure.isEmpty())
+                return failure;
         }
         // The contacts in the order they were added, then the partner row.
         DataSet *contacts = ClientDataSet1;
-        for (int r = 0; failure.isEmpty() && r < contacts->recordCount(); ++r) {
+        for (int r = 0; r < contacts->recordCount(); ++r) {
             QVariantList values{code};
             for (const char *f : {"xm", "bm", "lxdh", "zw", "xb", "bz"})
                 values << StoredText(contacts->valueAt(r, QString::fromLatin1(f)).toString());
@@ -960,24 +883,12 @@ void Tsp_wldwadd_frm::SpeedButton1Click()
                                           "values (?, ?, ?, ?, ?, ?, ?)"),
                            values)
                 != 1)
-                failure = PartnerMsg::SaveFailed;
+                return PartnerMsg::SaveFailed;
         }
-        if (failure.isEmpty()) {
-            host()->append();
-            appended = true;
-            writePartnerRow(code, false);
-            if (!host()->post() || !tx.commit())
-                failure = PartnerMsg::SaveFailed;
-        }
-        if (!failure.isEmpty())
-            tx.rollback();
-    }
-    if (!failure.isEmpty()) {
-        Msg::Info(failure);
-        if (appended)
-            rereadHost();
+        return QString();
+    };
+    if (!SaveHostRow(host(), HostRow::Append, PartnerMsg::SaveFailed, prepare, [&] { writePartnerRow(code, false); }))
         return;
-    }
     if (Msg::Ask(PartnerMsg::AddMore))
         clearForNext();
     else

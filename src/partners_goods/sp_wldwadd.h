@@ -142,8 +142,6 @@ protected:
     void commitDates();
     // Sets every column of the host's row being appended or edited.
     void writePartnerRow(const QString &code, bool deactivated);
-    // After a failed save: the opener shows only what is stored.
-    void rereadHost();
     // Empties every box and the four codes; dates today, unticked.
     void clearPartnerBoxes();
     void focusFirstBox();

@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 
+#include "common/TypedValues.h"
 #include "partners_goods/PartnerRecords.h"
 #include "platform/db/Database.h"
 
@@ -154,19 +155,17 @@ bool PreparePartnerRow(const MasterImportRow &row, QVariantHash *values, QString
 
 const MasterImportLayout &PartnerImportLayout()
 {
-    static const MasterImportLayout layout = [] {
-        MasterImportLayout l;
-        l.entityWord = QStringLiteral("往来单位");
-        l.nameWord = QStringLiteral("名称");
-        l.table = QStringLiteral("sp_wldwb");
-        l.codeField = QStringLiteral("wldwbh");
-        l.nameField = QStringLiteral("wldwmc");
-        l.activeField = QStringLiteral("ty");
-        l.series = PartnerSeries;
-        l.refuseAdminCode = false;
-        l.prepareRow = PreparePartnerRow;
-        return l;
-    }();
+    static const MasterImportLayout layout{
+        .entityWord = QStringLiteral("往来单位"),
+        .nameWord = QStringLiteral("名称"),
+        .table = QStringLiteral("sp_wldwb"),
+        .codeField = QStringLiteral("wldwbh"),
+        .nameField = QStringLiteral("wldwmc"),
+        .activeField = QStringLiteral("ty"),
+        .series = PartnerSeries,
+        .refuseAdminCode = false,
+        .prepareRow = PreparePartnerRow,
+    };
     return layout;
 }
 

@@ -14,12 +14,14 @@
 #include <QVBoxLayout>
 
 #include "common/DateFormats.h"
+#include "common/TypedValues.h"
 #include "common/sp_public_unit.h"
 #include "partners_goods/PartnerRecords.h"
 #include "partners_goods/TickDateEdit.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
+#include "reference/DialogParts.h"
 #include "reference/ReferencePicker.h"
 #include "reference/TreePickerVariables.h"
 #include "reference/sp_ryselect.h"
@@ -46,43 +48,15 @@ Tsp_wldwfind_frm::Tsp_wldwfind_frm(const QString &formName, DataSet *partners, Q
         QSqlQuery q = Db::Exec(QString::fromLatin1(l.sql));
         while (q.next())
             l.combo->addItem(q.value(0).toString());
-        l.combo->setCurrentIndex(-1);
-        l.combo->setEditText(QString());
+        ClearCombo(l.combo);
     }
 }
 
 void Tsp_wldwfind_frm::buildUi()
 {
-    auto edit = [this](const char *name, bool readOnly = false) {
-        auto *e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        e->installEventFilter(this);
-        if (readOnly) {
-            e->setReadOnly(true);
-            e->setStyleSheet(QStringLiteral("background-color: aqua;"));
-        }
-        return e;
-    };
-    auto combo = [this](const char *name, const QStringList &items) {
-        auto *c = new QComboBox(this);
-        c->setObjectName(QString::fromLatin1(name));
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        c->addItems(items);
-        c->setCurrentIndex(-1);
-        c->setEditText(QString());
-        c->installEventFilter(this);
-        c->lineEdit()->installEventFilter(this);
-        return c;
-    };
-    auto chooser = [this](const char *name) {
-        auto *b = new QPushButton(QStringLiteral("▼"), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(QStringLiteral("选择"));
-        b->setAutoDefault(false);
-        b->setFixedWidth(24);
-        return b;
-    };
+    auto edit = [this](const char *name, bool readOnly = false) { return NewFilteredEdit(this, name, readOnly); };
+    auto combo = [this](const char *name, const QStringList &offers) { return NewFilteredCombo(this, name, offers); };
+    auto chooser = [this](const char *name) { return NewChooserButton(this, name, 24); };
     auto date = [this](const char *name) {
         auto *d = new TickDateEdit(QString::fromLatin1(name), this);
         d->dateEdit()->installEventFilter(this);
@@ -190,19 +164,9 @@ void Tsp_wldwfind_frm::buildUi()
     place("成交日期", row({DateTimePicker11, label("到"), DateTimePicker12}));
     place("终止日期", row({DateTimePicker13, label("到"), DateTimePicker14}));
 
-    SpeedButton1 = new QPushButton(QStringLiteral("确定&Y"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setAutoDefault(false);
-    SpeedButton2 = new QPushButton(QStringLiteral("退出&Q"), this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setAutoDefault(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SpeedButton1);
-    buttons->addWidget(SpeedButton2);
     auto *main = new QVBoxLayout(this);
     main->addLayout(grid);
-    main->addLayout(buttons);
+    main->addLayout(NewConfirmButtons(this, &SpeedButton1, &SpeedButton2));
 
     connect(SpeedButton1, &QPushButton::clicked, this, &Tsp_wldwfind_frm::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &Tsp_wldwfind_frm::SpeedButton2Click);
@@ -276,26 +240,12 @@ bool Tsp_wldwfind_frm::buildSearch(QString *sql, QVariantList *params)
                             DateTimePicker12, DateTimePicker13, DateTimePicker14})
         d->commitTyping();
 
-    QString clause;
-    params->clear();
-    auto exact = [&](const char *field, const QString &text) {
-        if (text.isEmpty())
-            return;
-        clause += QStringLiteral(" and %1 = ?").arg(QLatin1String(field));
-        *params << text;
-    };
-    auto contains = [&](const char *field, const QString &text) {
-        if (text.isEmpty())
-            return;
-        clause += QStringLiteral(" and %1 like ?").arg(QLatin1String(field));
-        *params << QStringLiteral("%") + text + QStringLiteral("%");
-    };
+    SearchConditions where;
+    auto exact = [&](const char *field, const QString &text) { where.exact(QLatin1String(field), text); };
+    auto contains = [&](const char *field, const QString &text) { where.contains(QLatin1String(field), text); };
     // A tree reference: its subtree, by the hidden code behind a filled box.
     auto subtree = [&](const char *field, QLineEdit *box, const QString &code) {
-        if (box->text().isEmpty())
-            return;
-        clause += QStringLiteral(" and %1 like ?").arg(QLatin1String(field));
-        *params << code + QStringLiteral("%");
+        where.subtree(QLatin1String(field), box->text(), code);
     };
     auto range = [&](const NumberRange &r) {
         double a = 0, b = 0;
@@ -307,19 +257,15 @@ bool Tsp_wldwfind_frm::buildSearch(QString *sql, QVariantList *params)
             a = b;
         if (!hasB)
             b = a;
-        clause += QStringLiteral(" and %1 >= ? and %1 <= ?").arg(QLatin1String(r.field));
-        *params << qMin(a, b) << qMax(a, b);
+        where.add(QStringLiteral("%1 >= ? and %1 <= ?").arg(QLatin1String(r.field)), {qMin(a, b), qMax(a, b)});
     };
     // Dates: from the "from" day, to before the day after the "to" day.
     auto dates = [&](const char *field, TickDateEdit *from, TickDateEdit *to) {
-        if (from->isChecked()) {
-            clause += QStringLiteral(" and %1 >= ?").arg(QLatin1String(field));
-            *params << from->date().toString(DateFormats::ShortDate);
-        }
-        if (to->isChecked()) {
-            clause += QStringLiteral(" and %1 < ?").arg(QLatin1String(field));
-            *params << to->date().addDays(1).toString(DateFormats::ShortDate);
-        }
+        if (from->isChecked())
+            where.add(QStringLiteral("%1 >= ?").arg(QLatin1String(field)), {from->date().toString(DateFormats::ShortDate)});
+        if (to->isChecked())
+            where.add(QStringLiteral("%1 < ?").arg(QLatin1String(field)),
+                      {to->date().addDays(1).toString(DateFormats::ShortDate)});
     };
 
     exact("wldwbh", Edit50->text());
@@ -356,9 +302,8 @@ bool Tsp_wldwfind_frm::buildSearch(QString *sql, QVariantList *params)
     dates("cjrq", DateTimePicker11, DateTimePicker12);
     dates("zzrq", DateTimePicker13, DateTimePicker14);
 
-    if (!clause.isEmpty())
-        clause = QStringLiteral(" where") + clause.mid(4);
-    *sql = QStringLiteral("select * from sp_wldwb") + clause;
+    *params = where.params();
+    *sql = where.statement(QStringLiteral("select * from sp_wldwb"));
     return true;
 }
 
@@ -368,11 +313,8 @@ void Tsp_wldwfind_frm::SpeedButton1Click()
     QVariantList params;
     if (!buildSearch(&sql, &params))
         return;
-    m_host->close();
-    m_host->setSql(sql);
-    m_host->setParams(params);
     QString error;
-    if (!m_host->open(&error))
+    if (!ReopenHost(m_host, sql, params, &error))
         Msg::Info(error);
 }
 
@@ -383,34 +325,22 @@ void Tsp_wldwfind_frm::SpeedButton2Click()
 
 void Tsp_wldwfind_frm::SpeedButton15Click()
 {
-    if (OpenReferencePicker(sp_wldwflselect_frm, PartnerCategoryPick.PickState)) {
-        ChosenCategoryCode = PartnerCategoryPick.NodeCode;
-        Edit3->setText(PartnerCategoryPick.NodeText);
-    }
+    PickTreeNodeInto(sp_wldwflselect_frm, PartnerCategoryPick, &ChosenCategoryCode, Edit3);
 }
 
 void Tsp_wldwfind_frm::SpeedButton4Click()
 {
-    if (OpenReferencePicker(sp_dqselect_frm, RegionPick.PickState)) {
-        ChosenRegionCode = RegionPick.NodeCode;
-        Edit60->setText(RegionPick.NodeText);
-    }
+    PickTreeNodeInto(sp_dqselect_frm, RegionPick, &ChosenRegionCode, Edit60);
 }
 
 void Tsp_wldwfind_frm::SpeedButton3Click()
 {
-    if (OpenReferencePicker(sp_hyselect_frm, IndustryPick.PickState)) {
-        ChosenIndustryCode = IndustryPick.NodeCode;
-        Edit61->setText(IndustryPick.NodeText);
-    }
+    PickTreeNodeInto(sp_hyselect_frm, IndustryPick, &ChosenIndustryCode, Edit61);
 }
 
 void Tsp_wldwfind_frm::SpeedButton17Click()
 {
-    if (OpenReferencePicker(sp_bmselect_frm, DepartmentPick.PickState)) {
-        ChosenDepartmentCode = DepartmentPick.NodeCode;
-        Edit25->setText(DepartmentPick.NodeText);
-    }
+    PickTreeNodeInto(sp_bmselect_frm, DepartmentPick, &ChosenDepartmentCode, Edit25);
 }
 
 void Tsp_wldwfind_frm::SpeedButton7Click()
@@ -449,15 +379,12 @@ void Tsp_wldwfind_frm::done(int result)
 
 bool Tsp_wldwfind_frm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            for (QComboBox *c : {ComboBox51, ComboBox50, ComboBox53, ComboBox55, ComboBox52, ComboBox56})
-                if ((watched == c || watched == c->lineEdit()) && c->view()->isVisible())
-                    return QDialog::eventFilter(watched, event); // the open list takes Enter
-            SpeedButton1Click();
-            return true;
-        }
+    if (IsEnterKey(event)) {
+        for (QComboBox *c : {ComboBox51, ComboBox50, ComboBox53, ComboBox55, ComboBox52, ComboBox56})
+            if (ComboListTakesEnter(watched, c))
+                return QDialog::eventFilter(watched, event); // the open list takes Enter
+        SpeedButton1Click();
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

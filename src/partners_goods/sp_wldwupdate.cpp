@@ -12,6 +12,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
+#include "reference/DialogParts.h"
 
 Tsp_wldwupdate_frm::Tsp_wldwupdate_frm(DataSet *partners, DataSet *contacts, QWidget *parent)
     : Tsp_wldwupdate_frm(QStringLiteral("sp_wldwupdate_frm"), partners, contacts, parent)
@@ -110,33 +111,10 @@ void Tsp_wldwupdate_frm::SpeedButton1Click()
 
     DataSet *ds = host();
     const QString code = ds->text(QStringLiteral("wldwbh")); // never changes
-    QString failure;
-    bool edited = false;
-    {
-        Db::TransactionGuard tx;
-        if (!tx.started())
-            failure = PartnerMsg::SaveFailed;
-        else if (!ClientDataSet1->applyUpdates())
-            failure = PartnerMsg::ContactsSaveFailed;
-        if (failure.isEmpty()) {
-            edited = ds->edit();
-            if (!edited)
-                failure = PartnerMsg::SaveFailed;
-        }
-        if (failure.isEmpty()) {
-            writePartnerRow(code, CheckBox1->isChecked());
-            if (!ds->post() || !tx.commit())
-                failure = PartnerMsg::SaveFailed;
-        }
-        if (!failure.isEmpty())
-            tx.rollback();
-    }
-    if (!failure.isEmpty()) {
-        Msg::Info(failure);
-        if (edited)
-            rereadHost();
+    const auto prepare = [&] { return ClientDataSet1->applyUpdates() ? QString() : PartnerMsg::ContactsSaveFailed; };
+    if (!SaveHostRow(ds, HostRow::Edit, PartnerMsg::SaveFailed, prepare,
+                     [&] { writePartnerRow(code, CheckBox1->isChecked()); }))
         return;
-    }
     ClientDataSet1->mergeChangeLog();
     accept();
 }

@@ -14,11 +14,13 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "common/sp_public_unit.h"
 #include "platform/db/DataSet.h"
 #include "platform/dialogs/Messages.h"
 #include "platform/grid/DBGridEh.h"
+#include "reference/StatusChoice.h"
 #include "reference/TreeCode.h"
 
 namespace PickerUi {
@@ -86,19 +88,9 @@ GoodsListPicker::GoodsListPicker(const Spec &spec, QWidget *parent) : QDialog(pa
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     if (spec.statusChoice) {
-        RadioGroup1 = new QGroupBox(left);
-        RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-        auto *statusLayout = new QHBoxLayout(RadioGroup1);
-        statusLayout->setContentsMargins(4, 2, 4, 2);
-        const QStringList items{QStringLiteral("正常"), QStringLiteral("停用"), QStringLiteral("全部")};
-        for (int i = 0; i < items.size(); ++i) {
-            auto *r = new QRadioButton(items.at(i), RadioGroup1);
-            r->setObjectName(QStringLiteral("RadioGroup1_%1").arg(i));
-            statusLayout->addWidget(r);
-            m_status << r;
+        RadioGroup1 = NewStatusChoice(left, &m_status);
+        for (QRadioButton *r : m_status)
             connect(r, &QRadioButton::clicked, this, [this] { statusClicked(); });
-        }
-        m_status.first()->setChecked(true);
         leftLayout->addWidget(RadioGroup1);
     }
     m_tree = new QTreeWidget(left);
@@ -220,36 +212,27 @@ void GoodsListPicker::buildTree()
 
 int GoodsListPicker::statusIndex() const
 {
-    for (int i = 0; i < m_status.size(); ++i)
-        if (m_status.at(i)->isChecked())
-            return i;
-    return 0;
+    return CheckedIndex(m_status);
 }
 
 void GoodsListPicker::setStatusIndex(int index)
 {
-    if (index >= 0 && index < m_status.size())
-        m_status.at(index)->setChecked(true);
+    SetCheckedIndex(m_status, index);
 }
 
 QString GoodsListPicker::selectedNodeCode() const
 {
-    QTreeWidgetItem *item = m_tree->currentItem();
-    return item ? TreeNodeCode(item) : TreeCode::Root;
+    return SelectedNodeCode(m_tree);
 }
 
 bool GoodsListPicker::selectNode(const QString &code)
 {
-    QTreeWidgetItem *item = FindTreeNode(m_tree, code);
-    if (item)
-        m_tree->setCurrentItem(item);
-    return item != nullptr;
+    return SelectTreeNode(m_tree, code);
 }
 
 void GoodsListPicker::selectRoot()
 {
-    if (m_tree->topLevelItemCount() > 0)
-        m_tree->setCurrentItem(m_tree->topLevelItem(0));
+    SelectTreeRoot(m_tree);
 }
 
 bool GoodsListPicker::reopen(const QString &sql, const QVariantList &params, const QString &failureMessage)
@@ -280,6 +263,30 @@ void GoodsListPicker::reloadStock()
 bool GoodsListPicker::continuousSelection() const
 {
     return !CheckBox1->isHidden() && CheckBox1->isChecked();
+}
+
+bool GoodsListPicker::rowChosen(const DataSet *picked)
+{
+    if (picked->isOpen() && !picked->isEmpty())
+        return true;
+    Msg::Info(PickerMsg::NothingChosen);
+    return false;
+}
+
+void GoodsListPicker::appendChosen(const DataSet &picked, const AppendRules &rules)
+{
+    if (AppendPickedGoods(picked, m_sink, rules) == AppendResult::Appended && !continuousSelection())
+        accept();
+}
+
+void GoodsListPicker::runDialog(const std::function<QDialog *()> &create)
+{
+    try {
+        std::unique_ptr<QDialog> dialog(create());
+        if (dialog)
+            dialog->exec();
+    } catch (...) {
+    }
 }
 
 void GoodsListPicker::FormShow()

@@ -18,11 +18,14 @@
 //  - rows of disabled goods (spty "Y") are drawn in red; title clicks sort
 //    the loaded rows; Esc closes; Enter in a quick-search box searches.
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QVector>
+#include <functional>
 
 #include "pickers_stock/PickedGoods.h"
+#include "platform/dialogs/Messages.h"
 #include "platform/grid/DataSetModel.h"
 
 class DataSet;
@@ -114,6 +117,16 @@ protected:
     // Whether "连续选择" is shown (not hidden by a mode) and ticked.
     bool continuousSelection() const;
 
+    // "选中": whether `picked` is open with a current row; "没有选中数据!"
+    // when not.
+    static bool rowChosen(const DataSet *picked);
+    // Appends the goods of `picked`'s current row to the sink by `rules`;
+    // after an append the picker closes unless "连续选择" is ticked.
+    void appendChosen(const DataSet &picked, const AppendRules &rules = {});
+    // Runs a search dialog of the picker; failures to create or run it are
+    // swallowed.
+    void runDialog(const std::function<QDialog *()> &create);
+
     void showEvent(QShowEvent *event) override;
     // Every way of closing: writes the tick of "连续选择" when the box is shown.
     void done(int result) override;
@@ -142,3 +155,37 @@ void CountFooter(DBGridColumn &column);
 // A label over the sum of another column: "总计" under ckmc, the sum under kcsl.
 void SumFooter(DBGridColumn &column);
 } // namespace PickerUi
+
+// The opening of a picker bound to one partner (the partner-goods pickers,
+// OpenSupplierGoodsPicker and OpenCustomerGoodsPicker, and the latest-trade
+// pickers) by an entry or edit dialog; Picker::PickerSide() names its side:
+//  1. an empty partner code shows the kind's message ("供应商编号不能为空!",
+//     "客户编号不能为空!", "往来单位编号不能为空!") and opens nothing;
+//  2. a kept picker loaded for another partner gets that partner's first
+//     100 rows;
+//  3. the shared record gets the partner and the dialog's caller code;
+//  4. the picker is created when the variable is empty and shown modally.
+// Failures of steps 2 to 4 are swallowed. False only for step 1.
+template <class Picker>
+bool OpenPartnerBoundPicker(QPointer<Picker> &picker, const LineSink &sink, const QString &partnerCode,
+                            QWidget *parent)
+{
+    if (partnerCode.isEmpty()) {
+        if (sink.kind)
+            Msg::Info(sink.kind->partnerEmptyMessage());
+        return false;
+    }
+    try {
+        const auto side = Picker::PickerSide();
+        if (picker && picker->partner() != partnerCode && !picker->LoadPartner(partnerCode))
+            return true;
+        *side.contextPartner = partnerCode;
+        *side.contextCode = side.targetCode(sink);
+        if (!picker)
+            picker = new Picker(parent);
+        picker->setLineSink(sink);
+        picker->exec();
+    } catch (...) {
+    }
+    return true;
+}

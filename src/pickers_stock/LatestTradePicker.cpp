@@ -126,12 +126,7 @@ void LatestTradePicker::TreeView1DblClick()
 
 void LatestTradePicker::SpeedButton2Click()
 {
-    try {
-        std::unique_ptr<QDialog> dialog(createFindDialog());
-        if (dialog)
-            dialog->exec();
-    } catch (...) {
-    }
+    runDialog([this] { return createFindDialog(); });
 }
 
 void LatestTradePicker::SpeedButton7Click()
@@ -141,10 +136,8 @@ void LatestTradePicker::SpeedButton7Click()
 
 void LatestTradePicker::SpeedButton3Click()
 {
-    if (!ADOQuery1->isOpen() || ADOQuery1->isEmpty()) {
-        Msg::Info(PickerMsg::NothingChosen);
+    if (!rowChosen(ADOQuery1))
         return;
-    }
     const LineSink &sink = lineSink();
     const int code = m_side.targetCode(sink);
     if (code == 0 || *m_side.contextCode != code)
@@ -152,8 +145,7 @@ void LatestTradePicker::SpeedButton3Click()
     AppendRules rules;
     rules.refuseDisabled = false;
     rules.priceColumn = QStringLiteral("avgwqszjdj");
-    if (AppendPickedGoods(*ADOQuery1, sink, rules) == AppendResult::Appended && !continuousSelection())
-        accept();
+    appendChosen(*ADOQuery1, rules);
 }
 
 // ---------------------------------------------------------------- search dialog
@@ -228,41 +220,14 @@ QDialog *Tsp_khspzjjhjlselect_frm::createFindDialog()
 
 // ---------------------------------------------------------------- openers
 
-namespace {
-
-template <class Picker>
-bool OpenLatestTrade(QPointer<Picker> &picker, const LineSink &sink, const QString &partnerCode, QWidget *parent)
-{
-    if (partnerCode.isEmpty()) {
-        if (sink.kind)
-            Msg::Info(sink.kind->partnerEmptyMessage());
-        return false;
-    }
-    try {
-        const LatestTradePicker::Side side = Picker::PickerSide();
-        if (picker && picker->partner() != partnerCode && !picker->LoadPartner(partnerCode))
-            return true;
-        *side.contextPartner = partnerCode;
-        *side.contextCode = side.targetCode(sink);
-        if (!picker)
-            picker = new Picker(parent);
-        picker->setLineSink(sink);
-        picker->exec();
-    } catch (...) {
-    }
-    return true;
-}
-
-} // namespace
-
 bool OpenLatestPurchasePicker(QPointer<Tsp_gysspzjjhjlselect_frm> &picker, const LineSink &sink,
                               const QString &partnerCode, QWidget *parent)
 {
-    return OpenLatestTrade(picker, sink, partnerCode, parent);
+    return OpenPartnerBoundPicker(picker, sink, partnerCode, parent);
 }
 
 bool OpenLatestShipmentPicker(QPointer<Tsp_khspzjjhjlselect_frm> &picker, const LineSink &sink,
                               const QString &partnerCode, QWidget *parent)
 {
-    return OpenLatestTrade(picker, sink, partnerCode, parent);
+    return OpenPartnerBoundPicker(picker, sink, partnerCode, parent);
 }

@@ -12,6 +12,7 @@
 #include "common/sp_public_unit.h"
 #include "pickers_stock/sp_spselect.h"
 #include "platform/db/DataSet.h"
+#include "reference/DialogParts.h"
 #include "reference/TreeCode.h"
 #include "reference/sp_treeselect.h"
 
@@ -182,12 +183,7 @@ void PartnerGoodsPicker::SpeedButton4Click()
 
 void PartnerGoodsPicker::SpeedButton2Click()
 {
-    try {
-        std::unique_ptr<QDialog> dialog(createFindDialog());
-        if (dialog)
-            dialog->exec();
-    } catch (...) {
-    }
+    runDialog([this] { return createFindDialog(); });
 }
 
 void PartnerGoodsPicker::SpeedButton6Click()
@@ -197,18 +193,15 @@ void PartnerGoodsPicker::SpeedButton6Click()
 
 void PartnerGoodsPicker::SpeedButton55Click()
 {
-    if (!ADOQuery1->isOpen() || ADOQuery1->isEmpty()) {
-        Msg::Info(PickerMsg::NothingChosen);
+    if (!rowChosen(ADOQuery1))
         return;
-    }
     const LineSink &sink = lineSink();
     const int code = m_side.targetCode(sink);
     if (code == 0 || *m_side.contextCode != code)
         return;
     AppendRules rules;
     rules.priceColumn = QStringLiteral("spdj");
-    if (AppendPickedGoods(*ADOQuery1, sink, rules) == AppendResult::Appended && !continuousSelection())
-        accept();
+    appendChosen(*ADOQuery1, rules);
 }
 
 // ---------------------------------------------------------------- search dialog
@@ -243,19 +236,10 @@ PartnerGoodsFindDialog::PartnerGoodsFindDialog(PartnerGoodsPicker *picker) : QDi
     box(Edit13, QStringLiteral("Edit13"), QStringLiteral("备注%"));
     box(Edit16, QStringLiteral("Edit16"), picker->side().partNoTitle + QStringLiteral("%"));
 
-    SpeedButton1 = new QPushButton(QStringLiteral("确定&Y"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setAutoDefault(false);
-    SpeedButton2 = new QPushButton(QStringLiteral("退出&Q"), this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setAutoDefault(false);
+    QHBoxLayout *buttons = NewConfirmButtons(this, &SpeedButton1, &SpeedButton2);
     connect(SpeedButton1, &QPushButton::clicked, this, &PartnerGoodsFindDialog::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &PartnerGoodsFindDialog::SpeedButton2Click);
     connect(SpeedButton4, &QPushButton::clicked, this, &PartnerGoodsFindDialog::SpeedButton4Click);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SpeedButton1);
-    buttons->addWidget(SpeedButton2);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);

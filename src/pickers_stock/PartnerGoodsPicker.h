@@ -13,7 +13,6 @@
 #include <QPointer>
 
 #include "pickers_stock/GoodsListPicker.h"
-#include "platform/dialogs/Messages.h"
 
 class QLineEdit;
 class QPushButton;
@@ -121,35 +120,3 @@ private:
     QPointer<Tsp_flselect_frm> m_categoryPicker;
 };
 
-// The opening by an entry or edit dialog (used through
-// OpenSupplierGoodsPicker and OpenCustomerGoodsPicker) (popup item of "其它信息&B"):
-//  1. an empty partner code shows the kind's message ("供应商编号不能为空!",
-//     "客户编号不能为空!", "往来单位编号不能为空!") and opens nothing;
-//  2. a kept picker loaded for another partner gets that partner's first
-//     100 rows;
-//  3. the shared record gets the partner and the dialog's caller code;
-//  4. the picker is created when the variable is empty and shown modally.
-// Failures of steps 2 to 4 are swallowed. False only for step 1.
-template <class Picker>
-bool OpenPartnerGoodsPicker(QPointer<Picker> &picker, const LineSink &sink, const QString &partnerCode,
-                            QWidget *parent)
-{
-    if (partnerCode.isEmpty()) {
-        if (sink.kind)
-            Msg::Info(sink.kind->partnerEmptyMessage());
-        return false;
-    }
-    try {
-        const PartnerGoodsPicker::Side side = Picker::PickerSide();
-        if (picker && picker->partner() != partnerCode && !picker->LoadPartner(partnerCode))
-            return true;
-        *side.contextPartner = partnerCode;
-        *side.contextCode = side.targetCode(sink);
-        if (!picker)
-            picker = new Picker(parent);
-        picker->setLineSink(sink);
-        picker->exec();
-    } catch (...) {
-    }
-    return true;
-}

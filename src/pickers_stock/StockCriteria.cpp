@@ -105,6 +105,16 @@ QString RenderCriteria(const QVector<GoodsCriterion> &criteria,
     return parts.join(QStringLiteral(" and "));
 }
 
+QVector<StockCriteriaDialog::BoxSpec> StockCriteriaDialog::GoodsBoxes(const QVector<BoxSpec> &more)
+{
+    QVector<BoxSpec> boxes{{Box::GoodsCode, QStringLiteral("Edit21")}, {Box::Name, QStringLiteral("Edit22")},
+                           {Box::Barcode, QStringLiteral("Edit23")},   {Box::Spec, QStringLiteral("Edit24")},
+                           {Box::Category, QStringLiteral("Edit25")},  {Box::Unit, QStringLiteral("ComboBox1")}};
+    boxes << more;
+    boxes.append({Box::Remark, QStringLiteral("Edit1")});
+    return boxes;
+}
+
 StockCriteriaDialog::StockCriteriaDialog(const QString &formName, const QVector<BoxSpec> &boxes, QWidget *parent)
     : QDialog(parent)
 {

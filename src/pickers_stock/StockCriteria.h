@@ -74,6 +74,10 @@ public Q_SLOTS:
 
 protected:
     StockCriteriaDialog(const QString &formName, const QVector<BoxSpec> &boxes, QWidget *parent);
+    // The goods boxes most of the stock searches share: code "Edit21", name
+    // "Edit22", barcode "Edit23", specification "Edit24", category "Edit25",
+    // unit "ComboBox1"; then `more`; then the remark "Edit1".
+    static QVector<BoxSpec> GoodsBoxes(const QVector<BoxSpec> &more = {});
 
     // Runs the window's query with the dialog's conditions. False with a
     // refusal to show (a malformed warehouse text) or an empty refusal for a

@@ -149,8 +149,7 @@ StockPagesWindow::StockPagesWindow(const Texts &texts, QWidget *parent)
             break;
     }
     for (QTreeWidget *tree : {TreeView1, TreeView2}) {
-        if (tree->topLevelItemCount() > 0)
-            tree->setCurrentItem(tree->topLevelItem(0));
+        SelectTreeRoot(tree);
         tree->expandAll();
     }
     resize(900, 600);
@@ -260,9 +259,7 @@ void StockPagesWindow::showAll(int page)
     QVariantList params;
     const QString sql = PageSql(page, View::All, QString(), &params);
     ReloadPage(page, sql, params);
-    QTreeWidget *tree = pageTree(page);
-    if (tree->topLevelItemCount() > 0)
-        tree->setCurrentItem(tree->topLevelItem(0));
+    SelectTreeRoot(pageTree(page));
 }
 
 void StockPagesWindow::showCategory(int page)

@@ -29,5 +29,5 @@ QDialog *Tsp_gys_spglselect_frm::createFindDialog()
 bool OpenSupplierGoodsPicker(QPointer<Tsp_gys_spglselect_frm> &picker, const LineSink &sink,
                              const QString &partnerCode, QWidget *parent)
 {
-    return OpenPartnerGoodsPicker(picker, sink, partnerCode, parent);
+    return OpenPartnerBoundPicker(picker, sink, partnerCode, parent);
 }

@@ -22,6 +22,6 @@ public:
 };
 
 // "供应商--商品关联" of an entry or edit dialog, for the dialog's partner
-// code (box Edit3); see OpenPartnerGoodsPicker.
+// code (box Edit3); see OpenPartnerBoundPicker.
 bool OpenSupplierGoodsPicker(QPointer<Tsp_gys_spglselect_frm> &picker, const LineSink &sink,
                              const QString &partnerCode, QWidget *parent = nullptr);

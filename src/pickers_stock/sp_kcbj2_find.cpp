@@ -4,14 +4,7 @@
 
 Tsp_kcbj2_find_frm::Tsp_kcbj2_find_frm(Tsp_kcbj_frm *host)
     : StockCriteriaDialog(QStringLiteral("sp_kcbj2_find_frm"),
-                          {{Box::GoodsCode, QStringLiteral("Edit21")},
-                           {Box::Name, QStringLiteral("Edit22")},
-                           {Box::Barcode, QStringLiteral("Edit23")},
-                           {Box::Spec, QStringLiteral("Edit24")},
-                           {Box::Category, QStringLiteral("Edit25")},
-                           {Box::Unit, QStringLiteral("ComboBox1")},
-                           {Box::Disabled, QStringLiteral("ComboBox2")},
-                           {Box::Remark, QStringLiteral("Edit1")}},
+                          GoodsBoxes({{Box::Disabled, QStringLiteral("ComboBox2")}}),
                           host),
       m_host(host)
 {

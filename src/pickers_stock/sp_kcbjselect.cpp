@@ -125,11 +125,7 @@ void Tsp_kcbjselect_frm::TreeView1DblClick()
 
 void Tsp_kcbjselect_frm::SpeedButton2Click()
 {
-    try {
-        Tsp_kcbjselect_find_frm dialog(this);
-        dialog.exec();
-    } catch (...) {
-    }
+    runDialog([this] { return new Tsp_kcbjselect_find_frm(this); });
 }
 
 void Tsp_kcbjselect_frm::SpeedButton7Click()
@@ -139,16 +135,13 @@ void Tsp_kcbjselect_frm::SpeedButton7Click()
 
 void Tsp_kcbjselect_frm::SpeedButton3Click()
 {
-    if (!ADOQuery1->isOpen() || ADOQuery1->isEmpty()) {
-        Msg::Info(PickerMsg::NothingChosen);
+    if (!rowChosen(ADOQuery1))
         return;
-    }
     const LineSink &sink = lineSink();
     const int code = StockAlarmPickerCallerCode(sink);
     if (code == 0 || GoodsPickerContext.OtherCallerCode != code)
         return;
-    if (AppendPickedGoods(*ADOQuery1, sink) == AppendResult::Appended && !continuousSelection())
-        accept();
+    appendChosen(*ADOQuery1);
 }
 
 void OpenStockAlarmPicker(QPointer<Tsp_kcbjselect_frm> &picker, const LineSink &sink, QWidget *parent)

@@ -28,5 +28,5 @@ QDialog *Tsp_kh_spglselect_frm::createFindDialog()
 bool OpenCustomerGoodsPicker(QPointer<Tsp_kh_spglselect_frm> &picker, const LineSink &sink,
                              const QString &partnerCode, QWidget *parent)
 {
-    return OpenPartnerGoodsPicker(picker, sink, partnerCode, parent);
+    return OpenPartnerBoundPicker(picker, sink, partnerCode, parent);
 }

@@ -22,6 +22,6 @@ public:
 };
 
 // "客户--商品关联" of an entry or edit dialog, for the dialog's partner code
-// (box Edit3); see OpenPartnerGoodsPicker.
+// (box Edit3); see OpenPartnerBoundPicker.
 bool OpenCustomerGoodsPicker(QPointer<Tsp_kh_spglselect_frm> &picker, const LineSink &sink,
                              const QString &partnerCode, QWidget *parent = nullptr);

@@ -4,13 +4,7 @@
 
 Tsp_spkc1_find_frm::Tsp_spkc1_find_frm(Tsp_spkc_frm *host)
     : StockCriteriaDialog(QStringLiteral("sp_spkc1_find_frm"),
-                          {{Box::GoodsCode, QStringLiteral("Edit21")},
-                           {Box::Name, QStringLiteral("Edit22")},
-                           {Box::Barcode, QStringLiteral("Edit23")},
-                           {Box::Spec, QStringLiteral("Edit24")},
-                           {Box::Category, QStringLiteral("Edit25")},
-                           {Box::Unit, QStringLiteral("ComboBox1")},
-                           {Box::Remark, QStringLiteral("Edit1")}},
+                          GoodsBoxes(),
                           host),
       m_host(host)
 {

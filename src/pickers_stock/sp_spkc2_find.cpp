@@ -5,14 +5,7 @@
 
 Tsp_spkc2_find_frm::Tsp_spkc2_find_frm(Tsp_spkc_frm *host)
     : StockCriteriaDialog(QStringLiteral("sp_spkc2_find_frm"),
-                          {{Box::GoodsCode, QStringLiteral("Edit21")},
-                           {Box::Name, QStringLiteral("Edit22")},
-                           {Box::Barcode, QStringLiteral("Edit23")},
-                           {Box::Spec, QStringLiteral("Edit24")},
-                           {Box::Category, QStringLiteral("Edit25")},
-                           {Box::Unit, QStringLiteral("ComboBox1")},
-                           {Box::Warehouse, QStringLiteral("ComboBox3")},
-                           {Box::Remark, QStringLiteral("Edit1")}},
+                          GoodsBoxes({{Box::Warehouse, QStringLiteral("ComboBox3")}}),
                           host),
       m_host(host)
 {

@@ -131,11 +131,7 @@ void Tsp_spkcselect_frm::TreeView2DblClick()
 
 void Tsp_spkcselect_frm::SpeedButton5Click()
 {
-    try {
-        Tsp_spkcselect_find_frm dialog(this);
-        dialog.exec();
-    } catch (...) {
-    }
+    runDialog([this] { return new Tsp_spkcselect_find_frm(this); });
 }
 
 void Tsp_spkcselect_frm::SpeedButton7Click()
@@ -145,10 +141,8 @@ void Tsp_spkcselect_frm::SpeedButton7Click()
 
 void Tsp_spkcselect_frm::SpeedButton6Click()
 {
-    if (!ADOQuery2->isOpen() || ADOQuery2->isEmpty()) {
-        Msg::Info(PickerMsg::NothingChosen);
+    if (!rowChosen(ADOQuery2))
         return;
-    }
     if (ADOQuery2->text(QStringLiteral("spdwmc")).isEmpty()) {
         Msg::Info(UnitMissing);
         return;
@@ -159,8 +153,7 @@ void Tsp_spkcselect_frm::SpeedButton6Click()
         return;
     AppendRules rules;
     rules.refuseDisabled = false;
-    if (AppendPickedGoods(*ADOQuery2, sink, rules) == AppendResult::Appended && !continuousSelection())
-        accept();
+    appendChosen(*ADOQuery2, rules);
 }
 
 void OpenStockPicker(QPointer<Tsp_spkcselect_frm> &picker, const LineSink &sink, const QString &warehouseName,

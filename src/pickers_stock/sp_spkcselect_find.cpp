@@ -7,15 +7,8 @@
 
 Tsp_spkcselect_find_frm::Tsp_spkcselect_find_frm(Tsp_spkcselect_frm *picker)
     : StockCriteriaDialog(QStringLiteral("sp_spkcselect_find_frm"),
-                          {{Box::GoodsCode, QStringLiteral("Edit21")},
-                           {Box::Name, QStringLiteral("Edit22")},
-                           {Box::Barcode, QStringLiteral("Edit23")},
-                           {Box::Spec, QStringLiteral("Edit24")},
-                           {Box::Category, QStringLiteral("Edit25")},
-                           {Box::Unit, QStringLiteral("ComboBox1")},
-                           {Box::Warehouse, QStringLiteral("ComboBox2")},
-                           {Box::Disabled, QStringLiteral("ComboBox3")},
-                           {Box::Remark, QStringLiteral("Edit1")}},
+                          GoodsBoxes({{Box::Warehouse, QStringLiteral("ComboBox2")},
+                                      {Box::Disabled, QStringLiteral("ComboBox3")}}),
                           picker),
       m_picker(picker)
 {

@@ -243,10 +243,8 @@ void Tsp_spselect_frm::SpeedButton7Click()
 
 void Tsp_spselect_frm::SpeedButton55Click()
 {
-    if (!ADOQuery1->isOpen() || ADOQuery1->isEmpty()) {
-        Msg::Info(PickerMsg::NothingChosen);
+    if (!rowChosen(ADOQuery1))
         return;
-    }
     const int code = GoodsPickerContext.GoodsCallerCode;
     if (code == 5) {
         GoodsPick.GoodsCode = ADOQuery1->text(QStringLiteral("spbh"));

@@ -17,6 +17,7 @@
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
 #include "platform/grid/DBGridEh.h"
+#include "reference/DialogParts.h"
 #include "reference/NameLookup.h"
 
 namespace {
@@ -50,15 +51,23 @@ FlatListDescriptor Member(const QString &table, const QVector<FlatListField> &fi
     return d;
 }
 
-QPushButton *Button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
+
+QHBoxLayout *NewListToolbar(QWidget *owner, QPushButton *(&buttons)[6])
+{
+    const struct {
+        const char *name;
+        const char *caption;
+    } items[6] = {{"SpeedButton1", "全部&A"}, {"SpeedButton2", "添加&N"}, {"SpeedButton3", "修改&E"},
+                  {"SpeedButton4", "删除&D"}, {"SpeedButton5", "查询&F"}, {"SpeedButton7", "退出&Q"}};
+    auto *toolbar = new QHBoxLayout;
+    for (int i = 0; i < 6; ++i) {
+        buttons[i] = NewButton(owner, items[i].name, QString::fromUtf8(items[i].caption));
+        toolbar->addWidget(buttons[i]);
+    }
+    toolbar->addStretch();
+    return toolbar;
+}
 
 const FlatListDescriptor &GoodsUnitList()
 {
@@ -142,16 +151,14 @@ FlatListWindow::FlatListWindow(const FlatListDescriptor &d, QWidget *parent) : Q
     setObjectName(d.listForm);
     setWindowTitle(d.listCaption);
 
-    SpeedButton1 = Button(this, "SpeedButton1", QStringLiteral("全部&A"));
-    SpeedButton2 = Button(this, "SpeedButton2", QStringLiteral("添加&N"));
-    SpeedButton3 = Button(this, "SpeedButton3", QStringLiteral("修改&E"));
-    SpeedButton4 = Button(this, "SpeedButton4", QStringLiteral("删除&D"));
-    SpeedButton5 = Button(this, "SpeedButton5", QStringLiteral("查询&F"));
-    SpeedButton7 = Button(this, "SpeedButton7", QStringLiteral("退出&Q"));
-    auto *toolbar = new QHBoxLayout;
-    for (QPushButton *b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton7})
-        toolbar->addWidget(b);
-    toolbar->addStretch();
+    QPushButton *bar[6];
+    QHBoxLayout *toolbar = NewListToolbar(this, bar);
+    SpeedButton1 = bar[0];
+    SpeedButton2 = bar[1];
+    SpeedButton3 = bar[2];
+    SpeedButton4 = bar[3];
+    SpeedButton5 = bar[4];
+    SpeedButton7 = bar[5];
     connect(SpeedButton1, &QPushButton::clicked, this, &FlatListWindow::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &FlatListWindow::SpeedButton2Click);
     connect(SpeedButton3, &QPushButton::clicked, this, &FlatListWindow::SpeedButton3Click);
@@ -204,11 +211,8 @@ bool FlatListWindow::OpenList(const QString &where, const QVariantList &params, 
     sql += QStringLiteral(" order by ") + m_d.nameColumn();
     if (first100)
         sql += QStringLiteral(" limit 100");
-    ADOQuery1->close();
-    ADOQuery1->setSql(sql);
-    ADOQuery1->setParams(params);
     QString error;
-    if (!ADOQuery1->open(&error)) {
+    if (!ReopenHost(ADOQuery1, sql, params, &error)) {
         Msg::Info(error);
         return false;
     }
@@ -356,15 +360,10 @@ FlatListEntryDialog::FlatListEntryDialog(const FlatListDescriptor &d, FlatListWi
     DBGridEh1 = new NameLookup(Edit1, d.table, d.nameColumn());
     DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
 
-    SpeedButton1 = Button(this, "SpeedButton1", QStringLiteral("确定&Y"));
-    SpeedButton2 = Button(this, "SpeedButton2", QStringLiteral("退出&Q"));
+    QHBoxLayout *buttons = NewConfirmButtons(this, &SpeedButton1, &SpeedButton2);
     SpeedButton1->setDefault(true); // Enter in a field confirms
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SpeedButton2, &QPushButton::clicked, this, &FlatListEntryDialog::SpeedButton2Click);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SpeedButton1);
-    buttons->addWidget(SpeedButton2);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -552,15 +551,10 @@ FlatListFindDialog::FlatListFindDialog(const FlatListDescriptor &d, FlatListWind
     }
     Edit1 = m_edits.first();
 
-    SpeedButton1 = Button(this, "SpeedButton1", QStringLiteral("确定&Y"));
-    SpeedButton2 = Button(this, "SpeedButton2", QStringLiteral("退出&Q"));
+    QHBoxLayout *buttons = NewConfirmButtons(this, &SpeedButton1, &SpeedButton2);
     SpeedButton1->setDefault(true);
     connect(SpeedButton1, &QPushButton::clicked, this, &FlatListFindDialog::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &FlatListFindDialog::SpeedButton2Click);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SpeedButton1);
-    buttons->addWidget(SpeedButton2);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);

@@ -66,6 +66,12 @@ bool FlatListNameTaken(const FlatListDescriptor &d, const QString &name, qint64 
 class FlatListAddDialog;
 class FlatListEditDialog;
 class FlatListFindDialog;
+class QHBoxLayout;
+
+// The toolbar of a simple list window: "全部&A" SpeedButton1, "添加&N"
+// SpeedButton2, "修改&E" SpeedButton3, "删除&D" SpeedButton4, "查询&F"
+// SpeedButton5 and "退出&Q" SpeedButton7 into buttons[0..5], then a stretch.
+QHBoxLayout *NewListToolbar(QWidget *owner, QPushButton *(&buttons)[6]);
 
 // The list window: toolbar, one read-only grid over the list's query. Shows
 // the first 100 rows by name; "全部&A" and searches show every matching row.

@@ -24,6 +24,8 @@
 #include "platform/export/ExportGrid.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/grid/sp_xslsz.h"
+#include "reference/DialogParts.h"
+#include "reference/StatusChoice.h"
 
 namespace {
 struct ButtonInfo {
@@ -113,19 +115,9 @@ void MasterBrowser::buildUi()
     }
 
     // Left: status above the tree.
-    RadioGroup1 = new QGroupBox(this);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    auto *statusLayout = new QHBoxLayout(RadioGroup1);
-    statusLayout->setContentsMargins(4, 2, 4, 2);
-    const QStringList items{QStringLiteral("正常"), QStringLiteral("停用"), QStringLiteral("全部")};
-    for (int i = 0; i < items.size(); ++i) {
-        auto *r = new QRadioButton(items.at(i), RadioGroup1);
-        r->setObjectName(QStringLiteral("RadioGroup1_%1").arg(i));
-        statusLayout->addWidget(r);
-        m_status << r;
+    RadioGroup1 = NewStatusChoice(this, &m_status);
+    for (QRadioButton *r : m_status)
         connect(r, &QRadioButton::clicked, this, &MasterBrowser::RadioGroup1Click);
-    }
-    m_status.first()->setChecked(true);
 
     TreeView1 = new QTreeWidget(this);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
@@ -187,8 +179,7 @@ void MasterBrowser::loadInitial()
     ADOQuery1->setUpdateTable(m_spec.table, {m_spec.keyField});
     ADOQuery1->open();
     BuildCodeTree(TreeView1, TreeListOf(m_spec.tree));
-    if (TreeView1->topLevelItemCount() > 0)
-        TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
+    SelectTreeRoot(TreeView1);
     TreeView1->expandAll();
 }
 
@@ -201,30 +192,22 @@ QAction *MasterBrowser::printAction(const QString &objectName) const
 
 int MasterBrowser::statusIndex() const
 {
-    for (int i = 0; i < m_status.size(); ++i)
-        if (m_status.at(i)->isChecked())
-            return i;
-    return 0;
+    return CheckedIndex(m_status);
 }
 
 void MasterBrowser::setStatusIndex(int index)
 {
-    if (index >= 0 && index < m_status.size())
-        m_status.at(index)->setChecked(true);
+    SetCheckedIndex(m_status, index);
 }
 
 QString MasterBrowser::selectedNodeCode() const
 {
-    QTreeWidgetItem *item = TreeView1->currentItem();
-    return item ? TreeNodeCode(item) : TreeCode::Root;
+    return SelectedNodeCode(TreeView1);
 }
 
 bool MasterBrowser::selectNode(const QString &code)
 {
-    QTreeWidgetItem *item = FindTreeNode(TreeView1, code);
-    if (item)
-        TreeView1->setCurrentItem(item);
-    return item != nullptr;
+    return SelectTreeNode(TreeView1, code);
 }
 
 bool MasterBrowser::commandAllowed(Command command) const
@@ -261,11 +244,8 @@ QString MasterBrowser::filterSql(const QString &nodeCode, int status, QVariantLi
 
 bool MasterBrowser::reopen(const QString &sql, const QVariantList &params)
 {
-    ADOQuery1->close();
-    ADOQuery1->setSql(sql);
-    ADOQuery1->setParams(params);
     QString error;
-    if (!ADOQuery1->open(&error)) {
+    if (!ReopenHost(ADOQuery1, sql, params, &error)) {
         Msg::Info(error);
         return false;
     }
@@ -374,8 +354,7 @@ void MasterBrowser::SpeedButton1Click()
     if (!commandAllowed(CmdAll))
         return;
     reopen(QStringLiteral("select * from %1 ").arg(m_spec.table));
-    if (TreeView1->topLevelItemCount() > 0)
-        TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
+    SelectTreeRoot(TreeView1);
 }
 
 void MasterBrowser::SpeedButton25Click()

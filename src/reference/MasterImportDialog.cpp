@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/dialogs/FileDialogs.h"
+#include "reference/DialogParts.h"
 
 MasterImportDialog::MasterImportDialog(const QString &formName, const QString &caption,
                                        const MasterImportLayout &layout, const QString &duplicateCaption,
@@ -25,11 +26,7 @@ MasterImportDialog::MasterImportDialog(const QString &formName, const QString &c
     Label1->setStyleSheet(QStringLiteral("color: red;"));
     Edit20 = new QLineEdit(this);
     Edit20->setObjectName(QStringLiteral("Edit20"));
-    SpeedButton4 = new QPushButton(QStringLiteral("▼"), this);
-    SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
-    SpeedButton4->setToolTip(QStringLiteral("选择"));
-    SpeedButton4->setAutoDefault(false);
-    SpeedButton4->setFixedWidth(28);
+    SpeedButton4 = NewChooserButton(this, "SpeedButton4", 28);
 
     GroupBox1 = new QGroupBox(QStringLiteral("选项"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
@@ -50,29 +47,18 @@ MasterImportDialog::MasterImportDialog(const QString &formName, const QString &c
     Memo1->setPlainText(note.join(QLatin1Char('\n')));
     Memo1->setFocusPolicy(Qt::NoFocus);
 
-    SpeedButton1 = new QPushButton(QStringLiteral("确定&Y"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setAutoDefault(false);
-    SpeedButton2 = new QPushButton(QStringLiteral("退出&Q"), this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setAutoDefault(false);
-
     auto *pathRow = new QHBoxLayout;
     pathRow->addWidget(Edit20, 1);
     pathRow->addWidget(SpeedButton4);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SpeedButton1);
-    buttons->addWidget(SpeedButton2);
     auto *main = new QVBoxLayout(this);
     main->addWidget(Label1);
     main->addLayout(pathRow);
     main->addWidget(GroupBox1);
     main->addWidget(Memo1, 1);
-    main->addLayout(buttons);
+    main->addLayout(NewConfirmButtons(this, &SpeedButton1, &SpeedButton2));
     resize(440, 300);
 
-    connect(SpeedButton1, &QPushButton::clicked, this, &MasterImportDialog::SpeedButton1Click);
+    connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SpeedButton2, &QPushButton::clicked, this, &MasterImportDialog::SpeedButton2Click);
     connect(SpeedButton4, &QPushButton::clicked, this, &MasterImportDialog::SpeedButton4Click);
     for (QWidget *w : {static_cast<QWidget *>(Edit20), static_cast<QWidget *>(CheckBox1),
@@ -104,12 +90,9 @@ void MasterImportDialog::SpeedButton4Click()
 
 bool MasterImportDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            SpeedButton1Click();
-            return true;
-        }
+    if (IsEnterKey(event)) {
+        SpeedButton1Click();
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -37,7 +37,7 @@ public:
     MasterImportOutcome lastOutcome() const { return m_outcome; }
 
 public Q_SLOTS:
-    void SpeedButton1Click(); // run the import
+    virtual void SpeedButton1Click(); // run the import (also on Enter)
     void SpeedButton2Click(); // close
     void SpeedButton4Click(); // choose the file
 

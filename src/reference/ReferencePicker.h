@@ -34,6 +34,18 @@ bool OpenReferencePicker(Picker *&variable, const int &pickState)
     }
 }
 
+// A tree picker filling a dialog's box: on a choice the node's code goes to
+// *code and its text into the box; without one nothing changes.
+template <class Picker, class Box>
+bool PickTreeNodeInto(Picker *&variable, const TreeNodePick &pick, QString *code, Box *box)
+{
+    if (!OpenReferencePicker(variable, pick.PickState))
+        return false;
+    *code = pick.NodeCode;
+    box->setText(pick.NodeText);
+    return true;
+}
+
 // Step 5 for one picker.
 template <class Picker>
 void FreeReferencePicker(Picker *&variable)

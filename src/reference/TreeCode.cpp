@@ -142,6 +142,26 @@ QTreeWidgetItem *FindTreeNode(QTreeWidget *tree, const QString &code)
     return nullptr;
 }
 
+QString SelectedNodeCode(const QTreeWidget *tree)
+{
+    const QTreeWidgetItem *item = tree->currentItem();
+    return item ? TreeNodeCode(item) : TreeCode::Root;
+}
+
+bool SelectTreeNode(QTreeWidget *tree, const QString &code)
+{
+    QTreeWidgetItem *item = FindTreeNode(tree, code);
+    if (item)
+        tree->setCurrentItem(item);
+    return item != nullptr;
+}
+
+void SelectTreeRoot(QTreeWidget *tree)
+{
+    if (tree->topLevelItemCount() > 0)
+        tree->setCurrentItem(tree->topLevelItem(0));
+}
+
 namespace {
 
 // Places rows one by one, in code order, under the node most recently placed

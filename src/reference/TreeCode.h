@@ -90,6 +90,12 @@ QString TreeNodeCode(const QTreeWidgetItem *item);
 QTreeWidgetItem *AddTreeNode(QTreeWidgetItem *parent, const QString &name, const QString &code);
 // The node carrying this code, or nullptr.
 QTreeWidgetItem *FindTreeNode(QTreeWidget *tree, const QString &code);
+// The current node's code; the root's when there is no current node.
+QString SelectedNodeCode(const QTreeWidget *tree);
+// Makes the node carrying this code current; false when there is none.
+bool SelectTreeNode(QTreeWidget *tree, const QString &code);
+// Makes the root (the first top-level node) current, when there is one.
+void SelectTreeRoot(QTreeWidget *tree);
 
 // Clears the tree and fills it: the root (rootCaption, "0000"), then each row
 // (taken in code order) as the last child of the node most recently placed

@@ -12,6 +12,7 @@
 #include "common/sp_public_unit.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
+#include "reference/DialogParts.h"
 
 Tsp_ckselect_frm *sp_ckselect_frm = nullptr;
 
@@ -29,19 +30,10 @@ Tsp_ckselect_frm::Tsp_ckselect_frm(QWidget *parent) : QDialog(parent)
     ComboBox1->installEventFilter(this);
     ComboBox1->lineEdit()->installEventFilter(this);
 
-    SpeedButton1 = new QPushButton(QStringLiteral("确定&Y"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton2 = new QPushButton(QStringLiteral("退出&Q"), this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    for (QPushButton *b : {SpeedButton1, SpeedButton2})
-        b->setAutoDefault(false);
+    QHBoxLayout *buttons = NewConfirmButtons(this, &SpeedButton1, &SpeedButton2);
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SpeedButton2, &QPushButton::clicked, this, &Tsp_ckselect_frm::SpeedButton2Click);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SpeedButton1);
-    buttons->addWidget(SpeedButton2);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(ComboBox1);

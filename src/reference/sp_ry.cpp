@@ -24,12 +24,11 @@ QVector<DBGridColumn> PersonnelColumns()
             col("rybz", "备注", 150)};
 }
 
-namespace {
-MasterBrowser::Spec ListSpec()
+MasterBrowser::Spec PersonnelSpec(MasterBrowser::Mode mode, const QString &formName)
 {
     MasterBrowser::Spec s;
-    s.mode = MasterBrowser::Mode::List;
-    s.formName = QStringLiteral("sp_ry_frm");
+    s.mode = mode;
+    s.formName = formName;
     s.caption = QStringLiteral("人员信息");
     s.table = QStringLiteral("sp_ryb");
     s.keyField = QStringLiteral("rybh");
@@ -38,6 +37,25 @@ MasterBrowser::Spec ListSpec()
     s.tree = TreeListKind::Departments;
     s.columns = PersonnelColumns();
     s.frozenCols = 2;
+    return s;
+}
+
+MasterBrowser::Spec PersonnelPickerSpec(const QString &formName)
+{
+    MasterBrowser::Spec s = PersonnelSpec(MasterBrowser::Mode::Picker, formName);
+    s.commands = {MasterBrowser::CmdAll,    MasterBrowser::CmdAdd,    MasterBrowser::CmdEdit,
+                  MasterBrowser::CmdDelete, MasterBrowser::CmdSelect, MasterBrowser::CmdFind,
+                  MasterBrowser::CmdExit};
+    s.rights = {{MasterBrowser::CmdAdd, QStringLiteral("03a2f1z")},
+                {MasterBrowser::CmdEdit, QStringLiteral("03a2f2z")},
+                {MasterBrowser::CmdDelete, QStringLiteral("03a2f3z")}};
+    return s;
+}
+
+namespace {
+MasterBrowser::Spec ListSpec()
+{
+    MasterBrowser::Spec s = PersonnelSpec(MasterBrowser::Mode::List, QStringLiteral("sp_ry_frm"));
     s.layoutName = QStringLiteral("ryxx");
     s.exportTitle = QStringLiteral("人员信息");
     s.commands = {MasterBrowser::CmdAll,    MasterBrowser::CmdImport, MasterBrowser::CmdAdd,

@@ -12,10 +12,12 @@
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
+#include "common/TypedValues.h"
 #include "common/sp_public_unit.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
+#include "reference/DialogParts.h"
 #include "reference/NameLookup.h"
 #include "reference/NextMasterCode.h"
 #include "reference/ReferencePicker.h"
@@ -31,12 +33,7 @@ PersonnelEditDialog::PersonnelEditDialog(const QString &formName, const QString 
     setObjectName(formName);
     setWindowTitle(caption);
 
-    auto edit = [this](const char *name) {
-        auto *e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        e->installEventFilter(this);
-        return e;
-    };
+    auto edit = [this](const char *name) { return NewFilteredEdit(this, name); };
     Label1 = new QLabel(QStringLiteral("人员编号"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Edit1 = edit("Edit1");
@@ -69,20 +66,9 @@ PersonnelEditDialog::PersonnelEditDialog(const QString &formName, const QString 
         form->addRow(QString(), CheckBox1);
     }
 
-    SpeedButton1 = new QPushButton(QStringLiteral("确定&Y"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setAutoDefault(false);
-    SpeedButton2 = new QPushButton(QStringLiteral("退出&Q"), this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setAutoDefault(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SpeedButton1);
-    buttons->addWidget(SpeedButton2);
-
     auto *main = new QVBoxLayout(this);
     main->addLayout(form);
-    main->addLayout(buttons);
+    main->addLayout(NewConfirmButtons(this, &SpeedButton1, &SpeedButton2));
     resize(360, 280);
 
     m_lookup = new NameLookup(Edit21, QStringLiteral("sp_ryb"), QStringLiteral("ryxm"));
@@ -100,10 +86,7 @@ void PersonnelEditDialog::SpeedButton2Click()
 
 void PersonnelEditDialog::SpeedButton4Click()
 {
-    if (OpenReferencePicker(sp_bmselect_frm, DepartmentPick.PickState)) {
-        ChosenDepartmentCode = DepartmentPick.NodeCode;
-        Edit3->setText(DepartmentPick.NodeText);
-    }
+    PickTreeNodeInto(sp_bmselect_frm, DepartmentPick, &ChosenDepartmentCode, Edit3);
 }
 
 bool PersonnelEditDialog::checkDepartment()
@@ -119,30 +102,15 @@ bool PersonnelEditDialog::checkDepartment()
     return false;
 }
 
-namespace {
-// Empty boxes are stored as empty text, not as null.
-QString Text(const QString &s)
-{
-    return s.isNull() ? QStringLiteral("") : s;
-}
-} // namespace
-
 void PersonnelEditDialog::writeRow(const QString &code, bool deactivated)
 {
     m_host->setValue(QStringLiteral("rybh"), code);
-    m_host->setValue(QStringLiteral("ryxm"), Text(Edit21->text()));
-    m_host->setValue(QStringLiteral("bmbh"), Text(ChosenDepartmentCode));
-    m_host->setValue(QStringLiteral("rybm"), Text(Edit3->text()));
-    m_host->setValue(QStringLiteral("ryzw"), Text(Edit4->text()));
+    m_host->setValue(QStringLiteral("ryxm"), StoredText(Edit21->text()));
+    m_host->setValue(QStringLiteral("bmbh"), StoredText(ChosenDepartmentCode));
+    m_host->setValue(QStringLiteral("rybm"), StoredText(Edit3->text()));
+    m_host->setValue(QStringLiteral("ryzw"), StoredText(Edit4->text()));
     m_host->setValue(QStringLiteral("ryty"), deactivated ? QStringLiteral("Y") : QStringLiteral("N"));
-    m_host->setValue(QStringLiteral("rybz"), Text(Memo1->toPlainText()));
-}
-
-void PersonnelEditDialog::rereadHost()
-{
-    if (m_host->state() != DataSet::State::Browse)
-        m_host->cancel();
-    m_host->requery();
+    m_host->setValue(QStringLiteral("rybz"), StoredText(Memo1->toPlainText()));
 }
 
 void PersonnelEditDialog::done(int result)
@@ -154,14 +122,11 @@ void PersonnelEditDialog::done(int result)
 
 bool PersonnelEditDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (watched == Edit21 && m_lookup && m_lookup->isShown())
-                return QDialog::eventFilter(watched, event); // the look-up list takes it
-            SpeedButton1Click();
-            return true;
-        }
+    if (IsEnterKey(event)) {
+        if (watched == Edit21 && m_lookup && m_lookup->isShown())
+            return QDialog::eventFilter(watched, event); // the look-up list takes it
+        SpeedButton1Click();
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -188,17 +153,12 @@ void Tsp_ryadd_frm::showEvent(QShowEvent *event)
 void Tsp_ryadd_frm::FormShow()
 {
     ChosenDepartmentCode.clear();
-    if (AutoNumberingOn()) {
-        Label1->setStyleSheet(QStringLiteral("color: blue;"));
-        Edit1->setStyleSheet(QStringLiteral("background-color: aqua;"));
-        Edit1->setReadOnly(true);
+    const bool automatic = AutoNumberingOn();
+    ShowCodeNumbering(Label1, Edit1, automatic, QString());
+    if (automatic)
         Edit21->setFocus();
-    } else {
-        Label1->setStyleSheet(QString());
-        Edit1->setStyleSheet(QString());
-        Edit1->setReadOnly(false);
+    else
         Edit1->setFocus();
-    }
 }
 
 void Tsp_ryadd_frm::clearBoxes()
@@ -218,21 +178,10 @@ void Tsp_ryadd_frm::clearBoxes()
 void Tsp_ryadd_frm::SpeedButton1Click()
 {
     const bool autoNumbering = AutoNumberingOn();
-    if (!autoNumbering) {
-        const QString code = Edit1->text();
-        if (code.isEmpty()) {
-            Msg::Info(PersonnelMsg::CodeEmpty);
-            Edit1->setFocus();
-            return;
-        }
-        bool ok = false;
-        QSqlQuery q = Db::Exec(QStringLiteral("select 1 from sp_ryb where rybh = ? limit 1"), {code}, &ok);
-        if (!ok || q.next()) {
-            Msg::Info(ok ? PersonnelMsg::CodeTaken : PersonnelMsg::SaveFailed);
-            Edit1->setFocus();
-            return;
-        }
-    }
+    if (!autoNumbering
+        && !CheckTypedCode(Edit1, QStringLiteral("select 1 from sp_ryb where rybh = ? limit 1"), PersonnelMsg::CodeEmpty,
+                           PersonnelMsg::CodeTaken, PersonnelMsg::SaveFailed))
+        return;
     if (Edit21->text().isEmpty()) {
         Msg::Info(PersonnelMsg::NameEmpty);
         Edit21->setFocus();
@@ -241,40 +190,17 @@ void Tsp_ryadd_frm::SpeedButton1Click()
     if (!checkDepartment())
         return;
 
-    QString failure;
-    bool appended = false;
-    {
-        Db::TransactionGuard tx;
-        QString code = Edit1->text();
-        if (!tx.started()) {
-            failure = PersonnelMsg::SaveFailed;
-        } else if (autoNumbering) {
-            const NumberDraw draw = NextMasterCode(PersonnelSeries);
-            if (!draw.ok)
-                failure = draw.firstDrawFailed ? PersonnelSeries.failureMessage : PersonnelMsg::SaveFailed;
-            else {
-                code = draw.code;
-                Edit1->setText(code);
-            }
+    QString code = Edit1->text();
+    const auto prepare = [&]() -> QString {
+        if (autoNumbering) {
+            const QString failure = DrawCodeInto(PersonnelSeries, Edit1, &code, PersonnelMsg::SaveFailed);
+            if (!failure.isEmpty())
+                return failure;
         }
-        if (failure.isEmpty() && code == AdministratorCode)
-            failure = PersonnelMsg::AdminCode;
-        if (failure.isEmpty()) {
-            host()->append();
-            appended = true;
-            writeRow(code, false);
-            if (!host()->post() || !tx.commit())
-                failure = PersonnelMsg::SaveFailed;
-        }
-        if (!failure.isEmpty())
-            tx.rollback();
-    }
-    if (!failure.isEmpty()) {
-        Msg::Info(failure);
-        if (appended)
-            rereadHost();
+        return code == AdministratorCode ? PersonnelMsg::AdminCode : QString();
+    };
+    if (!SaveHostRow(host(), HostRow::Append, PersonnelMsg::SaveFailed, prepare, [&] { writeRow(code, false); }))
         return;
-    }
     if (Msg::Ask(PersonnelMsg::AddMore))
         clearBoxes();
     else

@@ -52,8 +52,6 @@ protected:
     bool checkDepartment();
     // Writes the boxes into the host's row being appended or edited.
     void writeRow(const QString &code, bool deactivated);
-    // After a failed save: the list shows what the database holds.
-    void rereadHost();
     void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 
+#include "common/TypedValues.h"
 #include "platform/db/Database.h"
 
 namespace {
@@ -24,29 +25,26 @@ bool PreparePersonRow(const MasterImportRow &row, QVariantHash *values, QString 
         departmentCode = q.value(0).toString();
     }
     values->insert(QStringLiteral("bmbh"), departmentCode);
-    auto text = [](const QString &s) { return s.isNull() ? QStringLiteral("") : s; };
-    values->insert(QStringLiteral("rybm"), text(department));
-    values->insert(QStringLiteral("ryzw"), text(row.cell(4)));
-    values->insert(QStringLiteral("rybz"), text(row.cell(5)));
+    values->insert(QStringLiteral("rybm"), StoredText(department));
+    values->insert(QStringLiteral("ryzw"), StoredText(row.cell(4)));
+    values->insert(QStringLiteral("rybz"), StoredText(row.cell(5)));
     return true;
 }
 } // namespace
 
 const MasterImportLayout &PersonnelImportLayout()
 {
-    static const MasterImportLayout layout = [] {
-        MasterImportLayout l;
-        l.entityWord = QStringLiteral("人员");
-        l.nameWord = QStringLiteral("姓名");
-        l.table = QStringLiteral("sp_ryb");
-        l.codeField = QStringLiteral("rybh");
-        l.nameField = QStringLiteral("ryxm");
-        l.activeField = QStringLiteral("ryty");
-        l.series = PersonnelSeries;
-        l.refuseAdminCode = true;
-        l.prepareRow = PreparePersonRow;
-        return l;
-    }();
+    static const MasterImportLayout layout{
+        .entityWord = QStringLiteral("人员"),
+        .nameWord = QStringLiteral("姓名"),
+        .table = QStringLiteral("sp_ryb"),
+        .codeField = QStringLiteral("rybh"),
+        .nameField = QStringLiteral("ryxm"),
+        .activeField = QStringLiteral("ryty"),
+        .series = PersonnelSeries,
+        .refuseAdminCode = true,
+        .prepareRow = PreparePersonRow,
+    };
     return layout;
 }
 

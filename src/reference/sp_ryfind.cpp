@@ -13,6 +13,7 @@
 #include "common/sp_public_unit.h"
 #include "platform/db/DataSet.h"
 #include "platform/dialogs/Messages.h"
+#include "reference/DialogParts.h"
 #include "reference/ReferencePicker.h"
 #include "reference/sp_ryadd.h"
 #include "reference/TreePickerVariables.h"
@@ -27,12 +28,7 @@ Tsp_ryfind_frm::Tsp_ryfind_frm(const QString &formName, DataSet *host, QWidget *
 {
     setObjectName(formName);
     setWindowTitle(QStringLiteral("查询人员信息"));
-    auto edit = [this](const char *name) {
-        auto *e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        e->installEventFilter(this);
-        return e;
-    };
+    auto edit = [this](const char *name) { return NewFilteredEdit(this, name); };
     Edit1 = edit("Edit1");
     Edit2 = edit("Edit2");
     Edit3 = edit("Edit3");
@@ -47,8 +43,7 @@ Tsp_ryfind_frm::Tsp_ryfind_frm(const QString &formName, DataSet *host, QWidget *
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
     ComboBox1->addItems({QStringLiteral("Y"), QStringLiteral("N")});
-    ComboBox1->setCurrentIndex(-1);
-    ComboBox1->setEditText(QString());
+    ClearCombo(ComboBox1);
     ComboBox1->installEventFilter(this);
     if (ComboBox1->lineEdit())
         ComboBox1->lineEdit()->installEventFilter(this);
@@ -64,19 +59,9 @@ Tsp_ryfind_frm::Tsp_ryfind_frm(const QString &formName, DataSet *host, QWidget *
     form->addRow(QStringLiteral("停用"), ComboBox1);
     form->addRow(QStringLiteral("备注%"), Edit5);
 
-    SpeedButton1 = new QPushButton(QStringLiteral("确定&Y"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setAutoDefault(false);
-    SpeedButton2 = new QPushButton(QStringLiteral("退出&Q"), this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setAutoDefault(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SpeedButton1);
-    buttons->addWidget(SpeedButton2);
     auto *main = new QVBoxLayout(this);
     main->addLayout(form);
-    main->addLayout(buttons);
+    main->addLayout(NewConfirmButtons(this, &SpeedButton1, &SpeedButton2));
 
     connect(SpeedButton1, &QPushButton::clicked, this, &Tsp_ryfind_frm::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &Tsp_ryfind_frm::SpeedButton2Click);
@@ -98,47 +83,23 @@ void Tsp_ryfind_frm::FormShow()
 
 QString Tsp_ryfind_frm::searchSql(QVariantList *params) const
 {
-    params->clear();
-    QString clauses;
-    auto contains = [](const QString &t) { return QStringLiteral("%") + t + QStringLiteral("%"); };
-    if (!Edit1->text().isEmpty()) {
-        clauses += QStringLiteral(" and rybh = ?");
-        *params << Edit1->text();
-    }
-    if (!Edit2->text().isEmpty()) {
-        clauses += QStringLiteral(" and ryxm like ?");
-        *params << contains(Edit2->text());
-    }
-    if (!Edit3->text().isEmpty()) {
-        clauses += QStringLiteral(" and bmbh like ?");
-        *params << ChosenDepartmentCode + QStringLiteral("%");
-    }
-    if (!Edit4->text().isEmpty()) {
-        clauses += QStringLiteral(" and ryzw like ?");
-        *params << contains(Edit4->text());
-    }
-    if (!ComboBox1->currentText().isEmpty()) {
-        clauses += QStringLiteral(" and ryty = ?");
-        *params << ComboBox1->currentText();
-    }
-    if (!Edit5->text().isEmpty()) {
-        clauses += QStringLiteral(" and rybz like ?");
-        *params << contains(Edit5->text());
-    }
-    if (!clauses.isEmpty())
-        clauses = QStringLiteral(" where ") + clauses.mid(5);
-    return QStringLiteral("select * from sp_ryb") + clauses;
+    SearchConditions where;
+    where.exact(QStringLiteral("rybh"), Edit1->text());
+    where.contains(QStringLiteral("ryxm"), Edit2->text());
+    where.subtree(QStringLiteral("bmbh"), Edit3->text(), ChosenDepartmentCode);
+    where.contains(QStringLiteral("ryzw"), Edit4->text());
+    where.exact(QStringLiteral("ryty"), ComboBox1->currentText());
+    where.contains(QStringLiteral("rybz"), Edit5->text());
+    *params = where.params();
+    return where.statement(QStringLiteral("select * from sp_ryb"));
 }
 
 void Tsp_ryfind_frm::SpeedButton1Click()
 {
     QVariantList params;
     const QString sql = searchSql(&params);
-    m_host->close();
-    m_host->setSql(sql);
-    m_host->setParams(params);
     QString error;
-    if (!m_host->open(&error))
+    if (!ReopenHost(m_host, sql, params, &error))
         Msg::Info(error);
 }
 
@@ -149,10 +110,7 @@ void Tsp_ryfind_frm::SpeedButton2Click()
 
 void Tsp_ryfind_frm::SpeedButton4Click()
 {
-    if (OpenReferencePicker(sp_bmselect_frm, DepartmentPick.PickState)) {
-        ChosenDepartmentCode = DepartmentPick.NodeCode;
-        Edit3->setText(DepartmentPick.NodeText);
-    }
+    PickTreeNodeInto(sp_bmselect_frm, DepartmentPick, &ChosenDepartmentCode, Edit3);
 }
 
 void Tsp_ryfind_frm::done(int result)
@@ -163,15 +121,11 @@ void Tsp_ryfind_frm::done(int result)
 
 bool Tsp_ryfind_frm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            const bool inCombo = watched == ComboBox1 || watched == ComboBox1->lineEdit();
-            if (inCombo && ComboBox1->view()->isVisible())
-                return QDialog::eventFilter(watched, event); // the open list takes Enter
-            SpeedButton1Click();
-            return true;
-        }
+    if (IsEnterKey(event)) {
+        if (ComboListTakesEnter(watched, ComboBox1))
+            return QDialog::eventFilter(watched, event); // the open list takes Enter
+        SpeedButton1Click();
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

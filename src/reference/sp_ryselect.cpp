@@ -10,31 +10,8 @@
 
 Tsp_ryselect_frm *sp_ryselect_frm = nullptr;
 
-namespace {
-MasterBrowser::Spec PickerSpec()
-{
-    MasterBrowser::Spec s;
-    s.mode = MasterBrowser::Mode::Picker;
-    s.formName = QStringLiteral("sp_ryselect_frm");
-    s.caption = QStringLiteral("人员信息");
-    s.table = QStringLiteral("sp_ryb");
-    s.keyField = QStringLiteral("rybh");
-    s.inactiveField = QStringLiteral("ryty");
-    s.treeField = QStringLiteral("bmbh");
-    s.tree = TreeListKind::Departments;
-    s.columns = PersonnelColumns();
-    s.frozenCols = 2;
-    s.commands = {MasterBrowser::CmdAll,    MasterBrowser::CmdAdd,  MasterBrowser::CmdEdit,
-                  MasterBrowser::CmdDelete, MasterBrowser::CmdSelect, MasterBrowser::CmdFind,
-                  MasterBrowser::CmdExit};
-    s.rights = {{MasterBrowser::CmdAdd, QStringLiteral("03a2f1z")},
-                {MasterBrowser::CmdEdit, QStringLiteral("03a2f2z")},
-                {MasterBrowser::CmdDelete, QStringLiteral("03a2f3z")}};
-    return s;
-}
-} // namespace
-
-Tsp_ryselect_frm::Tsp_ryselect_frm(QWidget *parent) : MasterBrowser(PickerSpec(), parent)
+Tsp_ryselect_frm::Tsp_ryselect_frm(QWidget *parent)
+    : MasterBrowser(PersonnelPickerSpec(QStringLiteral("sp_ryselect_frm")), parent)
 {
 }
 

@@ -8,6 +8,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
+#include "reference/DialogParts.h"
 #include "reference/sp_ry.h"
 
 Tsp_ryupdate_frm::Tsp_ryupdate_frm(DataSet *host, QWidget *parent)
@@ -55,39 +56,17 @@ void Tsp_ryupdate_frm::SpeedButton1Click()
     const QString code = Edit1->text();
     const QString name = Edit21->text();
     const QString oldCode = ds->text(QStringLiteral("rybh"));
-    QString failure;
-    bool edited = false;
-    {
-        Db::TransactionGuard tx;
-        if (!tx.started())
-            failure = PersonnelMsg::SaveFailed;
+    const auto prepare = [&]() -> QString {
         // The operator of the same code follows the person's name.
-        if (failure.isEmpty() && (code != oldCode || name != ds->text(QStringLiteral("ryxm")))
+        if ((code != oldCode || name != ds->text(QStringLiteral("ryxm")))
             && Db::Change(QStringLiteral("update sp_czyb set czybh=?, czyxm=? where czybh=?"), {code, name, oldCode})
                    < 0)
-            failure = PersonnelMsg::SaveFailed;
-        if (failure.isEmpty() && code == AdministratorCode)
-            failure = PersonnelMsg::AdminCode;
-        if (failure.isEmpty()) {
-            edited = ds->edit();
-            if (!edited)
-                failure = PersonnelMsg::SaveFailed;
-        }
-        if (failure.isEmpty()) {
-            writeRow(code, CheckBox1->isChecked());
-            if (!ds->post() || !tx.commit())
-                failure = PersonnelMsg::SaveFailed;
-        }
-        if (!failure.isEmpty())
-            tx.rollback();
-    }
-    if (!failure.isEmpty()) {
-        Msg::Info(failure);
-        if (edited)
-            rereadHost();
-        return;
-    }
-    accept();
+            return PersonnelMsg::SaveFailed;
+        return code == AdministratorCode ? PersonnelMsg::AdminCode : QString();
+    };
+    if (SaveHostRow(ds, HostRow::Edit, PersonnelMsg::SaveFailed, prepare,
+                    [&] { writeRow(code, CheckBox1->isChecked()); }))
+        accept();
 }
 
 Tsp_ryselectupdate_frm::Tsp_ryselectupdate_frm(DataSet *host, QWidget *parent)

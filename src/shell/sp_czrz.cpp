@@ -3,12 +3,11 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QHBoxLayout>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "common/sp_public_unit.h"
+#include "pickers_stock/StockPagesWindow.h"
 #include "platform/db/DataSet.h"
 #include "platform/export/ExportGrid.h"
 #include "platform/grid/DBGridEh.h"
@@ -91,14 +90,7 @@ void Tsp_czrz_frm::showEvent(QShowEvent *event)
         return;
     m_shown = true;
     // Whenever it becomes the active child window, it fills the area.
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-        if (QMdiArea *area = sub->mdiArea())
-            connect(area, &QMdiArea::subWindowActivated, sub, [sub](QMdiSubWindow *active) {
-                if (active == sub && !sub->isMaximized())
-                    sub->showMaximized();
-            });
-        sub->showMaximized();
-    }
+    StockUi::MaximizeInHost(this);
     FormShow();
 }
 

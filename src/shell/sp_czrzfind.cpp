@@ -13,6 +13,7 @@
 
 #include "common/DateFormats.h"
 #include "platform/dialogs/Messages.h"
+#include "reference/DialogParts.h"
 #include "shell/sp_czrz.h"
 
 Tsp_czrzfind_frm *sp_czrzfind_frm = nullptr;
@@ -69,12 +70,7 @@ Tsp_czrzfind_frm::Tsp_czrzfind_frm(Tsp_czrz_frm *logWindow) : QDialog(logWindow)
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     DateTimePicker2 = DateBox(QStringLiteral("DateTimePicker2"), this);
 
-    SpeedButton1 = new QPushButton(QStringLiteral("确定&Y"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton2 = new QPushButton(QStringLiteral("退出&Q"), this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    for (QPushButton *b : {SpeedButton1, SpeedButton2})
-        b->setAutoDefault(false);
+    QHBoxLayout *buttons = NewConfirmButtons(this, &SpeedButton1, &SpeedButton2);
     connect(SpeedButton1, &QPushButton::clicked, this, &Tsp_czrzfind_frm::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -98,10 +94,6 @@ Tsp_czrzfind_frm::Tsp_czrzfind_frm(Tsp_czrz_frm *logWindow) : QDialog(logWindow)
     grid->addWidget(DateTimePicker1, row, 1);
     grid->addWidget(CheckBox2, row, 2);
     grid->addWidget(DateTimePicker2, row++, 3);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SpeedButton1);
-    buttons->addWidget(SpeedButton2);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);

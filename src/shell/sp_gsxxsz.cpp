@@ -4,17 +4,18 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "common/sp_public_unit.h"
+#include "pickers_stock/StockPagesWindow.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
 #include "platform/grid/DBGridEh.h"
+#include "reference/FlatList.h"
+#include "reference/DialogParts.h"
 #include "reference/NameLookup.h"
 
 namespace {
@@ -39,23 +40,6 @@ QString Field(int i)
     return QString::fromLatin1(Columns[i].field);
 }
 
-QPushButton *Button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QHBoxLayout *ButtonRow(QPushButton *ok, QPushButton *quit)
-{
-    auto *row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(ok);
-    row->addWidget(quit);
-    return row;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- list
@@ -65,18 +49,16 @@ Tsp_gsxxsz_frm::Tsp_gsxxsz_frm(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("sp_gsxxsz_frm"));
     setWindowTitle(QStringLiteral("公司信息设置"));
 
-    SpeedButton1 = Button(this, "SpeedButton1", QStringLiteral("全部&A"));
-    SpeedButton2 = Button(this, "SpeedButton2", QStringLiteral("添加&N"));
-    SpeedButton3 = Button(this, "SpeedButton3", QStringLiteral("修改&E"));
-    SpeedButton4 = Button(this, "SpeedButton4", QStringLiteral("删除&D"));
-    SpeedButton5 = Button(this, "SpeedButton5", QStringLiteral("查询&F"));
-    SpeedButton7 = Button(this, "SpeedButton7", QStringLiteral("退出&Q"));
-    auto *toolbar = new QHBoxLayout;
-    for (QPushButton *b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton7}) {
+    QPushButton *bar[6];
+    QHBoxLayout *toolbar = NewListToolbar(this, bar);
+    SpeedButton1 = bar[0];
+    SpeedButton2 = bar[1];
+    SpeedButton3 = bar[2];
+    SpeedButton4 = bar[3];
+    SpeedButton5 = bar[4];
+    SpeedButton7 = bar[5];
+    for (QPushButton *b : bar)
         b->setFocusPolicy(Qt::NoFocus);
-        toolbar->addWidget(b);
-    }
-    toolbar->addStretch();
     connect(SpeedButton1, &QPushButton::clicked, this, &Tsp_gsxxsz_frm::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &Tsp_gsxxsz_frm::SpeedButton2Click);
     connect(SpeedButton3, &QPushButton::clicked, this, &Tsp_gsxxsz_frm::SpeedButton3Click);
@@ -117,14 +99,7 @@ void Tsp_gsxxsz_frm::showEvent(QShowEvent *event)
     if (m_shown || event->spontaneous())
         return;
     m_shown = true;
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-        if (QMdiArea *area = sub->mdiArea())
-            connect(area, &QMdiArea::subWindowActivated, sub, [sub](QMdiSubWindow *active) {
-                if (active == sub && !sub->isMaximized())
-                    sub->showMaximized();
-            });
-        sub->showMaximized();
-    }
+    StockUi::MaximizeInHost(this);
     FormShow();
 }
 
@@ -140,11 +115,8 @@ void Tsp_gsxxsz_frm::FormShow()
 
 bool Tsp_gsxxsz_frm::OpenList(const QString &sql, const QVariantList &params)
 {
-    ADOQuery1->close();
-    ADOQuery1->setSql(sql);
-    ADOQuery1->setParams(params);
     QString error;
-    if (!ADOQuery1->open(&error)) {
+    if (!ReopenHost(ADOQuery1, sql, params, &error)) {
         Msg::Info(error);
         return false;
     }
@@ -228,13 +200,12 @@ CompanyEditDialog::CompanyEditDialog(const QString &formName, const QString &cap
     Memo1->installEventFilter(this);
     form->addRow(QString::fromUtf8(Columns[7].label), Memo1);
 
-    SpeedButton1 = Button(this, "SpeedButton1", QStringLiteral("确定&Y"));
-    SpeedButton2 = Button(this, "SpeedButton2", QStringLiteral("退出&Q"));
+    QHBoxLayout *buttons = NewConfirmButtons(this, &SpeedButton1, &SpeedButton2);
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SpeedButton2, &QPushButton::clicked, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addLayout(ButtonRow(SpeedButton1, SpeedButton2));
+    layout->addLayout(buttons);
     resize(420, 360);
 
     DBGridEh1 = new NameLookup(Edit1, QStringLiteral("sp_gsxxb"), QStringLiteral("gsmc"));
@@ -383,14 +354,13 @@ Tsp_gsxxszfind_frm::Tsp_gsxxszfind_frm(Tsp_gsxxsz_frm *host) : QDialog(host), m_
         Edit[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
         form->addRow(QString::fromUtf8(Columns[i].label) + QLatin1Char('%'), Edit[i]);
     }
-    SpeedButton1 = Button(this, "SpeedButton1", QStringLiteral("确定&Y"));
+    QHBoxLayout *buttons = NewConfirmButtons(this, &SpeedButton1, &SpeedButton2);
     SpeedButton1->setDefault(true); // Enter in a box searches
-    SpeedButton2 = Button(this, "SpeedButton2", QStringLiteral("退出&Q"));
     connect(SpeedButton1, &QPushButton::clicked, this, &Tsp_gsxxszfind_frm::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addLayout(ButtonRow(SpeedButton1, SpeedButton2));
+    layout->addLayout(buttons);
 }
 
 bool Tsp_gsxxszfind_frm::SpeedButton1Click()

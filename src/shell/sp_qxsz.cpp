@@ -5,13 +5,12 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "pickers_stock/StockPagesWindow.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
@@ -294,14 +293,7 @@ void Tsp_qxsz_frm::showEvent(QShowEvent *event)
     if (m_shown || event->spontaneous())
         return;
     m_shown = true;
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-        if (QMdiArea *area = sub->mdiArea())
-            connect(area, &QMdiArea::subWindowActivated, sub, [sub](QMdiSubWindow *active) {
-                if (active == sub && !sub->isMaximized())
-                    sub->showMaximized();
-            });
-        sub->showMaximized();
-    }
+    StockUi::MaximizeInHost(this);
     FormShow();
 }
 

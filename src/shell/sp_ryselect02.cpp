@@ -11,32 +11,8 @@
 #include "shell/sp_mmsrjm.h"
 #include "shell/sp_qxsz.h"
 
-namespace {
-MasterBrowser::Spec PickerSpec()
-{
-    MasterBrowser::Spec s;
-    s.mode = MasterBrowser::Mode::Picker;
-    s.formName = QStringLiteral("sp_ryselect02_frm");
-    s.caption = QStringLiteral("人员信息");
-    s.table = QStringLiteral("sp_ryb");
-    s.keyField = QStringLiteral("rybh");
-    s.inactiveField = QStringLiteral("ryty");
-    s.treeField = QStringLiteral("bmbh");
-    s.tree = TreeListKind::Departments;
-    s.columns = PersonnelColumns();
-    s.frozenCols = 2;
-    s.commands = {MasterBrowser::CmdAll,    MasterBrowser::CmdAdd,    MasterBrowser::CmdEdit,
-                  MasterBrowser::CmdDelete, MasterBrowser::CmdSelect, MasterBrowser::CmdFind,
-                  MasterBrowser::CmdExit};
-    s.rights = {{MasterBrowser::CmdAdd, QStringLiteral("03a2f1z")},
-                {MasterBrowser::CmdEdit, QStringLiteral("03a2f2z")},
-                {MasterBrowser::CmdDelete, QStringLiteral("03a2f3z")}};
-    return s;
-}
-} // namespace
-
 Tsp_ryselect02_frm::Tsp_ryselect02_frm(Tsp_qxsz_frm *owner, QWidget *parent)
-    : MasterBrowser(PickerSpec(), parent), m_owner(owner)
+    : MasterBrowser(PersonnelPickerSpec(QStringLiteral("sp_ryselect02_frm")), parent), m_owner(owner)
 {
     // Choosing makes an operator here instead of handing the person back.
     if (QPushButton *choose = button(CmdSelect)) {

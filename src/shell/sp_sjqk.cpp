@@ -5,8 +5,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -15,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "common/DocumentKind.h"
+#include "pickers_stock/StockPagesWindow.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
 #include "platform/dialogs/ProgressWindows.h"
@@ -258,14 +257,7 @@ void Tsp_sjqk_frm::showEvent(QShowEvent *event)
     if (m_shown || event->spontaneous())
         return;
     m_shown = true;
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-        if (QMdiArea *area = sub->mdiArea())
-            connect(area, &QMdiArea::subWindowActivated, sub, [sub](QMdiSubWindow *active) {
-                if (active == sub && !sub->isMaximized())
-                    sub->showMaximized();
-            });
-        sub->showMaximized();
-    }
+    StockUi::MaximizeInHost(this);
 }
 
 bool Tsp_sjqk_frm::eventFilter(QObject *watched, QEvent *event)

@@ -13,6 +13,7 @@
 #include "common/sp_public_unit.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
+#include "reference/DialogParts.h"
 
 namespace {
 
@@ -68,19 +69,10 @@ Tsp_xtcssz_frm::Tsp_xtcssz_frm(QWidget *parent) : QDialog(parent)
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->installEventFilter(this);
 
-    SpeedButton1 = new QPushButton(QStringLiteral("确定&Y"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setAutoDefault(false);
-    SpeedButton2 = new QPushButton(QStringLiteral("退出&Q"), this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setAutoDefault(false);
+    QHBoxLayout *buttons = NewConfirmButtons(this, &SpeedButton1, &SpeedButton2);
     connect(SpeedButton1, &QPushButton::clicked, this, &Tsp_xtcssz_frm::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &Tsp_xtcssz_frm::SpeedButton2Click);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SpeedButton1);
-    buttons->addWidget(SpeedButton2);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(places);
     layout->addWidget(CheckBox1);

@@ -2,14 +2,13 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "pickers_stock/StockPagesWindow.h"
 #include "shell/sp_mainmenu.h"
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
@@ -214,14 +213,7 @@ void Tsp_zjm_frm::showEvent(QShowEvent *event)
         return;
     m_shown = true;
     GateTiles();
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-        if (QMdiArea *area = sub->mdiArea())
-            connect(area, &QMdiArea::subWindowActivated, sub, [sub](QMdiSubWindow *active) {
-                if (active == sub && !sub->isMaximized())
-                    sub->showMaximized();
-            });
-        sub->showMaximized();
-    }
+    StockUi::MaximizeInHost(this);
 }
 
 void Tsp_zjm_frm::closeEvent(QCloseEvent *event)
