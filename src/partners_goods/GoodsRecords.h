@@ -59,7 +59,7 @@ const QVector<GoodsNumber> &GoodsNumbers();
 // The value as stored: rounded by the number's display mask.
 double RoundGoodsNumber(const GoodsNumber &number, double value);
 
-// The goods grid of the list window: code, name, specification, category,
+// The goods grid of the list window: code, name, model (规格), category,
 // unit, the six prices, the limits, barcode, deactivated, remark; "记录数"
 // and the row count under the code; numbers shown with the display masks.
 QVector<DBGridColumn> GoodsColumns();

@@ -47,7 +47,7 @@ public:
     QLineEdit *Edit1 = nullptr;  // code
     QLineEdit *Edit2 = nullptr;  // name
     QLineEdit *Edit3 = nullptr;  // barcode
-    QLineEdit *Edit4 = nullptr;  // specification
+    QLineEdit *Edit4 = nullptr;  // model (规格)
     QComboBox *ComboBox1 = nullptr; // unit
     QLineEdit *Edit12 = nullptr; // category name
     QPushButton *SpeedButton4 = nullptr; // ▼

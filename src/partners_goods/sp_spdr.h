@@ -1,7 +1,7 @@
 #pragma once
 // The goods import "导入商品信息": the master import (MasterImport.h) with the
 // goods layout. Sheet columns: 1 code (ignored with automatic numbering), 2
-// name, 3 specification, 4 category name (must name a goods category when
+// name, 3 model (规格), 4 category name (must name a goods category when
 // not empty; the first code of that name is stored beside it), 5 unit
 // (required, a goods unit), 6 and 7 the stock limits, 8 to 13 the cost,
 // purchase, quoted, lowest quoted, wholesale and retail prices (empty gives

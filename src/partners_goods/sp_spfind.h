@@ -1,6 +1,6 @@
 #pragma once
 // The goods search dialog "查询商品信息": one condition per filled field,
-// joined with "and" (code exact; name, barcode, specification, remark and the
+// joined with "and" (code exact; name, barcode, model (规格), remark and the
 // partner names and part numbers contained; limits and unit equal; the
 // category's whole subtree; goods with a customer or supplier price row for
 // the partner given; deactivated "Y"/"N"). "确定&Y" rewrites and reopens the

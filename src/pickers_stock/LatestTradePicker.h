@@ -71,7 +71,7 @@ private:
 };
 
 // "查询" of a latest-trade picker: goods code, name%, barcode%,
-// specification%, category, unit and remark%. "确定&Y" reloads the picker;
+// model (规格)%, category, unit and remark%. "确定&Y" reloads the picker;
 // the dialog stays open.
 class LatestTradeFindDialog : public StockCriteriaDialog {
     Q_OBJECT

@@ -82,7 +82,7 @@ private:
 };
 
 // "查询" of a partner-goods picker: code (exact), name%, barcode%,
-// specification%, category (the goods-category picker "▼"), remark% (the
+// model (规格)%, category (the goods-category picker "▼"), remark% (the
 // goods' remark) and part number%. "确定&Y" (or Enter in a box) reloads the
 // picker's list with every row of the partner matching them, ignoring the
 // picker's status choice and tree; the dialog stays open.

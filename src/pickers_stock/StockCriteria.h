@@ -1,6 +1,6 @@
 #pragma once
 // The criteria dialogs "查询" of the three stock windows share one shape:
-// goods boxes (code with the goods picker "▼", name, barcode, specification,
+// goods boxes (code with the goods picker "▼", name, barcode, model (规格),
 // category with the category picker "▼", unit, remark), on some a warehouse
 // box with the multi-warehouse chooser "多仓库" or the disabled flag, and
 // "确定&Y" / "退出&Q". 确定&Y hands the typed conditions to the window, which
@@ -75,7 +75,7 @@ public Q_SLOTS:
 protected:
     StockCriteriaDialog(const QString &formName, const QVector<BoxSpec> &boxes, QWidget *parent);
     // The goods boxes most of the stock searches share: code "Edit21", name
-    // "Edit22", barcode "Edit23", specification "Edit24", category "Edit25",
+    // "Edit22", barcode "Edit23", model (规格) "Edit24", category "Edit25",
     // unit "ComboBox1"; then `more`; then the remark "Edit1".
     static QVector<BoxSpec> GoodsBoxes(const QVector<BoxSpec> &more = {});
 

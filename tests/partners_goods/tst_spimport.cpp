@@ -50,7 +50,7 @@ bool WriteBook(const QString &path, const SheetRows &rows)
     return workbook_close(book) == LXW_NO_ERROR;
 }
 
-// A good row: code, name, specification, category, unit, limits, prices, barcode, remark.
+// A good row: code, name, model (规格), category, unit, limits, prices, barcode, remark.
 QStringList Row(const QString &code, const QString &name, const QString &unit = QStringLiteral("个"))
 {
     return {code, name, "", "", unit, "", "", "", "", "", "", "", "", "", ""};

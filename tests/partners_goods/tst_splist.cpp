@@ -420,7 +420,7 @@ private Q_SLOTS:
         QTest::newRow("code not contained") << "Edit1" << "X" << QStringList{};
         QTest::newRow("name contained") << "Edit2" << "饼" << QStringList{"B", "C"};
         QTest::newRow("barcode contained") << "Edit3" << "90" << QStringList{"A", "B", "C"};
-        QTest::newRow("specification") << "Edit4" << "500" << QStringList{"D"};
+        QTest::newRow("model") << "Edit4" << "500" << QStringList{"D"};
         QTest::newRow("lower limit 0") << "Edit6" << "0" << QStringList{"A", "B", "C"};
         QTest::newRow("lower limit 3") << "Edit6" << "3" << QStringList{"D"};
         QTest::newRow("upper limit") << "Edit5" << "12.5" << QStringList{"D"};
