@@ -1,7 +1,7 @@
 #pragma once
 // The criteria dialog "查询" of a report window (ReportPair.h): one box per
 // criterion of the window's spec, each with its caption above it, two per
-// row in the spec's tab order; "确定&Y" (SpeedButton1) and "退出&Q"
+// row in the report's tab order; "确定&Y" (SpeedButton1) and "退出&Q"
 // (SpeedButton2) at the bottom.
 //
 // When shown it starts from the defaults: the lists filled afresh, the date

@@ -26,6 +26,8 @@
 #include "purchasing/DocumentDialogs.h"
 #include "purchasing/DocumentLayout.h"
 #include "purchasing/DocumentListWindow.h"
+#include "reference/ReferencePicker.h"
+#include "reference/TreePickerVariables.h"
 #include "reference/sp_ryselect.h"
 
 namespace {
@@ -426,6 +428,8 @@ void DocumentForm::reject()
     FreePickers();
     FreePersonPicker();
     FreePartnerPicker();
+    if (Header->Edit25)
+        FreeReferencePicker(sp_bmselect_frm);
     QDialog::reject();
 }
 

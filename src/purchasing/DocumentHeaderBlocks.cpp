@@ -19,6 +19,8 @@
 #include "partners_goods/sp_wldwselect.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
+#include "reference/ReferencePicker.h"
+#include "reference/TreePickerVariables.h"
 #include "reference/sp_ryselect.h"
 
 namespace {
@@ -74,6 +76,8 @@ QStringList CaptionsOf(const QString &item)
 {
     if (item == QLatin1String("jbr"))
         return {QStringLiteral("Edit1"), QStringLiteral("Edit2")};
+    if (item == QLatin1String("sqbm"))
+        return {QStringLiteral("Edit25")};
     if (item == QLatin1String("wldw"))
         return {QStringLiteral("Edit3"), QStringLiteral("Edit4")};
     if (item == QLatin1String("lxr"))
@@ -165,6 +169,15 @@ DocumentHeaderBlocks::DocumentHeaderBlocks(const DocumentKind &kind, QWidget *pa
                          customer ? QStringLiteral("收款期限") : QStringLiteral("付款期限")),
               DateTimePicker3);
     }
+    if (items.contains(QStringLiteral("sqbm"))) {
+        // Picked only: the name stays as the department picker gave it.
+        Edit25 = Box(this, "Edit25", true);
+        Edit25->setStyleSheet(Aqua + QStringLiteral(" color: blue;"));
+        SpeedButton11 = DropButton(this, "SpeedButton11");
+        SpeedButton11->setToolTip(QStringLiteral("选择"));
+        Place(grid, 0, column++, addCaption(QStringLiteral("Edit25"), QStringLiteral("申请部门")), Edit25,
+              SpeedButton11);
+    }
     Edit6 = Box(this, "Edit6", true);
     QFont bold = Edit6->font();
     bold.setBold(true);
@@ -216,6 +229,8 @@ DocumentHeaderBlocks::DocumentHeaderBlocks(const DocumentKind &kind, QWidget *pa
     connect(SpeedButton5, &QPushButton::clicked, this, &DocumentHeaderBlocks::SpeedButton5Click);
     if (SpeedButton6)
         connect(SpeedButton6, &QPushButton::clicked, this, &DocumentHeaderBlocks::SpeedButton6Click);
+    if (SpeedButton11)
+        connect(SpeedButton11, &QPushButton::clicked, this, &DocumentHeaderBlocks::SpeedButton11Click);
     if (ComboBox51)
         connect(ComboBox51, &QComboBox::editTextChanged, this, &DocumentHeaderBlocks::ComboBox51Change);
     Clear();
@@ -314,6 +329,16 @@ void DocumentHeaderBlocks::ApplyEntryDefaults()
             Edit1Exit();
         }
     }
+    if (items.contains(QStringLiteral("sqbm"))) {
+        paint(QStringLiteral("sqbm"), false);
+        // A default department that no longer exists leaves the box empty.
+        if (!defaultOf("sqbm").isEmpty()) {
+            QSqlQuery q = Db::Exec(QStringLiteral("select bmbh, bmmc from sp_bmb where bmbh=? limit 1"),
+                                   {defaultOf("sqbm")});
+            if (q.next())
+                setDepartment(q.value(0).toString(), q.value(1).toString());
+        }
+    }
     if (items.contains(QStringLiteral("ckmc")) && ComboBox120 && !defaultOf("ckmc").isEmpty())
         ComboBox120->setEditText(defaultOf("ckmc"));
     if (items.contains(QStringLiteral("wldw"))) {
@@ -329,7 +354,7 @@ void DocumentHeaderBlocks::ApplyEntryDefaults()
 
 void DocumentHeaderBlocks::PaintRequiredCaptions()
 {
-    for (const char *item : {"hsl", "jzfs", "jbr", "wldw", "lxr"})
+    for (const char *item : {"hsl", "jzfs", "jbr", "sqbm", "wldw", "lxr"})
         if (m_kind.entrySettingItems.contains(QString::fromLatin1(item)))
             paint(QString::fromLatin1(item), true);
 }
@@ -353,6 +378,7 @@ void DocumentHeaderBlocks::Clear()
         ComboBox51->clear();
         ComboBox51->setEditText(QString());
     }
+    setDepartment(QString(), QString());
     m_warehouseCode.clear();
     m_locked = false;
 }
@@ -367,6 +393,7 @@ void DocumentHeaderBlocks::Load(const QVariantMap &row)
         DateTimePicker3->setValue(row.value(QStringLiteral("fkqx")));
     Edit1->setText(text("jbrbh"));
     Edit2->setText(text("jbrxm"));
+    setDepartment(text("bmbh"), text("bmmc"));
     if (ComboBox120)
         ComboBox120->setEditText(text("ckmc"));
     if (Edit77)
@@ -424,8 +451,8 @@ bool DocumentHeaderBlocks::CopySourceHeader(const QVariantMap &source)
 void DocumentHeaderBlocks::setEditable(bool editable)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{DateTimePicker1, DateTimePicker3, Edit1, SpeedButton5,
-                                                       ComboBox120, Edit77, Edit3, SpeedButton6, ComboBox51, Edit91,
-                                                       ComboBox92, Edit10})
+                                                       SpeedButton11, ComboBox120, Edit77, Edit3, SpeedButton6,
+                                                       ComboBox51, Edit91, ComboBox92, Edit10})
         if (w)
             w->setEnabled(editable);
 }
@@ -460,6 +487,21 @@ void DocumentHeaderBlocks::SpeedButton5Click()
         return;
     Edit1->setText(PersonPick.PersonCode);
     Edit2->setText(PersonPick.PersonName);
+}
+
+void DocumentHeaderBlocks::setDepartment(const QString &code, const QString &name)
+{
+    if (!Edit25)
+        return;
+    m_departmentCode = code;
+    Edit25->setText(name);
+}
+
+void DocumentHeaderBlocks::SpeedButton11Click()
+{
+    // The root of the tree hands back an empty code and name: no department.
+    if (Edit25 && !m_locked && OpenReferencePicker(sp_bmselect_frm, DepartmentPick.PickState))
+        setDepartment(DepartmentPick.NodeCode, DepartmentPick.NodeText);
 }
 
 void DocumentHeaderBlocks::applyPartnerDefaults(const QString &taxRate, const QString &settlement)
@@ -596,6 +638,10 @@ bool DocumentHeaderBlocks::CheckRequired()
     };
     if (red("Edit1") && Edit1->text().isEmpty()) {
         refuse(QStringLiteral("经办人编号不能为空!"), Edit1);
+        return false;
+    }
+    if (Edit25 && red("Edit25") && Edit25->text().isEmpty()) {
+        refuse(QStringLiteral("申请部门不能为空!"), Edit25);
         return false;
     }
     if (Edit3 && red("Edit3") && Edit3->text().isEmpty()) {
@@ -747,6 +793,10 @@ QVariantMap DocumentHeaderBlocks::Values() const
         v.insert(QStringLiteral("fkqx"), DateTimePicker3->value());
     v.insert(QStringLiteral("jbrbh"), StoredText(Edit1->text()));
     v.insert(QStringLiteral("jbrxm"), StoredText(Edit2->text()));
+    if (Edit25) {
+        v.insert(QStringLiteral("bmbh"), StoredText(m_departmentCode));
+        v.insert(QStringLiteral("bmmc"), StoredText(Edit25->text()));
+    }
     if (ComboBox120) {
         v.insert(QStringLiteral("ckbh"), StoredText(m_warehouseCode));
         v.insert(QStringLiteral("ckmc"), StoredText(ComboBox120->currentText()));

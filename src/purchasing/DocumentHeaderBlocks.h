@@ -8,6 +8,8 @@
 //   warehouse     ComboBox120 (入库仓库 / 出库仓库), always required
 //   partner no.   Edit77 供应商单号                  (tables with wldwdh)
 //   due date      DateTimePicker3 付款期限, ticked    (tables with fkqx)
+//   department    Edit25 申请部门 with "▼" SpeedButton11, read-only: the
+//                 requesting department, only ever picked (entry item sqbm)
 //   number        Edit6 单据编号, read-only
 //   partner       Edit3 with "▼" SpeedButton6, Edit4 name, Edit50 地址,
 //                 Edit51 电话, Edit52 传真; ComboBox51 联系人, Edit56 部门,
@@ -58,6 +60,8 @@ public:
     QComboBox *ComboBox120 = nullptr;
     QLineEdit *Edit77 = nullptr;
     TickDateEdit *DateTimePicker3 = nullptr;
+    QLineEdit *Edit25 = nullptr;
+    QPushButton *SpeedButton11 = nullptr;
     QLineEdit *Edit6 = nullptr;
     QLineEdit *Edit3 = nullptr, *Edit4 = nullptr, *Edit50 = nullptr, *Edit51 = nullptr, *Edit52 = nullptr;
     QPushButton *SpeedButton6 = nullptr;
@@ -70,6 +74,8 @@ public:
     QLabel *caption(const QString &controlName) const;
 
     bool hasPartner() const { return Edit3 != nullptr; }
+    // The code (bmbh, a tree code) of the department Edit25 shows.
+    QString RequestingDepartmentCode() const { return m_departmentCode; }
 
     // ---- lists and settings
     // Fills the settlement and warehouse lists (failures leave them as far
@@ -80,7 +86,8 @@ public:
     void ReadEntrySettings();
     const EntrySettings &settings() const { return m_settings; }
     // The new-document defaults, in the order hsl, jzfs, jbr (with its
-    // look-up), ckmc, wldw (with its look-up), lxr; each paints its captions.
+    // look-up), sqbm (the department of that code, when there is one), ckmc,
+    // wldw (with its look-up), lxr; each paints its captions.
     void ApplyEntryDefaults();
     // The edit dialog: only red captions where bt is 'Y'; no default.
     void PaintRequiredCaptions();
@@ -103,8 +110,8 @@ public:
 
     // ---- checks of "保存&S" (each shows its message, focuses the box and
     // returns false at the first refusal)
-    // The boxes whose caption is red, in the order staff, partner, contact,
-    // tax, settlement.
+    // The boxes whose caption is red, in the order staff, department
+    // ("申请部门不能为空!"), partner, contact, tax, settlement.
     bool CheckRequired();
     // Staff, warehouse, partner, contact, tax, settlement; fills the looked-up
     // names and remembers the warehouse code.
@@ -128,6 +135,7 @@ public Q_SLOTS:
     void SpeedButton5Click(); // person picker
     void Edit3Exit();        // partner look-up
     void SpeedButton6Click(); // partner picker
+    void SpeedButton11Click(); // department picker (Tsp_bmselect_frm, kept until the dialog closes)
     void ComboBox51Change(); // contact's department and phone
 
 protected:
@@ -138,6 +146,7 @@ private:
     void paint(const QString &item, bool redOnly);
     void RebuildContacts();
     void clearPartner();
+    void setDepartment(const QString &code, const QString &name);
     void applyPartnerDefaults(const QString &taxRate, const QString &settlement);
     int contactIndex() const;
     QString partnerWord() const;
@@ -148,6 +157,7 @@ private:
     QHash<QString, QLabel *> m_captions;
     EntrySettings m_settings;
     QString m_warehouseCode;
+    QString m_departmentCode;
     bool m_locked = false;
 };
 

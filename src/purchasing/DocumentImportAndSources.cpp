@@ -6,6 +6,7 @@
 #include "purchasing/DocumentDialogs.h"
 #include "purchasing/DocumentForm.h"
 #include "purchasing/sp_cgddglselect.h"
+#include "purchasing/sp_cgsqglselect.h"
 #include "purchasing/sp_cgzhglselect.h"
 #include "purchasing/sp_djdr_cgzh.h"
 
@@ -22,6 +23,13 @@ void OpenKeptPicker(DocumentForm *form, const QString &formName)
         slot = picker.data();
     }
     picker->Open(SourcePickTargetOf(form));
+}
+
+template <class Import>
+void RegisterImport(const char *kind)
+{
+    DocumentDialogs::setFactory(QString::fromLatin1(kind), DocumentDialogRole::Import,
+                                [](QWidget *opener) -> QDialog * { return new Import(opener); });
 }
 
 } // namespace
@@ -45,9 +53,13 @@ SourcePickTarget SourcePickTargetOf(DocumentForm *form)
 
 void RegisterDocumentImportAndSources()
 {
-    DocumentDialogs::setFactory(QStringLiteral("cgzh"), DocumentDialogRole::Import,
-                                [](QWidget *opener) { return new Tsp_djdr_cgzh_frm(opener); });
+    RegisterImport<Tsp_djdr_cgzh_frm>("cgzh");
+    RegisterImport<Tsp_djdr_cgsq_frm>("cgsq");
+    RegisterImport<Tsp_djdr_cgdd_frm>("cgdd");
 
+    SetSourcePickerOpener(QStringLiteral("cgdd"), [](DocumentForm *form) {
+        OpenKeptPicker<Tsp_cgsqglselect_frm>(form, QStringLiteral("sp_cgsqglselect_frm"));
+    });
     SetSourcePickerOpener(QStringLiteral("cgzh"), [](DocumentForm *form) {
         OpenKeptPicker<Tsp_cgddglselect_frm>(form, QStringLiteral("sp_cgddglselect_frm"));
     });

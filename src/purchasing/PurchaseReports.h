@@ -7,7 +7,7 @@
 // approved documents blue, void ones red. A document without lines gives one
 // row with empty goods columns (the headers are joined to their lines).
 // Summary reports: one row per goods code of the matching lines, with the
-// goods' current name, barcode, specification, unit, category and remark from
+// goods' current name, barcode, model (规格), unit, category and remark from
 // the goods master, the summed quantity (sumsl), the summed amount (sumwqsje)
 // and the quantity-weighted average price (avgwqsdj). Goods whose quantities
 // sum to zero have no average: the value is empty (shown as 0 through the

@@ -24,8 +24,8 @@
 //   operator may not use is disabled when the window is first shown, and its
 //   handler refuses as well.
 //   DBGridEh1 over ADOQuery1: read-only, multi-column title sort, two footer
-//   lines, the spec's frozen columns, approved rows blue and void rows red
-//   where the spec says so. It opens on the design query (head + " where 1=2 "
+//   lines, the report's frozen columns, approved rows blue and void rows red
+//   where the report asks for it. It opens on the design query (head + " where 1=2 "
 //   + tail): columns, no rows, zero footers. Its column layout is kept in
 //   table/<unit without "sp_"> (loaded on creation, saved on close).
 //   Print fills "Memo100" with the company and "Memo18" with the operator
@@ -201,7 +201,7 @@ public:
     QAction *N3 = nullptr; // design
     std::unique_ptr<TfrReport> frReport1;
 
-    // Replaces the rows: closes the query, gives it the spec's head + where +
+    // Replaces the rows: closes the query, gives it the report's head + where +
     // tail with the bound values and opens it. False (the query left closed,
     // the grid empty) when the database refuses it.
     bool RunQuery(const ReportWhere &where, QString *error = nullptr);

@@ -37,6 +37,7 @@ struct Route {
     int editCode;
 };
 const Route kRoutes[] = {
+    {"cgsq", "cgdd", "sfone", 1, 2}, // purchase orders follow requisitions
     {"cgdd", "cgzh", "sfone", 1, 2}, // purchase receipts follow orders
     {"cgzh", "cgth", "sfone", 1, 2}, // returns follow receipts
     {"cgzh", "cghh", "sftwo", 7, 8}, // exchanges follow receipts
@@ -159,7 +160,18 @@ SourceDocumentPicker::SourceDocumentPicker(const DocumentKind &source, QWidget *
     DBGridEh1 = new DBGridEh(this);
     DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
     SetupGrid(DBGridEh1, ADOQuery1);
-    DBGridEh1->setColumns(DocumentHeaderColumns(source, headerFields));
+    // The list's columns, but the operation date after the approval and void dates.
+    QVector<DBGridColumn> headerColumns = DocumentHeaderColumns(source, headerFields);
+    const auto indexOf = [&headerColumns](const char *field) {
+        for (int i = 0; i < headerColumns.size(); ++i)
+            if (headerColumns.at(i).fieldName == QLatin1String(field))
+                return i;
+        return -1;
+    };
+    const int czrq = indexOf("czrq"), zfrq = indexOf("zfrq");
+    if (czrq >= 0 && zfrq > czrq)
+        headerColumns.move(czrq, zfrq);
+    DBGridEh1->setColumns(headerColumns);
     DBGridEh1->setFrozenCols(2);
     // Approved rows blue, void rows red (void wins).
     DBGridEh1->setRowFontColorRule([this](int row) {

@@ -7,6 +7,7 @@
 // into the dialog (SourcePickTarget.h), each line naming its source.
 //
 //   source  picker                 targets (OtherCallerCode add/edit)          caller list flag
+//   cgsq    Tsp_cgsqglselect_frm   cgdd (1/2)                                   sfone
 //   cgdd    Tsp_cgddglselect_frm   cgzh (1/2)                                   sfone
 //   cgzh    Tsp_cgzhglselect_frm   cgth (1/2), cghh (7/8)                       sfone / sftwo
 //
@@ -32,7 +33,8 @@
 // goods code is already among the lines (letter case ignored); No appends
 // nothing. Each line is appended with spbh … bz, the links it carries and the
 // source's number in the target's link to this kind (dddh for orders, zhdh
-// for receipts), quantity, price and amount exactly as the source has them,
+// for receipts, sqdh for requisitions), quantity, price and amount exactly
+// as the source has them (the target's price source is not applied),
 // and posted by the target's rules; a refused post ends a "选中全部&C" run
 // with the target's message, keeping the lines before. Unless "连续选择" is
 // ticked the picker closes after a successful pick.

@@ -53,7 +53,8 @@ private Q_SLOTS:
             QStringLiteral("N306"), QStringLiteral("N307"), QStringLiteral("N308"), QStringLiteral("N309"),
             QStringLiteral("N310"), QStringLiteral("N312"), QStringLiteral("N313"), QStringLiteral("N316"),
             QStringLiteral("N807"), QStringLiteral("N646"), QStringLiteral("N647"), QStringLiteral("N648"),
-            QStringLiteral("N406"), QStringLiteral("N311"), QStringLiteral("N314"),
+            QStringLiteral("N400"), QStringLiteral("N403"), QStringLiteral("N406"), QStringLiteral("N311"),
+            QStringLiteral("N314"),
             QStringLiteral("N401"), QStringLiteral("N402"), QStringLiteral("N404"), QStringLiteral("N405"),
             QStringLiteral("N407"), QStringLiteral("N408"),
         };
