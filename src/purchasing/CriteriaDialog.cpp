@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCheckBox>
+#include <QDate>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -60,22 +61,19 @@ QLabel *Caption(const QString &text, QWidget *parent)
 
 } // namespace
 
-CriteriaDialog::CriteriaDialog(const QString &formName, ReportWindow *window)
-    : QDialog(window), m_window(window), m_criteria(window ? window->spec().criteria : QVector<ReportCriterion>())
+// ================================================================== the boxes
+
+CriteriaBoxes::CriteriaBoxes(QDialog *dialog, const QVector<ReportCriterion> &criteria, const Style &style)
+    : m_dialog(dialog), m_criteria(criteria), m_style(style)
 {
-    setObjectName(formName);
-    setWindowTitle(QStringLiteral("查询"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    build();
 }
 
-CriteriaDialog::~CriteriaDialog()
+CriteriaBoxes::~CriteriaBoxes()
 {
     freePickers();
 }
 
-void CriteriaDialog::build()
+void CriteriaBoxes::build(QPushButton *&ok, QPushButton *&quit)
 {
     m_boxes.resize(m_criteria.size());
     // Place in tab order; criteria without a place follow in list order.
@@ -92,47 +90,55 @@ void CriteriaDialog::build()
     int cell = 0;
     QWidget *previous = nullptr;
     for (int i : order) {
+        const bool wide = m_style.wideDates && m_criteria.at(i).control == ReportCriterion::Control::Dates;
+        if (wide && cell % 2)
+            ++cell;
         QWidget *control = buildControl(i, m_boxes[i]);
         auto *box = new QVBoxLayout;
         box->setSpacing(2);
-        box->addWidget(Caption(m_criteria.at(i).label, this));
+        box->addWidget(Caption(m_criteria.at(i).label, m_dialog));
         box->addWidget(control);
-        grid->addLayout(box, cell / 2, cell % 2);
-        ++cell;
+        grid->addLayout(box, cell / 2, cell % 2, 1, wide ? 2 : 1);
+        cell += wide ? 2 : 1;
         const Box &b = m_boxes.at(i);
-        const QList<QWidget *> chain = b.from ? QList<QWidget *>{b.from->tick(), b.from->dateEdit(), b.to->tick(),
-                                                                  b.to->dateEdit()}
-                                              : QList<QWidget *>{b.control};
-        for (QWidget *w : chain) {
+        QList<QWidget *> chain;
+        if (m_style.tabThroughChildren) {
+            for (QWidget *w : control->findChildren<QWidget *>())
+                // Drop-down lists and calendars are windows of their own.
+                if (w->focusPolicy() != Qt::NoFocus && !qobject_cast<QPushButton *>(w) && w->window() == m_dialog)
+                    chain << w;
+        } else {
+            chain = b.from ? QList<QWidget *>{b.from->tick(), b.from->dateEdit(), b.to->tick(), b.to->dateEdit()}
+                           : QList<QWidget *>{b.control};
+        }
+        for (QWidget *w : std::as_const(chain)) {
             if (previous)
-                setTabOrder(previous, w);
+                QWidget::setTabOrder(previous, w);
             previous = w;
         }
     }
 
-    SpeedButton1 = DialogButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("确定&Y"));
-    SpeedButton2 = DialogButton(this, QStringLiteral("SpeedButton2"), QStringLiteral("退出&Q"));
-    connect(SpeedButton1, &QPushButton::clicked, this, &CriteriaDialog::SpeedButton1Click);
-    connect(SpeedButton2, &QPushButton::clicked, this, &CriteriaDialog::SpeedButton2Click);
+    ok = DialogButton(m_dialog, QStringLiteral("SpeedButton1"), QStringLiteral("确定&Y"));
+    quit = DialogButton(m_dialog, QStringLiteral("SpeedButton2"), QStringLiteral("退出&Q"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(SpeedButton1);
-    buttons->addWidget(SpeedButton2);
+    buttons->addWidget(ok);
+    buttons->addWidget(quit);
     buttons->addStretch();
 
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(m_dialog);
     layout->addLayout(grid);
     layout->addSpacing(8);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QWidget *CriteriaDialog::buildControl(int i, Box &box)
+QWidget *CriteriaBoxes::buildControl(int i, Box &box)
 {
     using Control = ReportCriterion::Control;
     using Picker = ReportCriterion::Picker;
     const ReportCriterion &c = m_criteria.at(i);
-    auto *holder = new QWidget(this);
+    auto *holder = new QWidget(m_dialog);
     auto *row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
@@ -151,7 +157,7 @@ QWidget *CriteriaDialog::buildControl(int i, Box &box)
         }
         if (c.capitals)
             box.edit->setValidator(new CapitalsValidator(box.edit));
-        box.edit->installEventFilter(this);
+        box.edit->installEventFilter(m_dialog);
         box.control = box.edit;
         row->addWidget(box.edit, 1);
         break;
@@ -162,20 +168,24 @@ QWidget *CriteriaDialog::buildControl(int i, Box &box)
         box.combo->setObjectName(c.objectName);
         box.combo->setEditable(true);
         box.combo->setInsertPolicy(QComboBox::NoInsert);
+        if (m_style.longLists)
+            box.combo->setMaxVisibleItems(20);
         if (c.control == Control::YesNo)
             box.combo->addItems({QStringLiteral("Y"), QStringLiteral("N")});
         if (c.capitals || c.control == Control::YesNo)
             box.combo->setValidator(new CapitalsValidator(box.combo));
-        box.combo->installEventFilter(this);
-        box.combo->lineEdit()->installEventFilter(this);
+        box.combo->installEventFilter(m_dialog);
+        box.combo->lineEdit()->installEventFilter(m_dialog);
+        if (m_style.longLists)
+            box.combo->view()->installEventFilter(m_dialog);
         box.control = box.combo;
         row->addWidget(box.combo, 1);
         break;
     case Control::Dates:
         box.from = new TickDateEdit(c.objectName, holder);
         box.to = new TickDateEdit(c.objectName2, holder);
-        box.from->dateEdit()->installEventFilter(this);
-        box.to->dateEdit()->installEventFilter(this);
+        box.from->dateEdit()->installEventFilter(m_dialog);
+        box.to->dateEdit()->installEventFilter(m_dialog);
         box.control = box.from;
         row->addWidget(box.from, 1);
         row->addWidget(new QLabel(QStringLiteral("到"), holder));
@@ -191,43 +201,43 @@ QWidget *CriteriaDialog::buildControl(int i, Box &box)
             box.button->setToolTip(QStringLiteral("选择"));
             box.button->setFixedWidth(24);
         }
+        if (!m_style.goodsPickers && (c.picker == Picker::Goods || c.picker == Picker::Category))
+            box.button->setEnabled(false);
         // The goods picker is installed by the code that provides it.
         if (c.picker == Picker::Goods && !HasGoodsPickerFactory())
             box.button->setEnabled(false);
-        connect(box.button, &QPushButton::clicked, this, [this, i] { PickerClick(i); });
+        QObject::connect(box.button, &QPushButton::clicked, m_dialog, [this, i] { pick(i); });
         row->addWidget(box.button);
     }
     return holder;
 }
 
-// ------------------------------------------------------------------ boxes
-
-QLineEdit *CriteriaDialog::lineEdit(int i) const
+QLineEdit *CriteriaBoxes::edit(int i) const
 {
     return i >= 0 && i < m_boxes.size() ? m_boxes.at(i).edit : nullptr;
 }
 
-QComboBox *CriteriaDialog::comboBox(int i) const
+QComboBox *CriteriaBoxes::combo(int i) const
 {
     return i >= 0 && i < m_boxes.size() ? m_boxes.at(i).combo : nullptr;
 }
 
-TickDateEdit *CriteriaDialog::fromDate(int i) const
+TickDateEdit *CriteriaBoxes::fromDate(int i) const
 {
     return i >= 0 && i < m_boxes.size() ? m_boxes.at(i).from : nullptr;
 }
 
-TickDateEdit *CriteriaDialog::toDate(int i) const
+TickDateEdit *CriteriaBoxes::toDate(int i) const
 {
     return i >= 0 && i < m_boxes.size() ? m_boxes.at(i).to : nullptr;
 }
 
-QPushButton *CriteriaDialog::pickerButton(int i) const
+QPushButton *CriteriaBoxes::button(int i) const
 {
     return i >= 0 && i < m_boxes.size() ? m_boxes.at(i).button : nullptr;
 }
 
-int CriteriaDialog::indexOf(const QString &objectName) const
+int CriteriaBoxes::indexOf(const QString &objectName) const
 {
     for (int i = 0; i < m_criteria.size(); ++i)
         if (m_criteria.at(i).objectName == objectName || m_criteria.at(i).objectName2 == objectName)
@@ -235,24 +245,24 @@ int CriteriaDialog::indexOf(const QString &objectName) const
     return -1;
 }
 
-QString CriteriaDialog::text(int i) const
+QString CriteriaBoxes::text(int i) const
 {
-    if (QLineEdit *e = lineEdit(i))
+    if (QLineEdit *e = edit(i))
         return e->text();
-    if (QComboBox *c = comboBox(i))
+    if (QComboBox *c = combo(i))
         return c->currentText();
     return QString();
 }
 
-void CriteriaDialog::setText(int i, const QString &text)
+void CriteriaBoxes::setText(int i, const QString &text)
 {
-    if (QLineEdit *e = lineEdit(i))
+    if (QLineEdit *e = edit(i))
         e->setText(text);
-    else if (QComboBox *c = comboBox(i))
+    else if (QComboBox *c = combo(i))
         c->setEditText(text);
 }
 
-void CriteriaDialog::setPickedNode(int i, const QString &code, const QString &name)
+void CriteriaBoxes::setPickedNode(int i, const QString &code, const QString &name)
 {
     if (i < 0 || i >= m_boxes.size())
         return;
@@ -260,12 +270,12 @@ void CriteriaDialog::setPickedNode(int i, const QString &code, const QString &na
     setText(i, name);
 }
 
-QString CriteriaDialog::pickedCode(int i) const
+QString CriteriaBoxes::pickedCode(int i) const
 {
     return i >= 0 && i < m_boxes.size() ? m_boxes.at(i).code : QString();
 }
 
-QVector<CriterionInput> CriteriaDialog::inputs() const
+QVector<CriterionInput> CriteriaBoxes::inputs() const
 {
     QVector<CriterionInput> out(m_criteria.size());
     for (int i = 0; i < m_criteria.size(); ++i) {
@@ -285,40 +295,28 @@ QVector<CriterionInput> CriteriaDialog::inputs() const
     return out;
 }
 
-// ------------------------------------------------------------------ showing
-
-void CriteriaDialog::showEvent(QShowEvent *event)
+void CriteriaBoxes::fillList(int i)
 {
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
-void CriteriaDialog::fillList(int i)
-{
-    QComboBox *combo = comboBox(i);
-    combo->clear();
+    QComboBox *list = combo(i);
+    list->clear();
     bool ok = false;
     QSqlQuery q = Db::Exec(m_criteria.at(i).listSql, {}, &ok);
     if (ok)
         while (q.next())
-            combo->addItem(q.value(0).toString());
+            list->addItem(q.value(0).toString());
 }
 
-void CriteriaDialog::FormShow()
+void CriteriaBoxes::reset(const QDate &from, const QDate &to, std::optional<bool> tick)
 {
-    const QDate today = QDate::currentDate();
-    const QDate first(today.year(), today.month(), 1);
-    const QDate last = first.addMonths(1).addDays(-1);
     for (int i = 0; i < m_criteria.size(); ++i) {
         const ReportCriterion &c = m_criteria.at(i);
         Box &b = m_boxes[i];
         b.code.clear();
         if (b.from) {
-            b.from->setDate(first);
-            b.from->setChecked(c.ticked);
-            b.to->setDate(last);
-            b.to->setChecked(c.ticked);
+            b.from->setDate(from);
+            b.from->setChecked(tick.value_or(c.ticked));
+            b.to->setDate(to);
+            b.to->setChecked(tick.value_or(c.ticked));
             continue;
         }
         if (b.combo && !c.listSql.isEmpty())
@@ -329,38 +327,21 @@ void CriteriaDialog::FormShow()
     }
 }
 
-// ------------------------------------------------------------------ commands
-
-void CriteriaDialog::SpeedButton1Click()
+bool CriteriaBoxes::where(ReportWhere *where) const
 {
-    // A date still being typed counts.
-    for (const Box &b : std::as_const(m_boxes))
+    for (const Box &b : m_boxes)
         if (b.from) {
             b.from->commitTyping();
             b.to->commitTyping();
         }
-    ReportWhere where;
     QString refusal;
-    if (!BuildReportWhere(m_criteria, inputs(), &where, &refusal)) {
-        Msg::Info(refusal);
-        return;
-    }
-    bool ok = false;
-    try {
-        ok = m_window && m_window->RunQuery(where);
-    } catch (...) {
-        ok = false;
-    }
-    if (!ok)
-        Msg::Info(QueryFailed);
+    if (BuildReportWhere(m_criteria, inputs(), where, &refusal))
+        return true;
+    Msg::Info(refusal);
+    return false;
 }
 
-void CriteriaDialog::SpeedButton2Click()
-{
-    reject();
-}
-
-void CriteriaDialog::PickerClick(int i)
+void CriteriaBoxes::pick(int i)
 {
     using Picker = ReportCriterion::Picker;
     if (i < 0 || i >= m_criteria.size())
@@ -371,12 +352,12 @@ void CriteriaDialog::PickerClick(int i)
             break;
         case Picker::Goods: {
             QString code;
-            if (PickGoodsCode(m_goodsPicker, this, &code))
+            if (m_style.goodsPickers && PickGoodsCode(m_goodsPicker, m_dialog, &code))
                 setText(i, code);
             break;
         }
         case Picker::Category:
-            if (OpenReferencePicker(sp_flselect_frm, GoodsCategoryPick.PickState))
+            if (m_style.goodsPickers && OpenReferencePicker(sp_flselect_frm, GoodsCategoryPick.PickState))
                 setPickedNode(i, GoodsCategoryPick.NodeCode, GoodsCategoryPick.NodeText);
             break;
         case Picker::Department:
@@ -400,14 +381,15 @@ void CriteriaDialog::PickerClick(int i)
     }
 }
 
-void CriteriaDialog::freePickers()
+void CriteriaBoxes::freePickers()
 {
     using Picker = ReportCriterion::Picker;
     delete m_goodsPicker;
     for (const ReportCriterion &c : std::as_const(m_criteria)) {
         switch (c.picker) {
         case Picker::Category:
-            FreeReferencePicker(sp_flselect_frm);
+            if (m_style.goodsPickers)
+                FreeReferencePicker(sp_flselect_frm);
             break;
         case Picker::Department:
             FreeReferencePicker(sp_bmselect_frm);
@@ -427,9 +409,64 @@ void CriteriaDialog::freePickers()
     }
 }
 
+// ================================================================== the report's dialog
+
+CriteriaDialog::CriteriaDialog(const QString &formName, ReportWindow *window)
+    : QDialog(window), m_window(window),
+      m_boxes(this, window ? window->spec().criteria : QVector<ReportCriterion>(), CriteriaBoxes::Style())
+{
+    setObjectName(formName);
+    setWindowTitle(QStringLiteral("查询"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    m_boxes.build(SpeedButton1, SpeedButton2);
+    connect(SpeedButton1, &QPushButton::clicked, this, &CriteriaDialog::SpeedButton1Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &CriteriaDialog::SpeedButton2Click);
+}
+
+void CriteriaDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void CriteriaDialog::FormShow()
+{
+    // This month, ticked where the criterion says so.
+    const QDate today = QDate::currentDate();
+    const QDate first(today.year(), today.month(), 1);
+    m_boxes.reset(first, first.addMonths(1).addDays(-1));
+}
+
+void CriteriaDialog::SpeedButton1Click()
+{
+    ReportWhere where;
+    if (!m_boxes.where(&where))
+        return;
+    bool ok = false;
+    try {
+        ok = m_window && m_window->RunQuery(where);
+    } catch (...) {
+        ok = false;
+    }
+    if (!ok)
+        Msg::Info(QueryFailed);
+}
+
+void CriteriaDialog::SpeedButton2Click()
+{
+    reject();
+}
+
+void CriteriaDialog::PickerClick(int i)
+{
+    m_boxes.pick(i);
+}
+
 void CriteriaDialog::done(int result)
 {
-    freePickers();
+    m_boxes.freePickers();
     QDialog::done(result);
 }
 

@@ -26,42 +26,115 @@
 #include <QDialog>
 #include <QPointer>
 #include <QVector>
+#include <optional>
 
 #include "purchasing/ReportPair.h"
 
 class QComboBox;
+class QDate;
 class QLineEdit;
 class QPushButton;
 class TickDateEdit;
 
-class CriteriaDialog : public QDialog {
-    Q_OBJECT
+// The labelled boxes of a list of criteria inside a dialog, shared by the
+// report criteria dialog and the document search dialog
+// (DocumentSearchDialog.h): it builds them, sets their defaults, reads them
+// back, opens the pickers of their "▼" / "多仓库" buttons and frees those
+// pickers again (at the latest when it goes). The dialog filters the keys of
+// the boxes (it is installed as their event filter) and runs the query.
+class CriteriaBoxes {
 public:
-    ~CriteriaDialog() override;
+    struct Style {
+        bool wideDates = false;          // a date range takes a whole row (else two boxes a row)
+        bool longLists = false;          // lists drop 20 rows and their drop-down's keys are filtered too
+        bool tabThroughChildren = false; // tab through every focusable part of a box (else its control or dates)
+        bool goodsPickers = true;        // goods and category "▼" work (else disabled, never opened nor freed)
+    };
+    CriteriaBoxes(QDialog *dialog, const QVector<ReportCriterion> &criteria, const Style &style);
+    ~CriteriaBoxes();
+    CriteriaBoxes(const CriteriaBoxes &) = delete;
+    CriteriaBoxes &operator=(const CriteriaBoxes &) = delete;
 
-    ReportWindow *window() const { return m_window; }
     const QVector<ReportCriterion> &criteria() const { return m_criteria; }
 
-    QPushButton *SpeedButton1 = nullptr; // 确定&Y
-    QPushButton *SpeedButton2 = nullptr; // 退出&Q
+    // Lays the boxes out in tab order (criteria without a place follow in
+    // list order) with 确定&Y (ok) and 退出&Q (quit) below them.
+    void build(QPushButton *&ok, QPushButton *&quit);
 
     // The controls of criterion i (null where the kind has none).
-    QLineEdit *lineEdit(int i) const;
-    QComboBox *comboBox(int i) const;
+    QLineEdit *edit(int i) const;
+    QComboBox *combo(int i) const;
     TickDateEdit *fromDate(int i) const;
     TickDateEdit *toDate(int i) const;
-    QPushButton *pickerButton(int i) const;
-    // The criterion whose control (or first date box) has this objectName, or -1.
+    QPushButton *button(int i) const;
+    // The criterion whose control (or either date box) has this objectName, or -1.
     int indexOf(const QString &objectName) const;
-    // The box's text of criterion i (combo boxes: the edit text).
+    // The box's text of criterion i (lists: the edit text).
     QString text(int i) const;
     void setText(int i, const QString &text);
     // A picked tree node (category, department): its code kept, its name shown.
     void setPickedNode(int i, const QString &code, const QString &name);
     QString pickedCode(int i) const;
-
     // What the boxes hold now, one entry per criterion.
     QVector<CriterionInput> inputs() const;
+
+    // The defaults: the lists filled afresh, the date boxes on from .. to,
+    // ticked as each criterion says (or as `tick` says), every other box its
+    // default text and no tree node picked.
+    void reset(const QDate &from, const QDate &to, std::optional<bool> tick = std::nullopt);
+    // The where clause of what the boxes hold (a date still being typed
+    // counts); a refusal ("<label>不规范!") is shown and gives false.
+    bool where(ReportWhere *where) const;
+    // The "▼" or "多仓库" of criterion i.
+    void pick(int i);
+    void freePickers();
+
+private:
+    struct Box {
+        QWidget *control = nullptr;
+        QLineEdit *edit = nullptr;
+        QComboBox *combo = nullptr;
+        TickDateEdit *from = nullptr;
+        TickDateEdit *to = nullptr;
+        QPushButton *button = nullptr;
+        QString code; // picked tree node
+    };
+    QWidget *buildControl(int i, Box &box);
+    void fillList(int i);
+
+    QDialog *m_dialog;
+    QVector<ReportCriterion> m_criteria;
+    Style m_style;
+    QVector<Box> m_boxes;
+    QPointer<QDialog> m_goodsPicker;
+};
+
+class CriteriaDialog : public QDialog {
+    Q_OBJECT
+public:
+    ReportWindow *window() const { return m_window; }
+    const QVector<ReportCriterion> &criteria() const { return m_boxes.criteria(); }
+
+    QPushButton *SpeedButton1 = nullptr; // 确定&Y
+    QPushButton *SpeedButton2 = nullptr; // 退出&Q
+
+    // The controls of criterion i (null where the kind has none).
+    QLineEdit *lineEdit(int i) const { return m_boxes.edit(i); }
+    QComboBox *comboBox(int i) const { return m_boxes.combo(i); }
+    TickDateEdit *fromDate(int i) const { return m_boxes.fromDate(i); }
+    TickDateEdit *toDate(int i) const { return m_boxes.toDate(i); }
+    QPushButton *pickerButton(int i) const { return m_boxes.button(i); }
+    // The criterion whose control (or first date box) has this objectName, or -1.
+    int indexOf(const QString &objectName) const { return m_boxes.indexOf(objectName); }
+    // The box's text of criterion i (combo boxes: the edit text).
+    QString text(int i) const { return m_boxes.text(i); }
+    void setText(int i, const QString &text) { m_boxes.setText(i, text); }
+    // A picked tree node (category, department): its code kept, its name shown.
+    void setPickedNode(int i, const QString &code, const QString &name) { m_boxes.setPickedNode(i, code, name); }
+    QString pickedCode(int i) const { return m_boxes.pickedCode(i); }
+
+    // What the boxes hold now, one entry per criterion.
+    QVector<CriterionInput> inputs() const { return m_boxes.inputs(); }
 
 public Q_SLOTS:
     void FormShow();          // the defaults
@@ -78,22 +151,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct Box {
-        QWidget *control = nullptr;
-        QLineEdit *edit = nullptr;
-        QComboBox *combo = nullptr;
-        TickDateEdit *from = nullptr;
-        TickDateEdit *to = nullptr;
-        QPushButton *button = nullptr;
-        QString code; // picked tree node
-    };
-    void build();
-    QWidget *buildControl(int i, Box &box);
-    void fillList(int i);
-    void freePickers();
-
     QPointer<ReportWindow> m_window;
-    QVector<ReportCriterion> m_criteria;
-    QVector<Box> m_boxes;
-    QPointer<QDialog> m_goodsPicker;
+    CriteriaBoxes m_boxes;
 };

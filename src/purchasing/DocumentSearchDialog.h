@@ -29,13 +29,12 @@
 // code kept; the root removes the criterion); "多仓库" (SpeedButton81) the
 // multi-warehouse chooser (WarehousePick.WarehouseText). The pickers are
 // created on first use and freed when the dialog closes.
-#include <QDialog>
 #include <QPointer>
 #include <QString>
 #include <QVector>
 
 #include "common/DocumentKind.h"
-#include "purchasing/ReportPair.h"
+#include "purchasing/CriteriaDialog.h"
 
 class DataSet;
 class DocumentListWindow;
@@ -58,29 +57,31 @@ public:
                          const QString &select, QWidget *parent = nullptr);
     // The search dialog of a list window, over its header query.
     explicit DocumentSearchDialog(DocumentListWindow *list);
-    ~DocumentSearchDialog() override;
 
-    const QVector<ReportCriterion> &criteria() const { return m_criteria; }
+    const QVector<ReportCriterion> &criteria() const { return m_boxes.criteria(); }
 
     QPushButton *SpeedButton1 = nullptr; // 确定&Y
     QPushButton *SpeedButton2 = nullptr; // 退出&Q
 
     // The controls by objectName ("Edit1", "ComboBox120", "DateTimePicker1"),
     // null when the dialog has none of that type by that name.
-    QLineEdit *edit(const QString &objectName) const;
-    QComboBox *combo(const QString &objectName) const;
+    QLineEdit *edit(const QString &objectName) const { return m_boxes.edit(indexOf(objectName)); }
+    QComboBox *combo(const QString &objectName) const { return m_boxes.combo(indexOf(objectName)); }
     TickDateEdit *date(const QString &objectName) const;
     QPushButton *pickerButton(const QString &objectName) const; // "SpeedButton3", "SpeedButton81"
     // The criterion whose control (or either date box) has this objectName, or -1.
-    int indexOf(const QString &objectName) const;
+    int indexOf(const QString &objectName) const { return m_boxes.indexOf(objectName); }
     // A box's text (lists: the edit text) by the criterion's objectName.
-    QString text(const QString &objectName) const;
-    void setText(const QString &objectName, const QString &text);
+    QString text(const QString &objectName) const { return m_boxes.text(indexOf(objectName)); }
+    void setText(const QString &objectName, const QString &text) { m_boxes.setText(indexOf(objectName), text); }
     // A picked tree node (department): its code kept, its name shown.
-    void setPickedNode(const QString &objectName, const QString &code, const QString &name);
+    void setPickedNode(const QString &objectName, const QString &code, const QString &name)
+    {
+        m_boxes.setPickedNode(indexOf(objectName), code, name);
+    }
 
     // What the boxes hold now, one entry per criterion.
-    QVector<CriterionInput> inputs() const;
+    QVector<CriterionInput> inputs() const { return m_boxes.inputs(); }
 
 public Q_SLOTS:
     void FormShow();          // the defaults
@@ -95,20 +96,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct Box {
-        QLineEdit *edit = nullptr;
-        QComboBox *combo = nullptr;
-        TickDateEdit *from = nullptr;
-        TickDateEdit *to = nullptr;
-        QPushButton *button = nullptr;
-        QString code; // picked tree node
-    };
-    void build();
-    QWidget *buildControl(int i, Box &box);
-    void freePickers();
-
-    QVector<ReportCriterion> m_criteria;
-    QVector<Box> m_boxes;
+    CriteriaBoxes m_boxes;
     QPointer<DataSet> m_target;
     QString m_select;
 };
