@@ -84,13 +84,14 @@ bool ComboOffers(const QComboBox *combo, const QString &text)
 
 PartnerEditDialog::PartnerEditDialog(const QString &formName, const QString &caption, bool editDialog,
                                      DataSet *host, QWidget *parent)
-    : QDialog(parent), m_host(host), m_editDialog(editDialog)
+    : PartnerTreeDialog(parent), m_host(host), m_editDialog(editDialog)
 {
     setObjectName(formName);
     setWindowTitle(caption);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     buildUi();
-    fillLookupCombos();
+    setTreeBoxes(Edit3, Edit60, Edit63, Edit25);
+    FillLookupCombos(ComboBox60, ComboBox61);
     leaveContactEditing();
 }
 
@@ -99,12 +100,7 @@ void PartnerEditDialog::buildUi()
     auto edit = [this](const char *name, bool readOnly = false) { return NewFilteredEdit(this, name, readOnly); };
     auto combo = [this](const char *name, const QStringList &offers) { return NewFilteredCombo(this, name, offers); };
     auto chooser = [this](const char *name) { return NewChooserButton(this, name, 24); };
-    auto date = [this](const char *name) {
-        auto *d = new TickDateEdit(QString::fromLatin1(name), this);
-        d->dateEdit()->installEventFilter(this);
-        d->tick()->installEventFilter(this);
-        return d;
-    };
+    auto date = [this](const char *name) { return newWatchedDate(name); };
     auto withButton = [](QWidget *field, QPushButton *button) {
         auto *row = new QHBoxLayout;
         row->setSpacing(1);
@@ -357,49 +353,12 @@ void PartnerEditDialog::buildUi()
     connect(SpeedButton12, &QPushButton::clicked, this, &PartnerEditDialog::SpeedButton12Click);
 }
 
-void PartnerEditDialog::fillLookupCombos()
-{
-    // A failing read leaves the offers as far as they got.
-    const struct {
-        QComboBox *combo;
-        const char *sql;
-    } lists[] = {{ComboBox60, "select jzfs from sp_jzfsb order by jzfs"},
-                 {ComboBox61, "select wldwly from sp_wldwlyb order by wldwly"}};
-    for (const auto &l : lists) {
-        l.combo->clear();
-        QSqlQuery q = Db::Exec(QString::fromLatin1(l.sql));
-        while (q.next())
-            l.combo->addItem(q.value(0).toString());
-        ClearCombo(l.combo);
-    }
-}
-
 void PartnerEditDialog::SpeedButton2Click()
 {
     close();
 }
 
 // ---------------------------------------------------------------- pickers
-
-void PartnerEditDialog::SpeedButton15Click()
-{
-    PickTreeNodeInto(sp_wldwflselect_frm, PartnerCategoryPick, &ChosenCategoryCode, Edit3);
-}
-
-void PartnerEditDialog::SpeedButton4Click()
-{
-    PickTreeNodeInto(sp_dqselect_frm, RegionPick, &ChosenRegionCode, Edit60);
-}
-
-void PartnerEditDialog::SpeedButton3Click()
-{
-    PickTreeNodeInto(sp_hyselect_frm, IndustryPick, &ChosenIndustryCode, Edit63);
-}
-
-void PartnerEditDialog::SpeedButton17Click()
-{
-    PickTreeNodeInto(sp_bmselect_frm, DepartmentPick, &ChosenDepartmentCode, Edit25);
-}
 
 void PartnerEditDialog::pickStaff(QLineEdit *code, QLineEdit *name)
 {
@@ -458,17 +417,6 @@ void PartnerEditDialog::Edit64Exit()
 void PartnerEditDialog::Edit66Exit()
 {
     lookUpStaffName(Edit66, Edit67);
-}
-
-void PartnerEditDialog::done(int result)
-{
-    // Closing frees the pickers this dialog may have opened.
-    FreeReferencePicker(sp_wldwflselect_frm);
-    FreeReferencePicker(sp_dqselect_frm);
-    FreeReferencePicker(sp_hyselect_frm);
-    FreePersonPicker();
-    FreeReferencePicker(sp_bmselect_frm);
-    QDialog::done(result);
 }
 
 // ---------------------------------------------------------------- checks
@@ -636,10 +584,7 @@ void PartnerEditDialog::clearPartnerBoxes()
         ClearCombo(c);
     Memo1->clear();
     Memo2->clear();
-    ChosenCategoryCode.clear();
-    ChosenRegionCode.clear();
-    ChosenIndustryCode.clear();
-    ChosenDepartmentCode.clear();
+    clearChosenCodes();
     for (TickDateEdit *d : {DateTimePicker1, DateTimePicker20, DateTimePicker22, DateTimePicker24})
         d->reset();
 }
@@ -841,10 +786,7 @@ void Tsp_wldwadd_frm::showEvent(QShowEvent *event)
 
 void Tsp_wldwadd_frm::FormShow()
 {
-    ChosenCategoryCode.clear();
-    ChosenRegionCode.clear();
-    ChosenIndustryCode.clear();
-    ChosenDepartmentCode.clear();
+    clearChosenCodes();
     for (TickDateEdit *d : {DateTimePicker1, DateTimePicker20, DateTimePicker22, DateTimePicker24})
         d->reset();
     ShowCodeNumbering(Label50, Edit50, AutoNumberingOn(), QStringLiteral("color: red;"));

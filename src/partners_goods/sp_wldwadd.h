@@ -20,8 +20,9 @@
 //
 // The contact editor ("添加&N", "修改&E", "删除&D", "保存&S", "取消&C") works on
 // the dialog's own rows; nothing reaches the database before "确定&Y".
-#include <QDialog>
 #include <QString>
+
+#include "partners_goods/PartnerTreeDialog.h"
 
 class DBGridEh;
 class DataSet;
@@ -36,17 +37,11 @@ class QTabWidget;
 class TickDateEdit;
 struct PartnerStaffRole;
 
-class PartnerEditDialog : public QDialog {
+class PartnerEditDialog : public PartnerTreeDialog {
     Q_OBJECT
 public:
     DataSet *host() const { return m_host; }
     bool isEditDialog() const { return m_editDialog; }
-
-    // The tree codes behind the four read-only name boxes.
-    QString ChosenCategoryCode;
-    QString ChosenRegionCode;
-    QString ChosenIndustryCode;
-    QString ChosenDepartmentCode;
 
     QLabel *Label50 = nullptr;     // 往来单位编号 (caption)
     QLineEdit *Edit50 = nullptr;   // 往来单位编号
@@ -113,10 +108,6 @@ public:
 public Q_SLOTS:
     virtual void SpeedButton1Click() = 0;
     void SpeedButton2Click();
-    void SpeedButton15Click(); // partner category
-    void SpeedButton4Click();  // region
-    void SpeedButton3Click();  // industry
-    void SpeedButton17Click(); // department
     void SpeedButton7Click();  // director
     void SpeedButton16Click(); // developer
     void SpeedButton13Click(); // order follower
@@ -148,12 +139,10 @@ protected:
     // The contact fields show the current contact row.
     void showContact();
 
-    void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildUi();
-    void fillLookupCombos();
     void pickStaff(QLineEdit *code, QLineEdit *name);
     void lookUpStaffName(QLineEdit *code, QLineEdit *name);
     // One role's check at "确定&Y": fills the name box or refuses.

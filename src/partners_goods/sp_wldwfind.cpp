@@ -32,24 +32,13 @@ Tsp_wldwfind_frm::Tsp_wldwfind_frm(DataSet *partners, QWidget *parent)
 }
 
 Tsp_wldwfind_frm::Tsp_wldwfind_frm(const QString &formName, DataSet *partners, QWidget *parent)
-    : QDialog(parent), m_host(partners)
+    : PartnerTreeDialog(parent), m_host(partners)
 {
     setObjectName(formName);
     setWindowTitle(QStringLiteral("查询往来单位信息"));
     buildUi();
-    // The two look-up combos; a failing read stops filling that combo.
-    const struct {
-        QComboBox *combo;
-        const char *sql;
-    } lists[] = {{ComboBox52, "select jzfs from sp_jzfsb order by jzfs"},
-                 {ComboBox53, "select wldwly from sp_wldwlyb order by wldwly"}};
-    for (const auto &l : lists) {
-        l.combo->clear();
-        QSqlQuery q = Db::Exec(QString::fromLatin1(l.sql));
-        while (q.next())
-            l.combo->addItem(q.value(0).toString());
-        ClearCombo(l.combo);
-    }
+    setTreeBoxes(Edit3, Edit60, Edit61, Edit25);
+    FillLookupCombos(ComboBox52, ComboBox53);
 }
 
 void Tsp_wldwfind_frm::buildUi()
@@ -57,12 +46,7 @@ void Tsp_wldwfind_frm::buildUi()
     auto edit = [this](const char *name, bool readOnly = false) { return NewFilteredEdit(this, name, readOnly); };
     auto combo = [this](const char *name, const QStringList &offers) { return NewFilteredCombo(this, name, offers); };
     auto chooser = [this](const char *name) { return NewChooserButton(this, name, 24); };
-    auto date = [this](const char *name) {
-        auto *d = new TickDateEdit(QString::fromLatin1(name), this);
-        d->dateEdit()->installEventFilter(this);
-        d->tick()->installEventFilter(this);
-        return d;
-    };
+    auto date = [this](const char *name) { return newWatchedDate(name); };
 
     Edit50 = edit("Edit50");
     Edit51 = edit("Edit51");
@@ -189,10 +173,7 @@ void Tsp_wldwfind_frm::showEvent(QShowEvent *event)
 
 void Tsp_wldwfind_frm::FormShow()
 {
-    ChosenCategoryCode.clear();
-    ChosenRegionCode.clear();
-    ChosenIndustryCode.clear();
-    ChosenDepartmentCode.clear();
+    clearChosenCodes();
     const QDate today = QDate::currentDate();
     const QDate first(today.year(), today.month(), 1);
     const QDate last = first.addMonths(1).addDays(-1);
@@ -323,26 +304,6 @@ void Tsp_wldwfind_frm::SpeedButton2Click()
     close();
 }
 
-void Tsp_wldwfind_frm::SpeedButton15Click()
-{
-    PickTreeNodeInto(sp_wldwflselect_frm, PartnerCategoryPick, &ChosenCategoryCode, Edit3);
-}
-
-void Tsp_wldwfind_frm::SpeedButton4Click()
-{
-    PickTreeNodeInto(sp_dqselect_frm, RegionPick, &ChosenRegionCode, Edit60);
-}
-
-void Tsp_wldwfind_frm::SpeedButton3Click()
-{
-    PickTreeNodeInto(sp_hyselect_frm, IndustryPick, &ChosenIndustryCode, Edit61);
-}
-
-void Tsp_wldwfind_frm::SpeedButton17Click()
-{
-    PickTreeNodeInto(sp_bmselect_frm, DepartmentPick, &ChosenDepartmentCode, Edit25);
-}
-
 void Tsp_wldwfind_frm::SpeedButton7Click()
 {
     if (OpenPersonPicker())
@@ -365,16 +326,6 @@ void Tsp_wldwfind_frm::SpeedButton14Click()
 {
     if (OpenPersonPicker())
         Edit66->setText(PersonPick.PersonCode);
-}
-
-void Tsp_wldwfind_frm::done(int result)
-{
-    FreeReferencePicker(sp_wldwflselect_frm);
-    FreeReferencePicker(sp_dqselect_frm);
-    FreeReferencePicker(sp_hyselect_frm);
-    FreePersonPicker();
-    FreeReferencePicker(sp_bmselect_frm);
-    QDialog::done(result);
 }
 
 bool Tsp_wldwfind_frm::eventFilter(QObject *watched, QEvent *event)

@@ -10,8 +10,9 @@
 // not below zero; two bounds search between the smaller and the larger, one
 // bound searches that exact value. Date ranges: the "from" day and the "to"
 // day are both included, a ticked box each.
-#include <QDialog>
 #include <QVariantList>
+
+#include "partners_goods/PartnerTreeDialog.h"
 
 class DataSet;
 class QComboBox;
@@ -19,18 +20,12 @@ class QLineEdit;
 class QPushButton;
 class TickDateEdit;
 
-class Tsp_wldwfind_frm : public QDialog {
+class Tsp_wldwfind_frm : public PartnerTreeDialog {
     Q_OBJECT
 public:
     explicit Tsp_wldwfind_frm(DataSet *partners, QWidget *parent = nullptr);
 
     DataSet *host() const { return m_host; }
-
-    // Hidden codes behind the read-only tree boxes.
-    QString ChosenCategoryCode;
-    QString ChosenRegionCode;
-    QString ChosenIndustryCode;
-    QString ChosenDepartmentCode;
 
     QLineEdit *Edit50 = nullptr; // 往来单位编号
     QLineEdit *Edit51 = nullptr; // 往来单位名称%
@@ -75,10 +70,6 @@ public:
 public Q_SLOTS:
     void SpeedButton1Click();
     void SpeedButton2Click();
-    void SpeedButton15Click();
-    void SpeedButton4Click();
-    void SpeedButton3Click();
-    void SpeedButton17Click();
     void SpeedButton7Click();
     void SpeedButton16Click();
     void SpeedButton13Click();
@@ -88,7 +79,6 @@ public Q_SLOTS:
 protected:
     Tsp_wldwfind_frm(const QString &formName, DataSet *partners, QWidget *parent);
     void showEvent(QShowEvent *event) override;
-    void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

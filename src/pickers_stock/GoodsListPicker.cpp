@@ -279,6 +279,15 @@ void GoodsListPicker::appendChosen(const DataSet &picked, const AppendRules &rul
         accept();
 }
 
+void GoodsListPicker::appendForCaller(const DataSet &picked, int (*callerCode)(const LineSink &), int openedBy,
+                                      const AppendRules &rules)
+{
+    const int code = callerCode(m_sink);
+    if (code == 0 || openedBy != code)
+        return;
+    appendChosen(picked, rules);
+}
+
 void GoodsListPicker::runDialog(const std::function<QDialog *()> &create)
 {
     try {

@@ -19,6 +19,7 @@
 //    the loaded rows; Esc closes; Enter in a quick-search box searches.
 #include <QDialog>
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 #include <QVariantList>
 #include <QVector>
@@ -33,7 +34,6 @@ class DBGridEh;
 class QCheckBox;
 class QHBoxLayout;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QGroupBox;
 class QTabWidget;
@@ -95,6 +95,14 @@ protected:
 
     // Toolbar buttons, left to right, before the box "连续选择".
     QPushButton *addButton(const QString &objectName, const QString &caption);
+    // The same, clicks calling the picker's slot.
+    template <class Picker>
+    QPushButton *addButton(const QString &objectName, const QString &caption, void (Picker::*onClick)())
+    {
+        QPushButton *b = addButton(objectName, caption);
+        connect(b, &QPushButton::clicked, static_cast<Picker *>(this), onClick);
+        return b;
+    }
     void setColumns(const QVector<DBGridColumn> &columns, int frozen = 2);
     // Builds the category tree, selects its root and expands it; a failure
     // keeps the nodes built so far.
@@ -123,6 +131,10 @@ protected:
     // Appends the goods of `picked`'s current row to the sink by `rules`;
     // after an append the picker closes unless "连续选择" is ticked.
     void appendChosen(const DataSet &picked, const AppendRules &rules = {});
+    // appendChosen, but only while the sink still belongs to the caller that
+    // opened the picker: its code by `callerCode` (0: no caller) is `openedBy`.
+    void appendForCaller(const DataSet &picked, int (*callerCode)(const LineSink &), int openedBy,
+                         const AppendRules &rules = {});
     // Runs a search dialog of the picker; failures to create or run it are
     // swallowed.
     void runDialog(const std::function<QDialog *()> &create);

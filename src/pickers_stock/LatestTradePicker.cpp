@@ -44,14 +44,11 @@ LatestTradePicker::LatestTradePicker(const Side &side, QWidget *parent)
     : GoodsListPicker(PickerSpec(side), parent), m_side(side)
 {
     ADOQuery1 = listDataSet();
-    SpeedButton1 = addButton(QStringLiteral("SpeedButton1"), QStringLiteral("全部&A"));
-    SpeedButton3 = addButton(QStringLiteral("SpeedButton3"), QStringLiteral("选中&S"));
-    SpeedButton2 = addButton(QStringLiteral("SpeedButton2"), QStringLiteral("查询&F"));
-    SpeedButton7 = addButton(QStringLiteral("SpeedButton7"), QStringLiteral("退出&Q"));
-    connect(SpeedButton1, &QPushButton::clicked, this, &LatestTradePicker::SpeedButton1Click);
-    connect(SpeedButton3, &QPushButton::clicked, this, &LatestTradePicker::SpeedButton3Click);
-    connect(SpeedButton2, &QPushButton::clicked, this, &LatestTradePicker::SpeedButton2Click);
-    connect(SpeedButton7, &QPushButton::clicked, this, &LatestTradePicker::SpeedButton7Click);
+    using P = LatestTradePicker;
+    SpeedButton1 = addButton(QStringLiteral("SpeedButton1"), QStringLiteral("全部&A"), &P::SpeedButton1Click);
+    SpeedButton3 = addButton(QStringLiteral("SpeedButton3"), QStringLiteral("选中&S"), &P::SpeedButton3Click);
+    SpeedButton2 = addButton(QStringLiteral("SpeedButton2"), QStringLiteral("查询&F"), &P::SpeedButton2Click);
+    SpeedButton7 = addButton(QStringLiteral("SpeedButton7"), QStringLiteral("退出&Q"), &P::SpeedButton7Click);
     setColumns(LatestColumns(side));
 
     LoadPartner(*side.contextPartner);
@@ -138,14 +135,10 @@ void LatestTradePicker::SpeedButton3Click()
 {
     if (!rowChosen(ADOQuery1))
         return;
-    const LineSink &sink = lineSink();
-    const int code = m_side.targetCode(sink);
-    if (code == 0 || *m_side.contextCode != code)
-        return;
     AppendRules rules;
     rules.refuseDisabled = false;
     rules.priceColumn = QStringLiteral("avgwqszjdj");
-    appendChosen(*ADOQuery1, rules);
+    appendForCaller(*ADOQuery1, m_side.targetCode, *m_side.contextCode, rules);
 }
 
 // ---------------------------------------------------------------- search dialog

@@ -68,16 +68,12 @@ PartnerGoodsPicker::PartnerGoodsPicker(const Side &side, QWidget *parent)
     : GoodsListPicker(PickerSpec(side), parent), m_side(side)
 {
     ADOQuery1 = listDataSet();
-    SpeedButton1 = addButton(QStringLiteral("SpeedButton1"), QStringLiteral("全部&A"));
-    SpeedButton55 = addButton(QStringLiteral("SpeedButton55"), QStringLiteral("选中&S"));
-    SpeedButton4 = addButton(QStringLiteral("SpeedButton4"), QStringLiteral("商品信息&B"));
-    SpeedButton2 = addButton(QStringLiteral("SpeedButton2"), QStringLiteral("查询&F"));
-    SpeedButton6 = addButton(QStringLiteral("SpeedButton6"), QStringLiteral("退出&Q"));
-    connect(SpeedButton1, &QPushButton::clicked, this, &PartnerGoodsPicker::SpeedButton1Click);
-    connect(SpeedButton55, &QPushButton::clicked, this, &PartnerGoodsPicker::SpeedButton55Click);
-    connect(SpeedButton4, &QPushButton::clicked, this, &PartnerGoodsPicker::SpeedButton4Click);
-    connect(SpeedButton2, &QPushButton::clicked, this, &PartnerGoodsPicker::SpeedButton2Click);
-    connect(SpeedButton6, &QPushButton::clicked, this, &PartnerGoodsPicker::SpeedButton6Click);
+    using P = PartnerGoodsPicker;
+    SpeedButton1 = addButton(QStringLiteral("SpeedButton1"), QStringLiteral("全部&A"), &P::SpeedButton1Click);
+    SpeedButton55 = addButton(QStringLiteral("SpeedButton55"), QStringLiteral("选中&S"), &P::SpeedButton55Click);
+    SpeedButton4 = addButton(QStringLiteral("SpeedButton4"), QStringLiteral("商品信息&B"), &P::SpeedButton4Click);
+    SpeedButton2 = addButton(QStringLiteral("SpeedButton2"), QStringLiteral("查询&F"), &P::SpeedButton2Click);
+    SpeedButton6 = addButton(QStringLiteral("SpeedButton6"), QStringLiteral("退出&Q"), &P::SpeedButton6Click);
     setColumns(PartnerGoodsColumns(side));
 
     LoadPartner(*side.contextPartner);
@@ -195,13 +191,9 @@ void PartnerGoodsPicker::SpeedButton55Click()
 {
     if (!rowChosen(ADOQuery1))
         return;
-    const LineSink &sink = lineSink();
-    const int code = m_side.targetCode(sink);
-    if (code == 0 || *m_side.contextCode != code)
-        return;
     AppendRules rules;
     rules.priceColumn = QStringLiteral("spdj");
-    appendChosen(*ADOQuery1, rules);
+    appendForCaller(*ADOQuery1, m_side.targetCode, *m_side.contextCode, rules);
 }
 
 // ---------------------------------------------------------------- search dialog

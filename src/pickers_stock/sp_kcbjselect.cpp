@@ -137,11 +137,7 @@ void Tsp_kcbjselect_frm::SpeedButton3Click()
 {
     if (!rowChosen(ADOQuery1))
         return;
-    const LineSink &sink = lineSink();
-    const int code = StockAlarmPickerCallerCode(sink);
-    if (code == 0 || GoodsPickerContext.OtherCallerCode != code)
-        return;
-    appendChosen(*ADOQuery1);
+    appendForCaller(*ADOQuery1, &StockAlarmPickerCallerCode, GoodsPickerContext.OtherCallerCode);
 }
 
 void OpenStockAlarmPicker(QPointer<Tsp_kcbjselect_frm> &picker, const LineSink &sink, QWidget *parent)

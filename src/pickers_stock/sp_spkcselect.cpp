@@ -147,13 +147,9 @@ void Tsp_spkcselect_frm::SpeedButton6Click()
         Msg::Info(UnitMissing);
         return;
     }
-    const LineSink &sink = lineSink();
-    const int code = StockPickerCallerCode(sink);
-    if (code == 0 || GoodsPickerContext.OtherCallerCode != code)
-        return;
     AppendRules rules;
     rules.refuseDisabled = false;
-    appendChosen(*ADOQuery2, rules);
+    appendForCaller(*ADOQuery2, &StockPickerCallerCode, GoodsPickerContext.OtherCallerCode, rules);
 }
 
 void OpenStockPicker(QPointer<Tsp_spkcselect_frm> &picker, const LineSink &sink, const QString &warehouseName,

@@ -1,0 +1,84 @@
+#include "partners_goods/PartnerTreeDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+
+#include "partners_goods/TickDateEdit.h"
+#include "platform/db/Database.h"
+#include "reference/DialogParts.h"
+#include "reference/ReferencePicker.h"
+#include "reference/TreePickerVariables.h"
+#include "reference/sp_ryselect.h"
+
+void PartnerTreeDialog::setTreeBoxes(QLineEdit *category, QLineEdit *region, QLineEdit *industry,
+                                     QLineEdit *department)
+{
+    m_categoryBox = category;
+    m_regionBox = region;
+    m_industryBox = industry;
+    m_departmentBox = department;
+}
+
+void PartnerTreeDialog::clearChosenCodes()
+{
+    ChosenCategoryCode.clear();
+    ChosenRegionCode.clear();
+    ChosenIndustryCode.clear();
+    ChosenDepartmentCode.clear();
+}
+
+TickDateEdit *PartnerTreeDialog::newWatchedDate(const char *name)
+{
+    auto *d = new TickDateEdit(QString::fromLatin1(name), this);
+    d->dateEdit()->installEventFilter(this);
+    d->tick()->installEventFilter(this);
+    return d;
+}
+
+void PartnerTreeDialog::FillLookupCombos(QComboBox *settlement, QComboBox *source)
+{
+    const struct {
+        QComboBox *combo;
+        const char *sql;
+    } lists[] = {{settlement, "select jzfs from sp_jzfsb order by jzfs"},
+                 {source, "select wldwly from sp_wldwlyb order by wldwly"}};
+    for (const auto &l : lists) {
+        l.combo->clear();
+        QSqlQuery q = Db::Exec(QString::fromLatin1(l.sql));
+        while (q.next())
+            l.combo->addItem(q.value(0).toString());
+        ClearCombo(l.combo);
+    }
+}
+
+void PartnerTreeDialog::SpeedButton15Click()
+{
+    PickTreeNodeInto(sp_wldwflselect_frm, PartnerCategoryPick, &ChosenCategoryCode, m_categoryBox);
+}
+
+void PartnerTreeDialog::SpeedButton4Click()
+{
+    PickTreeNodeInto(sp_dqselect_frm, RegionPick, &ChosenRegionCode, m_regionBox);
+}
+
+void PartnerTreeDialog::SpeedButton3Click()
+{
+    PickTreeNodeInto(sp_hyselect_frm, IndustryPick, &ChosenIndustryCode, m_industryBox);
+}
+
+void PartnerTreeDialog::SpeedButton17Click()
+{
+    PickTreeNodeInto(sp_bmselect_frm, DepartmentPick, &ChosenDepartmentCode, m_departmentBox);
+}
+
+void PartnerTreeDialog::done(int result)
+{
+    FreeReferencePicker(sp_wldwflselect_frm);
+    FreeReferencePicker(sp_dqselect_frm);
+    FreeReferencePicker(sp_hyselect_frm);
+    FreePersonPicker();
+    FreeReferencePicker(sp_bmselect_frm);
+    QDialog::done(result);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// What the partner add, edit and search dialogs share: the four tree
+// references (partner category, region, industry, department), each a
+// read-only name box with the chosen node's code kept behind it and filled
+// by its picker; the two look-up combos (settlement, source); date boxes
+// whose keys the dialog watches; and the pickers freed on closing.
+#include <QDialog>
+#include <QString>
+
+class QComboBox;
+class QLineEdit;
+class TickDateEdit;
+
+class PartnerTreeDialog : public QDialog {
+    Q_OBJECT
+public:
+    // The tree codes behind the four read-only name boxes.
+    QString ChosenCategoryCode;
+    QString ChosenRegionCode;
+    QString ChosenIndustryCode;
+    QString ChosenDepartmentCode;
+
+public Q_SLOTS:
+    void SpeedButton15Click(); // partner category
+    void SpeedButton4Click();  // region
+    void SpeedButton3Click();  // industry
+    void SpeedButton17Click(); // department
+
+protected:
+    explicit PartnerTreeDialog(QWidget *parent) : QDialog(parent) {}
+
+    // The name boxes the four pickers write into.
+    void setTreeBoxes(QLineEdit *category, QLineEdit *region, QLineEdit *industry, QLineEdit *department);
+    void clearChosenCodes();
+    // A date box whose date editor and tick report their keys to the dialog.
+    TickDateEdit *newWatchedDate(const char *name);
+    // Fills the settlement and source combos from their tables; a failing
+    // read leaves a combo's offers as far as they got.
+    static void FillLookupCombos(QComboBox *settlement, QComboBox *source);
+
+    // Closing frees the pickers the dialog may have opened.
+    void done(int result) override;
+
+private:
+    QLineEdit *m_categoryBox = nullptr;
+    QLineEdit *m_regionBox = nullptr;
+    QLineEdit *m_industryBox = nullptr;
+    QLineEdit *m_departmentBox = nullptr;
+};
