@@ -23,31 +23,6 @@
 #include "reference/StatusChoice.h"
 #include "reference/TreeCode.h"
 
-namespace PickerUi {
-
-DBGridColumn Column(const QString &field, const QString &title, int width, const QString &mask, bool bold)
-{
-    DBGridColumn c;
-    c.fieldName = field;
-    c.title = title;
-    c.width = width;
-    c.displayFormat = mask;
-    c.bold = bold;
-    return c;
-}
-
-void CountFooter(DBGridColumn &column)
-{
-    column.footers = {DBGridFooter::label(QStringLiteral("记录数")), DBGridFooter::count()};
-}
-
-void SumFooter(DBGridColumn &column)
-{
-    column.footers = {DBGridFooter::label(QStringLiteral("总计")), DBGridFooter::sum()};
-}
-
-} // namespace PickerUi
-
 GoodsListPicker::GoodsListPicker(const Spec &spec, QWidget *parent) : QDialog(parent), m_spec(spec)
 {
     setObjectName(spec.formName);

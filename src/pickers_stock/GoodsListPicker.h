@@ -27,6 +27,7 @@
 
 #include "pickers_stock/PickedGoods.h"
 #include "platform/dialogs/Messages.h"
+#include "pickers_stock/StockPagesWindow.h"
 #include "platform/grid/DataSetModel.h"
 
 class DataSet;
@@ -160,12 +161,10 @@ private:
 
 // Column helpers of the pickers' grids.
 namespace PickerUi {
-DBGridColumn Column(const QString &field, const QString &title, int width, const QString &mask = QString(),
-                    bool bold = false);
-// "记录数" over the row count.
-void CountFooter(DBGridColumn &column);
+using StockUi::Column;
+using StockUi::CountFooter; // "记录数" over the row count
 // A label over the sum of another column: "总计" under ckmc, the sum under kcsl.
-void SumFooter(DBGridColumn &column);
+inline void SumFooter(DBGridColumn &column) { StockUi::SumFooter(column, QStringLiteral("总计")); }
 } // namespace PickerUi
 
 // The opening of a picker bound to one partner (the partner-goods pickers,
