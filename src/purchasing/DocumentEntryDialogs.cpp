@@ -1,7 +1,7 @@
 #include "purchasing/DocumentEntryDialogs.h"
 
-#include "purchasing/DocumentDialogs.h"
-#include "purchasing/DocumentListWindow.h"
+#include "documents/DocumentDialogs.h"
+#include "documents/DocumentListWindow.h"
 #include "purchasing/sp_cgzhgladd.h"
 #include "purchasing/sp_cgzhglupdate.h"
 

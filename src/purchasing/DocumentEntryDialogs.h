@@ -11,8 +11,8 @@
 // department picker, DocumentHeaderBlocks) and no source; the order's due
 // date, its requisition picker (popup "采购申请") and the requisitions its
 // save marks as followed up (sfone, through the lines' sqdh).
-#include "purchasing/DocumentEditForm.h"
-#include "purchasing/DocumentEntryForm.h"
+#include "documents/DocumentEditForm.h"
+#include "documents/DocumentEntryForm.h"
 
 #define SP_DOCUMENT_ENTRY_DIALOGS(doc)                                                                                 \
     class Tsp_##doc##gladd_frm : public DocumentEntryForm {                                                            \

@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
-#include "purchasing/DocumentDialogs.h"
-#include "purchasing/DocumentForm.h"
+#include "documents/DocumentDialogs.h"
+#include "documents/DocumentForm.h"
 #include "purchasing/sp_cgddglselect.h"
 #include "purchasing/sp_cgsqglselect.h"
 #include "purchasing/sp_cgzhglselect.h"

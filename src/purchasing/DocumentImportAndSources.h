@@ -11,8 +11,8 @@
 //    receipts ("采购订单"), the purchase-receipt picker for purchase returns
 //    and exchanges ("采购进货"). The dialog keeps the picker in its
 //    pickerSlot under the picker's form name and frees it when it closes.
-#include "purchasing/LineImportDialog.h"
-#include "purchasing/SourcePickTarget.h"
+#include "documents/LineImportDialog.h"
+#include "documents/SourcePickTarget.h"
 
 class DocumentForm;
 

@@ -2,7 +2,7 @@
 // The list windows of the other document kinds: each the generic document
 // list of its kind (DocumentListWindow), under the kind's class name. A kind
 // with behaviour of its own gets a class of its own in its area instead.
-#include "purchasing/DocumentListWindow.h"
+#include "documents/DocumentListWindow.h"
 #include "purchasing/sp_cgzhgl.h"
 
 #define SP_DOCUMENT_LIST(doc)                                                                                          \

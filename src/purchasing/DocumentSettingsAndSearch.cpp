@@ -1,6 +1,6 @@
 #include "purchasing/DocumentSettingsAndSearch.h"
 
-#include "purchasing/DocumentDialogs.h"
+#include "documents/DocumentDialogs.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 // under its kind's class name, and their registration with the list windows.
 // A kind with behaviour of its own gets a class of its own in its area
 // instead, registered by its own code.
-#include "purchasing/DocumentListWindow.h"
-#include "purchasing/DocumentSearchDialog.h"
-#include "purchasing/EntrySettingsDialog.h"
+#include "documents/DocumentListWindow.h"
+#include "documents/DocumentSearchDialog.h"
+#include "documents/EntrySettingsDialog.h"
 #include "purchasing/sp_cgzhglfind.h"
 #include "purchasing/sp_cgzhglsz.h"
 

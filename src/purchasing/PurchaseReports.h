@@ -15,7 +15,7 @@
 //
 // Every report shows documents in every state: approval is only a criterion,
 // and void documents are left out only while "作废" says "N" (its default).
-#include "purchasing/ReportPair.h"
+#include "reports/ReportPair.h"
 
 ReportSpec CgsqmxReport(); // 采购申请明细表
 ReportSpec CgsqhzReport(); // 采购申请汇总表

@@ -3,7 +3,7 @@
 // new and the edit dialog of purchase receipts (OtherCallerCode 1 and 2).
 // Each receipt line takes the order's number in dddh; the receipt's save
 // then sets the order's sfone, so the order leaves the caller's list.
-#include "purchasing/SourcePicker.h"
+#include "documents/SourcePicker.h"
 
 class Tsp_cgddglselect_frm : public SourceDocumentPicker {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #pragma once
 // The report window "采购订单明细表" (ReportPair.h, PurchaseReports.h).
-#include "purchasing/ReportPair.h"
+#include "reports/ReportPair.h"
 
 class Tsp_cgddmx_frm : public ReportWindow {
     Q_OBJECT

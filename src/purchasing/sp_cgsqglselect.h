@@ -4,7 +4,7 @@
 // Each order line takes the requisition's number in sqdh; the order's save
 // then sets the requisition's sfone, so the requisition leaves the caller's
 // list. Its search is the requisition search (申请部门 among the criteria).
-#include "purchasing/SourcePicker.h"
+#include "documents/SourcePicker.h"
 
 class Tsp_cgsqglselect_frm : public SourceDocumentPicker {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #pragma once
 // The report window "采购申请汇总表" (ReportPair.h, PurchaseReports.h).
-#include "purchasing/ReportPair.h"
+#include "reports/ReportPair.h"
 
 class Tsp_cgsqhz_frm : public ReportWindow {
     Q_OBJECT

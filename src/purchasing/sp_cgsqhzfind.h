@@ -1,6 +1,6 @@
 #pragma once
 // The criteria dialog "查询" of "采购申请汇总表" (CriteriaDialog.h).
-#include "purchasing/CriteriaDialog.h"
+#include "reports/CriteriaDialog.h"
 
 class Tsp_cgsqhzfind_frm : public CriteriaDialog {
     Q_OBJECT

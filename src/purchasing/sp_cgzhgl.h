@@ -1,7 +1,7 @@
 #pragma once
 // "采购进货管理": the list window of purchase receipts (kind cgzh). Stock-in
 // approval: 审核&W raises the stock of the receipt's warehouse by each line.
-#include "purchasing/DocumentListWindow.h"
+#include "documents/DocumentListWindow.h"
 
 class Tsp_cgzhgl_frm : public DocumentListWindow {
     Q_OBJECT

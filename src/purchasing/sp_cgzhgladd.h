@@ -1,7 +1,7 @@
 #pragma once
 // "添加采购进货": the new-document dialog of purchase receipts (kind cgzh),
 // opened by "添加&N" of the purchase-receipt list.
-#include "purchasing/DocumentEntryForm.h"
+#include "documents/DocumentEntryForm.h"
 
 class Tsp_cgzhgladd_frm : public DocumentEntryForm {
     Q_OBJECT

@@ -5,7 +5,7 @@
 // not yet exchanged). Each line takes the receipt's number in zhdh and keeps
 // the order and requisition numbers it had; an empty target also takes the
 // receipt's warehouse (ComboBox120) and supplier's number (Edit77).
-#include "purchasing/SourcePicker.h"
+#include "documents/SourcePicker.h"
 
 class Tsp_cgzhglselect_frm : public SourceDocumentPicker {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #pragma once
 // "修改采购进货": the edit dialog of an unapproved purchase receipt (kind
 // cgzh), opened by "修改&E" of the purchase-receipt list.
-#include "purchasing/DocumentEditForm.h"
+#include "documents/DocumentEditForm.h"
 
 class Tsp_cgzhglupdate_frm : public DocumentEditForm {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #pragma once
 // The report window "采购进货汇总表" (ReportPair.h, PurchaseReports.h).
-#include "purchasing/ReportPair.h"
+#include "reports/ReportPair.h"
 
 class Tsp_cgzhhz_frm : public ReportWindow {
     Q_OBJECT

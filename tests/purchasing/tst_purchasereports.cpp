@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <memory>
 
-#include "ReportFixtures.h"
+#include "../reports/ReportFixtures.h"
 #include "TestSupport.h"
 #include "platform/report/ReportTemplate.h"
 #include "purchasing/sp_cgddhz.h"

@@ -18,8 +18,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "DocumentFixtures.h"
-#include "EntryFixtures.h"
+#include "../documents/DocumentFixtures.h"
+#include "../documents/EntryFixtures.h"
 #include "TestSupport.h"
 #include "partners_goods/TickDateEdit.h"
 #include "partners_goods/sp_wldwselect.h"
@@ -27,11 +27,11 @@
 #include "platform/grid/DBGridEh.h"
 #include "platform/report/TfrPreviewForm.h"
 #include "platform/report/TfrReport.h"
-#include "purchasing/DocumentDialogs.h"
+#include "documents/DocumentDialogs.h"
 #include "purchasing/DocumentEntryDialogs.h"
 #include "purchasing/DocumentImportAndSources.h"
 #include "purchasing/DocumentLists.h"
-#include "purchasing/DocumentSearchDialog.h"
+#include "documents/DocumentSearchDialog.h"
 #include "purchasing/DocumentSettingsAndSearch.h"
 #include "purchasing/sp_cgddglselect.h"
 #include "purchasing/sp_cgsqglselect.h"

@@ -1,0 +1,792 @@
+#include "documents/DocumentForm.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+#include "common/sp_public_unit.h"
+#include "partners_goods/sp_wldwselect.h"
+#include "pickers_stock/LatestTradePicker.h"
+#include "pickers_stock/sp_gys_spglselect.h"
+#include "pickers_stock/sp_kcbjselect.h"
+#include "pickers_stock/sp_kh_spglselect.h"
+#include "pickers_stock/sp_spkcselect.h"
+#include "pickers_stock/sp_spselect.h"
+#include "platform/db/AppDir.h"
+#include "platform/db/DataSet.h"
+#include "platform/dialogs/Messages.h"
+#include "platform/grid/DBGridEh.h"
+#include "platform/report/TfrReport.h"
+#include "documents/DocumentDialogs.h"
+#include "documents/DocumentLayout.h"
+#include "documents/DocumentListWindow.h"
+#include "reference/ReferencePicker.h"
+#include "reference/TreePickerVariables.h"
+#include "reference/sp_ryselect.h"
+
+namespace {
+
+QHash<QString, SourcePickerOpener> &SourceOpeners()
+{
+    static QHash<QString, SourcePickerOpener> openers;
+    return openers;
+}
+
+QPushButton *Button(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    b->setFlat(true);
+    b->setStyleSheet(QStringLiteral("color: blue;"));
+    return b;
+}
+
+const QStringList GoodsTexts = {QStringLiteral("spbh"),   QStringLiteral("spmc"),   QStringLiteral("sptxm"),
+                                QStringLiteral("spgg"),   QStringLiteral("spdwmc"), QStringLiteral("spflbh"),
+                                QStringLiteral("spflmc")};
+
+bool IsNumberField(const QString &field)
+{
+    static const QStringList numbers = {QStringLiteral("sl"), QStringLiteral("dj"), QStringLiteral("je")};
+    return numbers.contains(field);
+}
+
+// The grid of the entry and edit dialogs: quantities, prices, remarks and
+// amounts editable on pale yellow; two footer rows.
+QVector<DBGridColumn> EntryLineColumns(const DocumentKind &kind)
+{
+    const QColor editable(250, 252, 203);
+    const auto column = [](const char *field, const char *title, int width, const QString &mask = QString()) {
+        DBGridColumn c;
+        c.fieldName = QString::fromLatin1(field);
+        c.title = QString::fromUtf8(title);
+        c.width = width;
+        c.displayFormat = mask;
+        c.readOnly = true;
+        return c;
+    };
+    QVector<DBGridColumn> c;
+    c << column("spbh", "商品编号", 70) << column("spmc", "商品名称", 120) << column("spgg", "商品规格", 70)
+      << column("spflmc", "分类名称", 70) << column("spdwmc", "单位", 50);
+    DBGridColumn sl = column("sl", "数量", 60, DisplaySettings.QuantityFormat);
+    sl.footers = {DBGridFooter::label(QStringLiteral("总计")), DBGridFooter::sum()};
+    DBGridColumn dj = column("dj", "单价", 60, DisplaySettings.PriceFormat);
+    DBGridColumn bz = column("bz", "备注", 150);
+    DBGridColumn je = column("je", "金额", 70, DisplaySettings.AmountFormat);
+    je.footers = {DBGridFooter::label(QStringLiteral("总额")), DBGridFooter::sum()};
+    for (DBGridColumn *e : {&sl, &dj, &bz, &je}) {
+        e->readOnly = false;
+        e->color = editable;
+    }
+    if (kind.lineShape == LineShape::Priced)
+        c << sl << dj << bz << je;
+    else
+        c << sl << bz;
+    c << column("sptxm", "条形码", 90);
+    const QVector<QPair<const char *, const char *>> links = {
+        {"sqdh", "申请单号"}, {"dddh", "订单单号"}, {"zhdh", "进货单号"}, {"chdh", "出货单号"}};
+    for (const auto &link : links)
+        if (kind.sourceLinks.contains(QString::fromLatin1(link.first)))
+            c << column(link.first, link.second, 88);
+    c[0].footers = {DBGridFooter::label(QStringLiteral("记录数")), DBGridFooter::count()};
+    return c;
+}
+
+// The items of "其它信息&B" of each kind, in menu order: object name and
+// command ("source" the kind's source-document picker, "sg" supplier-goods,
+// "cg" customer-goods, "lp" latest purchases, "ls" latest shipments,
+// "alarm" stock alarms, "stock" stock on hand).
+const QHash<QString, const char *> &PopupLayouts()
+{
+    static const QHash<QString, const char *> layouts = {
+        {"cgsq", "MenuItem2:sg N1:alarm"},
+        {"cgdd", "N2:source MenuItem2:sg N1:alarm"},
+        {"cgzh", "N1:source MenuItem2:sg N3:lp N2:alarm MenuItem3:stock"},
+        {"cgth", "N1:stock MenuItem2:sg MenuItem3:source"},
+        {"cghh", "N1:stock MenuItem2:sg MenuItem3:source"},
+        {"xsbj", "MenuItem2:cg"},
+        {"xsdd", "MenuItem2:cg"},
+        {"xsch", "N1:source MenuItem2:cg N2:ls MenuItem3:stock"},
+        {"xsth", "N1:source MenuItem2:cg MenuItem3:stock"},
+        {"xshh", "N1:source MenuItem2:cg MenuItem3:stock"},
+        {"jrd", "N1:stock MenuItem2:sg MenuItem3:cg"},
+        {"jrghd", "N1:stock MenuItem2:sg MenuItem3:cg"},
+        {"jcd", "N1:stock MenuItem2:sg MenuItem3:cg"},
+        {"jcghd", "N1:stock MenuItem2:sg MenuItem3:cg"},
+        {"hzd", "N1:stock MenuItem2:sg MenuItem3:cg"},
+        {"zsd", "N1:stock MenuItem2:sg MenuItem3:cg"},
+        {"qtrk", "N1:stock MenuItem2:sg MenuItem3:cg"},
+        {"qtck", "N1:stock MenuItem2:sg MenuItem3:cg"},
+        {"lyd", "N1:stock"},
+        {"lyghd", "N1:stock"},
+        {"spdb", "N1:stock"},
+        {"spbs", "N1:stock"},
+        {"spby", "N1:stock"},
+    };
+    return layouts;
+}
+
+QString SourceCaption(const DocumentKind &kind)
+{
+    static const QHash<QString, QString> captions = {
+        {QStringLiteral("cgdd"), QStringLiteral("采购申请")}, {QStringLiteral("cgzh"), QStringLiteral("采购订单")},
+        {QStringLiteral("cgth"), QStringLiteral("采购进货")}, {QStringLiteral("cghh"), QStringLiteral("采购进货")},
+        {QStringLiteral("xsch"), QStringLiteral("销售订单")}, {QStringLiteral("xsth"), QStringLiteral("销售出货")},
+        {QStringLiteral("xshh"), QStringLiteral("销售出货")}};
+    return captions.value(kind.code);
+}
+
+struct PopupDef {
+    QString name;
+    QString caption;
+    DocumentForm::PopupCommand command;
+};
+
+QVector<PopupDef> PopupDefs(const DocumentKind &kind, bool edit)
+{
+    using C = DocumentForm::PopupCommand;
+    const QHash<QString, QPair<QString, C>> commands = {
+        {QStringLiteral("source"), {SourceCaption(kind), C::Source}},
+        {QStringLiteral("sg"), {QStringLiteral("供应商--商品关联"), C::SupplierGoods}},
+        {QStringLiteral("cg"), {QStringLiteral("客户--商品关联"), C::CustomerGoods}},
+        {QStringLiteral("lp"),
+         {edit ? QStringLiteral("供应商历史进货记录") : QStringLiteral("供应商--商品最近进货记录"), C::LatestPurchase}},
+        {QStringLiteral("ls"), {QStringLiteral("客户--商品最近出货记录"), C::LatestShipment}},
+        {QStringLiteral("alarm"), {QStringLiteral("库存报警信息"), C::StockAlarm}},
+        {QStringLiteral("stock"), {QStringLiteral("商品库存信息"), C::Stock}},
+    };
+    QVector<PopupDef> defs;
+    const QString layout = QString::fromLatin1(PopupLayouts().value(kind.code, ""));
+    for (const QString &item : layout.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const auto command = commands.value(item.section(QLatin1Char(':'), 1));
+        defs.push_back({item.section(QLatin1Char(':'), 0, 0), command.first, command.second});
+    }
+    return defs;
+}
+
+} // namespace
+
+void SetSourcePickerOpener(const QString &kindCode, SourcePickerOpener opener)
+{
+    if (opener)
+        SourceOpeners().insert(kindCode, std::move(opener));
+    else
+        SourceOpeners().remove(kindCode);
+}
+
+bool HasSourcePickerOpener(const QString &kindCode)
+{
+    return SourceOpeners().contains(kindCode);
+}
+
+// ------------------------------------------------------------------ construction
+
+DocumentForm::DocumentForm(const DocumentKind &kind, Role role, DocumentListWindow *list, QWidget *parent)
+    : QDialog(parent ? parent : list), m_kind(kind), m_role(role), m_list(list),
+      m_report(std::make_unique<TfrReport>())
+{
+    const bool edit = role == Role::Edit;
+    setObjectName(kind.formName(edit ? QStringLiteral("glupdate") : QStringLiteral("gladd")));
+    setWindowTitle((edit ? QStringLiteral("修改") : QStringLiteral("添加")) + kind.name);
+    setWindowState(windowState() | Qt::WindowMaximized);
+    frReport1 = m_report.get();
+
+    // ---- tool bar
+    auto *panel1 = new QWidget(this);
+    panel1->setObjectName(QStringLiteral("Panel1"));
+    auto *bar = new QHBoxLayout(panel1);
+    bar->setContentsMargins(2, 2, 2, 2);
+    if (!edit) {
+        SpeedButton1 = Button(panel1, "SpeedButton1", QStringLiteral("开新单&N"));
+        bar->addWidget(SpeedButton1);
+        connect(SpeedButton1, &QPushButton::clicked, this, [this] { Start(); });
+    }
+    SpeedButton2 = Button(panel1, "SpeedButton2", QStringLiteral("保存&S"));
+    SpeedButton3 = Button(panel1, "SpeedButton3", QStringLiteral("打印&P"));
+    SpeedButton4 = Button(panel1, "SpeedButton4", QStringLiteral("退出&Q"));
+    for (QPushButton *b : {SpeedButton2, SpeedButton3, SpeedButton4})
+        bar->addWidget(b);
+    bar->addStretch();
+    connect(SpeedButton2, &QPushButton::clicked, this, &DocumentForm::SpeedButton2Click);
+    connect(SpeedButton3, &QPushButton::clicked, this, &DocumentForm::SpeedButton3Click);
+    connect(SpeedButton4, &QPushButton::clicked, this, &DocumentForm::SpeedButton4Click);
+
+    // ---- header
+    Header = new DocumentHeaderBlocks(kind, this);
+
+    // ---- line bar
+    auto *panel3 = new QWidget(this);
+    panel3->setObjectName(QStringLiteral("Panel3"));
+    auto *lineBar = new QHBoxLayout(panel3);
+    lineBar->setContentsMargins(2, 2, 2, 2);
+    Edit5 = new QLineEdit(panel3);
+    Edit5->setObjectName(QStringLiteral("Edit5"));
+    Edit7 = new QLineEdit(panel3);
+    Edit7->setObjectName(QStringLiteral("Edit7"));
+    SpeedButton7 = Button(panel3, "SpeedButton7", QStringLiteral("增行&Y"));
+    SpeedButton10 = Button(panel3, "SpeedButton10", QStringLiteral("删行&D"));
+    SpeedButton8 = Button(panel3, "SpeedButton8", QStringLiteral("商品信息&A"));
+    SpeedButton111 = Button(panel3, "SpeedButton111", QStringLiteral("其它信息&B"));
+    SpeedButton34 = Button(panel3, "SpeedButton34", QStringLiteral("导入&R"));
+    lineBar->addWidget(new QLabel(QStringLiteral("商品编号"), panel3));
+    lineBar->addWidget(Edit5);
+    lineBar->addWidget(new QLabel(QStringLiteral("条形码%"), panel3));
+    lineBar->addWidget(Edit7);
+    for (QPushButton *b : {SpeedButton7, SpeedButton10, SpeedButton8, SpeedButton111, SpeedButton34})
+        lineBar->addWidget(b);
+    lineBar->addStretch();
+    connect(Edit5, &QLineEdit::returnPressed, this, &DocumentForm::SpeedButton7Click);
+    connect(Edit7, &QLineEdit::returnPressed, this, &DocumentForm::SpeedButton7Click);
+    connect(SpeedButton7, &QPushButton::clicked, this, &DocumentForm::SpeedButton7Click);
+    connect(SpeedButton10, &QPushButton::clicked, this, &DocumentForm::SpeedButton10Click);
+    connect(SpeedButton8, &QPushButton::clicked, this, &DocumentForm::SpeedButton8Click);
+    connect(SpeedButton111, &QPushButton::clicked, this, &DocumentForm::SpeedButton111Click);
+    connect(SpeedButton34, &QPushButton::clicked, this, &DocumentForm::SpeedButton34Click);
+    buildPopup();
+
+    // ---- lines
+    ClientDataSet1 = new DataSet(this);
+    ClientDataSet1->setObjectName(QStringLiteral("ClientDataSet1"));
+    QVector<DataSet::Field> fields;
+    for (const QString &f : kind.lineFields) {
+        const bool wide = f == QLatin1String("spflbh") || f == QLatin1String("bz");
+        fields.push_back(IsNumberField(f) ? DataSet::Field{f, DataSet::FieldKind::Float, 0}
+                                          : DataSet::Field{f, DataSet::FieldKind::Text, wide ? 250 : 100});
+    }
+    if (edit) {
+        // The working copy keeps each stored line's id and writes its changes
+        // back by it when the save commits.
+        fields.push_back({QStringLiteral("id"), DataSet::FieldKind::Integer, 0});
+        ClientDataSet1->setUpdateTable(kind.lineTable(), {QStringLiteral("id")}, QStringLiteral("id"));
+        ClientDataSet1->setCachedUpdates(true);
+    }
+    ClientDataSet1->setFields(fields);
+    ClientDataSet1->createDataSet();
+    ClientDataSet1->setBeforePost([this](DataSet &ds, QString *error) { return BeforeLinePost(ds, error); });
+    connect(ClientDataSet1, &DataSet::stateChanged, this, &DocumentForm::updateLineButtons);
+    connect(ClientDataSet1, &DataSet::rowRemoved, this, &DocumentForm::updateLineButtons);
+    connect(ClientDataSet1, &DataSet::reset, this, &DocumentForm::updateLineButtons);
+
+    DBGridEh1 = new DBGridEh(this);
+    DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
+    DBGridEh1->setDataSource(ClientDataSet1);
+    DBGridEh1->setColumns(EntryLineColumns(kind));
+    DBGridEh1->setFrozenCols(1);
+    DBGridEh1->setTitleColors(Qt::blue, QColor(166, 202, 240));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(panel1);
+    layout->addWidget(Header);
+    layout->addWidget(panel3);
+    layout->addWidget(DBGridEh1, 1);
+    resize(900, 600);
+
+    Header->FillLists();
+}
+
+DocumentForm::~DocumentForm()
+{
+    FreePickers();
+}
+
+void DocumentForm::buildPopup()
+{
+    PopupMenu4 = new QMenu(this);
+    PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
+    for (const PopupDef &d : PopupDefs(m_kind, isEditForm())) {
+        QAction *a = PopupMenu4->addAction(d.caption);
+        a->setObjectName(d.name);
+        if (d.command == PopupCommand::Source)
+            m_sourceItem = a;
+        m_popupItems.insert(a->objectName(), a);
+        m_popupCommands.insert(a, d.command);
+        connect(a, &QAction::triggered, this, [this, a] { RunPopupCommand(m_popupCommands.value(a)); });
+    }
+}
+
+QAction *DocumentForm::popupItem(const QString &name) const
+{
+    return m_popupItems.value(name);
+}
+
+LineSink DocumentForm::lineSink() const
+{
+    return LineSink{ClientDataSet1, &m_kind, isEditForm()};
+}
+
+bool DocumentForm::CopySourceHeader(const QVariantMap &sourceHeader)
+{
+    return !m_saved && Header->CopySourceHeader(sourceHeader);
+}
+
+double DocumentForm::LinesTotal() const
+{
+    const int je = ClientDataSet1->fieldIndex(QStringLiteral("je"));
+    double sum = 0;
+    for (int row = 0; je >= 0 && row < ClientDataSet1->recordCount(); ++row)
+        sum += ClientDataSet1->valueAt(row, je).toDouble();
+    return RoundAmount(sum);
+}
+
+// ------------------------------------------------------------------ showing, states, closing
+
+void DocumentForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_shown)
+        FormShow();
+}
+
+void DocumentForm::FormShow()
+{
+    if (m_shown)
+        return;
+    m_shown = true;
+    Start();
+}
+
+void DocumentForm::EnterEditing()
+{
+    m_saved = false;
+    Header->setEditable(true);
+    Header->setLocked(false);
+    if (SpeedButton1)
+        SpeedButton1->setEnabled(false);
+    SpeedButton3->setEnabled(false);
+    SpeedButton4->setEnabled(true);
+    for (QWidget *w : std::initializer_list<QWidget *>{Edit5, Edit7, SpeedButton7, SpeedButton8, SpeedButton111})
+        w->setEnabled(true);
+    SpeedButton34->setEnabled(DocumentDialogs::hasFactory(m_kind.code, DocumentDialogRole::Import));
+    if (m_sourceItem)
+        m_sourceItem->setEnabled(HasSourcePickerOpener(m_kind.code));
+    DBGridEh1->setReadOnly(false);
+    updateLineButtons();
+}
+
+void DocumentForm::EnterSaved()
+{
+    m_saved = true;
+    Header->setEditable(false);
+    Header->setLocked(true);
+    if (SpeedButton1)
+        SpeedButton1->setEnabled(true);
+    SpeedButton2->setEnabled(false);
+    SpeedButton3->setEnabled(true);
+    SpeedButton4->setEnabled(true);
+    for (QWidget *w : std::initializer_list<QWidget *>{Edit5, Edit7, SpeedButton7, SpeedButton10, SpeedButton8,
+                                                       SpeedButton111, SpeedButton34})
+        w->setEnabled(false);
+    DBGridEh1->setReadOnly(true);
+}
+
+void DocumentForm::updateLineButtons()
+{
+    if (m_saved || ClientDataSet1->state() == DataSet::State::Insert
+        || ClientDataSet1->state() == DataSet::State::Edit)
+        return;
+    const bool lines = ClientDataSet1->recordCount() > 0;
+    SpeedButton2->setEnabled(lines);
+    SpeedButton10->setEnabled(lines);
+}
+
+bool DocumentForm::FormCloseQuery()
+{
+    if (SpeedButton2->isEnabled() && ClientDataSet1->recordCount() > 0
+        && !Msg::Ask(QStringLiteral("数据没有保存,真的要退出吗?")))
+        return false;
+    return true;
+}
+
+void DocumentForm::FreePickers()
+{
+    delete m_goodsPicker.data();
+    delete m_stockPicker.data();
+    delete m_alarmPicker.data();
+    delete m_supplierGoodsPicker.data();
+    delete m_customerGoodsPicker.data();
+    delete m_latestPurchasePicker.data();
+    delete m_latestShipmentPicker.data();
+    for (auto &slot : m_slots)
+        delete slot.data();
+    m_slots.clear();
+}
+
+void DocumentForm::reject()
+{
+    if (!FormCloseQuery())
+        return;
+    FreePickers();
+    FreePersonPicker();
+    FreePartnerPicker();
+    if (Header->Edit25)
+        FreeReferencePicker(sp_bmselect_frm);
+    QDialog::reject();
+}
+
+void DocumentForm::SpeedButton4Click()
+{
+    close();
+}
+
+// ------------------------------------------------------------------ header commands
+
+void DocumentForm::SpeedButton5Click()
+{
+    Header->SpeedButton5Click();
+}
+
+void DocumentForm::SpeedButton6Click()
+{
+    Header->SpeedButton6Click();
+}
+
+void DocumentForm::Edit1Exit()
+{
+    Header->Edit1Exit();
+}
+
+void DocumentForm::Edit3Exit()
+{
+    Header->Edit3Exit();
+}
+
+void DocumentForm::ComboBox51Change()
+{
+    Header->ComboBox51Change();
+}
+
+// ------------------------------------------------------------------ lines
+
+bool DocumentForm::BeforeLinePost(DataSet &lines, QString *error)
+{
+    Q_UNUSED(error);
+    const auto refuse = [](const QString &message) {
+        Msg::Info(message); // shown here: the post's own error text stays empty
+        return false;
+    };
+    lines.setValue(QStringLiteral("djbh"), Header->Edit6->text());
+    if (m_kind.lineShape != LineShape::Priced && m_kind.lineShape != LineShape::Unpriced)
+        return true;
+    const bool appending = lines.state() == DataSet::State::Insert;
+    const auto changed = [&lines](const QString &field) {
+        const QVariant before = lines.rowAt(lines.recNo()).value(lines.fieldIndex(field));
+        const QVariant now = lines.value(field);
+        return before.isNull() != now.isNull() || before.toDouble() != now.toDouble();
+    };
+    const bool priced = m_kind.lineShape == LineShape::Priced;
+    if (appending || changed(QStringLiteral("sl")) || (priced && changed(QStringLiteral("dj")))) {
+        const double sl = RoundQuantity(lines.value(QStringLiteral("sl")).toDouble());
+        if (sl < 0)
+            return refuse(QStringLiteral("必须为不能小于零的小数类型的数量!"));
+        lines.setValue(QStringLiteral("sl"), sl);
+        if (priced) {
+            const double dj = RoundPrice(lines.value(QStringLiteral("dj")).toDouble());
+            if (dj < 0)
+                return refuse(QStringLiteral("必须为不能小于零的小数类型的单价!"));
+            lines.setValue(QStringLiteral("dj"), dj);
+            if (!appending)
+                lines.setValue(QStringLiteral("je"), LineAmount(sl, dj));
+        }
+    }
+    if (priced) {
+        const double je = RoundAmount(lines.value(QStringLiteral("je")).toDouble());
+        if (je < 0)
+            return refuse(QStringLiteral("必须为不能小于零的小数类型的金额!"));
+        lines.setValue(QStringLiteral("je"), je);
+    }
+    return true;
+}
+
+bool DocumentForm::PostPendingLine()
+{
+    if (ClientDataSet1->state() != DataSet::State::Insert && ClientDataSet1->state() != DataSet::State::Edit)
+        return true;
+    QString error;
+    if (ClientDataSet1->post(&error))
+        return true;
+    if (!error.isEmpty())
+        Msg::Info(error);
+    return false;
+}
+
+bool DocumentForm::HasLineFor(const QString &spbh) const
+{
+    const int f = ClientDataSet1->fieldIndex(QStringLiteral("spbh"));
+    for (int row = 0; row < ClientDataSet1->recordCount(); ++row)
+        if (ClientDataSet1->valueAt(row, f).toString().compare(spbh, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+void DocumentForm::AppendGoods(const DataSet &goods)
+{
+    const QVariant price = GoodsLinePrice(goods, GoodsPickerContext.PriceSourceCode, m_kind);
+    ClientDataSet1->append();
+    for (const QString &field : GoodsTexts)
+        ClientDataSet1->setValue(field, goods.text(field));
+    ClientDataSet1->setValue(QStringLiteral("sl"), 0.0);
+    if (m_kind.lineShape == LineShape::Priced) {
+        ClientDataSet1->setValue(QStringLiteral("dj"), price);
+        ClientDataSet1->setValue(QStringLiteral("je"), 0.0);
+    }
+    QString error;
+    if (!ClientDataSet1->post(&error)) {
+        ClientDataSet1->cancel();
+        if (!error.isEmpty())
+            Msg::Info(error);
+    }
+}
+
+void DocumentForm::focusBox(QLineEdit *box)
+{
+    box->setFocus();
+    box->selectAll();
+}
+
+void DocumentForm::SpeedButton7Click()
+{
+    if (m_saved)
+        return;
+    const QString code = Edit5->text();
+    const QString barcode = Edit7->text();
+    if (code.isEmpty() && barcode.isEmpty()) {
+        Msg::Info(QStringLiteral("请输入商品编号或条形码!"));
+        Edit5->setFocus();
+        return;
+    }
+    if (!PostPendingLine())
+        return;
+    const QString disabled = QStringLiteral("此商品信息已停用!");
+    if (!code.isEmpty()) {
+        if (HasLineFor(code) && !Msg::Ask(m_kind.duplicateGoodsQuestion())) {
+            focusBox(Edit5);
+            return;
+        }
+        DataSet goods;
+        goods.setSql(QStringLiteral("select * from sp_spb where spbh=? limit 1"));
+        goods.setParams({code});
+        QString error;
+        if (!goods.open(&error)) {
+            Msg::Info(error);
+            return;
+        }
+        if (goods.isEmpty()) {
+            Msg::Info(QStringLiteral("没有这个商品编号!"));
+            focusBox(Edit5);
+            return;
+        }
+        if (goods.text(QStringLiteral("spty")) == QLatin1String("Y")) {
+            Msg::Info(disabled);
+            return;
+        }
+        AppendGoods(goods);
+        focusBox(Edit5);
+        return;
+    }
+    // A barcode fragment: one match is added, several are offered in the
+    // goods picker.
+    DataSet goods;
+    goods.setSql(QStringLiteral("select * from sp_spb where sptxm like ? order by spbh"));
+    goods.setParams({QStringLiteral("%") + barcode + QStringLiteral("%")});
+    QString error;
+    if (!goods.open(&error)) {
+        Msg::Info(error);
+        return;
+    }
+    if (goods.isEmpty()) {
+        Msg::Info(QStringLiteral("没有这个条形码的商品信息!"));
+    } else if (goods.recordCount() == 1) {
+        const QString spbh = goods.text(QStringLiteral("spbh"));
+        if (!HasLineFor(spbh) || Msg::Ask(m_kind.duplicateGoodsQuestion())) {
+            if (goods.text(QStringLiteral("spty")) == QLatin1String("Y")) {
+                Msg::Info(disabled);
+                return;
+            }
+            AppendGoods(goods);
+        }
+    } else {
+        OpenGoodsPickerForBarcode(m_goodsPicker, lineSink(), barcode, this);
+    }
+    focusBox(Edit7);
+}
+
+void DocumentForm::SpeedButton8Click()
+{
+    if (!m_saved)
+        OpenGoodsPicker(m_goodsPicker, lineSink(), this);
+}
+
+void DocumentForm::SpeedButton10Click()
+{
+    if (m_saved)
+        return;
+    if (ClientDataSet1->isEmpty()) {
+        Msg::Info(QStringLiteral("没有要删除的数据!"));
+        return;
+    }
+    if (!Msg::Ask(QStringLiteral("真的要删除这条数据吗?")))
+        return;
+    if (ClientDataSet1->recNo() < 0)
+        ClientDataSet1->first();
+    ClientDataSet1->remove();
+}
+
+void DocumentForm::SpeedButton111Click()
+{
+    PopupMenu4->popup(SpeedButton111->mapToGlobal(QPoint(0, SpeedButton111->height())));
+}
+
+void DocumentForm::N1Click()
+{
+    if (QAction *a = popupItem(QStringLiteral("N1")))
+        a->trigger();
+}
+
+void DocumentForm::N2Click()
+{
+    if (QAction *a = popupItem(QStringLiteral("N2")))
+        a->trigger();
+}
+
+void DocumentForm::N3Click()
+{
+    if (QAction *a = popupItem(QStringLiteral("N3")))
+        a->trigger();
+}
+
+void DocumentForm::MenuItem2Click()
+{
+    if (QAction *a = popupItem(QStringLiteral("MenuItem2")))
+        a->trigger();
+}
+
+void DocumentForm::MenuItem3Click()
+{
+    if (QAction *a = popupItem(QStringLiteral("MenuItem3")))
+        a->trigger();
+}
+
+void DocumentForm::RunPopupCommand(PopupCommand command)
+{
+    if (m_saved)
+        return;
+    const LineSink sink = lineSink();
+    const QString partner = Header->Edit3 ? Header->Edit3->text() : QString();
+    try {
+        switch (command) {
+        case PopupCommand::Source:
+            if (const SourcePickerOpener opener = SourceOpeners().value(m_kind.code))
+                opener(this);
+            break;
+        case PopupCommand::SupplierGoods:
+            OpenSupplierGoodsPicker(m_supplierGoodsPicker, sink, partner, this);
+            break;
+        case PopupCommand::CustomerGoods:
+            OpenCustomerGoodsPicker(m_customerGoodsPicker, sink, partner, this);
+            break;
+        case PopupCommand::LatestPurchase:
+            OpenLatestPurchasePicker(m_latestPurchasePicker, sink, partner, this);
+            break;
+        case PopupCommand::LatestShipment:
+            OpenLatestShipmentPicker(m_latestShipmentPicker, sink, partner, this);
+            break;
+        case PopupCommand::StockAlarm:
+            OpenStockAlarmPicker(m_alarmPicker, sink, this);
+            break;
+        case PopupCommand::Stock:
+            OpenStockPicker(m_stockPicker, sink, Header->ComboBox120 ? Header->ComboBox120->currentText() : QString(),
+                            this);
+            break;
+        }
+    } catch (...) {
+        // A picker that cannot be opened leaves the dialog as it was.
+    }
+}
+
+void DocumentForm::SpeedButton34Click()
+{
+    if (m_saved || !DocumentDialogs::hasFactory(m_kind.code, DocumentDialogRole::Import))
+        return;
+    if (!PostPendingLine())
+        return;
+    TargetLineDataSet = ClientDataSet1;
+    try {
+        QDialog *dialog = DocumentDialogs::create(m_kind.code, DocumentDialogRole::Import, this);
+        if (dialog) {
+            dialog->exec();
+            delete dialog;
+        }
+    } catch (...) {
+    }
+}
+
+// ------------------------------------------------------------------ save
+
+bool DocumentForm::CheckBeforeSave()
+{
+    if (!Header->CheckRequired())
+        return false;
+    if (!PostPendingLine())
+        return false;
+    const int sl = ClientDataSet1->fieldIndex(QStringLiteral("sl"));
+    for (int row = 0; sl >= 0 && row < ClientDataSet1->recordCount(); ++row) {
+        if (ClientDataSet1->valueAt(row, sl).toDouble() == 0) {
+            ClientDataSet1->moveTo(row);
+            Msg::Info(QStringLiteral("商品编号") + ClientDataSet1->valueAt(row, QStringLiteral("spbh")).toString()
+                      + QStringLiteral("的数量要大于0!"));
+            return false;
+        }
+    }
+    if (!Header->CheckEntries())
+        return false;
+    Header->CommitDates();
+    return true;
+}
+
+QVariantMap DocumentForm::HeaderValues() const
+{
+    QVariantMap v = Header->Values();
+    v.insert(QStringLiteral("ze"), LinesTotal());
+    return v;
+}
+
+void DocumentForm::SpeedButton2Click()
+{
+    if (m_saved || !SpeedButton2->isEnabled())
+        return;
+    Save();
+}
+
+// ------------------------------------------------------------------ print
+
+void DocumentForm::SpeedButton3Click()
+{
+    if (!m_saved)
+        return;
+    try {
+        if (!frReport1->LoadFromFile(AppPath(m_kind.printTemplate())))
+            return;
+        frReport1->setDataSet(QStringLiteral("frDBDataSet1"), ClientDataSet1);
+        SetReportCompanyName(frReport1, CurrentCompany.CompanyName);
+        const QVariantMap values = Header->PrintValues();
+        for (const auto &object : DocumentPrintObjects(m_kind)) {
+            TfrObject *o = frReport1->FindObject(object.first);
+            if (o && values.contains(object.second))
+                o->SetText(values.value(object.second).toString());
+        }
+        if (TfrObject *o = frReport1->FindObject(QStringLiteral("Memo88")))
+            o->SetText(AmountToChineseCapitals(LinesTotal()));
+        frReport1->ShowReport(this);
+    } catch (...) {
+    }
+}

@@ -1,0 +1,193 @@
+#pragma once
+// What the new-document dialog (DocumentEntryForm) and the edit dialog
+// (DocumentEditForm) of every document kind share: the header blocks
+// (DocumentHeaderBlocks), the line dataset with its check and arithmetic,
+// the ways of adding lines, the tool bar, the close question and the print.
+// One implementation, driven by the kind; each kind has two thin classes
+// (Tsp_cgzhgladd_frm, Tsp_cgzhglupdate_frm).
+//
+// Tool bar: "开新单&N" SpeedButton1 (new-document dialog only), "保存&S"
+// SpeedButton2, "打印&P" SpeedButton3, "退出&Q" SpeedButton4.
+// Line bar: "商品编号" Edit5, "条形码%" Edit7 (Enter in either adds a line),
+// "增行&Y" SpeedButton7, "删行&D" SpeedButton10, "商品信息&A" SpeedButton8,
+// "其它信息&B" SpeedButton111 (drops PopupMenu4: the kind's source, partner-
+// goods, latest-trade, stock-alarm and stock pickers), "导入&R" SpeedButton34.
+//
+// Lines (ClientDataSet1): the kind's line fields; the edit dialog's working
+// copy also holds each stored line's id. Whoever posts a line (the grid, a
+// picker, an import, "增行&Y") goes through the line check: djbh := the
+// number box; when quantity or price changed (always for a line being
+// appended) both are rounded by their display masks and must not be
+// negative ("必须为不能小于零的小数类型的数量!", "…单价!"), and for a line
+// already there the amount becomes round(round(qty) × round(price)); then the
+// amount is rounded and must not be negative ("…金额!"). A refused line is
+// not posted; the check shows its message itself and leaves the error text
+// of the post empty, so a caller shows nothing more.
+//
+// How other windows fill the dialog while it is shown modally:
+//  - goods-line pickers and the line import append to lineSink().lines (or
+//    TargetLineDataSet, set by "导入&R") and post each line;
+//  - a source-document picker is opened through the opener registered for
+//    the kind (SetSourcePickerOpener); it appends the copied lines to
+//    ClientDataSet1 with their links (dddh, sqdh, zhdh, chdh) and, while the
+//    partner code is empty, copies the source's header with
+//    CopySourceHeader(the source header row as column -> value). It may keep
+//    its window in pickerSlot(name), which the dialog frees when it closes.
+#include <QDialog>
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QVariantMap>
+#include <functional>
+#include <memory>
+
+#include "common/DocumentKind.h"
+#include "pickers_stock/PickedGoods.h"
+#include "documents/DocumentHeaderBlocks.h"
+#include "documents/DocumentListWindow.h"
+
+class DBGridEh;
+class DataSet;
+class QAction;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class TfrReport;
+class Tsp_spselect_frm;
+class Tsp_spkcselect_frm;
+class Tsp_kcbjselect_frm;
+class Tsp_gys_spglselect_frm;
+class Tsp_kh_spglselect_frm;
+class Tsp_gysspzjjhjlselect_frm;
+class Tsp_khspzjjhjlselect_frm;
+
+class DocumentForm;
+// Opens the kind's source-document picker for the dialog (the popup item of
+// "其它信息&B" naming the source kind, e.g. "采购订单" on the receipt).
+using SourcePickerOpener = std::function<void(DocumentForm *form)>;
+// Registers (or, with an empty opener, takes back) the opener of a kind.
+void SetSourcePickerOpener(const QString &kindCode, SourcePickerOpener opener);
+bool HasSourcePickerOpener(const QString &kindCode);
+
+class DocumentForm : public QDialog {
+    Q_OBJECT
+public:
+    enum class Role { Add, Edit };
+    // The commands of PopupMenu4.
+    enum class PopupCommand { Source, SupplierGoods, CustomerGoods, LatestPurchase, LatestShipment, StockAlarm, Stock };
+
+    ~DocumentForm() override;
+
+    const DocumentKind &kind() const { return m_kind; }
+    Role role() const { return m_role; }
+    bool isEditForm() const { return m_role == Role::Edit; }
+    // The list window that opened the dialog and shows what it saves (may be null).
+    DocumentListWindow *list() const { return m_list; }
+    // True once a save succeeded: the dialog is then read-only.
+    bool isSaved() const { return m_saved; }
+
+    DocumentHeaderBlocks *Header = nullptr;
+    QPushButton *SpeedButton1 = nullptr; // 开新单&N (null in the edit dialog)
+    QPushButton *SpeedButton2 = nullptr; // 保存&S
+    QPushButton *SpeedButton3 = nullptr; // 打印&P
+    QPushButton *SpeedButton4 = nullptr; // 退出&Q
+    QLineEdit *Edit5 = nullptr;          // 商品编号
+    QLineEdit *Edit7 = nullptr;          // 条形码%
+    QPushButton *SpeedButton7 = nullptr;   // 增行&Y
+    QPushButton *SpeedButton10 = nullptr;  // 删行&D
+    QPushButton *SpeedButton8 = nullptr;   // 商品信息&A
+    QPushButton *SpeedButton111 = nullptr; // 其它信息&B
+    QPushButton *SpeedButton34 = nullptr;  // 导入&R
+    QMenu *PopupMenu4 = nullptr;
+    DataSet *ClientDataSet1 = nullptr;
+    DBGridEh *DBGridEh1 = nullptr;
+    TfrReport *frReport1 = nullptr;
+
+    // The popup item with this object name ("N1", "MenuItem2", …), or null.
+    QAction *popupItem(const QString &name) const;
+
+    // The target the goods-line pickers append to.
+    LineSink lineSink() const;
+    // See DocumentHeaderBlocks::CopySourceHeader.
+    bool CopySourceHeader(const QVariantMap &sourceHeader);
+    // A place to keep a picker window until the dialog closes.
+    QPointer<QWidget> &pickerSlot(const QString &name) { return m_slots[name]; }
+
+    // The sum of the lines' amounts, rounded by the amount mask (the 总额 footer).
+    double LinesTotal() const;
+
+public Q_SLOTS:
+    void FormShow(); // once, when first shown (new document / load)
+    void SpeedButton2Click(); // 保存&S
+    void SpeedButton3Click(); // 打印&P
+    void SpeedButton4Click(); // 退出&Q
+    void SpeedButton5Click(); // person picker
+    void SpeedButton6Click(); // partner picker
+    void Edit1Exit();
+    void Edit3Exit();
+    void ComboBox51Change();
+    void SpeedButton7Click();   // 增行&Y
+    void SpeedButton8Click();   // 商品信息&A
+    void SpeedButton10Click();  // 删行&D
+    void SpeedButton111Click(); // 其它信息&B
+    void SpeedButton34Click();  // 导入&R
+    // Popup items by their names in the purchase documents.
+    void N1Click();
+    void N2Click();
+    void N3Click();
+    void MenuItem2Click();
+    void MenuItem3Click();
+    void RunPopupCommand(PopupCommand command);
+    // Every way of closing: the close question, then the pickers are freed.
+    void reject() override;
+
+protected:
+    DocumentForm(const DocumentKind &kind, Role role, DocumentListWindow *list, QWidget *parent);
+
+    // The dialog's start on first showing, and its save.
+    virtual void Start() = 0;
+    virtual bool Save() = 0;
+
+    // Checks of "保存&S" up to the writing, in their order: required boxes,
+    // a line being edited posted, no line with quantity 0, staff, warehouse,
+    // partner, contact, tax, settlement; dates taken. False after the message.
+    bool CheckBeforeSave();
+    // The header as saved: the blocks' columns and ze.
+    QVariantMap HeaderValues() const;
+
+    void EnterEditing();
+    void EnterSaved();
+    void updateLineButtons();
+    // Frees every picker the dialog opened.
+    void FreePickers();
+    bool FormCloseQuery();
+
+    void showEvent(QShowEvent *event) override;
+
+    bool m_saved = false;
+
+private:
+    bool BeforeLinePost(DataSet &lines, QString *error);
+    bool PostPendingLine();
+    bool HasLineFor(const QString &spbh) const;
+    void AppendGoods(const DataSet &goods);
+    void focusBox(QLineEdit *box);
+    void buildPopup();
+
+    const DocumentKind &m_kind;
+    const Role m_role;
+    QPointer<DocumentListWindow> m_list;
+    std::unique_ptr<TfrReport> m_report;
+    QHash<QString, QAction *> m_popupItems;
+    QHash<QAction *, PopupCommand> m_popupCommands;
+    QAction *m_sourceItem = nullptr;
+    QHash<QString, QPointer<QWidget>> m_slots;
+    QPointer<Tsp_spselect_frm> m_goodsPicker;
+    QPointer<Tsp_spkcselect_frm> m_stockPicker;
+    QPointer<Tsp_kcbjselect_frm> m_alarmPicker;
+    QPointer<Tsp_gys_spglselect_frm> m_supplierGoodsPicker;
+    QPointer<Tsp_kh_spglselect_frm> m_customerGoodsPicker;
+    QPointer<Tsp_gysspzjjhjlselect_frm> m_latestPurchasePicker;
+    QPointer<Tsp_khspzjjhjlselect_frm> m_latestShipmentPicker;
+    bool m_shown = false;
+};

@@ -1,0 +1,221 @@
+#include "documents/DocumentSaver.h"
+
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+
+#include "common/DateFormats.h"
+#include "common/sp_public_unit.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Database.h"
+#include "reference/NextDocumentNumber.h"
+
+namespace {
+
+QStringList TableColumns(const QString &table)
+{
+    QStringList columns;
+    const QSqlRecord rec = Db::Exec(QStringLiteral("select * from %1 where 1=2").arg(table)).record();
+    for (int i = 0; i < rec.count(); ++i)
+        columns << rec.fieldName(i);
+    return columns;
+}
+
+// The header values the table has, in a fixed order.
+void KeepTableColumns(const QString &table, QVariantMap *header)
+{
+    const QStringList columns = TableColumns(table);
+    for (auto it = header->begin(); it != header->end();) {
+        if (columns.contains(it.key(), Qt::CaseInsensitive))
+            ++it;
+        else
+            it = header->erase(it);
+    }
+}
+
+bool Run(QSqlQuery &q, const QVariantList &values, QString *error)
+{
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, values.at(i));
+    if (q.exec())
+        return true;
+    if (error)
+        *error = q.lastError().text();
+    return false;
+}
+
+// A line value as it is stored: quantities, prices and amounts rounded by
+// their display masks, texts never null.
+QVariant LineValue(const DataSet &lines, int row, const QString &field, DataSet::FieldKind kind)
+{
+    const QVariant v = lines.valueAt(row, field);
+    if (field == QLatin1String("sl"))
+        return RoundQuantity(v.toDouble());
+    if (field == QLatin1String("dj"))
+        return RoundPrice(v.toDouble());
+    if (field == QLatin1String("je"))
+        return RoundAmount(v.toDouble());
+    if (kind == DataSet::FieldKind::Text)
+        return v.isNull() ? QVariant(QStringLiteral("")) : QVariant(v.toString());
+    return v;
+}
+
+DocumentSaveResult Failure(const QString &message, const QString &error)
+{
+    DocumentSaveResult r;
+    r.message = message;
+    r.error = error;
+    return r;
+}
+
+} // namespace
+
+QVector<SourceMark> SourceMarks(const DocumentKind &kind)
+{
+    struct Row {
+        const char *kind, *field, *prefix, *table, *flag;
+    };
+    static const Row rows[] = {
+        {"cgdd", "sqdh", "CS", "sp_cgsqb", "sfone"}, {"cgzh", "dddh", "CD", "sp_cgddb", "sfone"},
+        {"cgth", "zhdh", "CJ", "sp_cgzhb", "sfone"}, {"cghh", "zhdh", "CJ", "sp_cgzhb", "sftwo"},
+        {"xsch", "dddh", "XD", "sp_xsddb", "sfone"}, {"xsth", "chdh", "XC", "sp_xschb", "sfone"},
+        {"xshh", "chdh", "XC", "sp_xschb", "sftwo"},
+    };
+    QVector<SourceMark> marks;
+    for (const Row &r : rows)
+        if (kind.code == QLatin1String(r.kind))
+            marks.push_back({QString::fromLatin1(r.field), QString::fromLatin1(r.prefix),
+                             QString::fromLatin1(r.table), QString::fromLatin1(r.flag)});
+    return marks;
+}
+
+namespace DocumentSaver {
+
+QString LineSaveError(const QString &spbh)
+{
+    return QStringLiteral("保存商品编号") + spbh + QStringLiteral("时出现错误!");
+}
+
+bool MarkSourceUsed(const DocumentKind &kind, const DataSet &lines, int row, QString *error)
+{
+    for (const SourceMark &m : SourceMarks(kind)) {
+        const QString source = lines.valueAt(row, m.lineField).toString();
+        if (!source.startsWith(m.prefix))
+            continue;
+        if (Db::Change(QStringLiteral("update %1 set %2='Y' where djbh=?").arg(m.table, m.flag), {source}, error) < 0)
+            return false;
+    }
+    return true;
+}
+
+DocumentSaveResult SaveNewDocument(const DocumentKind &kind, QVariantMap header, const DataSet &lines,
+                                   const QDate &saveDate)
+{
+    Db::TransactionGuard tx;
+    if (!tx.started())
+        return Failure(SaveFailed, Db::Connection().lastError().text());
+
+    const NumberDraw draw = NextDocumentNumber(kind, saveDate);
+    if (!draw.ok)
+        return Failure(draw.firstDrawFailed ? DocumentNumberFailureMessage : SaveFailed, draw.error);
+
+    header.insert(QStringLiteral("djbh"), draw.code);
+    header.insert(QStringLiteral("czrq"), QDateTime::currentDateTime().toString(DateFormats::DateTime));
+    KeepTableColumns(kind.headerTable(), &header);
+    QStringList names, marks;
+    QVariantList values;
+    for (auto it = header.cbegin(); it != header.cend(); ++it) {
+        names << it.key();
+        marks << QStringLiteral("?");
+        values << it.value();
+    }
+    QString error;
+    {
+        QSqlQuery q(Db::Connection());
+        if (!q.prepare(QStringLiteral("insert into %1 (%2) values (%3)")
+                           .arg(kind.headerTable(), names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))))
+            || !Run(q, values, &error))
+            return Failure(SaveFailed, error.isEmpty() ? q.lastError().text() : error);
+    }
+
+    // The lines: every field of the dialog's lines the table has, but its id.
+    const QStringList tableColumns = TableColumns(kind.lineTable());
+    QStringList lineFields;
+    QVector<DataSet::FieldKind> lineKinds;
+    for (const DataSet::Field &f : lines.fields()) {
+        if (f.name.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0
+            || f.name.compare(QLatin1String("djbh"), Qt::CaseInsensitive) == 0
+            || !tableColumns.contains(f.name, Qt::CaseInsensitive))
+            continue;
+        lineFields << f.name;
+        lineKinds << f.kind;
+    }
+    QStringList lineMarks(lineFields.size() + 1, QStringLiteral("?"));
+    QSqlQuery insertLine(Db::Connection());
+    if (!insertLine.prepare(QStringLiteral("insert into %1 (djbh,%2) values (%3)")
+                                .arg(kind.lineTable(), lineFields.join(QLatin1Char(',')),
+                                     lineMarks.join(QLatin1Char(',')))))
+        return Failure(SaveFailed, insertLine.lastError().text());
+    for (int row = 0; row < lines.recordCount(); ++row) {
+        const QString spbh = lines.valueAt(row, QStringLiteral("spbh")).toString();
+        QVariantList lineValues{draw.code};
+        for (int i = 0; i < lineFields.size(); ++i)
+            lineValues << LineValue(lines, row, lineFields.at(i), lineKinds.at(i));
+        if (!MarkSourceUsed(kind, lines, row, &error) || !Run(insertLine, lineValues, &error))
+            return Failure(LineSaveError(spbh), error);
+    }
+
+    if (!tx.commit(&error))
+        return Failure(SaveFailed, error.isEmpty() ? Db::Connection().lastError().text() : error);
+    DocumentSaveResult r;
+    r.ok = true;
+    r.number = draw.code;
+    return r;
+}
+
+DocumentSaveResult SaveEditedDocument(const DocumentKind &kind, const QString &djbh, QVariantMap header,
+                                      DataSet &lines)
+{
+    Db::TransactionGuard tx;
+    if (!tx.started())
+        return Failure(SaveFailed, Db::Connection().lastError().text());
+
+    QString error;
+    if (!lines.applyUpdates(&error))
+        return Failure(kind.linesSaveError(), error);
+    for (int row = 0; row < lines.recordCount(); ++row)
+        if (!MarkSourceUsed(kind, lines, row, &error))
+            return Failure(SaveFailed, error);
+
+    // The header keeps its number; it is rewritten only while the stored
+    // document is still unapproved and not void.
+    header.remove(QStringLiteral("djbh"));
+    header.insert(QStringLiteral("czrq"), QDateTime::currentDateTime().toString(DateFormats::DateTime));
+    KeepTableColumns(kind.headerTable(), &header);
+    QStringList sets;
+    QVariantList values;
+    for (auto it = header.cbegin(); it != header.cend(); ++it) {
+        sets << it.key() + QStringLiteral("=?");
+        values << it.value();
+    }
+    values << djbh;
+    QSqlQuery q(Db::Connection());
+    if (!q.prepare(QStringLiteral("update %1 set %2 where djbh=? and sfsh='N' and sfzf='N'")
+                       .arg(kind.headerTable(), sets.join(QLatin1Char(','))))
+        || !Run(q, values, &error))
+        return Failure(SaveFailed, error.isEmpty() ? q.lastError().text() : error);
+    if (q.numRowsAffected() != 1)
+        return Failure(SaveFailed, QStringLiteral("document %1 is no longer an unapproved document").arg(djbh));
+
+    if (!tx.commit(&error))
+        return Failure(SaveFailed, error.isEmpty() ? Db::Connection().lastError().text() : error);
+    lines.mergeChangeLog();
+    DocumentSaveResult r;
+    r.ok = true;
+    r.number = djbh;
+    return r;
+}
+
+} // namespace DocumentSaver

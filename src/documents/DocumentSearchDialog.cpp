@@ -1,0 +1,225 @@
+#include "documents/DocumentSearchDialog.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDate>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "partners_goods/TickDateEdit.h"
+#include "platform/db/DataSet.h"
+#include "platform/dialogs/Messages.h"
+#include "documents/DocumentListWindow.h"
+
+// ------------------------------------------------------------------ criteria per kind
+
+namespace {
+
+// What a kind's search offers beyond the criteria every one has.
+struct SearchShape {
+    const char *code;
+    bool partnerDocNo; // 供应商单号% / 客户单号% (wldwdh)
+    bool warehouse;    // the warehouse box with 多仓库 (ckmc)
+    bool dueDate;      // 付款期限 / 收款期限 (fkqx)
+    bool department;   // 申请部门 (bmbh, the picked node and those below it)
+    const char *dateLabel; // the document date's label, when it differs from the list's title
+};
+
+const SearchShape kShapes[] = {
+    {"cgsq", false, false, false, true, nullptr},
+    {"cgdd", false, false, true, false, nullptr},
+    {"cgzh", true, true, true, false, nullptr},
+    {"cgth", true, true, false, false, nullptr},
+    {"cghh", true, true, false, false, nullptr},
+    {"xsbj", false, false, false, false, nullptr},
+    {"xsdd", true, false, true, false, "出货日期"},
+    {"xsch", true, true, true, false, nullptr},
+};
+
+const QString QueryFailed = QStringLiteral("查询过程中出现错误!");
+
+} // namespace
+
+QVector<ReportCriterion> DocumentSearchCriteria(const DocumentKind &kind)
+{
+    using namespace Criteria;
+    const SearchShape *shape = nullptr;
+    for (const SearchShape &s : kShapes)
+        if (kind.code == QLatin1String(s.code))
+            shape = &s;
+    if (!shape)
+        return {};
+    const bool customer = kind.partnerRole == PartnerRole::Customer;
+    const QString partner = customer ? QStringLiteral("客户") : QStringLiteral("供应商");
+
+    // Tab order: document, partner, staff, warehouse, settlement, partner's
+    // number, department, states, dates.
+    int tab = 0;
+    const int tDjbh = tab++, tBz = tab++, tPartner = tab++, tPartnerName = tab++, tPerson = tab++,
+              tPersonName = tab++;
+    const int tWarehouse = shape->warehouse ? tab++ : -1;
+    const int tJzfs = tab++;
+    const int tDocNo = shape->partnerDocNo ? tab++ : -1;
+    const int tDepartment = shape->department ? tab++ : -1;
+    const int tSfsh = tab++, tSfzf = tab++, tDates = tab++;
+    const int tDue = shape->dueDate ? tab++ : -1;
+
+    // The order of the conditions.
+    QVector<ReportCriterion> c;
+    c << Capitals(QStringLiteral("单据编号"), QStringLiteral("Edit1"), QStringLiteral("djbh"), tDjbh)
+      << Text(QStringLiteral("备注%"), QStringLiteral("Edit2"), QStringLiteral("bz"), tBz)
+      << Code(partner + QStringLiteral("编号"), QStringLiteral("Edit3"), QStringLiteral("wldwbh"), Picker::Partner,
+              QStringLiteral("SpeedButton3"), tPartner)
+      << Text(partner + QStringLiteral("名称%"), QStringLiteral("Edit4"), QStringLiteral("wldwmc"), tPartnerName)
+      << Code(QStringLiteral("经办人编号"), QStringLiteral("Edit5"), QStringLiteral("jbrbh"), Picker::Person,
+              QStringLiteral("SpeedButton4"), tPerson)
+      << Text(QStringLiteral("经办人姓名"), QStringLiteral("Edit6"), QStringLiteral("jbrxm"), tPersonName)
+      << List(QStringLiteral("结帐方式"), QStringLiteral("ComboBox92"), QStringLiteral("jzfs"),
+              QStringLiteral("select jzfs from sp_jzfsb order by jzfs"), tJzfs)
+      << YesNo(QStringLiteral("审核"), QStringLiteral("ComboBox1"), QStringLiteral("sfsh"), QString(), tSfsh)
+      << YesNo(QStringLiteral("作废"), QStringLiteral("ComboBox2"), QStringLiteral("sfzf"), QString(), tSfzf);
+    if (shape->department)
+        c << Tree(QStringLiteral("申请部门"), QStringLiteral("Edit25"), QStringLiteral("bmbh"), Picker::Department,
+                  QStringLiteral("SpeedButton7"), tDepartment);
+    if (shape->partnerDocNo)
+        c << Text(partner + QStringLiteral("单号%"), QStringLiteral("Edit77"), QStringLiteral("wldwdh"), tDocNo);
+    if (shape->warehouse)
+        c << Warehouse(kind.warehouseCaption, QStringLiteral("ComboBox120"), QStringLiteral("ckmc"), tWarehouse);
+    const QString dateLabel = shape->dateLabel ? QString::fromUtf8(shape->dateLabel) : kind.dateCaption;
+    c << Dates(dateLabel, QStringLiteral("DateTimePicker1"), QStringLiteral("DateTimePicker2"), QStringLiteral("kdrq"),
+               false, tDates);
+    if (shape->dueDate)
+        c << Dates(customer ? QStringLiteral("收款期限") : QStringLiteral("付款期限"), QStringLiteral("DateTimePicker5"),
+                   QStringLiteral("DateTimePicker6"), QStringLiteral("fkqx"), false, tDue);
+    return c;
+}
+
+// ------------------------------------------------------------------ the dialog
+
+namespace {
+
+// Date ranges take a whole row, lists drop 20 rows, every focusable part of a
+// box is a tab stop; goods and categories are not criteria of document searches.
+CriteriaBoxes::Style SearchStyle()
+{
+    CriteriaBoxes::Style style;
+    style.wideDates = true;
+    style.longLists = true;
+    style.tabThroughChildren = true;
+    style.goodsPickers = false;
+    return style;
+}
+
+} // namespace
+
+DocumentSearchDialog::DocumentSearchDialog(const QString &formName, const QVector<ReportCriterion> &criteria,
+                                           DataSet *target, const QString &select, QWidget *parent)
+    : QDialog(parent), m_boxes(this, criteria, SearchStyle()), m_target(target), m_select(select)
+{
+    setObjectName(formName);
+    setWindowTitle(QStringLiteral("查询"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    m_boxes.build(SpeedButton1, SpeedButton2);
+    connect(SpeedButton1, &QPushButton::clicked, this, &DocumentSearchDialog::SpeedButton1Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &DocumentSearchDialog::SpeedButton2Click);
+}
+
+DocumentSearchDialog::DocumentSearchDialog(DocumentListWindow *list)
+    : DocumentSearchDialog(list->kind().formName(QStringLiteral("glfind")), DocumentSearchCriteria(list->kind()),
+                           list->ADOQuery1, list->HeaderSelect(), list)
+{
+}
+
+TickDateEdit *DocumentSearchDialog::date(const QString &objectName) const
+{
+    const int i = indexOf(objectName);
+    if (i < 0)
+        return nullptr;
+    return criteria().at(i).objectName2 == objectName ? m_boxes.toDate(i) : m_boxes.fromDate(i);
+}
+
+QPushButton *DocumentSearchDialog::pickerButton(const QString &objectName) const
+{
+    for (int i = 0; i < criteria().size(); ++i)
+        if (m_boxes.button(i) && m_boxes.button(i)->objectName() == objectName)
+            return m_boxes.button(i);
+    return nullptr;
+}
+
+void DocumentSearchDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void DocumentSearchDialog::FormShow()
+{
+    // The whole year, unticked.
+    const int year = QDate::currentDate().year();
+    m_boxes.reset(QDate(year, 1, 1), QDate(year, 12, 31), false);
+}
+
+void DocumentSearchDialog::SpeedButton1Click()
+{
+    ReportWhere where;
+    if (!m_boxes.where(&where))
+        return; // the target stays as it was
+    bool ok = false;
+    try {
+        if (m_target) {
+            m_target->close();
+            m_target->setSql(m_select + where.clause + QStringLiteral(" order by djbh desc"));
+            m_target->setParams(where.params);
+            ok = m_target->open();
+        }
+    } catch (...) {
+        ok = false;
+    }
+    if (!ok)
+        Msg::Info(QueryFailed);
+}
+
+void DocumentSearchDialog::SpeedButton2Click()
+{
+    reject();
+}
+
+void DocumentSearchDialog::PickerClick(int i)
+{
+    m_boxes.pick(i);
+}
+
+void DocumentSearchDialog::done(int result)
+{
+    m_boxes.freePickers();
+    QDialog::done(result);
+}
+
+bool DocumentSearchDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        QComboBox *combo = nullptr;
+        for (int i = 0; i < criteria().size(); ++i)
+            if (QComboBox *c = m_boxes.combo(i);
+                c && (watched == c || watched == c->lineEdit() || watched == c->view()))
+                combo = c;
+        if (key == Qt::Key_Escape) {
+            if (combo)
+                combo->hidePopup();
+            reject();
+            return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // The open list takes the key (the list itself sees keys only while open).
+            if (combo && (watched == combo->view() || combo->view()->isVisible()))
+                return false;
+            SpeedButton1Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The document search dialog "查询" (Tsp_<doc>glfind_frm): the criteria of a
+// kind's documents, turned into the where clause of a header query that the
+// dialog rewrites and reopens. Opened by 查询&F of a document list, where it
+// rewrites the list's ADOQuery1; a source-document picker can open it over
+// its own header dataset.
+//
+// The criteria are ReportCriterion rows (ReportPair.h) and the where clause
+// comes from BuildReportWhere, the same rules as the report criteria:
+//   a label ending in "%" is a contains-match (like "%text%"), any other text
+//   an exact match, the department a prefix match on the picked node's code,
+//   the warehouse box a warehouse filter text ("A", "/A/B/", "\A\B\"), and a
+//   ticked date box a whole-day bound (>= from, < to + 1 day, so both ends
+//   are inclusive). Every value is bound; texts are taken as typed.
+// The statement is the target's select + where + " order by djbh desc",
+// without a row limit.
+//
+// Opening: the lists are filled afresh (settlement methods, warehouses), the
+// date boxes hold 1 January and 31 December of this year, unticked, every
+// other box is empty. 确定&Y (SpeedButton1) searches and the dialog stays
+// open with its criteria for further searches until 退出&Q (SpeedButton2),
+// Esc or the close box. A malformed warehouse text shows "<label>不规范!" and
+// leaves the target untouched; a query the database refuses shows
+// "查询过程中出现错误!" and leaves the target closed (no rows).
+//
+// Keys: Enter runs 确定&Y (in a list only while its drop-down is closed), Esc
+// closes. "▼" opens the partner (PartnerPick.PartnerCode), person
+// (PersonPick.PersonCode) or department picker (the node's name shown, its
+// code kept; the root removes the criterion); "多仓库" (SpeedButton81) the
+// multi-warehouse chooser (WarehousePick.WarehouseText). The pickers are
+// created on first use and freed when the dialog closes.
+#include <QPointer>
+#include <QString>
+#include <QVector>
+
+#include "common/DocumentKind.h"
+#include "reports/CriteriaDialog.h"
+
+class DataSet;
+class DocumentListWindow;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class TickDateEdit;
+
+// The criteria of a kind's search dialog, in the order in which their
+// conditions are appended (the tab order is in ReportCriterion::tab). Empty
+// for a kind whose search this dialog does not cover.
+QVector<ReportCriterion> DocumentSearchCriteria(const DocumentKind &kind);
+
+class DocumentSearchDialog : public QDialog {
+    Q_OBJECT
+public:
+    // A search over `target`, whose query becomes `select` + the where
+    // clause + " order by djbh desc".
+    DocumentSearchDialog(const QString &formName, const QVector<ReportCriterion> &criteria, DataSet *target,
+                         const QString &select, QWidget *parent = nullptr);
+    // The search dialog of a list window, over its header query.
+    explicit DocumentSearchDialog(DocumentListWindow *list);
+
+    const QVector<ReportCriterion> &criteria() const { return m_boxes.criteria(); }
+
+    QPushButton *SpeedButton1 = nullptr; // 确定&Y
+    QPushButton *SpeedButton2 = nullptr; // 退出&Q
+
+    // The controls by objectName ("Edit1", "ComboBox120", "DateTimePicker1"),
+    // null when the dialog has none of that type by that name.
+    QLineEdit *edit(const QString &objectName) const { return m_boxes.edit(indexOf(objectName)); }
+    QComboBox *combo(const QString &objectName) const { return m_boxes.combo(indexOf(objectName)); }
+    TickDateEdit *date(const QString &objectName) const;
+    QPushButton *pickerButton(const QString &objectName) const; // "SpeedButton3", "SpeedButton81"
+    // The criterion whose control (or either date box) has this objectName, or -1.
+    int indexOf(const QString &objectName) const { return m_boxes.indexOf(objectName); }
+    // A box's text (lists: the edit text) by the criterion's objectName.
+    QString text(const QString &objectName) const { return m_boxes.text(indexOf(objectName)); }
+    void setText(const QString &objectName, const QString &text) { m_boxes.setText(indexOf(objectName), text); }
+    // A picked tree node (department): its code kept, its name shown.
+    void setPickedNode(const QString &objectName, const QString &code, const QString &name)
+    {
+        m_boxes.setPickedNode(indexOf(objectName), code, name);
+    }
+
+    // What the boxes hold now, one entry per criterion.
+    QVector<CriterionInput> inputs() const { return m_boxes.inputs(); }
+
+public Q_SLOTS:
+    void FormShow();          // the defaults
+    void SpeedButton1Click(); // 确定&Y: search
+    void SpeedButton2Click(); // 退出&Q
+    void PickerClick(int i);  // the "▼" or "多仓库" of criterion i
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    // Every way of closing ends here: the pickers the dialog may have opened are freed.
+    void done(int result) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    CriteriaBoxes m_boxes;
+    QPointer<DataSet> m_target;
+    QString m_select;
+};

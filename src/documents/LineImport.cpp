@@ -1,0 +1,208 @@
+#include "documents/LineImport.h"
+
+#include <QCoreApplication>
+#include <memory>
+
+#include "common/sp_public_unit.h"
+#include "partners_goods/PartnerRecords.h"
+#include "pickers_stock/PickedGoods.h"
+#include "platform/db/DataSet.h"
+#include "platform/dialogs/Messages.h"
+#include "platform/dialogs/ProgressWindows.h"
+#include "platform/sheet/SheetReader.h"
+#include "reference/MasterImport.h"
+
+namespace LineImportMsg {
+
+QString NoGoodsWithCode(const QString &code)
+{
+    return QStringLiteral("商品信息中没有商品编号为:") + code + QStringLiteral("的信息,请先将它加入到商品信息界面中!");
+}
+
+QString NoGoodsWithName(const QString &name)
+{
+    return QStringLiteral("商品信息中没有商品名称为:") + name + QStringLiteral("的信息,请先将它加入到商品信息界面中!");
+}
+
+QString RowMessage(int row, const QString &reason)
+{
+    return RowPrefix + QString::number(row) + RowSuffix + reason;
+}
+
+} // namespace LineImportMsg
+
+namespace {
+
+const QString GoodsTexts[] = {
+    QStringLiteral("spbh"),   QStringLiteral("spmc"),   QStringLiteral("sptxm"), QStringLiteral("spgg"),
+    QStringLiteral("spdwmc"), QStringLiteral("spflbh"), QStringLiteral("spflmc"),
+};
+
+void Put(DataSet &lines, const QString &field, const QVariant &value)
+{
+    if (lines.hasField(field))
+        lines.setValue(field, value);
+}
+
+// A number cell: empty gives 0; false when the text is no number.
+bool CellNumber(const QString &text, double *value)
+{
+    if (text.isEmpty()) {
+        *value = 0;
+        return true;
+    }
+    return ParseDecimal(text, value);
+}
+
+} // namespace
+
+bool LineImportHasPrice(const DocumentKind &kind)
+{
+    return kind.lineShape == LineShape::Priced;
+}
+
+LineImportOutcome ImportDocumentLines(const DocumentKind &kind, const QString &path, const LineImportOptions &options,
+                                      DataSet *target, QWidget *progressParent)
+{
+    LineImportOutcome outcome;
+    const QString refused = CheckImportPath(path);
+    if (!refused.isEmpty()) {
+        Msg::Info(refused);
+        outcome.status = refused == ImportMsg::EmptyPath ? LineImportOutcome::EmptyPath
+                                                          : LineImportOutcome::PathRefused;
+        return outcome;
+    }
+    if (!target) {
+        Msg::Info(ImportMsg::Failed);
+        return outcome;
+    }
+    // A line the user is still editing is posted by its own rules before the
+    // run counts the lines it must keep.
+    if (target->state() == DataSet::State::Insert || target->state() == DataSet::State::Edit) {
+        QString error;
+        if (!target->post(&error)) {
+            Msg::Info(error.isEmpty() ? ImportMsg::Failed : error);
+            outcome.status = LineImportOutcome::ReadFailed;
+            return outcome;
+        }
+    }
+    const int keep = target->recordCount();
+
+    SheetData sheet;
+    QString readError;
+    if (!SheetReader::ReadFirstSheet(path, &sheet, &readError)) {
+        Msg::Info(readError);
+        outcome.status = LineImportOutcome::ReadFailed;
+        return outcome;
+    }
+    const int rows = sheet.rowCount();
+    if (rows <= 1) {
+        outcome.status = LineImportOutcome::NothingToRead;
+        return outcome;
+    }
+
+    const bool priced = LineImportHasPrice(kind);
+    const bool sheetPrice = priced && options.priceFromSheet;
+    const int remarkColumn = priced ? 6 : 5;
+    const QString keyField = options.byCode ? QStringLiteral("spbh") : QStringLiteral("spmc");
+    DataSet goods;
+    goods.setSql(QStringLiteral("select * from sp_spb where %1 = ? limit 1").arg(keyField));
+
+    auto progress = std::make_unique<Tsp_jd_frm>(progressParent);
+    progress->ProgressBar1->setRange(0, rows - 1);
+    progress->ProgressBar1->setValue(0);
+    progress->show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    QString failure;
+    int appended = 0;
+    for (int r = 2; r <= rows; ++r) {
+        const QString code = sheet.cell(r, 1);
+        if (code == ImportMsg::StopRow)
+            break;
+        const QString name = sheet.cell(r, 2);
+        if (code.isEmpty() && name.isEmpty())
+            continue;
+
+        const auto refuse = [&](const QString &reason) {
+            failure = LineImportMsg::RowMessage(r, reason);
+            outcome.status = LineImportOutcome::Refused;
+            outcome.failedRow = r;
+        };
+        const auto error = [&] {
+            failure = ImportMsg::Failed;
+            outcome.status = LineImportOutcome::Failed;
+            outcome.failedRow = r;
+        };
+
+        goods.close();
+        goods.setParams({options.byCode ? code : name});
+        if (!goods.open()) {
+            error();
+            break;
+        }
+        if (goods.isEmpty()) {
+            refuse(options.byCode ? LineImportMsg::NoGoodsWithCode(code) : LineImportMsg::NoGoodsWithName(name));
+            break;
+        }
+
+        double quantity = 0;
+        if (!CellNumber(sheet.cell(r, 4), &quantity)) {
+            refuse(LineImportMsg::QuantityNotNumber);
+            break;
+        }
+        if (quantity < 0) {
+            refuse(LineImportMsg::QuantityNegative);
+            break;
+        }
+        double price = 0;
+        if (sheetPrice) {
+            if (!CellNumber(sheet.cell(r, 5), &price)) {
+                refuse(LineImportMsg::PriceNotNumber);
+                break;
+            }
+            if (price < 0) {
+                refuse(LineImportMsg::PriceNegative);
+                break;
+            }
+        } else if (priced) {
+            // The goods price of the dialog's price source; a goods record
+            // without that price cannot make a line.
+            const QVariant goodsPrice = GoodsLinePrice(goods, options.priceSourceCode, kind);
+            bool ok = false;
+            price = goodsPrice.toDouble(&ok);
+            if (goodsPrice.isNull() || !ok) {
+                error();
+                break;
+            }
+        }
+
+        target->append();
+        for (const QString &field : GoodsTexts)
+            Put(*target, field, goods.text(field));
+        Put(*target, QStringLiteral("sl"), RoundQuantity(quantity));
+        if (priced) {
+            Put(*target, QStringLiteral("dj"), RoundPrice(price));
+            Put(*target, QStringLiteral("je"), LineAmount(quantity, price));
+        }
+        Put(*target, QStringLiteral("bz"), sheet.cell(r, remarkColumn));
+        if (!target->post()) {
+            error();
+            break;
+        }
+        ++appended;
+        progress->ProgressBar1->StepIt();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    progress.reset();
+    if (!failure.isEmpty()) {
+        Msg::Info(failure);
+        TruncateDataSet(keep, target);
+        return outcome;
+    }
+    outcome.status = LineImportOutcome::Imported;
+    outcome.appended = appended;
+    Msg::Info(ImportMsg::Succeeded);
+    return outcome;
+}

@@ -1,0 +1,130 @@
+#pragma once
+// The source-document picker (Tsp_<doc>glselect_frm): a modal window through
+// which the entry or edit dialog of a follow-on document takes over an
+// earlier document of the source kind. It lists source headers (DBGridEh1
+// over ADOQuery1) with the lines of the current one (DBGridEh2 over
+// ClientDataSet1) and copies the source's header and one line or all lines
+// into the dialog (SourcePickTarget.h), each line naming its source.
+//
+//   source  picker                 targets (OtherCallerCode add/edit)          caller list flag
+//   cgsq    Tsp_cgsqglselect_frm   cgdd (1/2)                                   sfone
+//   cgdd    Tsp_cgddglselect_frm   cgzh (1/2)                                   sfone
+//   cgzh    Tsp_cgzhglselect_frm   cgth (1/2), cghh (7/8)                       sfone / sftwo
+//
+// Opening (OpenSourcePicker): OtherCallerCode := the target's code, the list
+// := the caller's list, the sources not yet followed up and not void, newest
+// number first, at most 100; then the picker is shown modally. It hides when
+// closed and lives until the dialog that keeps it frees it.
+//
+// Toolbar: "最近&U" (SpeedButton3) the newest 100 by date, then number;
+// "全部&A" (SpeedButton1) all; "选中&S" (SpeedButton55, or a double-click on
+// the lines grid) the current line; "选中全部&C" (SpeedButton2) every line of
+// the current source; the approve button (SpeedButton6, the source list's
+// approve right k5; the handler refuses without it); "查询&F" (SpeedButton5)
+// the kind's search dialog over this picker's list; "退出&Q" (SpeedButton13);
+// "连续选择" (CheckBox1), remembered in DezUD.ini under [<DOC>GL] BS. Esc
+// closes. "最近&U", "全部&A" and the search drop the flag condition.
+//
+// A pick refuses "没有选中数据!" (no source, or a source without lines),
+// "此单据还没有审核!" (sfsh "N") and "此单据已经被作废!" (sfzf "Y"), as the row
+// is listed; it does nothing while OtherCallerCode names another target.
+// While the target's partner code is empty the source header is copied
+// (copyHeader). "选中&S" asks the target kind's duplicate question when the
+// goods code is already among the lines (letter case ignored); No appends
+// nothing. Each line is appended with spbh … bz, the links it carries and the
+// source's number in the target's link to this kind (dddh for orders, zhdh
+// for receipts, sqdh for requisitions), quantity, price and amount exactly
+// as the source has them (the target's price source is not applied),
+// and posted by the target's rules; a refused post ends a "选中全部&C" run
+// with the target's message, keeping the lines before. Unless "连续选择" is
+// ticked the picker closes after a successful pick.
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+#include <QVariantMap>
+
+#include "common/DocumentKind.h"
+#include "documents/SourcePickTarget.h"
+
+class DataSet;
+class DBGridEh;
+class QCheckBox;
+class QPushButton;
+
+// OtherCallerCode of the picker of `source` for the target dialog; 0 when
+// that picker does not serve it.
+int SourcePickerCallerCode(const DocumentKind &source, const DocumentKind &target, bool editMode);
+// The caller's list: the source headers whose follow-on flag for the target
+// kind is "N" and which are not void, newest number first, at most 100.
+QString SourcePickerCallerList(const DocumentKind &source, const DocumentKind &target);
+// The line field of a follow-on document that names a source of this kind
+// ("dddh" for purchase orders, "zhdh" for purchase receipts).
+QString SourceLinkField(const DocumentKind &source);
+
+class SourceDocumentPicker : public QDialog {
+    Q_OBJECT
+public:
+    explicit SourceDocumentPicker(const DocumentKind &source, QWidget *parent = nullptr);
+    ~SourceDocumentPicker() override;
+
+    const DocumentKind &sourceKind() const { return m_kind; }
+    const SourcePickTarget &target() const { return m_target; }
+    // DezUD.ini section of "连续选择": "CGDDGL", "CGZHGL".
+    QString iniSection() const;
+
+    // The opening without showing: the target, OtherCallerCode and the
+    // caller's list. False when the list could not be opened.
+    bool Prepare(const SourcePickTarget &target);
+    // Prepare, then the modal showing; failures are passed over.
+    void Open(const SourcePickTarget &target);
+
+    DataSet *ADOQuery1 = nullptr;      // source headers
+    DataSet *ClientDataSet1 = nullptr; // lines of the current source, in id order
+    DBGridEh *DBGridEh1 = nullptr;
+    DBGridEh *DBGridEh2 = nullptr;
+    QPushButton *SpeedButton3 = nullptr;  // 最近&U
+    QPushButton *SpeedButton1 = nullptr;  // 全部&A
+    QPushButton *SpeedButton55 = nullptr; // 选中&S
+    QPushButton *SpeedButton2 = nullptr;  // 选中全部&C
+    QPushButton *SpeedButton6 = nullptr;  // 审核&W
+    QPushButton *SpeedButton5 = nullptr;  // 查询&F
+    QPushButton *SpeedButton13 = nullptr; // 退出&Q
+    QCheckBox *CheckBox1 = nullptr;       // 连续选择
+
+public Q_SLOTS:
+    void FormShow();
+    void SpeedButton3Click();
+    void SpeedButton1Click();
+    void SpeedButton55Click();
+    void SpeedButton2Click();
+    void SpeedButton6Click();
+    void SpeedButton5Click();
+    void SpeedButton13Click();
+    void DataSource1DataChange();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    // Every way of closing writes "连续选择" (FormCloseQuery) and hides the picker.
+    void done(int result) override;
+
+private:
+    bool setList(const QString &sql);
+    bool pickAllowed() const;  // the refusals, with their messages
+    bool targetNamed() const;  // the target is valid and OtherCallerCode names it
+    bool postPendingLine() const;
+    QVariantMap headerRow() const;
+    bool appendLine(int row) const;
+
+    const DocumentKind &m_kind;
+    SourcePickTarget m_target;
+};
+
+// The opening from a target dialog: creates the picker when the variable is
+// empty (a child of parent, kept until the dialog frees it) and opens it.
+template <class Picker>
+void OpenSourcePicker(QPointer<Picker> &picker, const SourcePickTarget &target, QWidget *parent = nullptr)
+{
+    if (!picker)
+        picker = new Picker(parent);
+    picker->Open(target);
+}

@@ -1,0 +1,399 @@
+#include "documents/StockService.h"
+
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVector>
+#include <QtGlobal>
+#include <cmath>
+
+#include "common/sp_public_unit.h"
+#include "platform/db/Database.h"
+
+const QString StocktakingLockMessage =
+    QStringLiteral("此仓库的盘点资料有些没有审核,请先到商品盘点管理界面审核这些资料,不要的请删除!");
+const QString StocktakingRestoreRefusedMessage =
+    QStringLiteral("盘点审核之后此仓库的库存已经有了变动,不能恢复盘点前的库存!");
+
+namespace {
+
+const QString SaveDataError = QStringLiteral("保存数据时出现错误!");
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+
+// A stored quantity read as a number. An empty value or text that is no
+// number fails.
+bool readNumber(const QVariant &v, double *out)
+{
+    if (v.isNull())
+        return false;
+    bool ok = true;
+    double d = 0;
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        d = v.toDouble();
+        break;
+    default:
+        d = v.toString().trimmed().toDouble(&ok);
+    }
+    if (!ok || !std::isfinite(d))
+        return false;
+    *out = d;
+    return true;
+}
+
+// The same, rounded to the quantity setting.
+bool readQuantity(const QVariant &v, double *out)
+{
+    if (!readNumber(v, out))
+        return false;
+    *out = RoundQuantity(*out);
+    return true;
+}
+
+// A quantity read where an empty value counts 0 (count lines).
+double lineQuantity(const QVariant &v)
+{
+    double d = 0;
+    return readQuantity(v, &d) ? d : 0.0;
+}
+
+bool sameQuantity(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-9 * qMax(1.0, qMax(std::fabs(a), std::fabs(b)));
+}
+
+// Codes compare as the database compares them: ASCII letters without case.
+QString codeKey(const QString &code)
+{
+    QString key = code;
+    for (QChar &c : key)
+        if (c.unicode() < 128)
+            c = c.toLower();
+    return key;
+}
+
+struct CountLine {
+    QString spbh;
+    double pdsl = 0; // counted, rounded
+    double pdslAsStored = 0;
+    double kcsl = 0; // book quantity when the sheet was loaded
+    double qcsl = 0; // opening quantity when the sheet was loaded
+};
+
+struct Stocktaking {
+    QString ckbh;
+    QVector<CountLine> lines;
+};
+
+// The warehouse and the count lines of a stocktaking, in line order.
+bool readStocktaking(const QString &djbh, Stocktaking *out, QString *error)
+{
+    bool ok = false;
+    QString dbError;
+    QSqlQuery head = Db::Exec(QStringLiteral("select ckbh from sp_sppdb where djbh=? limit 1"), {djbh}, &ok, &dbError);
+    if (!ok || !head.next()) {
+        if (!ok)
+            qWarning("stocktaking %s: %s", qPrintable(djbh), qPrintable(dbError));
+        setError(error, SaveDataError);
+        return false;
+    }
+    out->ckbh = head.value(0).toString();
+    head.finish();
+    if (out->ckbh.isEmpty()) {
+        setError(error, SaveDataError);
+        return false;
+    }
+    QSqlQuery lines = Db::Exec(
+        QStringLiteral("select spbh, pdsl, kcsl, qcsl from sp_sppdjlb where djbh=? order by id"), {djbh}, &ok, &dbError);
+    if (!ok) {
+        qWarning("stocktaking %s: %s", qPrintable(djbh), qPrintable(dbError));
+        setError(error, SaveDataError);
+        return false;
+    }
+    out->lines.clear();
+    while (lines.next())
+        out->lines.push_back({lines.value(0).toString(), lineQuantity(lines.value(1)), lines.value(1).toDouble(),
+                              lineQuantity(lines.value(2)), lineQuantity(lines.value(3))});
+    return true;
+}
+
+// Deletes the warehouse's rows and writes one per count line; `counted`
+// chooses the counted quantity (approval) or the recorded book quantities.
+bool rewriteWarehouse(const Stocktaking &st, bool counted, QString *error)
+{
+    Db::TransactionGuard tx; // joins the caller's transaction
+    QString dbError;
+    if (!tx.started() || Db::Change(QStringLiteral("delete from sp_spkcb where ckbh=?"), {st.ckbh}, &dbError) < 0) {
+        qWarning("stocktaking of %s: %s", qPrintable(st.ckbh), qPrintable(dbError));
+        setError(error, SaveDataError);
+        return false;
+    }
+    for (const CountLine &line : st.lines) {
+        const double onHand = counted ? line.pdsl : line.kcsl;
+        const double opening = counted ? line.pdsl : line.qcsl;
+        if (Db::Change(QStringLiteral("insert into sp_spkcb (spbh, ckbh, kcsl, qcsl) values (?, ?, ?, ?)"),
+                       {line.spbh, st.ckbh, onHand, opening}, &dbError)
+            != 1) {
+            qWarning("stocktaking row %s: %s", qPrintable(line.spbh), qPrintable(dbError));
+            setError(error, StockRowSaveError(line.spbh));
+            return false;
+        }
+    }
+    QString commitError;
+    if (!tx.commit(&commitError)) {
+        setError(error, SaveDataError);
+        return false;
+    }
+    return true;
+}
+
+// What the approval wrote compared with the rows the warehouse holds now.
+bool rowsAsWritten(const Stocktaking &st, bool *ok, QString *error)
+{
+    *ok = false;
+    // The counted quantity as the approval rounded it, or as stored on the
+    // line (the quantity setting may have changed since).
+    QHash<QString, const CountLine *> expected;
+    for (const CountLine &line : st.lines) {
+        const QString key = codeKey(line.spbh);
+        if (expected.contains(key)) { // a goods counted twice was never written by an approval
+            *ok = true;
+            return false;
+        }
+        expected.insert(key, &line);
+    }
+    const auto counted = [](double stored, const CountLine *line) {
+        return sameQuantity(stored, line->pdsl) || sameQuantity(stored, line->pdslAsStored);
+    };
+    bool good = false;
+    QString dbError;
+    QSqlQuery rows = Db::Exec(QStringLiteral("select spbh, kcsl, rksl, cksl, qcsl from sp_spkcb where ckbh=?"),
+                              {st.ckbh}, &good, &dbError);
+    if (!good) {
+        setError(error, dbError);
+        return false;
+    }
+    *ok = true;
+    int count = 0;
+    while (rows.next()) {
+        ++count;
+        const auto it = expected.constFind(codeKey(rows.value(0).toString()));
+        if (it == expected.constEnd())
+            return false;
+        double kcsl = 0, rksl = 0, cksl = 0, qcsl = 0;
+        if (!readNumber(rows.value(1), &kcsl) || !readNumber(rows.value(2), &rksl)
+            || !readNumber(rows.value(3), &cksl) || !readNumber(rows.value(4), &qcsl))
+            return false;
+        if (!counted(kcsl, *it) || !counted(qcsl, *it) || !sameQuantity(rksl, 0) || !sameQuantity(cksl, 0))
+            return false;
+    }
+    return count == expected.size();
+}
+
+} // namespace
+
+QString StockRowSaveError(const QString &spbh)
+{
+    return QStringLiteral("保存商品编号") + spbh + QStringLiteral("时出现错误!");
+}
+
+// ------------------------------------------------------------------ movements
+
+// The statements of one direction: the row's look-up, its update and the
+// append of a missing row, each prepared on its first use.
+struct StockMovementBatch::Statements {
+    struct Statement {
+        std::unique_ptr<QSqlQuery> query; // made on first use
+    };
+    struct Direction {
+        Statement find, update, insert;
+    };
+    Direction in, out;
+
+    // The statement, prepared from the text `sql` gives on its first use.
+    template <class Sql>
+    static QSqlQuery *ready(Statement &st, Sql sql)
+    {
+        if (!st.query) {
+            auto q = std::make_unique<QSqlQuery>(Db::Connection());
+            q->setForwardOnly(true);
+            if (!q->prepare(sql()))
+                return nullptr;
+            st.query = std::move(q);
+        }
+        return st.query.get();
+    }
+    static QString counter(StockDirection dir)
+    {
+        return dir == StockDirection::StockIn ? QStringLiteral("rksl") : QStringLiteral("cksl");
+    }
+    Direction &of(StockDirection dir) { return dir == StockDirection::StockIn ? in : out; }
+
+    QSqlQuery *find(StockDirection dir)
+    {
+        return ready(of(dir).find, [dir] {
+            return QStringLiteral("select rowid, kcsl, %1 from sp_spkcb where spbh=? and ckbh=? limit 1")
+                .arg(counter(dir));
+        });
+    }
+    QSqlQuery *update(StockDirection dir)
+    {
+        return ready(of(dir).update,
+                     [dir] { return QStringLiteral("update sp_spkcb set kcsl=?, %1=? where rowid=?").arg(counter(dir)); });
+    }
+    QSqlQuery *insert(StockDirection dir)
+    {
+        return ready(of(dir).insert, [dir] {
+            return QStringLiteral("insert into sp_spkcb (spbh, ckbh, kcsl, %1, qcsl) values (?, ?, ?, ?, 0)")
+                .arg(counter(dir));
+        });
+    }
+};
+
+StockMovementBatch::StockMovementBatch() : d(std::make_unique<Statements>()) {}
+
+StockMovementBatch::~StockMovementBatch() = default;
+
+bool StockMovementBatch::apply(StockDirection dir, const QString &spbh, const QString &ckbh, double qty,
+                               QString *error)
+{
+    return move(dir, spbh, ckbh, qty, +1, error);
+}
+
+bool StockMovementBatch::reverse(StockDirection dir, const QString &spbh, const QString &ckbh, double qty,
+                                 QString *error)
+{
+    return move(dir, spbh, ckbh, qty, -1, error);
+}
+
+// sign +1: the approval's movement; -1: its reversal.
+bool StockMovementBatch::move(StockDirection dir, const QString &spbh, const QString &ckbh, double qty, int sign,
+                              QString *error)
+{
+    const auto fail = [&](const QString &reason) {
+        if (!reason.isEmpty())
+            qWarning("stock movement of %s: %s", qPrintable(spbh), qPrintable(reason));
+        setError(error, StockRowSaveError(spbh));
+        return false;
+    };
+    if (dir == StockDirection::None || spbh.isEmpty() || ckbh.isEmpty() || !std::isfinite(qty))
+        return fail(QString());
+    const double q = RoundQuantity(qty);
+    const double onHandChange = (dir == StockDirection::StockIn ? q : -q) * sign;
+    const double counterChange = q * sign;
+
+    QSqlQuery *find = d->find(dir);
+    if (!find)
+        return fail(QStringLiteral("the look-up cannot be prepared"));
+    find->bindValue(0, spbh);
+    find->bindValue(1, ckbh);
+    if (!find->exec())
+        return fail(find->lastError().text());
+    if (find->next()) {
+        const qlonglong rowId = find->value(0).toLongLong();
+        double onHand = 0, total = 0;
+        const bool readable = readQuantity(find->value(1), &onHand) && readQuantity(find->value(2), &total);
+        find->finish();
+        if (!readable)
+            return fail(QStringLiteral("a stored counter is no number"));
+        QSqlQuery *update = d->update(dir);
+        if (!update)
+            return fail(QStringLiteral("the update cannot be prepared"));
+        update->bindValue(0, RoundQuantity(onHand + onHandChange));
+        update->bindValue(1, RoundQuantity(total + counterChange));
+        update->bindValue(2, rowId);
+        if (!update->exec() || update->numRowsAffected() != 1)
+            return fail(update->lastError().text());
+        return true;
+    }
+    find->finish();
+    QSqlQuery *insert = d->insert(dir);
+    if (!insert)
+        return fail(QStringLiteral("the append cannot be prepared"));
+    insert->bindValue(0, spbh);
+    insert->bindValue(1, ckbh);
+    insert->bindValue(2, onHandChange);
+    insert->bindValue(3, counterChange);
+    if (!insert->exec() || insert->numRowsAffected() != 1)
+        return fail(insert->lastError().text());
+    return true;
+}
+
+bool ApplyStockMovement(StockDirection dir, const QString &spbh, const QString &ckbh, double qty, QString *error)
+{
+    return StockMovementBatch().apply(dir, spbh, ckbh, qty, error);
+}
+
+bool ReverseStockMovement(StockDirection dir, const QString &spbh, const QString &ckbh, double qty, QString *error)
+{
+    return StockMovementBatch().reverse(dir, spbh, ckbh, qty, error);
+}
+
+bool WarehouseHasOpenStocktaking(const QString &ckbh, bool *ok, QString *error)
+{
+    bool good = false;
+    const QVariant found = Db::Scalar(
+        QStringLiteral("select 1 from sp_sppdb where sfsh<>'Y' and sfzf<>'Y' and ckbh=? limit 1"), {ckbh}, &good, error);
+    if (ok)
+        *ok = good;
+    return !good || found.isValid();
+}
+
+bool StocktakingLockAllows(const QString &ckbh, QString *message)
+{
+    bool ok = false;
+    QString error;
+    if (!WarehouseHasOpenStocktaking(ckbh, &ok, &error))
+        return true;
+    setError(message, ok ? StocktakingLockMessage : error);
+    return false;
+}
+
+bool StocktakingReplace(const QString &djbh, QString *error)
+{
+    Stocktaking st;
+    if (!readStocktaking(djbh, &st, error))
+        return false;
+    return rewriteWarehouse(st, true, error);
+}
+
+bool StocktakingRowsUnchanged(const QString &djbh, bool *ok, QString *error)
+{
+    bool good = false;
+    Stocktaking st;
+    bool same = false;
+    if (readStocktaking(djbh, &st, error))
+        same = rowsAsWritten(st, &good, error);
+    if (ok)
+        *ok = good;
+    return good && same;
+}
+
+bool StocktakingRestore(const QString &djbh, QString *error)
+{
+    Stocktaking st;
+    if (!readStocktaking(djbh, &st, error))
+        return false;
+    bool ok = false;
+    QString testError;
+    const bool same = rowsAsWritten(st, &ok, &testError);
+    if (!ok) {
+        qWarning("stocktaking %s: %s", qPrintable(djbh), qPrintable(testError));
+        setError(error, SaveDataError);
+        return false;
+    }
+    if (!same) {
+        setError(error, StocktakingRestoreRefusedMessage);
+        return false;
+    }
+    return rewriteWarehouse(st, false, error);
+}

@@ -1,0 +1,171 @@
+#pragma once
+// The reference rows the entry and edit dialogs of purchase receipts look up
+// (persons, warehouses, settlement methods, suppliers with contacts, goods),
+// entry settings, and helpers that act on the dialogs as a user does: typing
+// into a grid cell, adding a line by code, acting inside a modal window.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "DocumentFixtures.h"
+#include "platform/db/DataSet.h"
+#include "platform/grid/DBGridEh.h"
+#include "documents/DocumentForm.h"
+
+namespace entry {
+
+// Prices every goods row carries, so that a line price names its column.
+constexpr double Cost = 1.25;    // spcbj
+constexpr double Purchase = 2.5; // spjj
+constexpr double Retail = 6.75;  // spsj
+
+struct Contacts {
+    qint64 zhangSan = 0; // GYS01
+    qint64 wangWu = 0;   // GYS01
+    qint64 liSi = 0;     // GYS03
+};
+
+inline qint64 AddContact(const QString &partner, const QString &name, const QString &department,
+                         const QString &phone)
+{
+    QSqlQuery q = Db::Exec(QStringLiteral("insert into sp_wldw_lxrb (wldwbh, xm, bm, lxdh) values (?, ?, ?, ?)"),
+                           {partner, name, department, phone});
+    return q.lastInsertId().toLongLong();
+}
+
+inline void AddGoods(const QString &spbh, const QString &barcode, const QString &spty = QStringLiteral("N"))
+{
+    fixture::Exec(QStringLiteral("insert into sp_spb (spbh, spmc, sptxm, spgg, spdwmc, spflbh, spflmc, spcbj, spjj, "
+                                 "spbj, spzdbj, sppfj, spsj, spty) values (?, ?, ?, ?, '个', '01', '饮料', ?, ?, 3.75, "
+                                 "4.5, 5.25, ?, ?)"),
+                  {spbh, QStringLiteral("商品") + spbh, barcode, QStringLiteral("规格") + spbh, Cost, Purchase, Retail,
+                   spty});
+}
+
+// Persons RY01 (active) and RY02 (disabled); warehouses 一号库 CK01 and 二号库
+// CK02; settlement methods 月结 and 现金; suppliers GYS01 (tax 13, 月结, two
+// contacts), GYS02 (disabled) and GYS03 (no tax rate, one contact); goods
+// SP01..SP04 (barcodes 690001.., SP04 780004) and the disabled SP05.
+inline Contacts Seed()
+{
+    using fixture::Exec;
+    Exec(QStringLiteral("insert into sp_ryb (rybh, ryxm, ryty) values ('RY01', '张经办', 'N'), ('RY02', '停用人', 'Y')"));
+    Exec(QStringLiteral("insert into sp_ckb (ckbh, ckmc) values ('CK01', '一号库'), ('CK02', '二号库')"));
+    Exec(QStringLiteral("insert into sp_jzfsb (jzfs) values ('月结'), ('现金')"));
+    Exec(QStringLiteral("insert into sp_wldwb (wldwbh, wldwmc, dz, dh, cz, hsl, jzfs, ty) values "
+                        "('GYS01', '大成供应', '杭州路1号', '0571-1', '0571-2', 13, '月结', 'N'), "
+                        "('GYS02', '停用供应', '', '', '', 17, '现金', 'Y'), "
+                        "('GYS03', '远方供应', '远方路', '010-3', '', null, '', 'N')"));
+    Contacts c;
+    c.zhangSan = AddContact(QStringLiteral("GYS01"), QStringLiteral("张三"), QStringLiteral("采购部"),
+                            QStringLiteral("139001"));
+    c.wangWu = AddContact(QStringLiteral("GYS01"), QStringLiteral("王五"), QStringLiteral("财务部"),
+                          QStringLiteral("139002"));
+    c.liSi = AddContact(QStringLiteral("GYS03"), QStringLiteral("李四"), QStringLiteral("销售部"),
+                        QStringLiteral("139003"));
+    AddGoods(QStringLiteral("SP01"), QStringLiteral("690001"));
+    AddGoods(QStringLiteral("SP02"), QStringLiteral("690002"));
+    AddGoods(QStringLiteral("SP03"), QStringLiteral("690003"));
+    AddGoods(QStringLiteral("SP04"), QStringLiteral("780004"));
+    AddGoods(QStringLiteral("SP05"), QStringLiteral("690005"), QStringLiteral("Y"));
+    return c;
+}
+
+inline QString ContactText(const QString &name, qint64 id)
+{
+    return name + QStringLiteral("【") + QString::number(id) + QStringLiteral("】");
+}
+
+inline void Setting(const QString &key, const QString &bt, const QVariant &sz = QVariant())
+{
+    fixture::Exec(QStringLiteral("insert or replace into sp_kdszb (gjz, bt, sz) values (?, ?, ?)"), {key, bt, sz});
+}
+
+inline int Count(const QString &sql, const QVariantList &params = {})
+{
+    return Db::Scalar(sql, params).toInt();
+}
+
+// Types a value into a cell of the dialog's line grid, as a user does.
+inline bool TypeCell(DocumentForm *form, int row, const QString &field, const QString &text)
+{
+    DBGridEh *grid = form->DBGridEh1;
+    const int column = grid->columnIndex(field);
+    if (column < 0)
+        return false;
+    return grid->dataModel()->setData(grid->dataModel()->index(row, column), text, Qt::EditRole);
+}
+
+inline QVariant Cell(DocumentForm *form, int row, const QString &field)
+{
+    return form->ClientDataSet1->valueAt(row, field);
+}
+
+inline QStringList LineCodes(const DataSet *lines)
+{
+    QStringList out;
+    for (int r = 0; r < lines->recordCount(); ++r)
+        out << lines->valueAt(r, QStringLiteral("spbh")).toString();
+    return out;
+}
+
+// Makes the row whose field holds value current; false when there is none.
+inline bool GoTo(DataSet *ds, const QString &field, const QString &value)
+{
+    for (int r = 0; r < ds->recordCount(); ++r)
+        if (ds->valueAt(r, field).toString() == value)
+            return ds->moveTo(r);
+    return false;
+}
+
+// "增行&Y" with a goods code typed into 商品编号.
+inline void AddByCode(DocumentForm *form, const QString &code)
+{
+    form->Edit7->clear();
+    form->Edit5->setText(code);
+    form->SpeedButton7Click();
+}
+
+// A header that passes every check: RY01, 一号库, GYS01 with 张三.
+inline void FillHeader(DocumentForm *form, const Contacts &c)
+{
+    DocumentHeaderBlocks *h = form->Header;
+    h->Edit1->setText(QStringLiteral("RY01"));
+    h->Edit1Exit();
+    h->ComboBox120->setEditText(QStringLiteral("一号库"));
+    h->Edit3->setText(QStringLiteral("GYS01"));
+    h->Edit3Exit();
+    h->ComboBox51->setEditText(ContactText(QStringLiteral("张三"), c.zhangSan));
+}
+
+// Runs `step` once the modal window named `objectName` is shown (polling, so
+// that it also finds windows opened inside another modal window).
+class OnModal {
+public:
+    OnModal(const QString &objectName, std::function<void(QWidget *)> step)
+        : m_name(objectName), m_step(std::move(step))
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (!w || !w->isVisible() || w->objectName() != m_name)
+                return;
+            m_timer.stop();
+            done = true;
+            m_step(w);
+        });
+        m_timer.start();
+    }
+    bool done = false;
+
+private:
+    QString m_name;
+    std::function<void(QWidget *)> m_step;
+    QTimer m_timer;
+};
+
+} // namespace entry

@@ -1,0 +1,411 @@
+// The line import of purchase receipts (Tsp_djdr_cgzh_frm) on real widgets:
+// refused rows undo the whole run and name the sheet row, good sheets append
+// every line priced from the sheet or by the price source, the path checks,
+// both workbook types, the remembered options, and the opening from the
+// receipt's entry dialog.
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSettings>
+#include <QtTest>
+#include <memory>
+#include <xlsxwriter.h>
+
+#include "DocumentFixtures.h"
+#include "EntryFixtures.h"
+#include "../pickers_stock/PickerTestSupport.h"
+#include "TestSupport.h"
+#include "common/sp_public_unit.h"
+#include "platform/db/DataSet.h"
+#include "platform/dialogs/FileDialogs.h"
+#include "platform/dialogs/ProgressWindows.h"
+#include "documents/DocumentDialogs.h"
+#include "purchasing/DocumentImportAndSources.h"
+#include "documents/LineImport.h"
+#include "purchasing/sp_cgzhgl.h"
+#include "purchasing/sp_cgzhgladd.h"
+#include "purchasing/sp_djdr_cgzh.h"
+
+using Row = QVector<QVariant>; // a double is written as a number, a text as text, nothing as no cell
+using Sheet = QVector<Row>;
+
+namespace {
+
+const Row Heading = {QStringLiteral("商品编号"), QStringLiteral("商品名称"), QStringLiteral("商品规格"),
+                     QStringLiteral("数量"), QStringLiteral("单价"), QStringLiteral("备注")};
+
+Row Good(int n)
+{
+    const QString code = QStringLiteral("G%1").arg(n, 2, 10, QLatin1Char('0'));
+    return {code, QStringLiteral("名称") + code, QString(), 1.0, 2.0, QStringLiteral("第%1行").arg(n)};
+}
+
+bool WriteSheet(const QString &path, const Sheet &rows)
+{
+    lxw_workbook *book = workbook_new(QFile::encodeName(path).constData());
+    if (!book)
+        return false;
+    lxw_worksheet *sheet = workbook_add_worksheet(book, "Sheet1");
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < rows[r].size(); ++c) {
+            const QVariant &v = rows[r][c];
+            if (v.typeId() == QMetaType::Double)
+                worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), v.toDouble(), nullptr);
+            else if (v.typeId() == QMetaType::QString && !v.toString().isEmpty())
+                worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), v.toString().toUtf8().constData(), nullptr);
+        }
+    }
+    return workbook_close(book) == LXW_NO_ERROR;
+}
+
+bool ProgressWindowShown()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<Tsp_jd_frm *>(w) && w->isVisible())
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TestLineImport : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestAppDir> m_app;
+    std::unique_ptr<DataSet> m_lines;
+    std::unique_ptr<Tsp_djdr_cgzh_frm> m_dialog;
+
+    const DocumentKind &kind() const { return fixture::Kind("cgzh"); }
+
+    QString file(const QString &name) const { return m_app->file(name); }
+
+    // The dialog shown (options read), then set as the test wants.
+    Tsp_djdr_cgzh_frm *dialog(bool byCode, bool priceFromSheet)
+    {
+        m_dialog = std::make_unique<Tsp_djdr_cgzh_frm>();
+        m_dialog->show();
+        (byCode ? m_dialog->RadioButton1 : m_dialog->RadioButton2)->setChecked(true);
+        m_dialog->CheckBox2->setChecked(priceFromSheet);
+        return m_dialog.get();
+    }
+
+    LineImportOutcome run(const QString &path, bool byCode, bool priceFromSheet)
+    {
+        Tsp_djdr_cgzh_frm *d = dialog(byCode, priceFromSheet);
+        d->Edit20->setText(path);
+        d->SpeedButton1Click();
+        return d->lastOutcome();
+    }
+
+    QStringList codes() const { return PickerTest::Column(m_lines.get(), QStringLiteral("spbh")); }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_app = std::make_unique<TestAppDir>();
+        QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
+        fixture::Session();
+        for (int n = 1; n <= 8; ++n)
+            QVERIFY(PickerTest::AddGoods({QStringLiteral("G%1").arg(n, 2, 10, QLatin1Char('0'))}));
+        // The receipt already holds two lines; a run must keep them.
+        m_lines = PickerTest::MakeLines(kind());
+        for (const char *code : {"OLD1", "OLD2"}) {
+            m_lines->append();
+            m_lines->setValue(QStringLiteral("spbh"), QString::fromLatin1(code));
+            m_lines->setValue(QStringLiteral("sl"), 1.0);
+            QVERIFY(m_lines->post());
+        }
+        TargetLineDataSet = m_lines.get();
+        GoodsPickerContext.PriceSourceCode = QStringLiteral("2");
+    }
+
+    void cleanup()
+    {
+        m_dialog.reset();
+        TargetLineDataSet = nullptr;
+        FileDlg::SetOpenResponder(nullptr);
+        DocumentDialogs::setFactory(QStringLiteral("cgzh"), DocumentDialogRole::Import, {});
+        m_lines.reset();
+        m_app.reset();
+    }
+
+    // Any refused row takes back every line of the run (rows 2 to 6 were
+    // good) and names the sheet row; the lines from before stay.
+    void refusedRowUndoesTheRun_data()
+    {
+        QTest::addColumn<Row>("bad");
+        QTest::addColumn<bool>("byCode");
+        QTest::addColumn<bool>("fromSheet");
+        QTest::addColumn<QString>("reason");
+        const QString g = QStringLiteral("G07"), n = QStringLiteral("名称G07"), e;
+        QTest::newRow("negative quantity") << Row{g, n, e, -1.0, 2.0} << false << true
+                                           << LineImportMsg::QuantityNegative;
+        QTest::newRow("quantity not a number") << Row{g, n, e, QStringLiteral("三个"), 2.0} << false << true
+                                               << LineImportMsg::QuantityNotNumber;
+        QTest::newRow("negative sheet price") << Row{g, n, e, 1.0, -0.5} << true << true
+                                              << LineImportMsg::PriceNegative;
+        QTest::newRow("sheet price not a number") << Row{g, n, e, 1.0, QStringLiteral("1.2.3")} << true << true
+                                                  << LineImportMsg::PriceNotNumber;
+        QTest::newRow("unknown code") << Row{QStringLiteral("NOPE"), n, e, 1.0, 2.0} << true << true
+                                      << LineImportMsg::NoGoodsWithCode(QStringLiteral("NOPE"));
+        QTest::newRow("unknown name") << Row{g, QStringLiteral("无此商品"), e, 1.0, 2.0} << false << true
+                                      << LineImportMsg::NoGoodsWithName(QStringLiteral("无此商品"));
+        QTest::newRow("by name, code only") << Row{g, e, e, 1.0, 2.0} << false << true
+                                            << LineImportMsg::NoGoodsWithName(QString());
+    }
+    void refusedRowUndoesTheRun()
+    {
+        QFETCH(Row, bad);
+        QFETCH(bool, byCode);
+        QFETCH(bool, fromSheet);
+        QFETCH(QString, reason);
+        const QString path = file(QStringLiteral("bad.xlsx"));
+        QVERIFY(WriteSheet(path, {Heading, Good(1), Good(2), Good(3), Good(4), Good(5), bad, Good(8)}));
+
+        MessageRecorder messages;
+        const LineImportOutcome outcome = run(path, byCode, fromSheet);
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Excel表的第7行:") + reason});
+        QCOMPARE(outcome.status, LineImportOutcome::Refused);
+        QCOMPARE(outcome.failedRow, 7);
+        QCOMPARE(codes(), (QStringList{QStringLiteral("OLD1"), QStringLiteral("OLD2")}));
+        QCOMPARE(m_lines->state(), DataSet::State::Browse);
+        QVERIFY(!ProgressWindowShown());
+        QVERIFY(m_dialog->isVisible()); // open for another try
+    }
+
+    // A good sheet appends every goods row in order, priced from the sheet
+    // or by the price source; blank rows are skipped and "记录数" ends the data.
+    void goodSheetAppendsEveryLine_data()
+    {
+        QTest::addColumn<bool>("fromSheet");
+        QTest::addColumn<QString>("priceCode");
+        QTest::addColumn<double>("price1"); // row 2: quantity 3, sheet price 2.345
+        QTest::addColumn<double>("price2"); // row 4: quantity and price empty
+        QTest::newRow("sheet price, rounded") << true << QStringLiteral("1") << 2.35 << 0.0;
+        QTest::newRow("cost price") << false << QStringLiteral("1") << PickerTest::Cost << PickerTest::Cost;
+        QTest::newRow("purchase price") << false << QStringLiteral("2") << PickerTest::Purchase << PickerTest::Purchase;
+        QTest::newRow("retail price") << false << QStringLiteral("6") << PickerTest::Retail << PickerTest::Retail;
+        QTest::newRow("code 7: zero") << false << QStringLiteral("7") << 0.0 << 0.0;
+        QTest::newRow("other code: purchase price") << false << QStringLiteral("9") << PickerTest::Purchase
+                                                    << PickerTest::Purchase;
+        QTest::newRow("empty code: purchase price") << false << QString() << PickerTest::Purchase
+                                                    << PickerTest::Purchase;
+    }
+    void goodSheetAppendsEveryLine()
+    {
+        QFETCH(bool, fromSheet);
+        QFETCH(QString, priceCode);
+        QFETCH(double, price1);
+        QFETCH(double, price2);
+        GoodsPickerContext.PriceSourceCode = priceCode;
+        const QString e;
+        const QString path = file(QStringLiteral("good.xlsx"));
+        QVERIFY(WriteSheet(path, {Heading,
+                                  {QStringLiteral("G01"), e, e, 3.0, 2.345, QStringLiteral("甲")},
+                                  {e, e, e, 5.0, 1.0, QStringLiteral("空行")},
+                                  {QStringLiteral("G02"), e, QStringLiteral("不读"), e, e, e},
+                                  {QStringLiteral("记录数"), 2.0},
+                                  {QStringLiteral("G03"), e, e, 1.0, 1.0}}));
+
+        MessageRecorder messages;
+        const LineImportOutcome outcome = run(path, true, fromSheet);
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据导入成功!")});
+        QCOMPARE(outcome.appended, 2);
+        QCOMPARE(codes(), (QStringList{QStringLiteral("OLD1"), QStringLiteral("OLD2"), QStringLiteral("G01"),
+                                       QStringLiteral("G02")}));
+        const auto at = [this](int row, const char *field) { return m_lines->valueAt(row, QString::fromLatin1(field)); };
+        QCOMPARE(at(2, "spmc").toString(), QStringLiteral("名称G01"));
+        QCOMPARE(at(2, "sptxm").toString(), QStringLiteral("69G01"));
+        QCOMPARE(at(2, "spgg").toString(), QStringLiteral("规格G01"));
+        QCOMPARE(at(2, "spdwmc").toString(), QStringLiteral("个"));
+        QCOMPARE(at(2, "bz").toString(), QStringLiteral("甲"));
+        QCOMPARE(at(2, "sl").toDouble(), 3.0);
+        QCOMPARE(at(2, "dj").toDouble(), price1);
+        QCOMPARE(at(2, "je").toDouble(), RoundToPlaces(3 * price1, 2));
+        QVERIFY(at(2, "dddh").toString().isEmpty() && at(2, "sqdh").toString().isEmpty());
+        QCOMPARE(at(3, "sl").toDouble(), 0.0);
+        QCOMPARE(at(3, "dj").toDouble(), price2);
+        QCOMPARE(at(3, "je").toDouble(), 0.0);
+        QVERIFY(!ProgressWindowShown());
+    }
+
+    // The target refusing a line is an error of the run: the general message
+    // and every line of the run removed.
+    void targetRefusalUndoesTheRun()
+    {
+        m_lines->setBeforePost([](DataSet &lines, QString *error) {
+            if (lines.text(QStringLiteral("spbh")) != QLatin1String("G03"))
+                return true;
+            *error = QStringLiteral("不收G03");
+            return false;
+        });
+        const QString path = file(QStringLiteral("refused.xlsx"));
+        QVERIFY(WriteSheet(path, {Heading, Good(1), Good(2), Good(3), Good(4)}));
+        MessageRecorder messages;
+        const LineImportOutcome outcome = run(path, true, true);
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("导入数据时出现错误!")});
+        QCOMPARE(outcome.failedRow, 4);
+        QCOMPARE(codes(), (QStringList{QStringLiteral("OLD1"), QStringLiteral("OLD2")}));
+    }
+
+    void pathChecks_data()
+    {
+        QTest::addColumn<QString>("name"); // created unless "missing"
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << QString() << QStringLiteral("文件所在路径不能为空!");
+        QTest::newRow("missing") << QStringLiteral("missing.xlsx") << QStringLiteral("路径所指向的文件不存在!");
+        QTest::newRow("text file") << QStringLiteral("notes.txt") << QStringLiteral("路径所指向的文件不是Excel表!");
+        QTest::newRow("backup of a workbook") << QStringLiteral("a.xls.bak")
+                                              << QStringLiteral("路径所指向的文件不是Excel表!");
+        QTest::newRow("xls without the point") << QStringLiteral("axls")
+                                               << QStringLiteral("路径所指向的文件不是Excel表!");
+    }
+    void pathChecks()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        QString path;
+        if (!name.isEmpty()) {
+            path = file(name);
+            if (name != QLatin1String("missing.xlsx"))
+                QVERIFY(WriteSheet(path, {Heading, Good(1)}));
+        }
+        MessageRecorder messages;
+        Tsp_djdr_cgzh_frm *d = dialog(true, true);
+        d->activateWindow();
+        d->Edit20->setText(path);
+        d->SpeedButton1->click();
+        QCOMPARE(messages.texts(), QStringList{message});
+        QCOMPARE(m_lines->recordCount(), 2);
+        if (name.isEmpty())
+            QCOMPARE(d->focusWidget(), d->Edit20);
+    }
+
+    // Both workbook types are read, whatever the letter case of the
+    // extension: an .xls whose fifth row holds quantity -3.25.
+    void bothWorkbookTypes()
+    {
+        const QString upper = file(QStringLiteral("UPPER.XLSX"));
+        QVERIFY(WriteSheet(upper, {Heading, Good(1)}));
+        {
+            MessageRecorder messages;
+            run(upper, true, true);
+            QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据导入成功!")});
+            QCOMPARE(codes().last(), QStringLiteral("G01"));
+        }
+
+        for (const char *code : {"SP001", "SP002", "1001"})
+            QVERIFY(PickerTest::AddGoods({QString::fromLatin1(code)}));
+        const QString xls = file(QStringLiteral("商品.xls"));
+        QVERIFY(QFile::copy(SourcePath(QStringLiteral("tests/platform/sheet/fixtures/goods.xls")), xls));
+        MessageRecorder messages;
+        const LineImportOutcome outcome = run(xls, true, true);
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Excel表的第5行:数量不能小于零!")});
+        QCOMPARE(outcome.failedRow, 5);
+        QCOMPARE(m_lines->recordCount(), 3);
+    }
+
+    // A sheet of the heading row only (as the shipped template is) appends
+    // nothing and says nothing.
+    void headingOnly()
+    {
+        const QString path = file(QStringLiteral("heading.xlsx"));
+        QVERIFY(WriteSheet(path, {Heading}));
+        for (const QString &sheet : {path, SourcePath(QStringLiteral("resources/excel/采购进货单.xlsx"))}) {
+            MessageRecorder messages;
+            QCOMPARE(run(sheet, true, true).status, LineImportOutcome::NothingToRead);
+            QCOMPARE(messages.count(), 0);
+            QCOMPARE(m_lines->recordCount(), 2);
+        }
+    }
+
+    // The options come from DezUD.ini [DR] when shown and go back on every
+    // close; without the file: by name, price from the sheet.
+    void optionsRemembered()
+    {
+        const QString ini = file(QStringLiteral("DezUD.ini"));
+        QVERIFY(!QFile::exists(ini));
+        {
+            Tsp_djdr_cgzh_frm d;
+            d.show();
+            QVERIFY(d.RadioButton2->isChecked());
+            QVERIFY(d.CheckBox2->isChecked());
+            d.RadioButton1->setChecked(true);
+            d.CheckBox2->setChecked(false);
+            d.SpeedButton2->click();
+            QVERIFY(!d.isVisible());
+        }
+        {
+            QSettings s(ini, QSettings::IniFormat);
+            QCOMPARE(s.value(QStringLiteral("DR/SPBH")).toString(), QStringLiteral("1"));
+            QCOMPARE(s.value(QStringLiteral("DR/DJ")).toString(), QStringLiteral("0"));
+            s.setValue(QStringLiteral("SP/BS"), QStringLiteral("0")); // another section is left alone
+        }
+        {
+            Tsp_djdr_cgzh_frm d;
+            d.show();
+            QVERIFY(d.RadioButton1->isChecked());
+            QVERIFY(!d.CheckBox2->isChecked());
+            d.reject(); // Esc writes as well
+        }
+        {
+            QSettings s(ini, QSettings::IniFormat);
+            s.setValue(QStringLiteral("DR/SPBH"), QStringLiteral("x"));
+            s.setValue(QStringLiteral("DR/DJ"), QStringLiteral("x"));
+        }
+        Tsp_djdr_cgzh_frm d;
+        d.show();
+        QVERIFY(d.RadioButton2->isChecked());
+        QVERIFY(d.CheckBox2->isChecked());
+        QCOMPARE(QSettings(ini, QSettings::IniFormat).value(QStringLiteral("SP/BS")).toString(), QStringLiteral("0"));
+    }
+
+    // 导入&R of the receipt's entry dialog: the registered dialog, its note,
+    // the file chosen with "▼", Enter in the path box; the lines pass the
+    // dialog's own line check.
+    void openedFromEntryDialog()
+    {
+        entry::Seed();
+        RegisterDocumentImportAndSources();
+        const QString path = file(QStringLiteral("entry.xlsx"));
+        QVERIFY(WriteSheet(path, {Heading,
+                                  {QStringLiteral("SP01"), QString(), QString(), 2.0, 1.5},
+                                  {QStringLiteral("SP02"), QString(), QString(), 4.0, 0.25}}));
+        FileDlg::SetOpenResponder([path](const FileDlg::OpenRequest &r) {
+            FileDlg::SaveResult res;
+            res.accepted = r.title == QStringLiteral("打开") && r.filter.contains(QLatin1String("*.xlsx"))
+                           && r.filter.contains(QLatin1String("*.xls"));
+            res.fileName = path;
+            return res;
+        });
+        Tsp_cgzhgl_frm list;
+        Tsp_cgzhgladd_frm form(&list);
+        form.show();
+        QVERIFY(form.SpeedButton34->isEnabled());
+
+        MessageRecorder messages;
+        QStringList note;
+        entry::OnModal importing(QStringLiteral("sp_djdr_cgzh_frm"), [&note](QWidget *w) {
+            auto *d = static_cast<Tsp_djdr_cgzh_frm *>(w);
+            note = d->Memo1->toPlainText().split(QLatin1Char('\n'));
+            d->RadioButton1->setChecked(true);
+            d->SpeedButton4->click();
+            QTest::keyClick(d->Edit20, Qt::Key_Return);
+            d->close();
+        });
+        form.SpeedButton34Click();
+        QVERIFY(importing.done);
+        QCOMPARE(note.size(), 8);
+        QCOMPARE(note.at(1), QStringLiteral("称为:采购进货单.xlsx,请按里面格式填写相关信息。"));
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据导入成功!")});
+        QCOMPARE(entry::LineCodes(form.ClientDataSet1), (QStringList{QStringLiteral("SP01"), QStringLiteral("SP02")}));
+        QCOMPARE(entry::Cell(&form, 1, QStringLiteral("je")).toDouble(), 1.0);
+        QVERIFY(form.SpeedButton2->isEnabled()); // the dialog's own rules ran on the posted lines
+    }
+};
+
+QTEST_MAIN(TestLineImport)
+#include "tst_lineimport.moc"

@@ -1,0 +1,589 @@
+// The source-document pickers on real widgets: the purchase-order picker
+// into a purchase receipt and the purchase-receipt picker into a return or
+// exchange (line dataset targets), and the order picker opened from the
+// receipt's entry dialog, whose save marks the order followed up.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QtTest>
+#include <memory>
+
+#include "DocumentFixtures.h"
+#include "EntryFixtures.h"
+#include "../pickers_stock/PickerTestSupport.h"
+#include "TestSupport.h"
+#include "common/sp_public_unit.h"
+#include "platform/db/DataSet.h"
+#include "platform/grid/DBGridEh.h"
+#include "purchasing/DocumentImportAndSources.h"
+#include "documents/DocumentSearchDialog.h"
+#include "purchasing/sp_cgddglselect.h"
+#include "purchasing/sp_cgzhgl.h"
+#include "purchasing/sp_cgzhgladd.h"
+#include "purchasing/sp_cgzhglselect.h"
+
+namespace {
+
+const QString NotApproved = QStringLiteral("此单据还没有审核!");
+const QString IsVoid = QStringLiteral("此单据已经被作废!");
+const QString NothingChosen = QStringLiteral("没有选中数据!");
+
+// A follow-on dialog reduced to what a picker sees of it: its lines, its
+// partner code and the header copies it was given.
+struct FakeDialog {
+    std::unique_ptr<DataSet> lines;
+    QString partner;
+    QVector<QVariantMap> copies;
+
+    SourcePickTarget target(const DocumentKind &kind, bool editMode = false)
+    {
+        if (!lines)
+            lines = PickerTest::MakeLines(kind);
+        SourcePickTarget t;
+        t.kind = &kind;
+        t.editMode = editMode;
+        t.lines = lines.get();
+        t.partnerEmpty = [this] { return partner.isEmpty(); };
+        t.copyHeader = [this](const QVariantMap &source) {
+            copies << source;
+            partner = source.value(QStringLiteral("wldwbh")).toString();
+        };
+        return t;
+    }
+    QVariant at(int row, const char *field) const { return lines->valueAt(row, QString::fromLatin1(field)); }
+};
+
+QStringList Numbers(const DataSet *headers)
+{
+    return PickerTest::Column(headers, QStringLiteral("djbh"));
+}
+
+void SetLink(const DocumentKind &kind, const QString &djbh, const QString &spbh, const QString &field,
+             const QString &value)
+{
+    fixture::Exec(QStringLiteral("update %1 set %2=? where djbh=? and spbh=?").arg(kind.lineTable(), field),
+                  {value, djbh, spbh});
+}
+
+} // namespace
+
+class TestSourcePicker : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestAppDir> m_app;
+    entry::Contacts m_contacts;
+    QPointer<Tsp_cgddglselect_frm> m_orders;
+    QPointer<Tsp_cgzhglselect_frm> m_receipts;
+
+    const DocumentKind &cgdd() const { return fixture::Kind("cgdd"); }
+    const DocumentKind &cgzh() const { return fixture::Kind("cgzh"); }
+
+    // The order picker prepared for the dialog and shown without waiting,
+    // on the order `djbh` (listed by "全部&A" when the caller's list lacks it).
+    Tsp_cgddglselect_frm *orders(FakeDialog &dialog, const QString &djbh = QString(), bool editMode = false)
+    {
+        if (!m_orders)
+            m_orders = new Tsp_cgddglselect_frm;
+        m_orders->Prepare(dialog.target(cgzh(), editMode));
+        m_orders->show();
+        if (!djbh.isEmpty() && !PickerTest::GoTo(m_orders->ADOQuery1, djbh, QStringLiteral("djbh"))) {
+            m_orders->SpeedButton1Click();
+            PickerTest::GoTo(m_orders->ADOQuery1, djbh, QStringLiteral("djbh"));
+        }
+        return m_orders;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_app = std::make_unique<TestAppDir>();
+        QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
+        fixture::Session();
+        Db::TransactionGuard tx; // one commit for the whole fixture
+        m_contacts = entry::Seed();
+        using fixture::InsertDocument;
+        using fixture::Line;
+        const QVariantMap supplier = {
+            {QStringLiteral("wldwbh"), QStringLiteral("GYS01")}, {QStringLiteral("wldwmc"), QStringLiteral("大成供应")},
+            {QStringLiteral("lxr_xm"), QStringLiteral("张三")}, {QStringLiteral("lxr_bh"), QString::number(m_contacts.zhangSan)},
+            {QStringLiteral("lxr_bm"), QStringLiteral("采购部")}, {QStringLiteral("lxr_lxdh"), QStringLiteral("139001")},
+            {QStringLiteral("hsl"), 17}, {QStringLiteral("jzfs"), QStringLiteral("现金")},
+            {QStringLiteral("bz"), QStringLiteral("订单备注")}, {QStringLiteral("jbrbh"), QStringLiteral("RY01")}};
+        const auto with = [&supplier](QVariantMap extra) {
+            QVariantMap m = supplier;
+            m.insert(extra);
+            return m;
+        };
+        const QVariantMap approved = with({{QStringLiteral("sfsh"), QStringLiteral("Y")}});
+        InsertDocument(cgdd(), QStringLiteral("CD0001"), {Line{"SP01", 3, 2.5}, Line{"SP02", 2, 1.25}, Line{"SP03", 1, 4}},
+                       approved);
+        SetLink(cgdd(), QStringLiteral("CD0001"), QStringLiteral("SP01"), QStringLiteral("sqdh"), QStringLiteral("CS0001"));
+        InsertDocument(cgdd(), QStringLiteral("CD0002"), {Line{"SP01", 1, 2}}, supplier);
+        InsertDocument(cgdd(), QStringLiteral("CD0003"), {Line{"SP01", 1, 2}},
+                       with({{QStringLiteral("sfsh"), QStringLiteral("Y")}, {QStringLiteral("sfzf"), QStringLiteral("Y")}}));
+        InsertDocument(cgdd(), QStringLiteral("CD0004"), {Line{"SP02", 1, 2}},
+                       with({{QStringLiteral("sfsh"), QStringLiteral("Y")}, {QStringLiteral("sfone"), QStringLiteral("Y")}}));
+        InsertDocument(cgdd(), QStringLiteral("CD0005"), {}, approved);
+
+        // Receipts: CJ0001 neither returned nor exchanged, CJ0002 returned,
+        // CJ0003 exchanged, CJ0004 void.
+        const QVariantMap receipt = with({{QStringLiteral("sfsh"), QStringLiteral("Y")},
+                                          {QStringLiteral("ckbh"), QStringLiteral("CK01")},
+                                          {QStringLiteral("ckmc"), QStringLiteral("一号库")},
+                                          {QStringLiteral("wldwdh"), QStringLiteral("GD-778")}});
+        InsertDocument(cgzh(), QStringLiteral("CJ0001"), {Line{"SP01", 3, 2.5}, Line{"SP04", 1, 1}}, receipt);
+        SetLink(cgzh(), QStringLiteral("CJ0001"), QStringLiteral("SP01"), QStringLiteral("sqdh"), QStringLiteral("CS0001"));
+        SetLink(cgzh(), QStringLiteral("CJ0001"), QStringLiteral("SP01"), QStringLiteral("dddh"), QStringLiteral("CD0001"));
+        QVariantMap returned = receipt, exchanged = receipt, voided = receipt;
+        returned.insert(QStringLiteral("sfone"), QStringLiteral("Y"));
+        exchanged.insert(QStringLiteral("sftwo"), QStringLiteral("Y"));
+        voided.insert(QStringLiteral("sfzf"), QStringLiteral("Y"));
+        InsertDocument(cgzh(), QStringLiteral("CJ0002"), {Line{"SP01", 1, 1}}, returned);
+        InsertDocument(cgzh(), QStringLiteral("CJ0003"), {Line{"SP01", 1, 1}}, exchanged);
+        InsertDocument(cgzh(), QStringLiteral("CJ0004"), {Line{"SP01", 1, 1}}, voided);
+        QVERIFY(tx.commit());
+        GoodsPickerContext.PriceSourceCode = QStringLiteral("7");
+    }
+
+    void cleanup()
+    {
+        delete m_orders.data();
+        delete m_receipts.data();
+        m_app.reset();
+    }
+
+    // The caller's list: sources whose follow-on flag for the target is "N"
+    // and which are not void, newest number first; the caller code by target.
+    void callerList_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("editMode");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("listed");
+        const QStringList orders = {"CD0005", "CD0002", "CD0001"};
+        QTest::newRow("orders into a new receipt") << "cgdd" << "cgzh" << false << 1 << orders;
+        QTest::newRow("orders into a receipt's edit") << "cgdd" << "cgzh" << true << 2 << orders;
+        QTest::newRow("receipts into a new return") << "cgzh" << "cgth" << false << 1
+                                                    << QStringList{"CJ0003", "CJ0001"};
+        QTest::newRow("receipts into a return's edit") << "cgzh" << "cgth" << true << 2
+                                                       << QStringList{"CJ0003", "CJ0001"};
+        QTest::newRow("receipts into a new exchange") << "cgzh" << "cghh" << false << 7
+                                                      << QStringList{"CJ0002", "CJ0001"};
+        QTest::newRow("receipts into an exchange's edit") << "cgzh" << "cghh" << true << 8
+                                                          << QStringList{"CJ0002", "CJ0001"};
+    }
+    void callerList()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, target);
+        QFETCH(bool, editMode);
+        QFETCH(int, code);
+        QFETCH(QStringList, listed);
+        FakeDialog dialog;
+        SourceDocumentPicker picker(*FindDocumentKind(source));
+        GoodsPickerContext.OtherCallerCode = 99;
+        QVERIFY(picker.Prepare(dialog.target(*FindDocumentKind(target), editMode)));
+        QCOMPARE(GoodsPickerContext.OtherCallerCode, code);
+        QCOMPARE(Numbers(picker.ADOQuery1), listed);
+        QCOMPARE(picker.windowTitle(), FindDocumentKind(source)->listCaption());
+    }
+
+    // "全部&A" and "最近&U" drop the flag condition: followed-up and void
+    // sources are listed too ("最近&U" by date first); approved rows blue,
+    // void rows red.
+    void listButtonsDropTheFlag()
+    {
+        fixture::Exec(QStringLiteral("update sp_cgddb set kdrq='2024-06-01' where djbh='CD0002'"));
+        FakeDialog dialog;
+        Tsp_cgddglselect_frm *p = orders(dialog);
+        p->SpeedButton1Click();
+        QCOMPARE(Numbers(p->ADOQuery1), (QStringList{"CD0005", "CD0004", "CD0003", "CD0002", "CD0001"}));
+        p->SpeedButton3Click();
+        QCOMPARE(Numbers(p->ADOQuery1), (QStringList{"CD0002", "CD0005", "CD0004", "CD0003", "CD0001"}));
+        p->ADOQuery1->moveTo(4);
+        const auto foreground = [p](int row) {
+            return p->DBGridEh1->model()->data(p->DBGridEh1->model()->index(row, 0), Qt::ForegroundRole);
+        };
+        QVERIFY(!foreground(0).isValid());                             // CD0002 unapproved
+        QCOMPARE(foreground(1).value<QBrush>().color(), QColor(Qt::blue)); // CD0005 approved
+        QCOMPARE(foreground(3).value<QBrush>().color(), QColor(Qt::red));  // CD0003 void
+    }
+
+    // "查询&F" searches the picker's own list, followed up or void alike.
+    void searchRewritesThePickersList()
+    {
+        FakeDialog dialog;
+        Tsp_cgddglselect_frm *p = orders(dialog);
+        bool searched = false;
+        entry::OnModal searching(QStringLiteral("sp_cgddglselectfind_frm"), [&searched](QWidget *w) {
+            auto *find = static_cast<DocumentSearchDialog *>(w);
+            find->setText(QStringLiteral("Edit3"), QStringLiteral("GYS01"));
+            find->setText(QStringLiteral("ComboBox2"), QStringLiteral("Y"));
+            find->SpeedButton1->click();
+            searched = find->isVisible(); // stays open after a search
+            find->close();
+        });
+        p->SpeedButton5Click();
+        QVERIFY(searching.done);
+        QVERIFY(searched);
+        QCOMPARE(Numbers(p->ADOQuery1), QStringList{"CD0003"});
+        QCOMPARE(PickerTest::Column(p->ClientDataSet1, QStringLiteral("spbh")), QStringList{"SP01"});
+    }
+
+    // Every refusal leaves the target as it was, for either pick button.
+    void pickRefusals_data()
+    {
+        QTest::addColumn<QString>("djbh");
+        QTest::addColumn<bool>("all");
+        QTest::addColumn<QString>("message");
+        for (bool all : {false, true}) {
+            const char *b = all ? "选中全部" : "选中";
+            QTest::addRow("%s: unapproved", b) << "CD0002" << all << NotApproved;
+            QTest::addRow("%s: void", b) << "CD0003" << all << IsVoid;
+            QTest::addRow("%s: no lines", b) << "CD0005" << all << NothingChosen;
+            QTest::addRow("%s: no source listed", b) << "" << all << NothingChosen;
+        }
+    }
+    void pickRefusals()
+    {
+        QFETCH(QString, djbh);
+        QFETCH(bool, all);
+        QFETCH(QString, message);
+        FakeDialog dialog;
+        Tsp_cgddglselect_frm *p = orders(dialog, djbh);
+        if (djbh.isEmpty())
+            fixture::Exec(QStringLiteral("delete from sp_cgddb")), p->SpeedButton1Click();
+        QCOMPARE(p->ADOQuery1->text(QStringLiteral("djbh")), djbh);
+        MessageRecorder messages;
+        all ? p->SpeedButton2->click() : p->SpeedButton55->click();
+        QCOMPARE(messages.texts(), QStringList{message});
+        QCOMPARE(dialog.lines->recordCount(), 0);
+        QVERIFY(dialog.copies.isEmpty());
+        QVERIFY(p->isVisible());
+    }
+
+    // "选中&S" into an empty target copies the header once, then appends the
+    // line as the order has it, whatever the price source, naming the order.
+    // With "连续选择" ticked the picker stays open; unticked it closes.
+    void pickCopiesHeaderAndLinks()
+    {
+        FakeDialog dialog;
+        Tsp_cgddglselect_frm *p = orders(dialog, QStringLiteral("CD0001"));
+        QVERIFY(p->CheckBox1->isChecked()); // no DezUD.ini yet
+        QCOMPARE(PickerTest::Column(p->ClientDataSet1, QStringLiteral("spbh")),
+                 (QStringList{"SP01", "SP02", "SP03"}));
+        MessageRecorder messages;
+        p->SpeedButton55->click();
+        QCOMPARE(dialog.copies.size(), 1);
+        const QVariantMap &h = dialog.copies.first();
+        QCOMPARE(h.value(QStringLiteral("djbh")).toString(), QStringLiteral("CD0001"));
+        QCOMPARE(h.value(QStringLiteral("wldwbh")).toString(), QStringLiteral("GYS01"));
+        QCOMPARE(h.value(QStringLiteral("lxr_bh")).toString(), QString::number(m_contacts.zhangSan));
+        QCOMPARE(h.value(QStringLiteral("jzfs")).toString(), QStringLiteral("现金"));
+        QVERIFY(!h.contains(QStringLiteral("ckmc"))); // orders have no warehouse
+        QCOMPARE(dialog.lines->recordCount(), 1);
+        QCOMPARE(dialog.at(0, "spbh").toString(), QStringLiteral("SP01"));
+        QCOMPARE(dialog.at(0, "spmc").toString(), QStringLiteral("商品SP01"));
+        QCOMPARE(dialog.at(0, "sl").toDouble(), 3.0);
+        QCOMPARE(dialog.at(0, "dj").toDouble(), 2.5);
+        QCOMPARE(dialog.at(0, "je").toDouble(), 7.5);
+        QCOMPARE(dialog.at(0, "sqdh").toString(), QStringLiteral("CS0001"));
+        QCOMPARE(dialog.at(0, "dddh").toString(), QStringLiteral("CD0001"));
+        QVERIFY(p->isVisible());
+
+        // The partner is filled now: no second copy, the line still comes.
+        p->ClientDataSet1->moveTo(1);
+        p->SpeedButton55->click();
+        QCOMPARE(dialog.copies.size(), 1);
+        QCOMPARE(dialog.at(1, "spbh").toString(), QStringLiteral("SP02"));
+        QVERIFY(dialog.at(1, "sqdh").toString().isEmpty());
+
+        p->CheckBox1->setChecked(false);
+        p->ClientDataSet1->moveTo(2);
+        p->SpeedButton55->click();
+        QCOMPARE(dialog.lines->recordCount(), 3);
+        QVERIFY(!p->isVisible());
+        QCOMPARE(messages.count(), 0);
+    }
+
+    // A target already holding another supplier takes no header, only lines.
+    void filledTargetTakesNoHeader()
+    {
+        FakeDialog dialog;
+        dialog.partner = QStringLiteral("GYS03");
+        Tsp_cgddglselect_frm *p = orders(dialog, QStringLiteral("CD0001"));
+        p->SpeedButton2->click();
+        QVERIFY(dialog.copies.isEmpty());
+        QCOMPARE(dialog.partner, QStringLiteral("GYS03"));
+        QCOMPARE(dialog.lines->recordCount(), 3);
+    }
+
+    // "选中&S" asks before adding goods already among the lines (any letter
+    // case): No adds nothing and keeps the picker open, Yes adds.
+    void duplicateQuestion()
+    {
+        FakeDialog dialog;
+        dialog.target(cgzh());
+        dialog.lines->append();
+        dialog.lines->setValue(QStringLiteral("spbh"), QStringLiteral("sp01"));
+        QVERIFY(dialog.lines->post());
+        Tsp_cgddglselect_frm *p = orders(dialog, QStringLiteral("CD0001"));
+        p->CheckBox1->setChecked(false);
+        MessageRecorder messages;
+        messages.answerNext(false);
+        p->SpeedButton55->click();
+        QCOMPARE(messages.shown().size(), 1);
+        QVERIFY(messages.shown().first().question);
+        QCOMPARE(messages.last(), QStringLiteral("采购进货中已经添加了这个商品编号,是否还要添加?"));
+        QCOMPARE(dialog.lines->recordCount(), 1);
+        QCOMPARE(dialog.copies.size(), 1); // the header copy made before the question stays
+        QVERIFY(p->isVisible());
+        messages.answerNext(true);
+        p->SpeedButton55->click();
+        QCOMPARE(dialog.lines->recordCount(), 2);
+        QVERIFY(!p->isVisible());
+    }
+
+    // "选中全部&C" twice appends every line twice without a question; the
+    // picker closes after the run when "连续选择" is unticked.
+    void pickAllTwice()
+    {
+        FakeDialog dialog;
+        Tsp_cgddglselect_frm *p = orders(dialog, QStringLiteral("CD0001"));
+        MessageRecorder messages;
+        p->SpeedButton2->click();
+        QVERIFY(p->isVisible());
+        p->CheckBox1->setChecked(false);
+        p->SpeedButton2->click();
+        QCOMPARE(messages.count(), 0);
+        QCOMPARE(PickerTest::Column(dialog.lines.get(), QStringLiteral("spbh")),
+                 (QStringList{"SP01", "SP02", "SP03", "SP01", "SP02", "SP03"}));
+        QCOMPARE(dialog.copies.size(), 1);
+        QVERIFY(!p->isVisible());
+    }
+
+    // A target refusing a line ends the run there; the lines before stay.
+    void refusedLineStopsTheRun()
+    {
+        FakeDialog dialog;
+        dialog.target(cgzh());
+        dialog.lines->setBeforePost([](DataSet &lines, QString *error) {
+            if (lines.text(QStringLiteral("spbh")) != QLatin1String("SP02"))
+                return true;
+            *error = QStringLiteral("拒收SP02");
+            return false;
+        });
+        Tsp_cgddglselect_frm *p = orders(dialog, QStringLiteral("CD0001"));
+        p->CheckBox1->setChecked(false);
+        MessageRecorder messages;
+        p->SpeedButton2->click();
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("拒收SP02")});
+        QCOMPARE(PickerTest::Column(dialog.lines.get(), QStringLiteral("spbh")), QStringList{"SP01"});
+        QCOMPARE(dialog.lines->state(), DataSet::State::Browse);
+        QVERIFY(p->isVisible());
+    }
+
+    // A caller code left by another opener makes the pick do nothing.
+    void otherCallerCodeDoesNothing()
+    {
+        FakeDialog dialog;
+        Tsp_cgddglselect_frm *p = orders(dialog, QStringLiteral("CD0001"));
+        GoodsPickerContext.OtherCallerCode = 13;
+        MessageRecorder messages;
+        p->SpeedButton55->click();
+        p->SpeedButton2->click();
+        QCOMPARE(messages.count(), 0);
+        QCOMPARE(dialog.lines->recordCount(), 0);
+        QVERIFY(dialog.copies.isEmpty());
+    }
+
+    // Shown modally by the opening; "连续选择" comes from DezUD.ini [CGDDGL]
+    // BS at every showing and goes back at every closing, Esc included.
+    void continuousSelectionRemembered()
+    {
+        FakeDialog dialog;
+        bool ticked = false;
+        PickerTest::WhenShown([&ticked](QDialog *d) {
+            auto *p = static_cast<Tsp_cgddglselect_frm *>(d);
+            ticked = p->CheckBox1->isChecked();
+            p->CheckBox1->setChecked(false);
+            QTest::keyClick(p->DBGridEh2, Qt::Key_Escape);
+            QVERIFY(!p->isVisible());
+        });
+        OpenSourcePicker(m_orders, dialog.target(cgzh()));
+        QVERIFY(ticked);
+        QCOMPARE(QSettings(m_app->file(QStringLiteral("DezUD.ini")), QSettings::IniFormat)
+                     .value(QStringLiteral("CGDDGL/BS"))
+                     .toString(),
+                 QStringLiteral("0"));
+        QVERIFY(m_orders); // hidden, kept by its opener
+        PickerTest::WhenShown([&ticked](QDialog *d) {
+            auto *p = static_cast<Tsp_cgddglselect_frm *>(d);
+            ticked = p->CheckBox1->isChecked();
+            QCOMPARE(Numbers(p->ADOQuery1), (QStringList{"CD0005", "CD0002", "CD0001"}));
+            p->CheckBox1->setChecked(true);
+            QTest::keyClick(p->DBGridEh1, Qt::Key_Escape);
+        });
+        OpenSourcePicker(m_orders, dialog.target(cgzh()));
+        QVERIFY(!ticked);
+        QCOMPARE(QSettings(m_app->file(QStringLiteral("DezUD.ini")), QSettings::IniFormat)
+                     .value(QStringLiteral("CGDDGL/BS"))
+                     .toString(),
+                 QStringLiteral("1"));
+    }
+
+    // "审核&W" follows the order list's approve right, in the button and in
+    // the handler; approving changes the row in place, and it can be picked.
+    void approveInPlace()
+    {
+        CurrentOperator.OperatorCode = QStringLiteral("00007");
+        CurrentOperator.Rights = QStringLiteral("04a2f1k5z_1/04a3f1k5z_0/");
+        FakeDialog dialog;
+        Tsp_cgddglselect_frm *p = orders(dialog, QStringLiteral("CD0002"));
+        QVERIFY(!p->SpeedButton6->isEnabled());
+        MessageRecorder messages;
+        p->SpeedButton6Click();
+        QCOMPARE(messages.count(), 0);
+        QCOMPARE(fixture::HeaderText(cgdd(), QStringLiteral("CD0002"), QStringLiteral("sfsh")), QStringLiteral("N"));
+
+        CurrentOperator.Rights = QStringLiteral("04a2f1k5z_0/");
+        p->hide();
+        p->show();
+        QVERIFY(p->SpeedButton6->isEnabled());
+        p->SpeedButton55->click();
+        QCOMPARE(messages.texts(), QStringList{NotApproved});
+        messages.clear();
+        p->SpeedButton6->click();
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("审核过后,单据将不能修改与删除,真的要审核吗?")});
+        QCOMPARE(fixture::HeaderText(cgdd(), QStringLiteral("CD0002"), QStringLiteral("sfsh")), QStringLiteral("Y"));
+        QCOMPARE(fixture::HeaderText(cgdd(), QStringLiteral("CD0002"), QStringLiteral("shrbh")), QStringLiteral("00007"));
+        QCOMPARE(p->ADOQuery1->text(QStringLiteral("djbh")), QStringLiteral("CD0002"));
+        QCOMPARE(p->ADOQuery1->text(QStringLiteral("sfsh")), QStringLiteral("Y"));
+        QCOMPARE(Numbers(p->ADOQuery1), (QStringList{"CD0005", "CD0002", "CD0001"})); // not re-queried
+        messages.clear();
+        p->SpeedButton55->click();
+        QCOMPARE(messages.count(), 0);
+        QCOMPARE(dialog.lines->recordCount(), 1);
+        QCOMPARE(dialog.at(0, "dddh").toString(), QStringLiteral("CD0002"));
+    }
+
+    // The receipt picker into a return or an exchange: the header with the
+    // warehouse and the supplier's number, each line naming the receipt in
+    // zhdh and keeping its order and requisition; the target's question.
+    void receiptPicker_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("return") << "cgth" << QStringLiteral("采购退货中已经添加了这个商品编号,是否还要添加?");
+        QTest::newRow("exchange") << "cghh" << QStringLiteral("采购换货中已经添加了这个商品编号,是否还要添加?");
+    }
+    void receiptPicker()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, question);
+        FakeDialog dialog;
+        m_receipts = new Tsp_cgzhglselect_frm;
+        QVERIFY(m_receipts->Prepare(dialog.target(*FindDocumentKind(target))));
+        m_receipts->show();
+        QCOMPARE(m_receipts->objectName(), QStringLiteral("sp_cgzhglselect_frm"));
+        QVERIFY(PickerTest::GoTo(m_receipts->ADOQuery1, QStringLiteral("CJ0001"), QStringLiteral("djbh")));
+        MessageRecorder messages;
+        m_receipts->SpeedButton2->click();
+        QCOMPARE(messages.count(), 0);
+        QCOMPARE(dialog.copies.size(), 1);
+        QCOMPARE(dialog.copies.first().value(QStringLiteral("ckmc")).toString(), QStringLiteral("一号库"));
+        QCOMPARE(dialog.copies.first().value(QStringLiteral("wldwdh")).toString(), QStringLiteral("GD-778"));
+        QCOMPARE(dialog.lines->recordCount(), 2);
+        QCOMPARE(dialog.at(0, "zhdh").toString(), QStringLiteral("CJ0001"));
+        QCOMPARE(dialog.at(0, "dddh").toString(), QStringLiteral("CD0001"));
+        QCOMPARE(dialog.at(0, "sqdh").toString(), QStringLiteral("CS0001"));
+        QCOMPARE(dialog.at(1, "zhdh").toString(), QStringLiteral("CJ0001"));
+        QVERIFY(dialog.at(1, "dddh").toString().isEmpty());
+        messages.answerNext(false);
+        m_receipts->SpeedButton55->click();
+        QCOMPARE(messages.texts(), QStringList{question});
+        QCOMPARE(dialog.lines->recordCount(), 2);
+    }
+
+    // Approving a receipt from its picker is the stock approval: stock in,
+    // in one go with the header.
+    void receiptApprovalMovesStock()
+    {
+        fixture::Exec(QStringLiteral("update sp_cgzhb set sfsh='N' where djbh='CJ0001'"));
+        FakeDialog dialog;
+        m_receipts = new Tsp_cgzhglselect_frm;
+        QVERIFY(m_receipts->Prepare(dialog.target(fixture::Kind("cgth"))));
+        m_receipts->show();
+        QVERIFY(PickerTest::GoTo(m_receipts->ADOQuery1, QStringLiteral("CJ0001"), QStringLiteral("djbh")));
+        QVERIFY(m_receipts->SpeedButton6->isEnabled());
+        MessageRecorder messages;
+        m_receipts->SpeedButton6->click();
+        QCOMPARE(messages.texts(),
+                 QStringList{QStringLiteral("审核过后,商品的库存数量将会相应的增加,单据将不能修改与删除,真的要审核吗?")});
+        QCOMPARE(fixture::Stock(QStringLiteral("SP01"), QStringLiteral("CK01")).kcsl, 3.0);
+        QCOMPARE(m_receipts->ADOQuery1->text(QStringLiteral("sfsh")), QStringLiteral("Y"));
+    }
+
+    // The receipt's entry dialog: "采购订单" opens the order picker; the
+    // picked order fills the empty header and the lines; the save marks the
+    // order followed up, so the next opening no longer lists it.
+    void orderIntoEntryDialogAndSaved()
+    {
+        RegisterDocumentImportAndSources();
+        Tsp_cgzhgl_frm list;
+        Tsp_cgzhgladd_frm form(&list);
+        form.show();
+        QAction *item = form.popupItem(QStringLiteral("N1"));
+        QVERIFY(item && item->isEnabled());
+        QCOMPARE(item->text(), QStringLiteral("采购订单"));
+
+        MessageRecorder messages;
+        entry::OnModal picking(QStringLiteral("sp_cgddglselect_frm"), [](QWidget *w) {
+            auto *p = static_cast<Tsp_cgddglselect_frm *>(w);
+            PickerTest::GoTo(p->ADOQuery1, QStringLiteral("CD0001"), QStringLiteral("djbh"));
+            p->CheckBox1->setChecked(false);
+            p->SpeedButton2->click();
+        });
+        form.N1Click();
+        QVERIFY(picking.done);
+        QCOMPARE(messages.count(), 0);
+        DocumentHeaderBlocks *h = form.Header;
+        QCOMPARE(h->Edit3->text(), QStringLiteral("GYS01"));
+        QCOMPARE(h->Edit4->text(), QStringLiteral("大成供应"));
+        QCOMPARE(h->Edit50->text(), QStringLiteral("杭州路1号"));
+        QCOMPARE(h->ComboBox51->currentText(), entry::ContactText(QStringLiteral("张三"), m_contacts.zhangSan));
+        QCOMPARE(h->contactId(), QString::number(m_contacts.zhangSan));
+        QCOMPARE(h->Edit56->text(), QStringLiteral("采购部"));
+        QCOMPARE(h->Edit91->text(), QStringLiteral("17"));
+        QCOMPARE(h->ComboBox92->currentText(), QStringLiteral("现金"));
+        QVERIFY(h->Edit10->text().isEmpty()); // the order's remark stays behind
+        QVERIFY(h->Edit1->text().isEmpty());  // and its handling staff
+        QCOMPARE(entry::LineCodes(form.ClientDataSet1), (QStringList{"SP01", "SP02", "SP03"}));
+        QCOMPARE(entry::Cell(&form, 0, QStringLiteral("je")).toDouble(), 7.5);
+        QCOMPARE(entry::Cell(&form, 0, QStringLiteral("dddh")).toString(), QStringLiteral("CD0001"));
+
+        h->ComboBox120->setEditText(QStringLiteral("一号库"));
+        form.SpeedButton2Click();
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据保存成功!")});
+        QCOMPARE(fixture::HeaderText(cgdd(), QStringLiteral("CD0001"), QStringLiteral("sfone")), QStringLiteral("Y"));
+        QCOMPARE(fixture::HeaderText(cgdd(), QStringLiteral("CD0002"), QStringLiteral("sfone")), QStringLiteral("N"));
+
+        form.SpeedButton1Click(); // 开新单&N
+        QStringList listed;
+        entry::OnModal reopening(QStringLiteral("sp_cgddglselect_frm"), [&listed](QWidget *w) {
+            auto *p = static_cast<Tsp_cgddglselect_frm *>(w);
+            listed = Numbers(p->ADOQuery1);
+            p->close();
+        });
+        form.N1Click();
+        QVERIFY(reopening.done);
+        QCOMPARE(listed, (QStringList{"CD0005", "CD0002"}));
+    }
+};
+
+QTEST_MAIN(TestSourcePicker)
+#include "tst_sourcepicker.moc"

@@ -1,0 +1,183 @@
+#pragma once
+// Purchase documents written straight into the test database for the report
+// tests, and small helpers that drive a report window through its criteria
+// dialog.
+//
+// The same seven documents go into each of the requisition, order and
+// receipt tables (May 2024; suppliers S1 供应商甲 and S2 供应商乙):
+//   D1 2024-05-01 00:00  S1  approved  A库  dept 0001      G1 10 x 2, G2 5 x 3 (from requisition CS1)
+//   D2 2024-05-31 23:59  S2            B库  dept 00010001  G1 4 x 2.5
+//   D3 2024-06-01 00:00  S1            A库                 G1 100 x 1     (the day after the range)
+//   D4 2024-04-30        S1            A库                 G1 1 x 1       (the day before)
+//   D5 2024-05-15        S1  void      A库                 G3 7 x 1
+//   D6 2024-05-20        S2            C库  dept 0002      G3 3 x 2, G3 -3 x 1 (quantities sum to 0),
+//                                                          G4 0.1 x 10, 0.2 x 10, -0.3 x 5 (sum 0 after
+//                                                          rounding, not in binary)
+//   D7 2024-05-10        S1            B库                 no lines
+// Goods: G1 螺丝 (category 0001), G2 螺母 (category 00010001, below 0001),
+// G3 垫片 (0002), G4 垫圈 (0002, goods remark 进口).
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <QtTest>
+
+#include "common/sp_public_unit.h"
+#include "partners_goods/TickDateEdit.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Database.h"
+#include "platform/grid/DBGridEh.h"
+#include "reports/CriteriaDialog.h"
+
+namespace reportfx {
+
+inline bool Exec(const QString &sql, const QVariantList &params = {})
+{
+    QString error;
+    bool ok = false;
+    Db::Exec(sql, params, &ok, &error);
+    if (!ok)
+        qWarning("%s: %s", qPrintable(sql), qPrintable(error));
+    return ok;
+}
+
+inline void Session()
+{
+    DisplaySettings.QuantityFormat = QStringLiteral("0.##");
+    DisplaySettings.PriceFormat = QStringLiteral("0.##");
+    DisplaySettings.AmountFormat = QStringLiteral("0.##");
+    CurrentOperator = Tsp_user{QStringLiteral("00000"), QStringLiteral("管理员"), QString()};
+    CurrentCompany.CompanyName = QStringLiteral("测试商贸公司");
+}
+
+struct Line {
+    const char *spbh;
+    double sl;
+    double dj;
+};
+
+struct Doc {
+    const char *djbh;
+    const char *kdrq;
+    const char *wldwbh;
+    bool approved;
+    bool isVoid;
+    const char *ckmc;
+    const char *bmbh;
+    QVector<Line> lines;
+};
+
+inline const QVector<Doc> &Docs()
+{
+    static const QVector<Doc> docs{
+        {"D1", "2024-05-01", "S1", true, false, "A库", "0001", {{"G1", 10, 2}, {"G2", 5, 3}}},
+        {"D2", "2024-05-31 23:59:00", "S2", false, false, "B库", "00010001", {{"G1", 4, 2.5}}},
+        {"D3", "2024-06-01 00:00:00", "S1", false, false, "A库", "", {{"G1", 100, 1}}},
+        {"D4", "2024-04-30", "S1", false, false, "A库", "", {{"G1", 1, 1}}},
+        {"D5", "2024-05-15", "S1", false, true, "A库", "", {{"G3", 7, 1}}},
+        {"D6", "2024-05-20", "S2", false, false, "C库", "0002",
+         {{"G3", 3, 2}, {"G3", -3, 1}, {"G4", 0.1, 10}, {"G4", 0.2, 10}, {"G4", -0.3, 5}}},
+        {"D7", "2024-05-10", "S1", false, false, "B库", "", {}},
+    };
+    return docs;
+}
+
+// Writes the goods, the reference lists and the documents of one kind
+// ("cgsq", "cgdd" or "cgzh").
+inline bool InsertDocuments(const QString &kind)
+{
+    const QString header = QStringLiteral("sp_%1b").arg(kind);
+    const QString lines = QStringLiteral("sp_%1jlb").arg(kind);
+    bool ok = true;
+    for (const Doc &d : Docs()) {
+        const QString supplier = QString::fromLatin1(d.wldwbh) == QLatin1String("S1") ? QStringLiteral("供应商甲")
+                                                                                      : QStringLiteral("供应商乙");
+        ok = ok && Exec(QStringLiteral("insert into %1 (djbh, kdrq, wldwbh, wldwmc, jbrbh, jbrxm, sfsh, sfzf) "
+                                       "values (?, ?, ?, ?, 'P1', '张三', ?, ?)")
+                            .arg(header),
+                        {QString::fromLatin1(d.djbh), QString::fromLatin1(d.kdrq), QString::fromLatin1(d.wldwbh),
+                         supplier, d.approved ? "Y" : "N", d.isVoid ? "Y" : "N"});
+        if (kind == QLatin1String("cgzh"))
+            ok = ok && Exec(QStringLiteral("update sp_cgzhb set ckmc=? where djbh=?"),
+                            {QString::fromUtf8(d.ckmc), QString::fromLatin1(d.djbh)});
+        if (kind == QLatin1String("cgsq"))
+            ok = ok && Exec(QStringLiteral("update sp_cgsqb set bmbh=? where djbh=?"),
+                            {QString::fromLatin1(d.bmbh), QString::fromLatin1(d.djbh)});
+        for (const Line &l : d.lines) {
+            const QString spbh = QString::fromLatin1(l.spbh);
+            ok = ok && Exec(QStringLiteral("insert into %1 (djbh, spbh, spmc, sl, dj, je, bz) "
+                                           "values (?, ?, ?, ?, ?, ?, ?)")
+                                .arg(lines),
+                            {QString::fromLatin1(d.djbh), spbh, QStringLiteral("行") + spbh, l.sl, l.dj, l.sl * l.dj,
+                             QStringLiteral("行备注")});
+        }
+    }
+    if (kind != QLatin1String("cgsq"))
+        ok = ok && Exec(QStringLiteral("update %1 set sqdh='CS1' where djbh='D1'").arg(lines));
+    return ok;
+}
+
+inline bool InsertGoods()
+{
+    return Exec(QStringLiteral("insert into sp_spb (spbh, spmc, spflbh, spflmc, spdwmc, spbz) values "
+                               "('G1', '螺丝', '0001', '五金', '个', ''), "
+                               "('G2', '螺母', '00010001', '小五金', '个', ''), "
+                               "('G3', '垫片', '0002', '辅料', '片', ''), "
+                               "('G4', '垫圈', '0002', '辅料', '片', '进口')"))
+           && Exec(QStringLiteral("insert into sp_dwb (dwmc) values ('片'), ('个')"))
+           && Exec(QStringLiteral("insert into sp_jzfsb (jzfs) values ('月结'), ('现金')"))
+           && Exec(QStringLiteral("insert into sp_ckb (ckbh, ckmc) values ('W1', 'A库'), ('W2', 'B库'), "
+                                  "('W3', 'C库')"));
+}
+
+// Sets the dialog's boxes by control name ("Edit55" -> "S1"), the document
+// dates to May 2024 and runs 确定&Y.
+inline void RunMay(CriteriaDialog &dialog, const QMap<QString, QString> &boxes = {})
+{
+    const int dates = dialog.indexOf(QStringLiteral("DateTimePicker1"));
+    dialog.fromDate(dates)->setDate(QDate(2024, 5, 1));
+    dialog.toDate(dates)->setDate(QDate(2024, 5, 31));
+    for (auto it = boxes.cbegin(); it != boxes.cend(); ++it) {
+        const int i = dialog.indexOf(it.key());
+        QVERIFY2(i >= 0, qPrintable(it.key()));
+        dialog.setText(i, it.value());
+    }
+    dialog.SpeedButton1Click();
+}
+
+// The detail rows as "djbh:spbh".
+inline QStringList DetailRows(const DataSet *ds)
+{
+    QStringList out;
+    for (int r = 0; r < ds->recordCount(); ++r)
+        out << ds->valueAt(r, QStringLiteral("djbh")).toString() + QLatin1Char(':')
+                   + ds->valueAt(r, QStringLiteral("spbh")).toString();
+    return out;
+}
+
+// The summary rows as the grid shows them: "spbh=quantity/amount/average".
+inline QStringList SummaryRows(const DBGridEh *grid)
+{
+    const DataSetModel *m = grid->dataModel();
+    const int code = grid->columnIndex(QStringLiteral("spbh"));
+    const int qty = grid->columnIndex(QStringLiteral("sumsl"));
+    const int amount = grid->columnIndex(QStringLiteral("sumwqsje"));
+    const int avg = grid->columnIndex(QStringLiteral("avgwqsdj"));
+    QStringList out;
+    for (int r = 0; r < m->rowCount(); ++r)
+        out << m->displayText(r, code) + QLatin1Char('=') + m->displayText(r, qty) + QLatin1Char('/')
+                   + m->displayText(r, amount) + QLatin1Char('/') + m->displayText(r, avg);
+    return out;
+}
+
+// Footer line 2 of the count, quantity and amount columns: "count|qty|amount".
+inline QString Footers(const DBGridEh *grid, const QString &qtyField, const QString &amountField)
+{
+    return grid->footerText(1, 0) + QLatin1Char('|') + grid->footerText(1, grid->columnIndex(qtyField))
+           + QLatin1Char('|') + grid->footerText(1, grid->columnIndex(amountField));
+}
+
+} // namespace reportfx
