@@ -9,6 +9,7 @@
 
 #include "common/sp_public_unit.h"
 #include "platform/db/Database.h"
+#include "platform/dialogs/Faults.h"
 
 const QString StocktakingLockMessage =
     QStringLiteral("此仓库的盘点资料有些没有审核,请先到商品盘点管理界面审核这些资料,不要的请删除!");
@@ -281,7 +282,7 @@ bool StockMovementBatch::move(StockDirection dir, const QString &spbh, const QSt
 {
     const auto fail = [&](const QString &reason) {
         if (!reason.isEmpty())
-            qWarning("stock movement of %s: %s", qPrintable(spbh), qPrintable(reason));
+            Fault::Technical(reason, QStringLiteral("stock movement of ") + spbh);
         setError(error, StockRowSaveError(spbh));
         return false;
     };
@@ -297,7 +298,7 @@ bool StockMovementBatch::move(StockDirection dir, const QString &spbh, const QSt
     find->bindValue(0, spbh);
     find->bindValue(1, ckbh);
     if (!find->exec())
-        return fail(find->lastError().text());
+        return fail(Db::ErrorText(*find));
     if (find->next()) {
         const qlonglong rowId = find->value(0).toLongLong();
         double onHand = 0, total = 0;
@@ -312,7 +313,7 @@ bool StockMovementBatch::move(StockDirection dir, const QString &spbh, const QSt
         update->bindValue(1, RoundQuantity(total + counterChange));
         update->bindValue(2, rowId);
         if (!update->exec() || update->numRowsAffected() != 1)
-            return fail(update->lastError().text());
+            return fail(Db::ErrorText(*update));
         return true;
     }
     find->finish();
@@ -324,7 +325,7 @@ bool StockMovementBatch::move(StockDirection dir, const QString &spbh, const QSt
     insert->bindValue(2, onHandChange);
     insert->bindValue(3, counterChange);
     if (!insert->exec() || insert->numRowsAffected() != 1)
-        return fail(insert->lastError().text());
+        return fail(Db::ErrorText(*insert));
     return true;
 }
 

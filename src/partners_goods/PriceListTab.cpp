@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
+#include "common/ColumnWidths.h"
 #include "common/TypedValues.h"
 #include "common/sp_public_unit.h"
 #include "partners_goods/PartnerRecords.h"
@@ -86,6 +87,10 @@ PriceListTab::PriceListTab(const PriceSide &side, QWidget *parent) : QWidget(par
     remarkBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     remarkBox->setTabChangesFocus(true);
     remarkBox->setMaximumHeight(60);
+
+    LimitToColumn(codeBox, side.table, side.partnerField);
+    LimitToColumn(partNoBox, side.table, side.partNoField);
+    LimitToColumn(remarkBox, side.table, QStringLiteral("bz"));
 
     codeLabel = new QLabel(side.codeLabel, this);
     codeLabel->setStyleSheet(QStringLiteral("color: red;"));

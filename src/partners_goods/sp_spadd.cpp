@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "common/ColumnWidths.h"
 #include "common/TypedValues.h"
 #include "common/sp_public_unit.h"
 #include "partners_goods/PriceListTab.h"
@@ -77,6 +78,9 @@ GoodsEditDialog::GoodsEditDialog(const QString &formName, const QString &caption
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setTabChangesFocus(true);
     Memo1->setFixedHeight(48);
+
+    LimitToColumns(QStringLiteral("sp_spb"), {{Edit1, "spbh"}, {Edit2, "spmc"}, {Edit3, "sptxm"}, {Edit4, "spgg"},
+                                             {ComboBox1, "spdwmc"}, {Edit12, "spflmc"}, {Memo1, "spbz"}});
 
     // Four rows of captions and boxes.
     auto *fields = new QGridLayout;

@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
+#include "common/ColumnWidths.h"
 #include "common/TypedValues.h"
 #include "common/sp_public_unit.h"
 #include "partners_goods/GoodsRecords.h"
@@ -61,6 +62,11 @@ Tsp_spfind_frm::Tsp_spfind_frm(const QString &formName, DataSet *goods, QWidget 
     Edit11 = edit("Edit11");
     Edit16 = edit("Edit16");
     Edit13 = edit("Edit13");
+    LimitToColumns(QStringLiteral("sp_spb"), {{Edit1, "spbh"}, {Edit2, "spmc"}, {Edit3, "sptxm"}, {Edit4, "spgg"},
+                                             {ComboBox1, "spdwmc"}, {Edit12, "spflmc"}, {Edit13, "spbz"}});
+    LimitToColumns(QStringLiteral("sp_sp_khb"), {{Edit14, "khbh"}, {Edit82, "khlh"}});
+    LimitToColumns(QStringLiteral("sp_sp_gysb"), {{Edit10, "gysbh"}, {Edit16, "gyslh"}});
+    LimitToColumns(QStringLiteral("sp_wldwb"), {{Edit15, "wldwmc"}, {Edit11, "wldwmc"}});
 
     // The goods units; any other text may be typed too.
     bool ok = false;

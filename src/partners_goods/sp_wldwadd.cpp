@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <type_traits>
 
+#include "common/ColumnWidths.h"
 #include "common/TypedValues.h"
 #include "common/sp_public_unit.h"
 #include "partners_goods/PartnerRecords.h"
@@ -165,6 +166,14 @@ void PartnerEditDialog::buildUi()
     Memo2 = new QPlainTextEdit(this);
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setMaximumHeight(48);
+
+    LimitToColumns(QStringLiteral("sp_wldwb"),
+                   {{Edit50, "wldwbh"}, {Edit51, "wldwmc"}, {Edit3, "flmc"}, {Edit52, "dz"}, {Edit53, "dh"},
+                    {Edit54, "cz"}, {Edit55, "yb"}, {ComboBox51, "qyxz"}, {ComboBox50, "qygm"},
+                    {Edit60, "dqmc"}, {Edit63, "hymc"}, {ComboBox61, "wldwly"}, {ComboBox63, "jyzt"},
+                    {ComboBox60, "jzfs"}, {Edit61, "zrbh"}, {Edit62, "zrxm"}, {Edit4, "kfybh"}, {Edit5, "kfyxm"},
+                    {Edit64, "gdybh"}, {Edit65, "gdyxm"}, {Edit66, "ywybh"}, {Edit67, "ywyxm"}, {Edit25, "bmmc"},
+                    {Memo1, "jycp"}, {Memo2, "bz"}});
 
     // The partner's boxes, three label-field pairs a row, in tab order.
     auto *grid = new QGridLayout;

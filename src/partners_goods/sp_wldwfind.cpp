@@ -13,6 +13,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "common/ColumnWidths.h"
 #include "common/DateFormats.h"
 #include "common/TypedValues.h"
 #include "common/sp_public_unit.h"
@@ -88,6 +89,13 @@ void Tsp_wldwfind_frm::buildUi()
     Edit67 = edit("Edit67");
     Edit25 = edit("Edit25", true);
     SpeedButton17 = chooser("SpeedButton17");
+    LimitToColumns(QStringLiteral("sp_wldwb"),
+                   {{Edit50, "wldwbh"}, {Edit51, "wldwmc"}, {Edit3, "flmc"}, {Edit52, "dz"}, {Edit53, "dh"},
+                    {Edit54, "cz"}, {Edit55, "yb"}, {ComboBox51, "qyxz"}, {ComboBox50, "qygm"}, {Edit60, "dqmc"},
+                    {Edit61, "hymc"}, {ComboBox53, "wldwly"}, {ComboBox55, "jyzt"}, {ComboBox52, "jzfs"},
+                    {Edit80, "jycp"}, {Edit81, "bz"}, {Edit78, "zrbh"}, {Edit79, "zrxm"}, {Edit75, "kfybh"},
+                    {Edit76, "kfyxm"}, {Edit64, "gdybh"}, {Edit65, "gdyxm"}, {Edit66, "ywybh"}, {Edit67, "ywyxm"},
+                    {Edit25, "bmmc"}});
     DateTimePicker7 = date("DateTimePicker7");
     DateTimePicker8 = date("DateTimePicker8");
     DateTimePicker9 = date("DateTimePicker9");
@@ -296,7 +304,7 @@ void Tsp_wldwfind_frm::SpeedButton1Click()
         return;
     QString error;
     if (!ReopenHost(m_host, sql, params, &error))
-        Msg::Info(error);
+        Msg::Failure(error, Msg::SearchFailed);
 }
 
 void Tsp_wldwfind_frm::SpeedButton2Click()

@@ -187,7 +187,7 @@ AppendResult AppendPickedGoods(const DataSet &picked, const LineSink &sink, cons
     if (lines.state() == DataSet::State::Insert || lines.state() == DataSet::State::Edit) {
         if (!lines.post(&error)) {
             if (!error.isEmpty())
-                Msg::Info(error);
+                Msg::Failure(error, Msg::SaveFailed);
             return AppendResult::Refused;
         }
     }
@@ -231,7 +231,7 @@ AppendResult AppendPickedGoods(const DataSet &picked, const LineSink &sink, cons
     if (!lines.post(&error)) {
         lines.cancel();
         if (!error.isEmpty())
-            Msg::Info(error);
+            Msg::Failure(error, Msg::SaveFailed);
         return AppendResult::Refused;
     }
     return AppendResult::Appended;

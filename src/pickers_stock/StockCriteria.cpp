@@ -255,7 +255,7 @@ void StockCriteriaDialog::SpeedButton1Click()
         ok = false;
     }
     if (!ok)
-        Msg::Info(refusal.isEmpty() ? SearchFailed : refusal);
+        Msg::Failure(refusal, SearchFailed);
 }
 
 void StockCriteriaDialog::SpeedButton2Click()

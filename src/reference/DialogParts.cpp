@@ -160,7 +160,7 @@ bool SaveHostRow(DataSet *host, HostRow row, const QString &saveFailed, const st
     }
     if (failure.isEmpty())
         return true;
-    Msg::Info(failure);
+    Msg::Failure(failure, saveFailed);
     if (touched)
         RereadHost(host);
     return false;

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "common/ColumnWidths.h"
 #include "common/sp_public_unit.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
@@ -213,7 +214,7 @@ bool FlatListWindow::OpenList(const QString &where, const QVariantList &params, 
         sql += QStringLiteral(" limit 100");
     QString error;
     if (!ReopenHost(ADOQuery1, sql, params, &error)) {
-        Msg::Info(error);
+        Msg::Failure(error, Msg::ReadFailed);
         return false;
     }
     return true;
@@ -298,7 +299,7 @@ void FlatListWindow::SpeedButton4Click()
         return;
     QString error;
     if (!ADOQuery1->remove(&error))
-        Msg::Info(error);
+        Msg::Failure(error, Msg::DeleteFailed);
 }
 
 void FlatListWindow::SpeedButton5Click()
@@ -354,6 +355,7 @@ FlatListEntryDialog::FlatListEntryDialog(const FlatListDescriptor &d, FlatListWi
             *lines[i] = edit;
             field = edit;
         }
+        LimitToColumn(field, d.table, f.column);
         form->addRow(f.label, field);
     }
 
@@ -423,7 +425,7 @@ bool FlatListEntryDialog::nameFree(const QString &name, qint64 exceptRowId)
     QString error;
     const bool taken = FlatListNameTaken(m_d, name, exceptRowId, &ok, &error);
     if (!ok) {
-        Msg::Info(error);
+        Msg::Failure(error, Msg::SaveFailed);
         return false;
     }
     if (taken) {
@@ -546,6 +548,7 @@ FlatListFindDialog::FlatListFindDialog(const FlatListDescriptor &d, FlatListWind
     for (int i = 0; i < count; ++i) {
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        LimitToColumn(edit, d.table, d.fields.at(i).column);
         form->addRow(d.fields.at(i).label + (d.searchContains ? QStringLiteral("%") : QString()), edit);
         m_edits << edit;
     }

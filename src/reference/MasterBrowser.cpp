@@ -246,7 +246,7 @@ bool MasterBrowser::reopen(const QString &sql, const QVariantList &params)
 {
     QString error;
     if (!ReopenHost(ADOQuery1, sql, params, &error)) {
-        Msg::Info(error);
+        Msg::Failure(error, Msg::ReadFailed);
         return false;
     }
     return true;
@@ -397,7 +397,7 @@ void MasterBrowser::DeleteCommand()
         return;
     QString error;
     if (!ADOQuery1->remove(&error))
-        Msg::Info(error);
+        Msg::Failure(error, Msg::DeleteFailed);
 }
 
 void MasterBrowser::SpeedButton10Click()

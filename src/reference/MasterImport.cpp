@@ -204,7 +204,7 @@ MasterImportOutcome ImportMasterSheet(const MasterImportLayout &layout, const QS
             tx.rollback();
         }
     }
-    Msg::Info(failure);
+    Msg::Failure(failure, ImportMsg::Failed);
     host->requery();
     return outcome;
 }

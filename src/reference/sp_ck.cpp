@@ -64,7 +64,7 @@ bool Tsp_ck_frm::DeleteAllowed()
     QString error;
     const bool stocked = WarehouseHasStock(ADOQuery1->text(QStringLiteral("ckbh")), &ok, &error);
     if (!ok) {
-        Msg::Info(error); // a failed test is reported as it is and deletes nothing
+        Msg::Failure(error, Msg::DeleteFailed); // a failed test deletes nothing
         return false;
     }
     if (stocked) {

@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
+#include "common/ColumnWidths.h"
 #include "common/TypedValues.h"
 #include "common/sp_public_unit.h"
 #include "platform/db/DataSet.h"
@@ -49,6 +50,9 @@ PersonnelEditDialog::PersonnelEditDialog(const QString &formName, const QString 
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setTabChangesFocus(true);
     Memo1->setMaximumHeight(70);
+
+    LimitToColumns(QStringLiteral("sp_ryb"),
+                   {{Edit1, "rybh"}, {Edit21, "ryxm"}, {Edit3, "rybm"}, {Edit4, "ryzw"}, {Memo1, "rybz"}});
 
     auto *department = new QHBoxLayout;
     department->addWidget(Edit3, 1);

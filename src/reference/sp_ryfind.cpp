@@ -10,6 +10,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "common/ColumnWidths.h"
 #include "common/sp_public_unit.h"
 #include "platform/db/DataSet.h"
 #include "platform/dialogs/Messages.h"
@@ -35,6 +36,8 @@ Tsp_ryfind_frm::Tsp_ryfind_frm(const QString &formName, DataSet *host, QWidget *
     Edit3->setReadOnly(true);
     Edit4 = edit("Edit4");
     Edit5 = edit("Edit5");
+    LimitToColumns(QStringLiteral("sp_ryb"),
+                   {{Edit1, "rybh"}, {Edit2, "ryxm"}, {Edit3, "rybm"}, {Edit4, "ryzw"}, {Edit5, "rybz"}});
     SpeedButton4 = new QPushButton(QStringLiteral("▼"), this);
     SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
     SpeedButton4->setAutoDefault(false);
@@ -100,7 +103,7 @@ void Tsp_ryfind_frm::SpeedButton1Click()
     const QString sql = searchSql(&params);
     QString error;
     if (!ReopenHost(m_host, sql, params, &error))
-        Msg::Info(error);
+        Msg::Failure(error, Msg::SearchFailed);
 }
 
 void Tsp_ryfind_frm::SpeedButton2Click()

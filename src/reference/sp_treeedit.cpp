@@ -9,17 +9,18 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/ColumnWidths.h"
 #include "common/sp_public_unit.h"
 #include "platform/dialogs/Messages.h"
 #include "reference/NameLookup.h"
 
 namespace {
 
-// A failure the window does not handle itself: its own text in a box, and
-// the command stops.
-void ShowFailure(const QString &error)
+// A failure the window does not handle itself: the command's sentence in a
+// box (the technical detail goes to the fault log), and the command stops.
+void ShowFailure(const QString &error, const QString &message)
 {
-    Msg::Info(error);
+    Msg::Failure(error, message);
 }
 
 } // namespace
@@ -77,6 +78,7 @@ TreeEditor::TreeEditor(TreeListKind kind, QWidget *parent)
     layout->addLayout(m_buttons);
 
     // Created after the layout so that it floats above the buttons.
+    LimitToColumn(Edit1, m_list.table, m_list.nameColumn);
     DBGridEh1 = new NameLookup(Edit1, m_list.table, m_list.nameColumn);
     DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
 
@@ -145,7 +147,7 @@ bool TreeEditor::roomForAnotherCode()
     QString error;
     const int count = TreeCodeCount(m_list, &error);
     if (count < 0) {
-        ShowFailure(error);
+        ShowFailure(error, TreeMsg::SaveFailed);
         return false;
     }
     if (count >= TreeCode::MaxCodes) {
@@ -269,7 +271,7 @@ void TreeEditor::SpeedButton4Click()
     QString error;
     const bool referenced = SubtreeReferenced(m_list, code, &ok, &error);
     if (!ok) {
-        ShowFailure(error);
+        ShowFailure(error, Msg::DeleteFailed);
         return;
     }
     if (referenced) {
@@ -279,7 +281,7 @@ void TreeEditor::SpeedButton4Click()
     if (!Msg::Ask(TreeMsg::AskDelete))
         return;
     if (DeleteSubtree(m_list, code, &error) < 0) {
-        ShowFailure(error);
+        ShowFailure(error, Msg::DeleteFailed);
         return;
     }
     QTreeWidgetItem *parent = node->parent();

@@ -3,20 +3,37 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSqlDriver>
-#include <QTemporaryFile>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "platform/db/AppDir.h"
 #include "platform/db/Database.h"
 #include "platform/db/Migrations.h"
+#include "platform/dialogs/Faults.h"
 #include "shell/sp_main.h"
 
 namespace DbFiles {
 namespace {
+
+StepHook &stepHook()
+{
+    static StepHook hook;
+    return hook;
+}
+
+// False when the test hook stops the work after `step`.
+bool Continue(RestoreStep step)
+{
+    return !stepHook() || stepHook()(step);
+}
 
 QByteArray NativePath(const QString &path)
 {
@@ -29,10 +46,13 @@ QString SqliteError(sqlite3 *db, const QString &fallback)
     return msg && *msg ? QString::fromUtf8(msg) : fallback;
 }
 
-void SetError(QString *error, const QString &text)
+// Keeps the technical detail for the fault log; the user sees the window's
+// own sentence.
+void SetError(QString *error, const QString &text, const QString &context = QString())
 {
+    const QString marked = Fault::Technical(text, context);
     if (error)
-        *error = text;
+        *error = marked;
 }
 
 // The handle of the program's open connection, or nullptr.
@@ -46,37 +66,63 @@ sqlite3 *ConnectionHandle()
     return *static_cast<sqlite3 *const *>(h.data());
 }
 
-// A name for a new file in `folder` that does not exist yet.
-QString FreshName(const QString &folder, const QString &prefix)
+const QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// The permissions a file replacing `target` gets: the target's own (with
+// the owner's write right), owner-only when there is no target.
+QFileDevice::Permissions ReplacementPermissions(const QString &target)
 {
-    QTemporaryFile probe(QDir(folder).filePath(prefix + QStringLiteral("XXXXXX")));
-    probe.setAutoRemove(true);
-    if (!probe.open())
-        return {};
-    const QString name = probe.fileName();
-    probe.close();
-    probe.remove();
-    return name;
+    if (!QFileInfo::exists(target))
+        return OwnerOnly;
+    return QFile::permissions(target) | OwnerOnly;
 }
 
-bool RenameOver(const QString &from, const QString &to, QString *error)
+// Copies `source` into the existing file `part` and flushes it; `started`
+// is reported once the first part is written.
+bool CopyInto(const QString &source, const QString &part, RestoreStep started, bool *stopped, QString *error)
 {
-    std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(NativePath(from).toStdString()),
-                            std::filesystem::path(NativePath(to).toStdString()), ec);
-    if (ec) {
-        SetError(error, QString::fromLocal8Bit(ec.message().c_str()));
+    QFile in(source);
+    QFile out(part);
+    if (!in.open(QIODevice::ReadOnly)) {
+        SetError(error, in.errorString(), source);
+        return false;
+    }
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        SetError(error, out.errorString(), part);
+        return false;
+    }
+    QByteArray chunk;
+    bool first = true;
+    while (!(chunk = in.read(1 << 20)).isEmpty()) {
+        if (out.write(chunk) != chunk.size()) {
+            SetError(error, out.errorString(), part);
+            return false;
+        }
+        if (first) {
+            first = false;
+            out.flush();
+            if (!Continue(started)) {
+                *stopped = true;
+                return false;
+            }
+        }
+    }
+    if (in.error() != QFileDevice::NoError) {
+        SetError(error, in.errorString(), source);
+        return false;
+    }
+    if (!out.flush() || ::fsync(out.handle()) != 0) {
+        SetError(error, QStringLiteral("cannot flush"), part);
         return false;
     }
     return true;
 }
 
-// SQLite's online backup of `source` into a new file.
+// SQLite's online backup of `source` into the (empty) file `file`.
 bool BackupInto(sqlite3 *source, const QString &file, QString *error)
 {
     sqlite3 *target = nullptr;
-    int rc = sqlite3_open_v2(NativePath(file).constData(), &target,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(NativePath(file).constData(), &target, SQLITE_OPEN_READWRITE, nullptr);
     bool ok = rc == SQLITE_OK;
     if (ok) {
         sqlite3_backup *backup = sqlite3_backup_init(target, "main", source, "main");
@@ -89,22 +135,96 @@ bool BackupInto(sqlite3 *source, const QString &file, QString *error)
         }
     }
     if (!ok)
-        SetError(error, SqliteError(target, QStringLiteral("backup failed")));
+        SetError(error, SqliteError(target, QStringLiteral("backup failed")), file);
     if (sqlite3_close(target) != SQLITE_OK)
         ok = false;
     return ok;
 }
 
+// A leftover of the program's own naming: a prefix, six letters or digits,
+// and maybe SQLite's journal suffix.
+bool IsLeftoverName(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^~(BK|CP|RP|SF)[A-Za-z0-9]{6}(-journal)?$"));
+    return pattern.match(name).hasMatch();
+}
+
 } // namespace
+
+QString NewPrivateFile(const QString &folder, const QString &prefix, QString *error)
+{
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    const QDir dir(folder);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString name = prefix;
+        for (int i = 0; i < 6; ++i)
+            name += letters.at(QRandomGenerator::global()->bounded(int(letters.size())));
+        QFile f(dir.filePath(name));
+        // NewOnly: never an existing file; the mode is given at creation, so
+        // the file is never readable by others, not even for a moment.
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerOnly))
+            return f.fileName();
+        if (QFileInfo::exists(f.fileName()))
+            continue;
+        SetError(error, f.errorString(), f.fileName());
+        return {};
+    }
+    SetError(error, QStringLiteral("no free temporary name"), folder);
+    return {};
+}
+
+bool SyncFile(const QString &path)
+{
+    const int fd = ::open(NativePath(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool SyncFolder(const QString &folder)
+{
+    const int fd = ::open(NativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool RenameOver(const QString &from, const QString &to, QString *error)
+{
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(NativePath(from).toStdString()),
+                            std::filesystem::path(NativePath(to).toStdString()), ec);
+    if (ec) {
+        SetError(error, QString::fromLocal8Bit(ec.message().c_str()), from + QStringLiteral(" -> ") + to);
+        return false;
+    }
+    SyncFolder(QFileInfo(to).absolutePath());
+    return true;
+}
+
+QStringList RemoveLeftovers(const QString &folder)
+{
+    QStringList removed;
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names)
+        if (IsLeftoverName(name) && QFile::remove(dir.filePath(name)))
+            removed << name;
+    if (!removed.isEmpty())
+        SyncFolder(folder);
+    return removed;
+}
 
 bool BackupDatabase(const QString &target, QString *error)
 {
     const QString folder = QFileInfo(target).absolutePath();
-    const QString part = FreshName(folder, QStringLiteral("~BK"));
-    if (part.isEmpty()) {
-        SetError(error, QStringLiteral("cannot write in %1").arg(folder));
+    const QString part = NewPrivateFile(folder, BackupPartPrefix, error);
+    if (part.isEmpty())
         return false;
-    }
     sqlite3 *source = ConnectionHandle();
     sqlite3 *ownSource = nullptr;
     if (!source) {
@@ -114,8 +234,9 @@ bool BackupDatabase(const QString &target, QString *error)
         if (!QFileInfo(live).isFile()
             || sqlite3_open_v2(NativePath(live).constData(), &ownSource, SQLITE_OPEN_READONLY, nullptr)
                    != SQLITE_OK) {
-            SetError(error, SqliteError(ownSource, QStringLiteral("no database to back up")));
+            SetError(error, SqliteError(ownSource, QStringLiteral("no database to back up")), live);
             sqlite3_close(ownSource);
+            QFile::remove(part);
             return false;
         }
         source = ownSource;
@@ -123,6 +244,10 @@ bool BackupDatabase(const QString &target, QString *error)
     bool ok = BackupInto(source, part, error);
     if (ownSource)
         sqlite3_close(ownSource);
+    if (ok && !SyncFile(part)) {
+        SetError(error, QStringLiteral("cannot flush"), part);
+        ok = false;
+    }
     ok = ok && RenameOver(part, target, error);
     if (!ok)
         QFile::remove(part);
@@ -153,24 +278,174 @@ BackupCheck CheckBackupFile(const QString &path)
     return result;
 }
 
-bool ReplaceFile(const QString &source, const QString &target, QString *error)
+bool IsCompleteDatabase(const QString &path)
 {
-    const QString part = FreshName(QFileInfo(target).absolutePath(), QStringLiteral("~RP"));
-    if (part.isEmpty()) {
-        SetError(error, QStringLiteral("cannot write beside %1").arg(target));
+    if (CheckBackupFile(path) != BackupCheck::Usable)
+        return false;
+    sqlite3 *db = nullptr;
+    bool whole = false;
+    if (sqlite3_open_v2(NativePath(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr) == SQLITE_OK
+            && sqlite3_step(stmt) == SQLITE_ROW) {
+            const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0));
+            whole = t && qstrcmp(t, "ok") == 0;
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return whole;
+}
+
+namespace {
+// ReplaceFile; *stopped when the test hook stopped it (its files then stay).
+bool ReplaceFileSteps(const QString &source, const QString &target, bool *stopped, QString *error)
+{
+    const QString part = NewPrivateFile(QFileInfo(target).absolutePath(), ReplacePartPrefix, error);
+    if (part.isEmpty())
+        return false;
+    if (!CopyInto(source, part, RestoreStep::RestoredCopyStarted, stopped, error)) {
+        if (!*stopped)
+            QFile::remove(part);
         return false;
     }
-    QFile in(source);
-    if (!in.copy(part)) {
-        SetError(error, in.errorString());
-        QFile::remove(part);
+    if (!Continue(RestoreStep::RestoredCopyWritten)) {
+        *stopped = true;
         return false;
     }
+    QFile::setPermissions(part, ReplacementPermissions(target));
     if (!RenameOver(part, target, error)) {
         QFile::remove(part);
         return false;
     }
     return true;
+}
+} // namespace
+
+bool ReplaceFile(const QString &source, const QString &target, QString *error)
+{
+    bool stopped = false;
+    return ReplaceFileSteps(source, target, &stopped, error);
+}
+
+void SetStepHook(StepHook hook)
+{
+    stepHook() = std::move(hook);
+}
+
+bool RestoreFile(const QString &backup, const QString &live, QString *safety, QString *error)
+{
+    const QString folder = QFileInfo(live).absolutePath();
+    QString safetyName;
+    if (QFileInfo::exists(live)) {
+        // The safety copy is a copy: the live file stays in its place.
+        const QString part = NewPrivateFile(folder, SafetyPartPrefix, error);
+        if (part.isEmpty())
+            return false;
+        bool stopped = false;
+        if (!CopyInto(live, part, RestoreStep::SafetyCopyStarted, &stopped, error)) {
+            if (!stopped)
+                QFile::remove(part);
+            return false;
+        }
+        if (!Continue(RestoreStep::SafetyCopyWritten))
+            return false;
+        safetyName = SafetyFileName(folder, QDate::currentDate());
+        if (!RenameOver(part, safetyName, error)) {
+            QFile::remove(part);
+            return false;
+        }
+        if (!Continue(RestoreStep::SafetyCopyNamed))
+            return false;
+    }
+    if (safety)
+        *safety = safetyName;
+    bool stopped = false;
+    if (!ReplaceFileSteps(backup, live, &stopped, error)) {
+        // The live file is still the old database: the safety copy is not
+        // needed (a stopped run leaves it, as a killed program would).
+        if (!stopped && !safetyName.isEmpty()) {
+            QFile::remove(safetyName);
+            SyncFolder(folder);
+            if (safety)
+                safety->clear();
+        }
+        return false;
+    }
+    return Continue(RestoreStep::RestoredCopyInPlace);
+}
+
+bool PutBack(const QString &safety, const QString &live, QString *error)
+{
+    if (!QFileInfo::exists(safety)) {
+        SetError(error, QStringLiteral("no safety copy"), safety);
+        return false;
+    }
+    return RenameOver(safety, live, error);
+}
+
+QList<Replacement> ReplacementCandidates(const QString &folder)
+{
+    const QDir dir(folder);
+    static const QRegularExpression safetyName(QStringLiteral("^sp_data_\\d{8}_\\d{4}\\.pdb$"));
+    QList<Replacement> restored, safeties;
+    const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &fi : files) {
+        const QString name = fi.fileName();
+        const bool isRestored = name.startsWith(ReplacePartPrefix) && IsLeftoverName(name)
+                                && !name.endsWith(QStringLiteral("-journal"));
+        const bool isSafety = safetyName.match(name).hasMatch();
+        if ((!isRestored && !isSafety) || !IsCompleteDatabase(fi.absoluteFilePath()))
+            continue;
+        (isRestored ? restored : safeties) << Replacement{fi.absoluteFilePath(), isRestored, fi.lastModified()};
+    }
+    const auto newestFirst = [](const Replacement &a, const Replacement &b) {
+        return a.modified != b.modified ? a.modified > b.modified : a.path > b.path;
+    };
+    std::sort(restored.begin(), restored.end(), newestFirst);
+    std::sort(safeties.begin(), safeties.end(), newestFirst);
+    return restored + safeties;
+}
+
+FileState ProbeDatabaseFile(const QString &path, int lockWaitMs)
+{
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return FileState::Missing;
+    // SQLite writes its journal beside the file: both must be writable.
+    if (!file.isWritable() || !QFileInfo(file.absolutePath()).isWritable())
+        return FileState::ReadOnly;
+    sqlite3 *db = nullptr;
+    FileState state = FileState::Usable;
+    if (sqlite3_open_v2(NativePath(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        state = FileState::Unusable;
+    } else if (sqlite3_db_readonly(db, "main") == 1) {
+        state = FileState::ReadOnly;
+    } else {
+        sqlite3_busy_timeout(db, lockWaitMs);
+        // A write lock taken and given back at once: no data is touched.
+        const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        const int primary = rc & 0xff;
+        if (rc == SQLITE_OK)
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        else if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+            state = FileState::Locked;
+        else if (primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_CANTOPEN)
+            state = FileState::ReadOnly;
+        else
+            state = FileState::Unusable;
+        if (state == FileState::Usable) {
+            // Reading the schema tells a database from any other file; a
+            // lock held for writing shows here too.
+            const int read = sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) & 0xff;
+            if (read == SQLITE_BUSY || read == SQLITE_LOCKED)
+                state = FileState::Locked;
+            else if (read != SQLITE_OK)
+                state = FileState::Unusable;
+        }
+    }
+    sqlite3_close(db);
+    return state;
 }
 
 QString SafetyFileName(const QString &folder, const QDate &day)
@@ -225,7 +500,8 @@ bool CompactDataFile(const QString &path, const QString &password)
     Q_UNUSED(password)
     if (!QFileInfo(path).isFile())
         return false;
-    const QString compacted = DbFiles::FreshName(QDir::tempPath(), QStringLiteral("~CP"));
+    // Beside the database, owner-only: the copy holds all of its data.
+    const QString compacted = DbFiles::NewPrivateFile(QFileInfo(path).absolutePath(), DbFiles::CompactPartPrefix);
     if (compacted.isEmpty())
         return false;
     sqlite3 *db = nullptr;
@@ -234,14 +510,21 @@ bool CompactDataFile(const QString &path, const QString &password)
     if (ok) {
         sqlite3_stmt *stmt = nullptr;
         const QByteArray target = DbFiles::NativePath(compacted);
+        // VACUUM INTO writes into the empty file made above.
         ok = sqlite3_prepare_v2(db, "VACUUM INTO ?", -1, &stmt, nullptr) == SQLITE_OK
              && sqlite3_bind_text(stmt, 1, target.constData(), target.size(), SQLITE_TRANSIENT) == SQLITE_OK
              && sqlite3_step(stmt) == SQLITE_DONE;
+        if (!ok)
+            DbFiles::SetError(nullptr, DbFiles::SqliteError(db, QStringLiteral("compaction failed")), path);
         sqlite3_finalize(stmt);
     }
     if (sqlite3_close(db) != SQLITE_OK)
         ok = false;
-    ok = ok && DbFiles::ReplaceFile(compacted, path);
-    QFile::remove(compacted);
+    ok = ok && DbFiles::SyncFile(compacted);
+    if (ok)
+        QFile::setPermissions(compacted, DbFiles::ReplacementPermissions(path));
+    ok = ok && DbFiles::RenameOver(compacted, path);
+    if (!ok)
+        QFile::remove(compacted);
     return ok;
 }

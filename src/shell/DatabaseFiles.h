@@ -1,16 +1,24 @@
 #pragma once
-// The file work behind backup, restore and compaction of sp_data.pdb. Every
-// copy is made by SQLite itself, so that it is a complete, consistent
-// database, and a file is only ever replaced by a finished copy:
+// The file work behind backup, restore and compaction of sp_data.pdb, and
+// the start-up's look at the file. Backups and compacted copies are made by
+// SQLite itself, so that they are complete, consistent databases; a file is
+// only ever replaced by a finished, flushed copy (one rename), so that the
+// program is never left without a database:
 //  - a backup is SQLite's online backup of the open connection (of the file
 //    when the connection is closed) into a temporary file beside the target,
-//    which then takes the target's name;
+//    which then takes the target's name (and stays owner-only);
 //  - a file offered for a restore is opened read-only first and must carry
-//    this program's system row with a version this program can run;
+//    this program's system row with a version this program can run; the
+//    live file is copied to its safety name and the backup copied beside it,
+//    then renamed over it;
 //  - compaction writes a compacted copy to a temporary file and puts it in
 //    the database's place only when it is complete.
 #include <QDate>
+#include <QDateTime>
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 namespace DbFiles {
 
@@ -24,11 +32,86 @@ enum class BackupCheck {
 };
 // Reads the system row of a file without changing it.
 BackupCheck CheckBackupFile(const QString &path);
+// A usable file (above) that SQLite also finds whole (quick check).
+bool IsCompleteDatabase(const QString &path);
 
-// Copies `source` over `target`: first into a temporary file beside the
-// target, then renamed over it, so the target is either the old file or the
-// complete copy.
+// ---------------------------------------------------------------- files
+// Every copy the program makes is first written to a new owner-only (0600)
+// file beside its target, named by one of these prefixes and six random
+// letters, flushed to the disk, and only then renamed to its real name; the
+// folder is flushed after the rename. A file of this naming that is still
+// there at the next start was left by a run that died, and is removed.
+inline const QString BackupPartPrefix = QStringLiteral("~BK");  // a backup being written
+inline const QString CompactPartPrefix = QStringLiteral("~CP"); // a compacted copy
+inline const QString ReplacePartPrefix = QStringLiteral("~RP"); // a restored copy
+inline const QString SafetyPartPrefix = QStringLiteral("~SF");  // a safety copy being written
+
+// Creates a new empty owner-only file "<prefix>XXXXXX" in `folder` and
+// returns its path (empty when it cannot).
+QString NewPrivateFile(const QString &folder, const QString &prefix, QString *error = nullptr);
+// Flushes a file's contents, or a folder's entries, to the disk.
+bool SyncFile(const QString &path);
+bool SyncFolder(const QString &folder);
+// Renames `from` over `to` (atomically replacing it) and flushes the folder.
+bool RenameOver(const QString &from, const QString &to, QString *error = nullptr);
+
+// Copies `source` over `target`: first into a new file beside the target,
+// flushed, then renamed over it, so the target is either the old file or the
+// complete copy. The target keeps its permissions (a new one is owner-only).
 bool ReplaceFile(const QString &source, const QString &target, QString *error = nullptr);
+
+// Removes the leftovers of the program's own naming in `folder` (above, with
+// their journals); returns the names removed.
+QStringList RemoveLeftovers(const QString &folder);
+
+// ---------------------------------------------------------------- restore
+// The steps of a restore's file work, in order.
+enum class RestoreStep {
+    SafetyCopyStarted,   // part of the safety copy written under its temporary name
+    SafetyCopyWritten,   // the safety copy complete and flushed, still under its temporary name
+    SafetyCopyNamed,     // the safety copy under its safety name
+    RestoredCopyStarted, // part of the restored copy written beside the database
+    RestoredCopyWritten, // the restored copy complete and flushed
+    RestoredCopyInPlace, // the restored copy renamed over the database
+};
+// Called after each step; returning false stops the work right there, leaving
+// every file as it is, as a program killed at that moment would (tests).
+using StepHook = std::function<bool(RestoreStep)>;
+void SetStepHook(StepHook hook);
+
+// The file work of a restore, with the program's connection closed: the live
+// database `live` is copied to its safety name (SafetyFileName, returned in
+// *safety), `backup` is copied beside it and renamed over it. `live` exists
+// throughout: it is the old database until the last rename and the restored
+// one after it. A failure before the rename removes the safety copy again.
+bool RestoreFile(const QString &backup, const QString &live, QString *safety = nullptr, QString *error = nullptr);
+// Puts the safety copy back in the place of `live` (one rename).
+bool PutBack(const QString &safety, const QString &live, QString *error = nullptr);
+
+// ---------------------------------------------------------------- start-up
+// A database that can take the place of a missing sp_data.pdb: a safety copy
+// of a restore, or a restored copy that was complete when its run died.
+struct Replacement {
+    QString path;
+    bool restoredCopy = false;
+    QDateTime modified;
+};
+// What `folder` holds to put back, newest first within each sort: restored
+// copies first, then safety copies. Only whole databases of this program are
+// offered.
+QList<Replacement> ReplacementCandidates(const QString &folder);
+
+// What the start-up finds about the database file before opening it.
+enum class FileState {
+    Usable,
+    Missing,
+    ReadOnly, // the file or its folder cannot be written
+    Locked,   // another program holds it locked
+    Unusable, // anything else that keeps it from opening
+};
+// Looks at the file (and its folder) without changing it; a lock held by
+// another program is waited for up to `lockWaitMs`.
+FileState ProbeDatabaseFile(const QString &path, int lockWaitMs = 1000);
 
 // The name a live database is moved to while a restore runs:
 // "sp_data_<yyyymmdd>_<nnnn>.pdb" in `folder`, the counter the smallest from
@@ -51,8 +134,8 @@ bool ReopenProgramDatabase(QString *error = nullptr);
 } // namespace DbFiles
 
 // Compacts the database file in place: a compacted copy is written to a new
-// file "~CP…" in the system's temporary folder and copied over the database
-// only when complete. The database must not be open. SQLite databases carry
+// owner-only file "~CP…" beside the database, flushed, given the database's
+// permissions and renamed over it only when complete. The database must not be open. SQLite databases carry
 // no password; the argument is kept for the callers' sake and not used.
 // True when the compacted copy replaced the file.
 bool CompactDataFile(const QString &path, const QString &password);

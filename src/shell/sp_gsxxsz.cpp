@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/ColumnWidths.h"
 #include "common/sp_public_unit.h"
 #include "pickers_stock/StockPagesWindow.h"
 #include "platform/db/DataSet.h"
@@ -117,7 +118,7 @@ bool Tsp_gsxxsz_frm::OpenList(const QString &sql, const QVariantList &params)
 {
     QString error;
     if (!ReopenHost(ADOQuery1, sql, params, &error)) {
-        Msg::Info(error);
+        Msg::Failure(error, Msg::ReadFailed);
         return false;
     }
     return true;
@@ -161,7 +162,7 @@ void Tsp_gsxxsz_frm::SpeedButton4Click()
         return;
     QString error;
     if (!ADOQuery1->remove(&error))
-        Msg::Info(error);
+        Msg::Failure(error, Msg::DeleteFailed);
 }
 
 void Tsp_gsxxsz_frm::SpeedButton5Click()
@@ -189,7 +190,7 @@ CompanyEditDialog::CompanyEditDialog(const QString &formName, const QString &cap
     for (int i = 0; i < 7; ++i) {
         auto *e = new QLineEdit(this);
         e->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
-        e->setMaxLength(100);
+        LimitToColumn(e, QStringLiteral("sp_gsxxb"), Field(i));
         e->installEventFilter(this);
         *lines[i] = e;
         form->addRow(QString::fromUtf8(Columns[i].label), e);
@@ -198,6 +199,7 @@ CompanyEditDialog::CompanyEditDialog(const QString &formName, const QString &cap
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setTabChangesFocus(true);
     Memo1->installEventFilter(this);
+    LimitToColumn(Memo1, QStringLiteral("sp_gsxxb"), Field(7));
     form->addRow(QString::fromUtf8(Columns[7].label), Memo1);
 
     QHBoxLayout *buttons = NewConfirmButtons(this, &SpeedButton1, &SpeedButton2);
@@ -239,7 +241,7 @@ bool CompanyEditDialog::nameAcceptable(const QString &name, qint64 exceptRowId)
                                  {name, exceptRowId}, &ok, &error)
                           .toInt();
     if (!ok) {
-        Msg::Info(error);
+        Msg::Failure(error, Msg::SaveFailed);
         return false;
     }
     if (taken > 0) {
@@ -352,6 +354,7 @@ Tsp_gsxxszfind_frm::Tsp_gsxxszfind_frm(Tsp_gsxxsz_frm *host) : QDialog(host), m_
     for (int i = 0; i < 8; ++i) {
         Edit[i] = new QLineEdit(this);
         Edit[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        LimitToColumn(Edit[i], QStringLiteral("sp_gsxxb"), Field(i));
         form->addRow(QString::fromUtf8(Columns[i].label) + QLatin1Char('%'), Edit[i]);
     }
     QHBoxLayout *buttons = NewConfirmButtons(this, &SpeedButton1, &SpeedButton2);

@@ -28,14 +28,12 @@ bool OpenRestored()
     return check == Db::VersionCheck::Current || check == Db::VersionCheck::Upgraded;
 }
 
-// Puts the database moved aside back in its place and opens it.
+// Puts the safety copy back in the database's place and opens it.
 void PutBack(const QString &live, const QString &safety)
 {
     DbFiles::CloseProgramDatabase();
-    if (QFileInfo::exists(safety)) {
-        QFile::remove(live);
-        QFile::rename(safety, live);
-    }
+    if (!safety.isEmpty())
+        DbFiles::PutBack(safety, live);
     DbFiles::ReopenProgramDatabase();
 }
 } // namespace
@@ -48,12 +46,7 @@ Tsp_hfsjk_frm::Tsp_hfsjk_frm(QWidget *parent)
 
 bool Tsp_hfsjk_frm::Work()
 {
-    const QString live = AppPath(Db::DatabaseFileName);
-    if (!DbFiles::ReplaceFile(ChosenFile, live))
-        return false;
-    // A backup kept on read-only media must not make a read-only database.
-    QFile::setPermissions(live, QFile::permissions(live) | QFile::ReadOwner | QFile::WriteOwner);
-    return true;
+    return DbFiles::RestoreFile(ChosenFile, AppPath(Db::DatabaseFileName), &SafetyFile);
 }
 
 void N806Click()
@@ -89,19 +82,11 @@ void N806Click()
     CloseAllChildWindows();
     const QString live = AppPath(Db::DatabaseFileName);
     DbFiles::CloseProgramDatabase();
-    const QString safety = DbFiles::SafetyFileName(AppDir(), QDate::currentDate());
-    // A live database is moved aside first (a missing one, as after a
-    // deleted file, needs no safety copy).
-    if (QFileInfo::exists(live) && !QFile::rename(live, safety)) {
-        // Without the safety copy a failed restore could not be undone.
-        DbFiles::ReopenProgramDatabase();
-        Msg::Info(RestoreFailed);
-        return;
-    }
     if (sp_main_frm)
         sp_main_frm->ChosenFile = file;
 
     bool copied = false;
+    QString safety;
     QString result;
     try {
         Tsp_hfsjk_frm dialog(sp_main_frm);
@@ -109,15 +94,25 @@ void N806Click()
         dialog.Label1->setText(QStringLiteral("正在恢复数据库"));
         dialog.exec();
         copied = dialog.Succeeded;
+        safety = dialog.SafetyFile;
         result = dialog.ResultMessage;
     } catch (...) {
         copied = false;
     }
-    if (!copied || !OpenRestored()) {
+    if (!copied) {
+        // Nothing replaced the database; the safety copy is gone again.
+        DbFiles::ReopenProgramDatabase();
+        Msg::Info(RestoreFailed);
+        return;
+    }
+    if (!OpenRestored()) {
         PutBack(live, safety);
         Msg::Info(RestoreFailed);
         return;
     }
-    QFile::remove(safety);
+    if (!safety.isEmpty()) {
+        QFile::remove(safety);
+        DbFiles::SyncFolder(AppDir());
+    }
     Msg::Info(result);
 }

@@ -2,12 +2,14 @@
 // Restore of the database ("恢复数据库").
 #include "shell/sp_bfsjk.h"
 
-// Copies ChosenFile into the place of sp_data.pdb (the live file has been
-// moved aside under its safety name by then).
+// Puts ChosenFile in the place of sp_data.pdb (DbFiles::RestoreFile): the
+// live file is copied to its safety name first, and SafetyFile names it.
 class Tsp_hfsjk_frm : public DatabaseProgressDialog {
     Q_OBJECT
 public:
     explicit Tsp_hfsjk_frm(QWidget *parent = nullptr);
+
+    QString SafetyFile;
 
 protected:
     bool Work() override;
@@ -18,9 +20,11 @@ protected:
 //     that name with ".BAK" when such a file exists;
 //  2. refuses a file that is not a database of this program (or is one of a
 //     newer version) before anything is closed or moved;
-//  3. closes every child window and the connection, moves sp_data.pdb aside
-//     under its safety name, copies the backup into its place and opens it;
+//  3. closes every child window and the connection, copies sp_data.pdb to
+//     its safety name, writes the backup beside it and renames it over it
+//     (the program's folder holds a whole database at every moment) and
+//     opens it;
 //  4. once the restored database is open and of the program's version, the
-//     safety copy is deleted; otherwise the previous database is put back,
+//     safety copy is deleted; otherwise the safety copy is put back,
 //     reopened and "恢复数据库失败!" shown.
 void N806Click();

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/ColumnWidths.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
 #include "reference/NameLookup.h"
@@ -17,7 +18,7 @@ Tsp_jsadd_frm::Tsp_jsadd_frm(Tsp_qxsz_frm *owner) : QDialog(owner), m_owner(owne
     setWindowTitle(QStringLiteral("添加角色"));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(100);
+    LimitToColumn(Edit1, QStringLiteral("sp_jsqxb"), QStringLiteral("jsmc"));
     SpeedButton1 = new QPushButton(QStringLiteral("确定&Y"), this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setDefault(true); // Enter in the box while the suggestions are hidden
@@ -55,7 +56,7 @@ bool Tsp_jsadd_frm::SpeedButton1Click()
     const int found =
         Db::Scalar(QStringLiteral("select count(*) from sp_jsqxb where jsmc=?"), {name}, &ok, &error).toInt();
     if (!ok) {
-        Msg::Info(error);
+        Msg::Failure(error, Msg::SaveFailed);
         return false;
     }
     // "管理员" is built in and never read from the table: a row of that name

@@ -4,7 +4,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QCryptographicHash>
 #include <QLabel>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -16,17 +19,27 @@
 #include "common/sp_public_unit.h"
 #include "platform/db/AppDir.h"
 #include "platform/db/Database.h"
+#include "platform/dialogs/Faults.h"
 #include "platform/dialogs/Messages.h"
 #include "platform/report/TfrReport.h"
+#include "shell/DatabaseFiles.h"
 #include "shell/OperationLog.h"
 #include "shell/Startup.h"
 #include "shell/WindowRegistry.h"
 #include "shell/sp_aab.h"
 #include "shell/sp_userenter.h"
 #include "shell/sp_mainmenu.h"
+#include "shell/sp_zcts.h"
 #include "shell/sp_zjm.h"
 
 Tsp_main_frm *sp_main_frm = nullptr;
+
+QString InstanceServerName(const QString &folder)
+{
+    const QByteArray key = QDir(folder).absolutePath().toUtf8();
+    return QStringLiteral("sp_app-")
+           + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(24));
+}
 
 namespace {
 struct PanelSpec {
@@ -114,16 +127,61 @@ Tsp_main_frm::~Tsp_main_frm()
 
 Tsp_main_frm::StartResult Tsp_main_frm::FormCreate()
 {
-    if (!CheckSingleInstance())
+    if (!CheckSingleInstance()) {
+        Msg::Info(StartupMsg::AlreadyRunning);
+        // The running copy comes to the front once the message is answered.
+        QLocalSocket first;
+        first.connectToServer(InstanceServerName(::AppDir()));
+        if (first.waitForConnected(1000)) {
+            first.write("front\n");
+            first.waitForBytesWritten(1000);
+            first.disconnectFromServer();
+        }
         return StartResult::AnotherCopy;
+    }
+    if (!PrepareDatabaseFile())
+        return StartResult::DatabaseFailed;
     QString error;
     if (!Db::Open(m_databasePath, &error)) {
-        Msg::Info(QStringLiteral("系统启动时异常!"));
+        Msg::Info(Fault::KindOf(error) == Fault::Kind::Locked ? StartupMsg::Locked : StartupMsg::Failed);
         return StartResult::DatabaseFailed;
     }
     m_ownsConnection = true;
     MainShown = QStringLiteral("N");
     return StartResult::Ready;
+}
+
+bool Tsp_main_frm::PrepareDatabaseFile()
+{
+    const QString folder = ::AppDir();
+    if (!QFileInfo::exists(m_databasePath)) {
+        // A restore that died (or a file deleted by hand) may have left a
+        // whole database under another name: offered, newest first.
+        for (const DbFiles::Replacement &r : DbFiles::ReplacementCandidates(folder)) {
+            const QString text = (r.restoredCopy ? StartupMsg::OfferRestoredCopy : StartupMsg::OfferSafetyCopy)
+                                     .arg(QFileInfo(r.path).fileName(), r.modified.toString(DateFormats::DateTime));
+            if (Msg::Ask(text)) {
+                DbFiles::PutBack(r.path, m_databasePath);
+                break;
+            }
+        }
+    }
+    DbFiles::RemoveLeftovers(folder);
+    switch (DbFiles::ProbeDatabaseFile(m_databasePath)) {
+    case DbFiles::FileState::Usable:
+        return true;
+    case DbFiles::FileState::ReadOnly:
+        Msg::Info(StartupMsg::ReadOnly);
+        return false;
+    case DbFiles::FileState::Locked:
+        Msg::Info(StartupMsg::Locked);
+        return false;
+    case DbFiles::FileState::Missing:
+    case DbFiles::FileState::Unusable:
+        break;
+    }
+    Msg::Info(StartupMsg::Failed);
+    return false;
 }
 
 bool Tsp_main_frm::CheckSingleInstance()
@@ -135,6 +193,7 @@ bool Tsp_main_frm::CheckSingleInstance()
     lock->setStaleLockTime(0);
     if (lock->tryLock(0)) {
         m_instanceLock = std::move(lock);
+        ListenForOtherCopies();
         return true;
     }
     // Only a lock held by a running copy keeps this one out; a folder where
@@ -142,8 +201,61 @@ bool Tsp_main_frm::CheckSingleInstance()
     return lock->error() != QLockFile::LockFailedError;
 }
 
+void Tsp_main_frm::ListenForOtherCopies()
+{
+    if (m_instanceServer)
+        return;
+    const QString name = InstanceServerName(::AppDir());
+    auto *server = new QLocalServer(this);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    // Holding the lock, this is the only copy: a socket still there was left
+    // by one that died.
+    if (!server->listen(name)) {
+        QLocalServer::removeServer(name);
+        if (!server->listen(name)) {
+            delete server;
+            return;
+        }
+    }
+    connect(server, &QLocalServer::newConnection, this, [this, server] {
+        while (QLocalSocket *other = server->nextPendingConnection()) {
+            connect(other, &QLocalSocket::disconnected, other, &QObject::deleteLater);
+            connect(other, &QLocalSocket::readyRead, this, [this, other] {
+                if (other->readAll().contains("front"))
+                    BringToFront();
+            });
+            if (other->bytesAvailable() > 0 && other->readAll().contains("front"))
+                BringToFront();
+        }
+    });
+    m_instanceServer = server;
+}
+
+void Tsp_main_frm::BringToFront()
+{
+    QWidget *window = nullptr;
+    if (isVisible())
+        window = this;
+    else if (sp_userenter_frm && sp_userenter_frm->isVisible())
+        window = sp_userenter_frm;
+    else if (sp_zcts_frm && sp_zcts_frm->isVisible())
+        window = sp_zcts_frm;
+    if (window) {
+        if (window->isMinimized())
+            window->showNormal();
+        window->raise();
+        window->activateWindow();
+    }
+    Q_EMIT broughtToFront();
+}
+
 void Tsp_main_frm::ReleaseInstanceLock()
 {
+    if (m_instanceServer) {
+        m_instanceServer->close();
+        delete m_instanceServer;
+        m_instanceServer = nullptr;
+    }
     if (m_instanceLock) {
         m_instanceLock->unlock();
         m_instanceLock.reset();

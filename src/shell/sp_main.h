@@ -3,6 +3,7 @@
 #include <memory>
 
 class QLabel;
+class QLocalServer;
 class QLockFile;
 class QMdiArea;
 class QMenuBar;
@@ -17,6 +18,25 @@ inline const QString ProgramVersionText = QStringLiteral("V2.07.08");
 // The lock file in the program's folder that keeps a second copy out.
 inline const QString InstanceLockFileName = QStringLiteral("sp_app.lock");
 
+// Start-up messages about the database file and a second copy.
+namespace StartupMsg {
+inline const QString Failed = QStringLiteral("系统启动时异常!");
+inline const QString AlreadyRunning = QStringLiteral("本系统已经在运行!");
+inline const QString ReadOnly =
+    QStringLiteral("数据库文件sp_data.pdb是只读的(或它所在的文件夹不能写入),本系统不能使用它!");
+inline const QString Locked =
+    QStringLiteral("数据库文件sp_data.pdb正被其他程序锁定,请关闭那个程序后再启动本系统!");
+// %1 the file's name, %2 the time it was last written.
+inline const QString OfferRestoredCopy =
+    QStringLiteral("数据库文件sp_data.pdb不存在,找到恢复数据库时留下的完整副本%1(%2),要把它放回原处使用吗?");
+inline const QString OfferSafetyCopy =
+    QStringLiteral("数据库文件sp_data.pdb不存在,找到恢复数据库前留下的安全副本%1(%2),要把它放回原处使用吗?");
+} // namespace StartupMsg
+
+// The name of the local socket on which the copy of the program running
+// from `folder` listens for a second copy.
+QString InstanceServerName(const QString &folder);
+
 // The main window: a multiple-document frame that owns the program's database
 // connection, with the main menu, the status bar (company, host, operator,
 // clock), the one-second clock and the thirty-second connection watchdog.
@@ -29,13 +49,21 @@ public:
 
     enum class StartResult { Ready, AnotherCopy, DatabaseFailed };
     // The start of the program: the single-instance guard, then the database
-    // beside the program. A second copy ends silently; a database that cannot
-    // be opened gives "系统启动时异常!".
+    // beside the program. A second copy says "本系统已经在运行!" and asks the
+    // first to come to the front. A missing database with a safety copy or a
+    // complete restored copy beside it offers to put that back; leftovers of
+    // the program's temporary files are removed; a read-only or locked file
+    // is named as such; any other database that cannot be opened gives
+    // "系统启动时异常!".
     StartResult FormCreate();
     // True when no other copy runs in this program folder; from then on this
-    // window holds the lock until it is freed or ReleaseInstanceLock.
+    // window holds the lock (and listens for later copies) until it is freed
+    // or ReleaseInstanceLock.
     bool CheckSingleInstance();
     void ReleaseInstanceLock();
+    // A second copy's request: the window the user works in (the main
+    // window, else the login or the introduction) comes to the front.
+    void BringToFront();
 
     // Opens the database file again (the reconnect prompt); on success the
     // watchdog runs again.
@@ -69,6 +97,10 @@ public:
     QTimer *Timer1 = nullptr; // clock, 1 s
     QTimer *Timer2 = nullptr; // connection watchdog, 30 s
 
+Q_SIGNALS:
+    // Another copy of the program asked this one to come to the front.
+    void broughtToFront();
+
 public Q_SLOTS:
     void Timer1Timer();
     void Timer2Timer();
@@ -83,6 +115,11 @@ protected:
 
 private:
     void FormActivate();
+    // The database file before it is opened: put back, cleaned up and
+    // probed; false (after its message) when the program cannot use it.
+    bool PrepareDatabaseFile();
+    void ListenForOtherCopies();
+    QLocalServer *m_instanceServer = nullptr;
     QLabel *m_panels[4] = {};
     QString m_databasePath;
     bool m_ownsConnection = false;

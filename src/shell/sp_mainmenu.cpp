@@ -444,9 +444,19 @@ bool MenuEntryAvailable(const QString &handlerName)
     return Handlers().contains(handlerName);
 }
 
+bool MenuEntryAllowed(const QString &handlerName)
+{
+    const MainMenuEntry *entry = FindMainMenuEntry(handlerName);
+    return !entry || entry->permissionCode.isEmpty() || RightsAllow(entry->permissionCode);
+}
+
 void DispatchMenuEntry(const QString &handlerName)
 {
     EnsureBuiltIns();
+    // Whichever way an entry is reached (menu, tile, a direct call), an
+    // operator without its right gets nothing: the same test that greys it.
+    if (!MenuEntryAllowed(handlerName))
+        return;
     // A copy: the handler may register or take back entries while it runs.
     const std::function<void()> handler = Handlers().value(handlerName);
     if (!handler)

@@ -59,8 +59,15 @@ void RegisterMenuHandler(const QString &handlerName, std::function<void()> handl
 // True when something is registered for the entry.
 bool MenuEntryAvailable(const QString &handlerName);
 
-// Runs the entry (N<N>Click); the menu and the tiles call this. Failures are
-// swallowed without a message; an entry with nothing registered does nothing.
+// True when CurrentOperator may use the entry: it carries no permission code,
+// or RightsAllow allows its code (the administrator every one). Gating greys
+// an entry by this test and the dispatch refuses by it.
+bool MenuEntryAllowed(const QString &handlerName);
+
+// Runs the entry (N<N>Click); the menu and the tiles call this. An entry the
+// operator may not use (MenuEntryAllowed) does nothing, however it is
+// reached. Failures are swallowed without a message; an entry with nothing
+// registered does nothing.
 void DispatchMenuEntry(const QString &handlerName);
 
 // Builds `MainMenu1` on the main window (its menu bar) and returns it. When no

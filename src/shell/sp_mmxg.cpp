@@ -11,6 +11,7 @@
 #include "common/Password.h"
 #include "common/sp_public_unit.h"
 #include "platform/db/Database.h"
+#include "platform/dialogs/Faults.h"
 #include "platform/dialogs/Messages.h"
 
 namespace {
@@ -61,11 +62,11 @@ bool StoredPassword(const QString &code, QString *stored, QString *error)
 bool WritePassword(const QString &code, const QString &password)
 {
     const QString hash = HashPassword(password);
-    QString error = QStringLiteral("cannot hash the password");
+    QString error = Fault::Technical(QStringLiteral("cannot hash the password"));
     if ((password.isEmpty() || !hash.isEmpty())
         && Db::Change(QStringLiteral("update sp_czyb set czymm=? where czybh=?"), {hash, code}, &error) >= 0)
         return true;
-    Msg::Info(error);
+    Msg::Failure(error, Msg::SaveFailed);
     return false;
 }
 
@@ -112,7 +113,7 @@ bool Tsp_mmxg_frm::SpeedButton1Click()
     QString error;
     if (!StoredPassword(CurrentOperator.OperatorCode, &stored, &error)) {
         if (!error.isEmpty()) {
-            Msg::Info(error);
+            Msg::Failure(error, Msg::ReadFailed);
             return false;
         }
         close(); // the operator is gone
@@ -170,7 +171,7 @@ bool Tsp_mmxg03_frm::SpeedButton1Click()
     QString error;
     if (!StoredPassword(code, &stored, &error)) {
         if (!error.isEmpty()) {
-            Msg::Info(error);
+            Msg::Failure(error, Msg::ReadFailed);
             return false;
         }
         close();

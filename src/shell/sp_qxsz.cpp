@@ -58,7 +58,7 @@ TriStateTree *Tree(QWidget *parent, const QString &name)
     tree->setObjectName(name);
     QString error;
     if (!BuildPermissionTree(tree, &error))
-        Msg::Info(error);
+        Msg::Failure(error, Msg::ReadFailed);
     return tree;
 }
 
@@ -270,7 +270,7 @@ void Tsp_qxsz_frm::LoadLists()
             AddListItem(TreeView1, QLatin1Char('[') + code + QLatin1Char(']') + name, code);
         }
     } else {
-        Msg::Info(error);
+        Msg::Failure(error, Msg::ReadFailed);
     }
     TreeView3->clear();
     TreeView5->clear();
@@ -283,7 +283,7 @@ void Tsp_qxsz_frm::LoadLists()
             AddListItem(TreeView5, name, name);
         }
     } else {
-        Msg::Info(error);
+        Msg::Failure(error, Msg::ReadFailed);
     }
 }
 
@@ -372,7 +372,7 @@ void Tsp_qxsz_frm::LoadOperatorRights(TriStateTree *tree, const QString &code)
     const QVariant rights =
         Db::Scalar(QStringLiteral("select czyqx from sp_czyb where czybh=? limit 1"), {code}, &ok, &error);
     if (!ok) {
-        Msg::Info(error);
+        Msg::Failure(error, Msg::ReadFailed);
         return;
     }
     LoadRightsString(tree, rights.toString());
@@ -389,7 +389,7 @@ void Tsp_qxsz_frm::LoadRoleRights(TriStateTree *tree, const QString &role)
     const QVariant rights =
         Db::Scalar(QStringLiteral("select jsqx from sp_jsqxb where jsmc=? limit 1"), {role}, &ok, &error);
     if (!ok) {
-        Msg::Info(error);
+        Msg::Failure(error, Msg::ReadFailed);
         return;
     }
     LoadRightsString(tree, rights.toString());
@@ -404,7 +404,7 @@ bool Tsp_qxsz_frm::AddOperator(const QString &code, const QString &name, const Q
     QString error;
     if (!ADOQuery1->post(&error)) {
         ADOQuery1->cancel();
-        Msg::Info(error);
+        Msg::Failure(error, Msg::SaveFailed);
         return false;
     }
     TreeView1->setCurrentItem(AddListItem(TreeView1, QLatin1Char('[') + code + QLatin1Char(']') + name, code));
@@ -419,7 +419,7 @@ bool Tsp_qxsz_frm::AddRole(const QString &name)
     QString error;
     if (!ADOQuery2->post(&error)) {
         ADOQuery2->cancel();
-        Msg::Info(error);
+        Msg::Failure(error, Msg::SaveFailed);
         return false;
     }
     TreeView3->setCurrentItem(AddListItem(TreeView3, name, name));
@@ -513,7 +513,7 @@ void Tsp_qxsz_frm::SpeedButton3Click()
         return;
     QString error;
     if (Db::Change(QStringLiteral("delete from sp_czyb where czybh=?"), {code}, &error) < 0) {
-        Msg::Info(error);
+        Msg::Failure(error, Msg::DeleteFailed);
         return;
     }
     delete item;
@@ -529,7 +529,7 @@ void Tsp_qxsz_frm::SpeedButton4Click()
     if (Db::Change(QStringLiteral("update sp_czyb set czyqx=? where czybh=?"),
                    {RightsStringOf(TreeView2), SelectedOperator()}, &error)
         < 0) {
-        Msg::Info(error);
+        Msg::Failure(error, Msg::SaveFailed);
         return;
     }
     SetOperatorEditing(false);
@@ -637,7 +637,7 @@ void Tsp_qxsz_frm::SpeedButton33Click()
         return;
     QString error;
     if (Db::Change(QStringLiteral("delete from sp_jsqxb where jsmc=?"), {role}, &error) < 0) {
-        Msg::Info(error);
+        Msg::Failure(error, Msg::DeleteFailed);
         return;
     }
     for (int i = 0; i < TreeView3->topLevelItemCount(); ++i) {
@@ -660,7 +660,7 @@ void Tsp_qxsz_frm::SpeedButton34Click()
     if (Db::Change(QStringLiteral("update sp_jsqxb set jsqx=? where jsmc=?"), {RightsStringOf(TreeView6), role},
                    &error)
         < 0) {
-        Msg::Info(error);
+        Msg::Failure(error, Msg::SaveFailed);
         return;
     }
     // The operator page shows the same role: it follows.

@@ -64,7 +64,7 @@ void Tsp_ryselect02_frm::ChooseOperator()
     const QVariant found =
         Db::Scalar(QStringLiteral("select count(*) from sp_czyb where czybh=?"), {code}, &ok, &error);
     if (!ok) {
-        Msg::Info(error);
+        Msg::Failure(error, Msg::ReadFailed);
         return;
     }
     if (found.toInt() > 0) {

@@ -241,7 +241,7 @@ void Tsp_sjqk_frm::FormCreate()
     QString error;
     QSqlQuery q = Db::Exec(QStringLiteral("select qkmc, bm, pxbh from sp_sjqkb order by px"), {}, &ok, &error);
     if (!ok) {
-        Msg::Info(error);
+        Msg::Failure(error, Msg::ReadFailed);
         return;
     }
     QVector<TreeCatalogueRow> rows;

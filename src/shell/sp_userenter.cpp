@@ -19,6 +19,7 @@
 #include "platform/db/AppDir.h"
 #include "platform/db/Database.h"
 #include "platform/db/Migrations.h"
+#include "platform/dialogs/Faults.h"
 #include "platform/dialogs/Messages.h"
 #include "shell/HostInfo.h"
 #include "shell/OperationLog.h"
@@ -206,7 +207,7 @@ bool Tsp_userenter_frm::CheckVersion()
     case Db::VersionCheck::Failed:
         break;
     }
-    Msg::Info(QStringLiteral("检查数据库版本时出现错误!") + QLatin1Char('\n') + error);
+    Msg::Failure(error, QStringLiteral("检查数据库版本时出现错误!"));
     return false;
 }
 
@@ -223,7 +224,7 @@ bool Tsp_userenter_frm::LoadCompanies()
     if (ok)
         q = Db::Exec(QStringLiteral("select gsmc,lxdh from sp_gsxxb order by gsmc"), {}, &ok, &error);
     if (!ok) {
-        Msg::Info(error);
+        Msg::Failure(error, Msg::ReadFailed);
         return false;
     }
     while (q.next())
@@ -245,7 +246,7 @@ bool Tsp_userenter_frm::LoadOperators()
              && ADOQuery1->open(&error);
     }
     if (!ok) {
-        Msg::Info(error);
+        Msg::Failure(error, Msg::ReadFailed);
         return false;
     }
     for (int row = 0; row < ADOQuery1->recordCount(); ++row)
@@ -353,7 +354,7 @@ bool Tsp_userenter_frm::SpeedButton1Click()
         Db::Scalar(QStringLiteral("select czyqx from sp_czyb where czybh=? limit 1"), {code}, &ok, &error)
             .toString();
     if (!ok) {
-        Msg::Info(error);
+        Msg::Failure(error, Msg::ReadFailed);
         return false;
     }
     CurrentOperator = Tsp_user{code, name, rights};
@@ -379,7 +380,8 @@ bool Tsp_userenter_frm::SpeedButton1Click()
     QFile last(AppPath(LastOperatorFile));
     if (!last.open(QIODevice::WriteOnly | QIODevice::Truncate)
         || last.write(operatorText.toUtf8() + "\r\n") < 0) {
-        Msg::Info(last.errorString());
+        Msg::Failure(Fault::Technical(last.errorString(), last.fileName()),
+                     QStringLiteral("写入文件user.txt时出现错误!"));
         return false;
     }
     last.close();

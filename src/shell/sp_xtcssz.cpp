@@ -94,7 +94,7 @@ void Tsp_xtcssz_frm::FormShow()
         QString value;
         QString error;
         if (!ReadSetting(Settings[i], &value, &error)) {
-            Msg::Info(error);
+            Msg::Failure(error, Msg::ReadFailed);
             return;
         }
         if (i < 3)

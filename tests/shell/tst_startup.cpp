@@ -4,7 +4,11 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QLockFile>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QStatusBar>
 
 #include "ShellTestHelpers.h"
@@ -18,6 +22,9 @@
 #include "shell/sp_startup.h"
 #include "shell/sp_userenter.h"
 #include "shell/sp_zcts.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
 
 // The whole program, run through RunProgram with its message loop; each test
 // drives the windows from a timer inside that loop.
@@ -62,12 +69,16 @@ private Q_SLOTS:
         SetAppDir(QString());
     }
 
-    void secondCopyEndsSilently()
+    // A second copy says that the program is running, asks the first copy
+    // to come to the front and ends without touching anything.
+    void secondCopySaysSoAndCallsTheFirstToTheFront()
     {
         TestAppDir app(false);
         QVERIFY2(app.ok(), qPrintable(app.error()));
         QLockFile first(app.file(InstanceLockFileName));
         QVERIFY(first.tryLock(0));
+        QLocalServer firstCopy; // where the running copy listens
+        QVERIFY(firstCopy.listen(InstanceServerName(app.path())));
         MessageRecorder rec;
         bool introShown = false;
         WhenIntroductionShows driver([&] {
@@ -75,14 +86,106 @@ private Q_SLOTS:
             EndProgram();
         });
         QCOMPARE(RunProgram(*qApp), 0);
-        QCOMPARE(rec.count(), 0);
+        QCOMPARE(rec.texts(), QStringList{StartupMsg::AlreadyRunning});
         QVERIFY(!introShown);
         QVERIFY(!sp_zcts_frm);
         QVERIFY(!Db::IsOpen());
+        QVERIFY(firstCopy.waitForNewConnection(1000));
+        QLocalSocket *asked = firstCopy.nextPendingConnection();
+        QVERIFY(asked);
+        QTRY_VERIFY(asked->bytesAvailable() > 0 || asked->waitForReadyRead(50));
+        QVERIFY(asked->readAll().contains("front"));
         // The first copy keeps its lock.
         QVERIFY(first.isLocked());
         QLockFile other(app.file(InstanceLockFileName));
         QVERIFY(!other.tryLock(0));
+    }
+
+    void firstCopyComesToTheFrontWhenAsked()
+    {
+        TestAppDir app(false);
+        QVERIFY2(app.ok(), qPrintable(app.error()));
+        auto *first = new Tsp_main_frm;
+        QCOMPARE(first->FormCreate(), Tsp_main_frm::StartResult::Ready);
+        QSignalSpy front(first, &Tsp_main_frm::broughtToFront);
+        {
+            MessageRecorder rec;
+            Tsp_main_frm second;
+            QCOMPARE(second.FormCreate(), Tsp_main_frm::StartResult::AnotherCopy);
+            QCOMPARE(rec.texts(), QStringList{StartupMsg::AlreadyRunning});
+        }
+        QTRY_COMPARE(front.count(), 1);
+        QVERIFY(Db::IsOpen()); // the first copy's connection is untouched
+        delete first;
+        // Its successor (a re-login) listens in its place.
+        Tsp_main_frm next;
+        QCOMPARE(next.FormCreate(), Tsp_main_frm::StartResult::Ready);
+    }
+
+    // A database another program holds locked is named as such.
+    void lockedDatabaseIsNamedAtStart()
+    {
+        TestAppDir app(false);
+        QVERIFY2(app.ok(), qPrintable(app.error()));
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(app.dbPath()).constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
+        MessageRecorder rec;
+        QCOMPARE(RunProgram(*qApp), 1);
+        QCOMPARE(rec.texts(), QStringList{StartupMsg::Locked});
+        sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        // Once free, the same file opens.
+        rec.clear();
+        WhenIntroductionShows driver([] { sp_zcts_frm->close(); });
+        QCOMPARE(RunProgram(*qApp), 0);
+        QCOMPARE(rec.count(), 0);
+    }
+
+    // A database the program cannot write (the file, or the folder where its
+    // journal goes) is announced at start by the program itself, run as a
+    // user without the right to write.
+    void readOnlyDatabaseIsNamedAtStart_data()
+    {
+        QTest::addColumn<bool>("folderReadOnly");
+        QTest::newRow("read-only file") << false;
+        QTest::newRow("read-only folder") << true;
+    }
+    void readOnlyDatabaseIsNamedAtStart()
+    {
+        QFETCH(bool, folderReadOnly);
+        const QString built = QFileInfo(QString::fromLocal8Bit(qgetenv("SP_FRESH_DB"))).absolutePath();
+        const QString program = QDir(built).filePath(QStringLiteral("sp_app"));
+        QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program));
+        QTemporaryDir dir;
+        const QString copy = dir.filePath(QStringLiteral("sp_app"));
+        const QString db = dir.filePath(QStringLiteral("sp_data.pdb"));
+        QVERIFY(QFile::copy(program, copy));
+        QVERIFY(QFile::copy(BuiltDatabasePath(), db));
+        // Run as root, the program is started as "nobody", for whom a file
+        // of root's without write rights for others is read-only.
+        const bool root = ::geteuid() == 0;
+        const auto mode = [](int octal) {
+            const int owner = (octal >> 6) & 7, group = (octal >> 3) & 7, other = octal & 7;
+            return QFileDevice::Permissions(QFileDevice::Permission((owner << 12) | (owner << 8) | (group << 4) | other));
+        };
+        QVERIFY(QFile::setPermissions(copy, mode(0755)));
+        QVERIFY(QFile::setPermissions(db, mode(folderReadOnly ? (root ? 0666 : 0644) : (root ? 0644 : 0444))));
+        QVERIFY(QFile::setPermissions(dir.path(), mode(folderReadOnly ? 0555 : (root ? 0777 : 0755))));
+        QProcess run;
+        run.setProgram(copy);
+        if (root)
+            run.setChildProcessModifier([] {
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    ::_exit(99);
+            });
+        run.start();
+        QVERIFY(run.waitForFinished(60000));
+        QFile::setPermissions(dir.path(), mode(0700));
+        const QString errors = QString::fromUtf8(run.readAllStandardError());
+        QCOMPARE(run.exitCode(), 1);
+        QVERIFY2(errors.contains(StartupMsg::ReadOnly), qPrintable(errors));
+        QVERIFY(!errors.contains(StartupMsg::Failed));
     }
 
     void lockOfACopyThatDiedIsTakenOver()

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "platform/dialogs/Faults.h"
+
 namespace {
 QString &overrideDir()
 {
@@ -23,6 +25,8 @@ QString AppDir()
 void SetAppDir(const QString &dir)
 {
     overrideDir() = dir;
+    // The fault log lives in the program's folder.
+    Fault::SetLogFolder(dir);
 }
 
 QString AppPath(const QString &relative)

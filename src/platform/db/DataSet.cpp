@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include "platform/db/Database.h"
+#include "platform/dialogs/Faults.h"
 
 namespace {
 DataSet::FieldKind kindFromDeclared(const char *decl, QMetaType::Type qtType)
@@ -420,7 +421,7 @@ QStringList DataSet::tableColumns(QString *error) const
     QSqlQuery q(Db::Connection());
     if (!q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(QString(m_table).replace('"', "\"\"")))) {
         if (error)
-            *error = q.lastError().text();
+            *error = Db::ErrorText(q);
         return cols;
     }
     while (q.next())
@@ -431,13 +432,13 @@ QStringList DataSet::tableColumns(QString *error) const
 bool DataSet::writeRow(int row, bool insert, QString *error)
 {
     if (m_table.isEmpty()) {
-        fail(error, QStringLiteral("no update table"));
+        fail(error, Fault::Technical(QStringLiteral("no update table"), m_table));
         return false;
     }
     QString err;
     const QStringList cols = tableColumns(&err);
     if (cols.isEmpty()) {
-        fail(error, err.isEmpty() ? QStringLiteral("table %1 not found").arg(m_table) : err);
+        fail(error, err.isEmpty() ? Fault::Technical(QStringLiteral("table %1 not found").arg(m_table)) : err);
         return false;
     }
     QStringList names;
@@ -465,7 +466,7 @@ bool DataSet::writeRow(int row, bool insert, QString *error)
                                     .arg(m_table, names.join(','), marks.join(','));
     } else {
         if (m_keys.isEmpty()) {
-            fail(error, QStringLiteral("no update key"));
+            fail(error, Fault::Technical(QStringLiteral("no update key"), m_table));
             return false;
         }
         QStringList sets, where;
@@ -487,7 +488,7 @@ bool DataSet::writeRow(int row, bool insert, QString *error)
         ok = q.exec();
     }
     if (!ok) {
-        fail(error, q.lastError().text());
+        fail(error, Db::ErrorText(q));
         return false;
     }
     if (insert && !m_autoKey.isEmpty()) {
@@ -501,7 +502,7 @@ bool DataSet::writeRow(int row, bool insert, QString *error)
 bool DataSet::deleteStoredRow(const QVector<QVariant> &original, QString *error)
 {
     if (m_table.isEmpty() || m_keys.isEmpty()) {
-        fail(error, QStringLiteral("no update table or key"));
+        fail(error, Fault::Technical(QStringLiteral("no update table or key"), m_table));
         return false;
     }
     QStringList where;
@@ -594,7 +595,7 @@ bool DataSet::remove(QString *error)
     if (m_state == State::Edit)
         cancel();
     if (m_current < 0 || m_current >= m_rows.size()) {
-        fail(error, QStringLiteral("no current row"));
+        fail(error, Fault::Technical(QStringLiteral("no current row"), m_table));
         return false;
     }
     const int row = m_current;
@@ -687,7 +688,7 @@ bool DataSet::setSort(const QString &order)
         for (const QString &part : trimmed.split(',', Qt::SkipEmptyParts)) {
             const QString name = part.trimmed().section(' ', 0, 0);
             if (fieldIndex(name) < 0) {
-                m_lastError = QStringLiteral("unknown sort field %1").arg(name);
+                m_lastError = Fault::Technical(QStringLiteral("unknown sort field %1").arg(name));
                 return false;
             }
         }

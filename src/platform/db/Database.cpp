@@ -9,6 +9,8 @@
 
 #include <sqlite3.h>
 
+#include "platform/dialogs/Faults.h"
+
 namespace Db {
 namespace {
 const QString ConnectionName = QStringLiteral("sp_main");
@@ -16,10 +18,9 @@ QString g_path;
 int g_depth = 0;       // nesting depth of TransactionGuard
 bool g_failed = false; // an inner guard rolled back: the outer one must not commit
 
-QString errorText(const QSqlError &e)
+QString errorText(const QSqlError &e, const QString &context = QString())
 {
-    QString t = e.text().trimmed();
-    return t.isEmpty() ? QStringLiteral("unknown database error") : t;
+    return ErrorText(e, context);
 }
 
 // ---- functions SQLite lacks: the date parts, len() and now(). (left and right
@@ -78,6 +79,26 @@ void fnNow(sqlite3_context *ctx, int, sqlite3_value **)
 }
 } // namespace
 
+QString ErrorText(const QSqlError &e, const QString &context)
+{
+    QString t = e.text().trimmed();
+    if (t.isEmpty())
+        t = QStringLiteral("unknown database error");
+    bool numeric = false;
+    const int code = e.nativeErrorCode().toInt(&numeric) & 0xff;
+    Fault::Kind kind = Fault::Kind::Other;
+    if (numeric && (code == SQLITE_BUSY || code == SQLITE_LOCKED))
+        kind = Fault::Kind::Locked;
+    else if (numeric && code == SQLITE_READONLY)
+        kind = Fault::Kind::ReadOnly;
+    return Fault::Technical(t, context, kind);
+}
+
+QString ErrorText(const QSqlQuery &query)
+{
+    return ErrorText(query.lastError(), query.lastQuery());
+}
+
 bool RegisterFunctions(QSqlDatabase &db)
 {
     const QVariant h = db.driver()->handle();
@@ -101,7 +122,7 @@ bool Open(const QString &path, QString *error)
     Close();
     if (!QFileInfo(path).isFile()) {
         if (error)
-            *error = QStringLiteral("database file not found: %1").arg(path);
+            *error = Fault::Technical(QStringLiteral("database file not found: %1").arg(path));
         return false;
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ConnectionName);
@@ -109,7 +130,7 @@ bool Open(const QString &path, QString *error)
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open()) {
         if (error)
-            *error = errorText(db.lastError());
+            *error = errorText(db.lastError(), path);
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(ConnectionName);
         return false;
@@ -120,7 +141,8 @@ bool Open(const QString &path, QString *error)
     ok = ok && q.exec(QStringLiteral("select count(*) from sqlite_master"));
     if (!ok || !RegisterFunctions(db)) {
         if (error)
-            *error = ok ? QStringLiteral("cannot register SQL functions") : errorText(q.lastError());
+            *error = ok ? Fault::Technical(QStringLiteral("cannot register SQL functions"), path)
+                        : errorText(q.lastError(), path);
         q = QSqlQuery();
         db.close();
         db = QSqlDatabase();
@@ -175,8 +197,12 @@ QSqlQuery Exec(const QString &sql, const QVariantList &params, bool *ok, QString
     }
     if (ok)
         *ok = good;
-    if (!good && error)
-        *error = errorText(q.lastError());
+    if (!good) {
+        // Every failed statement leaves its trace in the fault log.
+        const QString text = errorText(q.lastError(), sql);
+        if (error)
+            *error = text;
+    }
     return q;
 }
 
@@ -243,13 +269,14 @@ bool TransactionGuard::commit(QString *error)
     if (g_failed) {
         Connection().rollback();
         if (error)
-            *error = QStringLiteral("an inner step failed; nothing was written");
+            *error = Fault::Technical(QStringLiteral("an inner step failed; nothing was written"));
         return false;
     }
     QSqlDatabase db = Connection();
     if (!db.commit()) {
+        const QString text = errorText(db.lastError(), QStringLiteral("commit"));
         if (error)
-            *error = errorText(db.lastError());
+            *error = text;
         db.rollback();
         return false;
     }

@@ -32,6 +32,14 @@ QVariant Scalar(const QString &sql, const QVariantList &params = {}, bool *ok = 
 // Number of rows a change statement touched, or -1 when it failed.
 int Change(const QString &sql, const QVariantList &params = {}, QString *error = nullptr);
 
+// The technical text of a failed statement or connection: remembered and
+// written to the fault log with `context` (the statement), so that the
+// message helper never shows it (platform/dialogs/Faults.h). A locked or
+// read-only database is recognised by the driver's error code. Every error
+// text this layer hands out has passed through here.
+QString ErrorText(const QSqlError &error, const QString &context = QString());
+QString ErrorText(const QSqlQuery &query);
+
 // Every table name of the open database.
 QStringList TableNames();
 

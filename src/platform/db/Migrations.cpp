@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "platform/db/Database.h"
+#include "platform/dialogs/Faults.h"
 
 namespace Db {
 
@@ -39,7 +40,7 @@ VersionCheck CheckAndUpgrade(const QString &productCode, const QString &programV
     QSqlQuery q = Exec(QStringLiteral("select xtmc, xtbb from sp_xtbb"), {}, &ok, &err);
     if (!ok || !q.next()) {
         if (error)
-            *error = ok ? QStringLiteral("sp_xtbb has no row") : err;
+            *error = ok ? Fault::Technical(QStringLiteral("sp_xtbb has no row")) : err;
         return VersionCheck::Failed;
     }
     const QString product = q.value(0).toString().trimmed();

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <cstdio>
 
+#include "platform/dialogs/Faults.h"
+
 namespace Msg {
 namespace {
 Responder &responder()
@@ -19,8 +21,25 @@ bool headless()
     return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
 }
 
-bool show(const Shown &m)
+// `message` with the line that names the database file's trouble, when the
+// technical text `error` tells one.
+QString WithHint(const QString &message, const QString &error)
 {
+    switch (Fault::KindOf(error)) {
+    case Fault::Kind::Locked:
+        return message + QLatin1Char('\n') + LockedHint;
+    case Fault::Kind::ReadOnly:
+        return message + QLatin1Char('\n') + ReadOnlyHint;
+    case Fault::Kind::Other:
+        break;
+    }
+    return message;
+}
+
+bool show(Shown m)
+{
+    if (Fault::IsTechnical(m.text))
+        m.text = WithHint(PlainFailure, m.text);
     if (responder())
         return responder()(m);
     if (!qApp || headless()) {
@@ -50,6 +69,20 @@ void Info(const QString &text, const QString &caption)
 bool Ask(const QString &text, const QString &caption)
 {
     return show(Shown{true, caption, text});
+}
+
+QString FailureText(const QString &error, const QString &message)
+{
+    if (error.trimmed().isEmpty())
+        return message;
+    if (Fault::IsTechnical(error))
+        return WithHint(message, error);
+    return error;
+}
+
+void Failure(const QString &error, const QString &message, const QString &caption)
+{
+    show(Shown{false, caption, FailureText(error, message)});
 }
 
 void SetResponder(Responder r)

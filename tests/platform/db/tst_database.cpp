@@ -5,10 +5,70 @@
 #include "DbFixture.h"
 #include "platform/db/Database.h"
 #include "platform/db/Migrations.h"
+#include "platform/dialogs/Faults.h"
+#include "platform/dialogs/Messages.h"
+#include "TestSupport.h"
+
+#include <sqlite3.h>
 
 class TestDatabase : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Every error text the data layer hands out is a technical one: written
+    // to the fault log with its statement, never shown to the user, and a
+    // locked or read-only database is told apart by the driver's code.
+    void failedStatementsAreLoggedAndNeverShown_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("driverWords");
+        QTest::newRow("missing table") << "select * from sp_xtbb" << "no such table";
+        QTest::newRow("syntax") << "selec 1" << "syntax error";
+        QTest::newRow("too complex pattern") << "select 'a' like ?" << "pattern too complex";
+    }
+    void failedStatementsAreLoggedAndNeverShown()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, driverWords);
+        ScratchDb db;
+        QVERIFY2(db.opened, qPrintable(db.error));
+        Fault::SetLogFolder(db.dir.path());
+        bool ok = true;
+        QString error;
+        Db::Exec(sql, {QString(60000, QLatin1Char('%'))}, &ok, &error);
+        QVERIFY(!ok);
+        QVERIFY2(error.contains(driverWords), qPrintable(error));
+        QVERIFY(Fault::IsTechnical(error));
+        QFile log(Fault::LogFilePath());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString logged = QString::fromUtf8(log.readAll());
+        QVERIFY(logged.contains(driverWords));
+        QVERIFY(logged.contains(sql));
+        MessageRecorder rec;
+        Msg::Failure(error, QStringLiteral("查询数据时出现错误!"));
+        QCOMPARE(rec.texts(), QStringList{QStringLiteral("查询数据时出现错误!")});
+        Fault::SetLogFolder(QString());
+    }
+
+    void lockedDatabaseIsToldApart()
+    {
+        ScratchDb db;
+        QVERIFY2(db.opened, qPrintable(db.error));
+        QVERIFY(db.exec(QStringLiteral("create table t(a)")));
+        // Another program holds the file locked for writing.
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(db.path).constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
+        Db::Exec(QStringLiteral("PRAGMA busy_timeout=100"));
+        QString error;
+        QCOMPARE(Db::Change(QStringLiteral("insert into t values (1)"), {}, &error), -1);
+        sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        QCOMPARE(Fault::KindOf(error), Fault::Kind::Locked);
+        MessageRecorder rec;
+        Msg::Failure(error, QStringLiteral("保存数据时出现错误!"));
+        QCOMPARE(rec.last(), QStringLiteral("保存数据时出现错误!\n") + Msg::LockedHint);
+    }
+
     void missingFileIsNotCreated()
     {
         QTemporaryDir dir;

@@ -1,0 +1,259 @@
+// A restore killed at any moment never leaves the program without a
+// database: the next start opens the old or the restored one. The start-up
+// puts back a database that is missing when a safety copy or a complete
+// restored copy is there, and removes the leftovers of killed runs.
+#include <QtTest>
+
+#include <QDir>
+
+#include "TestSupport.h"
+#include "common/sp_public_unit.h"
+#include "platform/db/AppDir.h"
+#include "platform/db/Database.h"
+#include "shell/DatabaseFiles.h"
+#include "shell/sp_main.h"
+
+#include <sqlite3.h>
+
+using DbFiles::RestoreStep;
+
+namespace {
+
+bool ExecOnFile(const QString &path, const QString &sql)
+{
+    sqlite3 *db = nullptr;
+    bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+              && sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+bool OwnerOnly(const QString &path)
+{
+    const QFileDevice::Permissions mode = QFile::permissions(path);
+    return mode.testFlag(QFileDevice::ReadOwner) && mode.testFlag(QFileDevice::WriteOwner)
+           && !(mode & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
+                        | QFileDevice::WriteOther));
+}
+
+QStringList Names(const QString &folder, const QString &pattern)
+{
+    return QDir(folder).entryList({pattern}, QDir::Files | QDir::Hidden);
+}
+
+int Companies(const QString &name)
+{
+    return Db::Scalar(QStringLiteral("select count(*) from sp_gsxxb where gsmc=?"), {name}).toInt();
+}
+
+} // namespace
+
+class TestRestoreFaults : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestAppDir> m_app;
+    QTemporaryDir m_files;
+    QString m_backup;
+
+    // The program starting in the test's folder: true when it got to its
+    // database; the connection is then open.
+    bool Start(Tsp_main_frm::StartResult expected = Tsp_main_frm::StartResult::Ready)
+    {
+        Tsp_main_frm::StartResult started;
+        {
+            Tsp_main_frm main;
+            started = main.FormCreate();
+        } // the window closes its connection when it goes
+        if (started != expected)
+            return false;
+        return started != Tsp_main_frm::StartResult::Ready || Db::Open(m_app->dbPath());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_app = std::make_unique<TestAppDir>();
+        QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
+        // A database of some megabytes, so that copies are written in parts.
+        {
+            Db::TransactionGuard tx;
+            for (int i = 0; i < 4000; ++i)
+                QVERIFY(Db::Change(QStringLiteral("insert into sp_czrzb (czrq, czybh, czyxm, nrms) values "
+                                                  "('2024-01-01 08:00:00', '00000', '管理员', ?)"),
+                                   {QString(400, QLatin1Char('x'))})
+                        == 1);
+            QVERIFY(Db::Change(QStringLiteral("insert into sp_gsxxb (gsmc) values ('原有公司')")) == 1);
+            QVERIFY(tx.commit());
+        }
+        QVERIFY(QFileInfo(m_app->dbPath()).size() > 2 * 1024 * 1024);
+        m_backup = QDir(m_files.path()).filePath(QStringLiteral("today.BAK"));
+        QFile::remove(m_backup);
+        QVERIFY(DbFiles::BackupDatabase(m_backup));
+        QVERIFY(ExecOnFile(m_backup, QStringLiteral("insert into sp_gsxxb (gsmc) values ('备份公司')")));
+        Db::Close(); // a restore runs with the connection closed
+    }
+
+    void cleanup()
+    {
+        DbFiles::SetStepHook(nullptr);
+        m_app.reset();
+    }
+
+    // Killed after each step of its file work, the restore leaves a folder
+    // from which the program starts on the old database (before the last
+    // rename) or on the restored one (after it); no temporary file survives
+    // the start.
+    void killedRestoreStartsOnOldOrRestoredDatabase_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("restored");
+        QTest::addColumn<bool>("safetyCopyKept");
+        QTest::newRow("safety copy half written") << int(RestoreStep::SafetyCopyStarted) << false << false;
+        QTest::newRow("safety copy written") << int(RestoreStep::SafetyCopyWritten) << false << false;
+        QTest::newRow("safety copy named") << int(RestoreStep::SafetyCopyNamed) << false << true;
+        QTest::newRow("restored copy half written") << int(RestoreStep::RestoredCopyStarted) << false << true;
+        QTest::newRow("restored copy written") << int(RestoreStep::RestoredCopyWritten) << false << true;
+        QTest::newRow("restored copy in place") << int(RestoreStep::RestoredCopyInPlace) << true << true;
+    }
+    void killedRestoreStartsOnOldOrRestoredDatabase()
+    {
+        QFETCH(int, step);
+        QFETCH(bool, restored);
+        QFETCH(bool, safetyCopyKept);
+        QStringList seen;
+        DbFiles::SetStepHook([&](RestoreStep s) {
+            // Every copy in the making lies beside the database, owner-only.
+            for (const QString &name : Names(m_app->path(), QStringLiteral("~*")))
+                if (!OwnerOnly(QDir(m_app->path()).filePath(name)))
+                    seen << name + QStringLiteral(" is readable by others");
+            return int(s) != step;
+        });
+        QString safety;
+        QVERIFY(!DbFiles::RestoreFile(m_backup, m_app->dbPath(), &safety));
+        DbFiles::SetStepHook(nullptr);
+        QCOMPARE(seen, QStringList());
+        // A whole database is in place at the moment of the kill.
+        QVERIFY(DbFiles::IsCompleteDatabase(m_app->dbPath()));
+
+        MessageRecorder rec;
+        QVERIFY(Start());
+        QCOMPARE(rec.count(), 0);
+        QCOMPARE(Companies(QStringLiteral("原有公司")), 1);
+        QCOMPARE(Companies(QStringLiteral("备份公司")), restored ? 1 : 0);
+        QCOMPARE(Names(m_app->path(), QStringLiteral("~*")), QStringList());
+        const QStringList safeties = Names(m_app->path(), QStringLiteral("sp_data_*.pdb"));
+        QCOMPARE(safeties.size(), safetyCopyKept ? 1 : 0);
+        if (safetyCopyKept)
+            QVERIFY(OwnerOnly(QDir(m_app->path()).filePath(safeties.first())));
+    }
+
+    // With the database file gone (a restore of an older version of the
+    // program, or a file deleted by hand), the start offers what can take its
+    // place: a complete restored copy first, then the safety copy.
+    void missingDatabaseOffersWhatCanTakeItsPlace_data()
+    {
+        QTest::addColumn<int>("killedAfter");
+        QTest::addColumn<bool>("truncateRestoredCopy");
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<QStringList>("offered"); // "restored" / "safety"
+        QTest::addColumn<QString>("opened");       // "old", "restored" or "" (none)
+        const int written = int(RestoreStep::RestoredCopyWritten);
+        const int named = int(RestoreStep::SafetyCopyNamed);
+        QTest::newRow("safety copy, taken") << named << false << QList<bool>{true} << QStringList{"safety"} << "old";
+        QTest::newRow("restored copy, taken")
+            << written << false << QList<bool>{true} << QStringList{"restored"} << "restored";
+        QTest::newRow("restored copy refused, safety copy taken")
+            << written << false << QList<bool>{false, true} << QStringList{"restored", "safety"} << "old";
+        QTest::newRow("both refused") << written << false << QList<bool>{false, false}
+                                      << QStringList{"restored", "safety"} << "";
+        QTest::newRow("half a restored copy is not offered")
+            << written << true << QList<bool>{true} << QStringList{"safety"} << "old";
+    }
+    void missingDatabaseOffersWhatCanTakeItsPlace()
+    {
+        QFETCH(int, killedAfter);
+        QFETCH(bool, truncateRestoredCopy);
+        QFETCH(QList<bool>, answers);
+        QFETCH(QStringList, offered);
+        QFETCH(QString, opened);
+        DbFiles::SetStepHook([&](RestoreStep s) { return int(s) != killedAfter; });
+        QVERIFY(!DbFiles::RestoreFile(m_backup, m_app->dbPath()));
+        DbFiles::SetStepHook(nullptr);
+        QVERIFY(QFile::remove(m_app->dbPath()));
+        if (truncateRestoredCopy) {
+            const QStringList parts = Names(m_app->path(), QStringLiteral("~RP*"));
+            QCOMPARE(parts.size(), 1);
+            QFile part(QDir(m_app->path()).filePath(parts.first()));
+            QVERIFY(part.resize(part.size() / 2));
+        }
+
+        MessageRecorder rec;
+        for (bool yes : answers)
+            rec.answerNext(yes);
+        QVERIFY(Start(opened.isEmpty() ? Tsp_main_frm::StartResult::DatabaseFailed
+                                       : Tsp_main_frm::StartResult::Ready));
+        QStringList asked;
+        for (const Msg::Shown &m : rec.shown())
+            if (m.question)
+                asked << (m.text.startsWith(StartupMsg::OfferRestoredCopy.left(StartupMsg::OfferRestoredCopy.indexOf('%')))
+                              ? QStringLiteral("restored")
+                              : QStringLiteral("safety"));
+        QCOMPARE(asked, offered);
+        for (const Msg::Shown &m : rec.shown())
+            if (m.question)
+                QVERIFY2(m.text.contains(QStringLiteral("sp_data_")) || m.text.contains(QStringLiteral("~RP")),
+                         qPrintable(m.text)); // the file is named
+        if (opened.isEmpty()) {
+            QCOMPARE(rec.last(), StartupMsg::Failed);
+            QVERIFY(!QFileInfo::exists(m_app->dbPath()));
+            QCOMPARE(Names(m_app->path(), QStringLiteral("sp_data_*.pdb")).size(), 1); // kept for the user
+        } else {
+            QCOMPARE(Companies(QStringLiteral("备份公司")), opened == QLatin1String("restored") ? 1 : 0);
+            QCOMPARE(Companies(QStringLiteral("原有公司")), 1);
+        }
+        QCOMPARE(Names(m_app->path(), QStringLiteral("~*")), QStringList());
+    }
+
+    // Only the program's own naming is removed at the start.
+    void startRemovesOnlyTheProgramsLeftovers()
+    {
+        const QStringList ours{"~CPa1B2c3", "~BKzzzzzz", "~BKzzzzzz-journal", "~RPQwErTy", "~SF000000"};
+        const QStringList theirs{"~CPa1B2c3.txt", "~XYabcdef", "~CPshort", "CP123456", "sp_data_20240101_0001.pdb",
+                                 "notes.txt"};
+        for (const QString &name : ours + theirs) {
+            QFile f(m_app->file(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("x");
+        }
+        MessageRecorder rec;
+        QVERIFY(Start());
+        for (const QString &name : ours)
+            QVERIFY2(!QFileInfo::exists(m_app->file(name)), qPrintable(name));
+        for (const QString &name : theirs)
+            QVERIFY2(QFileInfo::exists(m_app->file(name)), qPrintable(name));
+    }
+
+    // A finished restore keeps the database's permissions; backups and
+    // the copies of a restore are owner-only.
+    void copiesAreOwnerOnlyAndTheDatabaseKeepsItsMode()
+    {
+        const QFileDevice::Permissions shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        QVERIFY(QFile::setPermissions(m_app->dbPath(), shared));
+        QString safety;
+        QVERIFY(DbFiles::RestoreFile(m_backup, m_app->dbPath(), &safety));
+        QVERIFY(OwnerOnly(safety));
+        QCOMPARE(QFile::permissions(m_app->dbPath()) & 0x7077, shared & 0x7077);
+        QVERIFY(CompactDataFile(m_app->dbPath(), QString()));
+        QCOMPARE(QFile::permissions(m_app->dbPath()) & 0x7077, shared & 0x7077);
+        QVERIFY(Db::Open(m_app->dbPath()));
+        const QString another = QDir(m_files.path()).filePath(QStringLiteral("again.BAK"));
+        QVERIFY(DbFiles::BackupDatabase(another));
+        QVERIFY(OwnerOnly(another));
+        QCOMPARE(Names(m_app->path(), QStringLiteral("~*")), QStringList());
+        QCOMPARE(Names(m_files.path(), QStringLiteral("~*")), QStringList());
+    }
+};
+
+QTEST_MAIN(TestRestoreFaults)
+#include "tst_restorefaults.moc"
