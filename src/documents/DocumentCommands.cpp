@@ -28,7 +28,7 @@ bool RunApprovalCommand(const DocumentKind &kind, ApprovalAction action, DataSet
     QString message;
     QVariantMap written;
     if (!ApprovalService::Run(kind, action, djbh, &message, &written)) {
-        Msg::Info(message);
+        Msg::Failure(message, ApprovalService::SaveFailed);
         return false;
     }
     ShowStoredValues(headers, written);

@@ -515,7 +515,7 @@ bool DocumentForm::PostPendingLine()
     if (ClientDataSet1->post(&error))
         return true;
     if (!error.isEmpty())
-        Msg::Info(error);
+        Msg::Failure(error, Msg::SaveFailed);
     return false;
 }
 
@@ -543,7 +543,7 @@ void DocumentForm::AppendGoods(const DataSet &goods)
     if (!ClientDataSet1->post(&error)) {
         ClientDataSet1->cancel();
         if (!error.isEmpty())
-            Msg::Info(error);
+            Msg::Failure(error, Msg::SaveFailed);
     }
 }
 
@@ -577,7 +577,7 @@ void DocumentForm::SpeedButton7Click()
         goods.setParams({code});
         QString error;
         if (!goods.open(&error)) {
-            Msg::Info(error);
+            Msg::Failure(error, Msg::SearchFailed);
             return;
         }
         if (goods.isEmpty()) {
@@ -600,7 +600,7 @@ void DocumentForm::SpeedButton7Click()
     goods.setParams({QStringLiteral("%") + barcode + QStringLiteral("%")});
     QString error;
     if (!goods.open(&error)) {
-        Msg::Info(error);
+        Msg::Failure(error, Msg::SearchFailed);
         return;
     }
     if (goods.isEmpty()) {

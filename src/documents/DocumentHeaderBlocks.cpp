@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include "common/ColumnWidths.h"
 #include "common/DateFormats.h"
 #include "common/sp_public_unit.h"
 #include "partners_goods/PartnerRecords.h"
@@ -222,6 +223,13 @@ DocumentHeaderBlocks::DocumentHeaderBlocks(const DocumentKind &kind, QWidget *pa
     Edit10 = Box(this, "Edit10");
     Place(grid, row, column, addCaption(QStringLiteral("Edit10"), QStringLiteral("备注")), Edit10, nullptr,
           qMax(1, 7 - column));
+
+    // Each box takes the width of the header column it fills (the contact
+    // list shows its items with their ids and is chosen from, not typed).
+    LimitToColumns(kind.headerTable(),
+                   {{Edit1, "jbrbh"}, {Edit2, "jbrxm"}, {Edit25, "bmmc"}, {ComboBox120, "ckmc"}, {Edit77, "wldwdh"},
+                    {Edit3, "wldwbh"}, {Edit4, "wldwmc"}, {Edit50, "dz"}, {Edit51, "dh"}, {Edit52, "cz"},
+                    {Edit56, "lxr_bm"}, {Edit58, "lxr_lxdh"}, {ComboBox92, "jzfs"}, {Edit10, "bz"}});
 
     for (QLineEdit *e : {Edit1, Edit3})
         if (e)

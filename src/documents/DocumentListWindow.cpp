@@ -227,7 +227,7 @@ bool DocumentListWindow::OpenHeaders(const QString &where, const QVariantList &p
     ADOQuery1->setParams(params);
     QString error;
     if (!ADOQuery1->open(&error)) {
-        Msg::Info(error);
+        Msg::Failure(error, Msg::ReadFailed);
         return false;
     }
     return true;
@@ -245,7 +245,7 @@ void DocumentListWindow::refresh()
     QString error;
     ADOQuery1->close();
     if (!ADOQuery1->open(&error)) {
-        Msg::Info(error);
+        Msg::Failure(error, Msg::ReadFailed);
         return;
     }
     if (!djbh.isEmpty()) {

@@ -10,6 +10,7 @@
 #include "common/sp_public_unit.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
+#include "platform/dialogs/Faults.h"
 #include "reference/NextDocumentNumber.h"
 
 namespace {
@@ -42,7 +43,7 @@ bool Run(QSqlQuery &q, const QVariantList &values, QString *error)
     if (q.exec())
         return true;
     if (error)
-        *error = q.lastError().text();
+        *error = Db::ErrorText(q);
     return false;
 }
 
@@ -66,7 +67,8 @@ DocumentSaveResult Failure(const QString &message, const QString &error)
 {
     DocumentSaveResult r;
     r.message = message;
-    r.error = error;
+    // The technical reason goes to the fault log; the user sees the message.
+    r.error = Fault::Technical(error);
     return r;
 }
 

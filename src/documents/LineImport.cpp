@@ -81,7 +81,7 @@ LineImportOutcome ImportDocumentLines(const DocumentKind &kind, const QString &p
     if (target->state() == DataSet::State::Insert || target->state() == DataSet::State::Edit) {
         QString error;
         if (!target->post(&error)) {
-            Msg::Info(error.isEmpty() ? ImportMsg::Failed : error);
+            Msg::Failure(error, ImportMsg::Failed);
             outcome.status = LineImportOutcome::ReadFailed;
             return outcome;
         }
@@ -197,7 +197,7 @@ LineImportOutcome ImportDocumentLines(const DocumentKind &kind, const QString &p
 
     progress.reset();
     if (!failure.isEmpty()) {
-        Msg::Info(failure);
+        Msg::Failure(failure, ImportMsg::Failed);
         TruncateDataSet(keep, target);
         return outcome;
     }

@@ -269,7 +269,7 @@ bool SourceDocumentPicker::setList(const QString &sql)
     ADOQuery1->setParams({});
     QString error;
     if (!ADOQuery1->open(&error)) {
-        Msg::Info(error);
+        Msg::Failure(error, Msg::ReadFailed);
         return false;
     }
     return true;
@@ -359,7 +359,7 @@ bool SourceDocumentPicker::postPendingLine() const
     if (lines.post(&error))
         return true;
     if (!error.isEmpty())
-        Msg::Info(error);
+        Msg::Failure(error, Msg::SaveFailed);
     return false;
 }
 
@@ -396,7 +396,7 @@ bool SourceDocumentPicker::appendLine(int row) const
         return true;
     lines.cancel();
     if (!error.isEmpty())
-        Msg::Info(error);
+        Msg::Failure(error, Msg::SaveFailed);
     return false;
 }
 

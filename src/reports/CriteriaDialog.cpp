@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "common/ColumnWidths.h"
 #include "common/sp_public_unit.h"
 #include "partners_goods/TickDateEdit.h"
 #include "partners_goods/sp_wldwselect.h"
@@ -192,6 +193,11 @@ QWidget *CriteriaBoxes::buildControl(int i, Box &box)
         row->addWidget(box.to, 1);
         break;
     }
+
+    // A box holds what its column can: a longer text could never match. A
+    // warehouse filter names several warehouses and is not limited.
+    if (c.kind != ReportCriterion::Kind::Warehouse && c.kind != ReportCriterion::Kind::DateRange)
+        LimitToColumn(box.control, QString(), c.column.section(QLatin1Char('.'), -1));
 
     if (c.picker != Picker::None) {
         const bool warehouses = c.picker == Picker::Warehouses;

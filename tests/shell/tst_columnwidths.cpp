@@ -8,6 +8,8 @@
 
 #include "TestSupport.h"
 #include "common/ColumnWidths.h"
+#include "common/DocumentKind.h"
+#include "documents/DocumentHeaderBlocks.h"
 #include "common/sp_public_unit.h"
 #include "partners_goods/sp_spadd.h"
 #include "partners_goods/sp_wldwadd.h"
@@ -19,6 +21,7 @@
 #include "reference/sp_ryfind.h"
 #include "reference/sp_treeedit.h"
 #include "reference/sp_zhxx.h"
+#include "reports/CriteriaDialog.h"
 #include "shell/sp_gsxxsz.h"
 
 namespace {
@@ -106,6 +109,10 @@ private Q_SLOTS:
         QTest::newRow("company name") << "company" << "Edit1" << 100;
         QTest::newRow("company remark") << "company" << "Memo1" << 250;
         QTest::newRow("region name") << "region" << "Edit1" << 100;
+        QTest::newRow("receipt's supplier") << "receipt header" << "Edit4" << 100;
+        QTest::newRow("receipt's supplier number") << "receipt header" << "Edit77" << 100;
+        QTest::newRow("receipt's warehouse") << "receipt header" << "ComboBox120" << 100;
+        QTest::newRow("receipt's remark") << "receipt header" << "Edit10" << 250;
     }
     void boxesKeepWhatTheirColumnHolds()
     {
@@ -137,12 +144,35 @@ private Q_SLOTS:
             auto *list = new Tsp_gsxxsz_frm;
             owner.reset(list);
             w = std::make_unique<Tsp_gsxxszadd_frm>(list);
+        } else if (dialog == QLatin1String("receipt header")) {
+            const DocumentKind *receipt = FindDocumentKind(QStringLiteral("cgzh"));
+            QVERIFY(receipt);
+            w = std::make_unique<DocumentHeaderBlocks>(*receipt);
         } else {
             w = std::make_unique<Tsp_dq_frm>();
         }
         QWidget *found = w->findChild<QWidget *>(box);
         QVERIFY2(found, qPrintable(box));
         QCOMPARE(Kept(found), kept);
+    }
+
+    // The search and report criteria boxes take the widths of the columns
+    // they search; a warehouse filter, naming several, is not cut.
+    void criteriaBoxesTakeTheirColumnsWidth()
+    {
+        using C = ReportCriterion;
+        QVector<ReportCriterion> criteria(3);
+        criteria[0] = {QStringLiteral("商品名称%"), QStringLiteral("Edit51"), {}, QStringLiteral("b.spmc"), C::Kind::Contains};
+        criteria[1] = {QStringLiteral("备注%"), QStringLiteral("Edit52"), {}, QStringLiteral("a.bz"), C::Kind::Contains};
+        criteria[2] = {QStringLiteral("入库仓库"), QStringLiteral("ComboBox120"), {}, QStringLiteral("a.ckmc"),
+                       C::Kind::Warehouse, C::Control::Combo};
+        QDialog dialog;
+        CriteriaBoxes boxes(&dialog, criteria, CriteriaBoxes::Style{});
+        QPushButton *ok = nullptr, *quit = nullptr;
+        boxes.build(ok, quit);
+        QCOMPARE(Kept(boxes.edit(0)), 100);
+        QCOMPARE(Kept(boxes.edit(1)), 250);
+        QVERIFY(Kept(boxes.combo(2)) > 250);
     }
 
     // What the box kept is what the save stores.
