@@ -183,6 +183,8 @@ private Q_SLOTS:
         QVERIFY(run.waitForFinished(60000));
         QFile::setPermissions(dir.path(), mode(0700));
         const QString errors = QString::fromUtf8(run.readAllStandardError());
+        if (root && run.exitCode() == 99)
+            QSKIP("this machine does not let root run a program as another user");
         QCOMPARE(run.exitCode(), 1);
         QVERIFY2(errors.contains(StartupMsg::ReadOnly), qPrintable(errors));
         QVERIFY(!errors.contains(StartupMsg::Failed));

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "platform/dialogs/Faults.h"
 #include "platform/grid/ExportSource.h"
 
 namespace GridWriters {
@@ -46,13 +47,13 @@ bool writeFile(const QString &fileName, QString *error,
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
-            *error = file.errorString();
+            *error = Fault::Technical(file.errorString(), fileName);
         return false;
     }
     body(file);
     if (file.error() != QFileDevice::NoError || !file.commit()) {
         if (error)
-            *error = file.errorString();
+            *error = Fault::Technical(file.errorString(), fileName);
         return false;
     }
     return true;

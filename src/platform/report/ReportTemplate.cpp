@@ -4,6 +4,8 @@
 #include <QSaveFile>
 #include <cmath>
 
+#include "platform/dialogs/Faults.h"
+
 namespace {
 
 struct BandName {
@@ -398,7 +400,7 @@ bool TfrTemplate::load(const QString &path, QString *error)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         clear();
-        if (error)
+        if (error) // a missing template is no fault: the command ends silently
             *error = f.errorString();
         return false;
     }
@@ -410,13 +412,13 @@ bool TfrTemplate::save(const QString &path, QString *error) const
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) {
         if (error)
-            *error = f.errorString();
+            *error = Fault::Technical(f.errorString(), path);
         return false;
     }
     f.write(write());
     if (!f.commit()) {
         if (error)
-            *error = f.errorString();
+            *error = Fault::Technical(f.errorString(), path);
         return false;
     }
     return true;
