@@ -16,6 +16,7 @@
 
 #include <unzip.h>
 
+#include "platform/dialogs/Faults.h"
 #include "platform/sheet/SheetBuilder.h"
 
 namespace {
@@ -111,9 +112,10 @@ public:
             return false;
         }
         if (xml.hasError()) {
-            *reason = xml.error() == QXmlStreamReader::CustomError
-                          ? xml.errorString()
-                          : Damaged(QStringLiteral("%1: %2").arg(part, xml.errorString()));
+            // The XML reader's own words go to the fault log, not to the user.
+            if (xml.error() != QXmlStreamReader::CustomError)
+                Fault::WriteLog(xml.errorString(), part);
+            *reason = xml.error() == QXmlStreamReader::CustomError ? xml.errorString() : Damaged(part);
             return false;
         }
         if (!closed) {
