@@ -15,6 +15,7 @@
 #include "partners_goods/sp_wldwadd.h"
 #include "partners_goods/sp_wldwfind.h"
 #include "platform/db/DataSet.h"
+#include "platform/grid/DBGridEh.h"
 #include "platform/db/Database.h"
 #include "reference/sp_dw.h"
 #include "reference/sp_ryadd.h"
@@ -173,6 +174,36 @@ private Q_SLOTS:
         QCOMPARE(Kept(boxes.edit(0)), 100);
         QCOMPARE(Kept(boxes.edit(1)), 250);
         QVERIFY(Kept(boxes.combo(2)) > 250);
+    }
+
+    // A grid cell's editor holds what its field holds: the size an in-memory
+    // dataset declares, else the width of the column in the dataset's table.
+    void gridEditorsTakeTheirFieldsWidth()
+    {
+        DataSet lines;
+        lines.setFields({{QStringLiteral("spmc"), DataSet::FieldKind::Text, 100},
+                         {QStringLiteral("bz"), DataSet::FieldKind::Text, 250}});
+        lines.createDataSet();
+        lines.append();
+        QVERIFY(lines.post());
+        DataSet goods;
+        goods.setSql(QStringLiteral("select spbh, spmc, spbz from sp_spb"));
+        goods.setUpdateTable(QStringLiteral("sp_spb"), {QStringLiteral("spbh")});
+        QVERIFY(Db::Change(QStringLiteral("insert into sp_spb (spbh, spmc) values ('SP1', '水')")) == 1);
+        QVERIFY(goods.open());
+        const auto kept = [](DataSet *ds, const QString &field) {
+            DBGridEh grid;
+            grid.setDataSource(ds);
+            grid.setReadOnly(false);
+            const QModelIndex cell = grid.model()->index(0, grid.columnIndex(field));
+            std::unique_ptr<QWidget> editor(
+                grid.itemDelegate()->createEditor(grid.viewport(), QStyleOptionViewItem(), cell));
+            return Kept(editor.get());
+        };
+        QCOMPARE(kept(&lines, QStringLiteral("spmc")), 100);
+        QCOMPARE(kept(&lines, QStringLiteral("bz")), 250);
+        QCOMPARE(kept(&goods, QStringLiteral("spmc")), 100);
+        QCOMPARE(kept(&goods, QStringLiteral("spbz")), 250);
     }
 
     // What the box kept is what the save stores.

@@ -4,18 +4,52 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTextStream>
 
+#include "common/ColumnWidths.h"
 #include "platform/db/AppDir.h"
 
 namespace {
 const QString LayoutHeader = QStringLiteral("DBGridEh layout 1");
 const qint64 LayoutMaxBytes = 256 * 1024; // a layout is a line per column
 } // namespace
+
+// The editor of a cell of a text field holds what the field holds: the size
+// the dataset declares for it, else the width of its column in the
+// dataset's table.
+class ColumnWidthDelegate : public QStyledItemDelegate {
+public:
+    explicit ColumnWidthDelegate(DBGridEh *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        const DataSetModel *model = m_grid->dataModel();
+        const DataSet *ds = m_grid->dataSource();
+        if (!ds || index.column() < 0 || index.column() >= model->columns().size())
+            return editor;
+        const QString name = model->columns().at(index.column()).fieldName;
+        const int f = ds->fieldIndex(name);
+        if (f < 0 || ds->field(f).kind != DataSet::FieldKind::Text)
+            return editor;
+        auto *line = qobject_cast<QLineEdit *>(editor);
+        if (line && ds->field(f).size > 0)
+            line->setMaxLength(ds->field(f).size);
+        else if (!ds->updateTable().isEmpty())
+            LimitToColumn(editor, ds->updateTable(), name);
+        return editor;
+    }
+
+private:
+    DBGridEh *m_grid;
+};
 
 // The footer lines under the rows. Each column's footer cells sit under the
 // column and scroll sideways with it; the frozen columns' cells stay put.
@@ -108,6 +142,7 @@ DBGridEh::DBGridEh(QWidget *parent)
         pal.setColor(group, QPalette::HighlightedText, currentRowText());
     }
     setPalette(pal);
+    setItemDelegate(new ColumnWidthDelegate(this));
 
     setModel(m_model);
     setSelectionBehavior(SelectRows);
