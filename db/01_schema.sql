@@ -1427,6 +1427,20 @@ CREATE TABLE sp_sppdjlb (
     bz     TEXT
 );
 
+-- 商品盘点: the stock rows of the counted warehouse as they stood when the
+-- stocktaking was approved, every counter included; unapproving or voiding
+-- the stocktaking puts exactly these rows back. Kept only while it is approved.
+CREATE TABLE sp_sppdkcb (
+    id   INTEGER PRIMARY KEY AUTOINCREMENT,
+    djbh TEXT COLLATE NOCASE,
+    spbh TEXT COLLATE NOCASE,
+    ckbh TEXT COLLATE NOCASE,
+    kcsl REAL NOT NULL ON CONFLICT REPLACE DEFAULT 0,
+    rksl REAL NOT NULL ON CONFLICT REPLACE DEFAULT 0,
+    cksl REAL NOT NULL ON CONFLICT REPLACE DEFAULT 0,
+    qcsl REAL NOT NULL ON CONFLICT REPLACE DEFAULT 0
+);
+
 -- 其它入库 headers
 CREATE TABLE sp_qtrkb (
     djbh     TEXT COLLATE NOCASE NOT NULL PRIMARY KEY,
@@ -1719,6 +1733,7 @@ CREATE INDEX ix_spbyjlb_djbh ON sp_spbyjlb (djbh);
 CREATE INDEX ix_sppdb_kdrq ON sp_sppdb (kdrq);
 CREATE INDEX ix_sppdb_ckbh ON sp_sppdb (ckbh);
 CREATE INDEX ix_sppdjlb_djbh ON sp_sppdjlb (djbh);
+CREATE INDEX ix_sppdkcb_djbh ON sp_sppdkcb (djbh);
 CREATE INDEX ix_qtrkb_kdrq ON sp_qtrkb (kdrq);
 CREATE INDEX ix_qtrkb_wldwbh ON sp_qtrkb (wldwbh);
 CREATE INDEX ix_qtrkjlb_djbh ON sp_qtrkjlb (djbh);

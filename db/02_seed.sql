@@ -63,7 +63,7 @@ INSERT INTO sp_sjqkb (qkmc, bm, pxbh, px) VALUES
         ('商品报溢', 'sp_spbyb/sp_spbyjlb/', '0411', 39),
         ('其它入库', 'sp_qtrkb/sp_qtrkjlb/', '0412', 40),
         ('其它出库', 'sp_qtckb/sp_qtckjlb/', '0413', 41),
-        ('商品盘点', 'sp_sppdb/sp_sppdjlb/', '0414', 42),
+        ('商品盘点', 'sp_sppdb/sp_sppdjlb/sp_sppdkcb/', '0414', 42),
         ('商品库存', 'sp_spkcb/', '0415', 43),
     ('应收应付', '', '05', 44),
         ('收款单', 'sp_skdb/sp_skdjlb/', '0501', 45),

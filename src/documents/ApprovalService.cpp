@@ -45,20 +45,28 @@ ReadResult ReadHeader(const DocumentKind &kind, const QString &djbh, StoredHeade
 
 // The stocktaking lock of the warehouses the document moves; the refusal or
 // empty. A failed test refuses as a failure.
-QString LockRefusal(const DocumentKind &kind, const StoredHeader &h)
+QString LockRefusal(const DocumentKind &kind, ApprovalAction action, const StoredHeader &h)
 {
     QStringList warehouses;
+    QString message = kind.stocktakingLockMessage();
     if (kind.approval == ApprovalKind::WarehouseStock)
         warehouses << h.ckbh;
     else if (kind.approval == ApprovalKind::WarehouseTransfer)
         warehouses << h.rkckbh << h.ckckbh;
+    else if (kind.approval == ApprovalKind::StocktakingReplace && action != ApprovalAction::Approve) {
+        // A stocktaking being taken back (it is approved, so not the open one
+        // itself) must not move the stock another count of its warehouse was
+        // taken from, nor leave that warehouse with two open counts.
+        warehouses << h.ckbh;
+        message = StocktakingLockMessage;
+    }
     for (const QString &ckbh : warehouses) {
         bool ok = true;
         const bool locked = WarehouseHasOpenStocktaking(ckbh, &ok);
         if (!ok)
             return ApprovalService::SaveFailed;
         if (locked)
-            return kind.stocktakingLockMessage();
+            return message;
     }
     return QString();
 }
@@ -74,7 +82,7 @@ QString Refusal(const DocumentKind &kind, ApprovalAction action, const QString &
     const QString state = ApprovalService::StateRefusal(action, h->sfsh, h->sfzf);
     if (!state.isEmpty())
         return state;
-    return LockRefusal(kind, *h);
+    return LockRefusal(kind, action, *h);
 }
 
 struct StoredLine {

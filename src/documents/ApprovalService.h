@@ -10,7 +10,9 @@
 //                       warehouse ckbh (ApplyStockMovement);
 //   WarehouseTransfer   each line out of ckckbh, then into rkckbh;
 //   StocktakingReplace  the counted quantities replace the warehouse's stock
-//                       (unapproval and void restore the recorded ones);
+//                       (unapproval and void put back the rows the
+//                       approval replaced, only while the warehouse holds
+//                       what the approval wrote: StocktakingRestore);
 //   SettlementPaid      each line's settled amount bckje added to (taken off)
 //                       yje of the shipment or purchase receipt it names.
 //
@@ -44,7 +46,9 @@ public:
 
     // Everything a command tests before its question, on the stored header:
     // it exists, its state allows the command, and no warehouse it moves has
-    // an unapproved stocktaking. A failed read refuses with
+    // an unapproved stocktaking (a stocktaking's approval is not tested; its
+    // unapproval and void are, against the other stocktakings of its
+    // warehouse). A failed read refuses with
     // "保存数据时出现错误!". When allowed, `question` is the kind's question
     // (money documents without lines ask the plain one).
     static ApprovalCheck Check(const DocumentKind &kind, ApprovalAction action, const QString &djbh);

@@ -86,8 +86,6 @@ struct CountLine {
     QString spbh;
     double pdsl = 0; // counted, rounded
     double pdslAsStored = 0;
-    double kcsl = 0; // book quantity when the sheet was loaded
-    double qcsl = 0; // opening quantity when the sheet was loaded
 };
 
 struct Stocktaking {
@@ -114,7 +112,7 @@ bool readStocktaking(const QString &djbh, Stocktaking *out, QString *error)
         return false;
     }
     QSqlQuery lines = Db::Exec(
-        QStringLiteral("select spbh, pdsl, kcsl, qcsl from sp_sppdjlb where djbh=? order by id"), {djbh}, &ok, &dbError);
+        QStringLiteral("select spbh, pdsl from sp_sppdjlb where djbh=? order by id"), {djbh}, &ok, &dbError);
     if (!ok) {
         qWarning("stocktaking %s: %s", qPrintable(djbh), qPrintable(dbError));
         setError(error, SaveDataError);
@@ -122,32 +120,63 @@ bool readStocktaking(const QString &djbh, Stocktaking *out, QString *error)
     }
     out->lines.clear();
     while (lines.next())
-        out->lines.push_back({lines.value(0).toString(), lineQuantity(lines.value(1)), lines.value(1).toDouble(),
-                              lineQuantity(lines.value(2)), lineQuantity(lines.value(3))});
+        out->lines.push_back({lines.value(0).toString(), lineQuantity(lines.value(1)), lines.value(1).toDouble()});
     return true;
 }
 
-// Deletes the warehouse's rows and writes one per count line; `counted`
-// chooses the counted quantity (approval) or the recorded book quantities.
-bool rewriteWarehouse(const Stocktaking &st, bool counted, QString *error)
+// Approval: records the warehouse's rows as they stand (every column) under
+// the stocktaking's number, deletes them and writes one row per count line
+// with kcsl = qcsl = the rounded counted quantity.
+bool replaceWarehouse(const QString &djbh, const Stocktaking &st, QString *error)
 {
     Db::TransactionGuard tx; // joins the caller's transaction
     QString dbError;
-    if (!tx.started() || Db::Change(QStringLiteral("delete from sp_spkcb where ckbh=?"), {st.ckbh}, &dbError) < 0) {
+    const auto failed = [&] {
         qWarning("stocktaking of %s: %s", qPrintable(st.ckbh), qPrintable(dbError));
         setError(error, SaveDataError);
         return false;
-    }
+    };
+    if (!tx.started() || Db::Change(QStringLiteral("delete from sp_sppdkcb where djbh=?"), {djbh}, &dbError) < 0
+        || Db::Change(QStringLiteral("insert into sp_sppdkcb (djbh, spbh, ckbh, kcsl, rksl, cksl, qcsl) "
+                                     "select ?, spbh, ckbh, kcsl, rksl, cksl, qcsl from sp_spkcb where ckbh=? "
+                                     "order by rowid"),
+                      {djbh, st.ckbh}, &dbError)
+               < 0
+        || Db::Change(QStringLiteral("delete from sp_spkcb where ckbh=?"), {st.ckbh}, &dbError) < 0)
+        return failed();
     for (const CountLine &line : st.lines) {
-        const double onHand = counted ? line.pdsl : line.kcsl;
-        const double opening = counted ? line.pdsl : line.qcsl;
         if (Db::Change(QStringLiteral("insert into sp_spkcb (spbh, ckbh, kcsl, qcsl) values (?, ?, ?, ?)"),
-                       {line.spbh, st.ckbh, onHand, opening}, &dbError)
+                       {line.spbh, st.ckbh, line.pdsl, line.pdsl}, &dbError)
             != 1) {
             qWarning("stocktaking row %s: %s", qPrintable(line.spbh), qPrintable(dbError));
             setError(error, StockRowSaveError(line.spbh));
             return false;
         }
+    }
+    QString commitError;
+    if (!tx.commit(&commitError)) {
+        setError(error, SaveDataError);
+        return false;
+    }
+    return true;
+}
+
+// Unapproval and void: the rows the approval recorded take the place of the
+// warehouse's rows, exactly as they were stored, and the record is dropped.
+bool restoreWarehouse(const QString &djbh, const Stocktaking &st, QString *error)
+{
+    Db::TransactionGuard tx; // joins the caller's transaction
+    QString dbError;
+    if (!tx.started() || Db::Change(QStringLiteral("delete from sp_spkcb where ckbh=?"), {st.ckbh}, &dbError) < 0
+        || Db::Change(QStringLiteral("insert into sp_spkcb (spbh, ckbh, kcsl, rksl, cksl, qcsl) "
+                                     "select spbh, ckbh, kcsl, rksl, cksl, qcsl from sp_sppdkcb where djbh=? "
+                                     "order by id"),
+                      {djbh}, &dbError)
+               < 0
+        || Db::Change(QStringLiteral("delete from sp_sppdkcb where djbh=?"), {djbh}, &dbError) < 0) {
+        qWarning("stocktaking of %s: %s", qPrintable(st.ckbh), qPrintable(dbError));
+        setError(error, SaveDataError);
+        return false;
     }
     QString commitError;
     if (!tx.commit(&commitError)) {
@@ -364,7 +393,7 @@ bool StocktakingReplace(const QString &djbh, QString *error)
     Stocktaking st;
     if (!readStocktaking(djbh, &st, error))
         return false;
-    return rewriteWarehouse(st, true, error);
+    return replaceWarehouse(djbh, st, error);
 }
 
 bool StocktakingRowsUnchanged(const QString &djbh, bool *ok, QString *error)
@@ -396,5 +425,5 @@ bool StocktakingRestore(const QString &djbh, QString *error)
         setError(error, StocktakingRestoreRefusedMessage);
         return false;
     }
-    return rewriteWarehouse(st, false, error);
+    return restoreWarehouse(djbh, st, error);
 }

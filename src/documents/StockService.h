@@ -10,8 +10,8 @@
 //    ApplyStockMovement, its unapproval and void take the line back with
 //    ReverseStockMovement (the same counter goes down again);
 //  - the approval of a stocktaking replaces the counted warehouse's rows
-//    (StocktakingReplace), its unapproval and void put back the book
-//    quantities recorded on the count lines (StocktakingRestore).
+//    (StocktakingReplace), its unapproval and void put back the rows the
+//    approval replaced (StocktakingRestore).
 // Every function runs inside the caller's transaction and never commits on
 // its behalf; the multi-row ones join it with a nested guard, so that a call
 // without a transaction of the caller is still all or nothing.
@@ -88,12 +88,14 @@ bool StocktakingLockAllows(const QString &ckbh, QString *message = nullptr);
 
 // ---------------------------------------------------------------- stocktaking
 
-// Approval of stocktaking djbh: deletes every stock row of its warehouse and
-// writes one row per count line (id order): kcsl = qcsl = the rounded
-// counted quantity pdsl, both counters 0. Failures: "保存数据时出现错误!"
-// (the stocktaking or its lines cannot be read, the delete fails) or
-// StockRowSaveError(spbh) (a row cannot be written, e.g. a goods counted
-// twice).
+// Approval of stocktaking djbh: records every stock row of its warehouse as
+// it stands, all four quantities included (table sp_sppdkcb, under djbh),
+// then deletes those rows and writes one row per count line (id order):
+// kcsl = qcsl = the rounded counted quantity pdsl, both counters 0. Goods of
+// the warehouse without a line lose their row. Failures: "保存数据时出现错误!"
+// (the stocktaking or its lines cannot be read, the record or the delete
+// fails) or StockRowSaveError(spbh) (a row cannot be written, e.g. a goods
+// counted twice).
 bool StocktakingReplace(const QString &djbh, QString *error = nullptr);
 
 // Whether the warehouse of stocktaking djbh still holds exactly the rows its
@@ -104,8 +106,9 @@ bool StocktakingReplace(const QString &djbh, QString *error = nullptr);
 bool StocktakingRowsUnchanged(const QString &djbh, bool *ok = nullptr, QString *error = nullptr);
 
 // Unapproval and void of stocktaking djbh: when StocktakingRowsUnchanged,
-// deletes the warehouse's rows and writes one row per count line with the
-// recorded book kcsl and opening qcsl (rounded), both counters 0. Otherwise
+// deletes the warehouse's rows and puts back exactly the rows the approval
+// recorded (goods dropped from the count and counters included; goods the
+// count added lose their row again), then drops the record. Otherwise
 // refuses with StocktakingRestoreRefusedMessage and writes nothing. Other
 // failures as StocktakingReplace.
 bool StocktakingRestore(const QString &djbh, QString *error = nullptr);

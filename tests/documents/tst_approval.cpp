@@ -55,6 +55,8 @@ private slots:
     void transferMovesBothWarehouses();
     void settlementMovesSettledAmounts();
     void stocktakingReplacesAndRestores();
+    void stocktakingTakenBackWhileAnotherIsOpen_data();
+    void stocktakingTakenBackWhileAnotherIsOpen();
 
 private:
     std::unique_ptr<TestAppDir> m_app;
@@ -465,8 +467,46 @@ void TestApproval::stocktakingReplacesAndRestores()
     QCOMPARE(Stock("G1", Warehouse), Row(8, 0, 0, 8));
     QCOMPARE(Stock("G5", Warehouse).exists, false);
     QVERIFY2(Run("sppd", ApprovalAction::Unapprove, "KP1", &message), qPrintable(message));
-    QCOMPARE(Stock("G1", Warehouse), Row(9, 0, 0, 9));
+    // The rows as they were before the approval, counters included.
+    QCOMPARE(Stock("G1", Warehouse), Row(9, 20, 11, 2));
+    QCOMPARE(Stock("G5", Warehouse), Row(4, 4, 0, 0));
     QCOMPARE(HeaderText(sppd, "KP1", "sfsh"), QStringLiteral("N"));
+}
+
+void TestApproval::stocktakingTakenBackWhileAnotherIsOpen_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("openWarehouse"); // of the unapproved second count
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("unapprove, same warehouse") << int(ApprovalAction::Unapprove) << Warehouse << true;
+    QTest::newRow("void, same warehouse") << int(ApprovalAction::Void) << Warehouse << true;
+    QTest::newRow("unapprove, other warehouse") << int(ApprovalAction::Unapprove) << Other << false;
+    QTest::newRow("void, other warehouse") << int(ApprovalAction::Void) << Other << false;
+}
+
+void TestApproval::stocktakingTakenBackWhileAnotherIsOpen()
+{
+    QFETCH(int, action);
+    QFETCH(QString, openWarehouse);
+    QFETCH(bool, refused);
+    const DocumentKind &sppd = Kind("sppd");
+    SetStock("G1", Warehouse, 9, 9, 0, 0);
+    InsertDocument(sppd, "KP1", {{"G1", 8, 9}}, In(Warehouse));
+    QString message;
+    QVERIFY2(Run("sppd", ApprovalAction::Approve, "KP1", &message), qPrintable(message));
+    // A second count of the warehouse, saved after the first was approved.
+    InsertDocument(sppd, "KP2", {{"G1", 7, 8}}, In(openWarehouse));
+    QCOMPARE(Run("sppd", ApprovalAction(action), "KP1", &message), !refused);
+    if (refused) {
+        QCOMPARE(message, LockMessage);
+        QCOMPARE(Stock("G1", Warehouse), Row(8, 0, 0, 8));
+        QCOMPARE(HeaderText(sppd, "KP1", "sfsh"), QStringLiteral("Y"));
+        QCOMPARE(HeaderText(sppd, "KP1", "sfzf"), QStringLiteral("N"));
+    } else {
+        QCOMPARE(Stock("G1", Warehouse), Row(9, 9, 0, 0));
+    }
+    // The open count itself is approved without any test of other counts.
+    QVERIFY2(Run("sppd", ApprovalAction::Approve, "KP2", &message), qPrintable(message));
 }
 
 QTEST_MAIN(TestApproval)

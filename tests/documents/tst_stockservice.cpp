@@ -310,12 +310,15 @@ private Q_SLOTS:
         bool ok = false;
         QVERIFY(StocktakingRowsUnchanged("KP1", &ok));
         QVERIFY(ok);
+        // Restoring puts back the rows as they were before the approval,
+        // counters included; the goods the count added has no row again.
         QVERIFY2(StocktakingRestore("KP1", &error), qPrintable(error));
-        QCOMPARE(StockRowCount("W1"), 3);
-        QCOMPARE(StockRow("G1", "W1"), R(5, 0, 0, 0));
-        QCOMPARE(StockRow("G2", "W1"), R(3, 0, 0, 0));
-        QCOMPARE(StockRow("G9", "W1"), R(0, 0, 0, 0));
+        QCOMPARE(StockRowCount("W1"), 2);
+        QCOMPARE(StockRow("G1", "W1"), R(5, 5, 0, 0));
+        QCOMPARE(StockRow("G2", "W1"), R(3, 4, 1, 0));
+        QVERIFY(!StockRow("G9", "W1").exists);
         QCOMPARE(StockRow("G1", "W2"), R(7, 7, 0, 0));
+        QCOMPARE(Db::Scalar(QStringLiteral("select count(*) from sp_sppdkcb")).toInt(), 0); // record dropped
     }
 
     void restoreAfterTheQuantitySettingChanged()
@@ -326,7 +329,7 @@ private Q_SLOTS:
         DisplaySettings.QuantityFormat = QStringLiteral("0");
         QString error;
         QVERIFY2(StocktakingRestore("KP1", &error), qPrintable(error));
-        QCOMPARE(StockRow("G1", "W1"), R(5, 0, 0, 0));
+        QCOMPARE(StockRow("G1", "W1"), R(5, 5, 0, 0));
     }
 
     void replaceDropsGoodsNotCounted()
@@ -336,10 +339,11 @@ private Q_SLOTS:
         QVERIFY(StocktakingReplace("KP1"));
         QCOMPARE(StockRowCount("W1"), 1);
         QVERIFY(!StockRow("G2", "W1").exists);
-        // ... and restoring does not bring them back.
+        // ... and restoring brings them back as they were.
         QVERIFY(StocktakingRestore("KP1"));
-        QCOMPARE(StockRowCount("W1"), 1);
-        QCOMPARE(StockRow("G1", "W1"), R(5, 0, 0, 0));
+        QCOMPARE(StockRowCount("W1"), 2);
+        QCOMPARE(StockRow("G1", "W1"), R(5, 5, 0, 0));
+        QCOMPARE(StockRow("G2", "W1"), R(3, 4, 1, 0));
     }
 
     void replaceWithoutLinesEmptiesTheWarehouse()
@@ -349,6 +353,24 @@ private Q_SLOTS:
         QVERIFY(StocktakingReplace("KP1"));
         QCOMPARE(StockRowCount("W1"), 0);
         QCOMPARE(StockRowCount("W2"), 1);
+        QVERIFY(StocktakingRestore("KP1"));
+        QCOMPARE(StockRow("G1", "W1"), R(5, 5, 0, 0));
+        QCOMPARE(StockRow("G2", "W1"), R(3, 4, 1, 0));
+    }
+
+    void approvedAgainRecordsTheRowsAfresh()
+    {
+        stockedWarehouses();
+        QVERIFY(AddStocktaking("KP1", "W1", "N", "N", {{"G1", 5, 0, 4}}));
+        QVERIFY(StocktakingReplace("KP1"));
+        QVERIFY(StocktakingRestore("KP1"));
+        // Unapproved, the stock moves before the count is approved again.
+        QVERIFY(ApplyStockMovement(StockDirection::StockIn, "G1", "W1", 2));
+        QVERIFY(StocktakingReplace("KP1"));
+        QCOMPARE(StockRow("G1", "W1"), R(4, 0, 0, 4));
+        QVERIFY(StocktakingRestore("KP1"));
+        QCOMPARE(StockRow("G1", "W1"), R(7, 7, 0, 0));
+        QCOMPARE(StockRow("G2", "W1"), R(3, 4, 1, 0));
     }
 
     void restoreRefused_data()
@@ -408,7 +430,7 @@ private Q_SLOTS:
                                  .arg(after.value(5).toDouble());
             QCOMPARE(rowsAfter, rowsBefore); // nothing moved
         } else {
-            QCOMPARE(StockRow("G1", "W1"), R(5, 0, 0, 0));
+            QCOMPARE(StockRow("G1", "W1"), R(5, 5, 0, 0));
         }
     }
 
@@ -430,6 +452,7 @@ private Q_SLOTS:
         QVERIFY(!StocktakingReplace("KP1", &error));
         QCOMPARE(StockRowCount("W1"), 2);
         QCOMPARE(StockRow("G1", "W1"), R(5, 5, 0, 0));
+        QCOMPARE(Db::Scalar(QStringLiteral("select count(*) from sp_sppdkcb")).toInt(), 0);
     }
 
     void missingStocktaking()

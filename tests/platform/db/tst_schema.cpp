@@ -75,7 +75,9 @@ private Q_SLOTS:
     {
         const QVariant n = Db::Scalar(QStringLiteral(
             "select count(*) from sqlite_master where type='table' and name not like 'sqlite%'"));
-        QCOMPARE(n.toInt(), 80);
+        // The 80 tables of the index and the stock rows a stocktaking approval
+        // replaced (sp_sppdkcb).
+        QCOMPARE(n.toInt(), 81);
     }
 
     void everyTableOfTheIndex_data()
@@ -100,6 +102,7 @@ private Q_SLOTS:
             {"sp_hzdb", 29}, {"sp_hzdjlb", 13}, {"sp_zsdb", 29}, {"sp_zsdjlb", 13},
             {"sp_spdbb", 21}, {"sp_spdbjlb", 13}, {"sp_spbsb", 19}, {"sp_spbsjlb", 13},
             {"sp_spbyb", 19}, {"sp_spbyjlb", 13}, {"sp_sppdb", 19}, {"sp_sppdjlb", 19},
+            {"sp_sppdkcb", 8},
             {"sp_qtrkb", 31}, {"sp_qtrkjlb", 13}, {"sp_qtckb", 31}, {"sp_qtckjlb", 13},
             {"sp_skdb", 29}, {"sp_skdjlb", 10}, {"sp_fkdb", 29}, {"sp_fkdjlb", 10}};
         for (const auto &t : tables)
@@ -142,6 +145,7 @@ private Q_SLOTS:
                        "shrq sfzf zfrbh zfrxm zfrq");
         row("sp_sppdjlb", "id djbh spbh spmc sptxm spgg spdwmc spflbh spflmc qcsl kcsl pdsl sysl dj "
                           "qcje kcje pdje syje bz");
+        row("sp_sppdkcb", "id djbh spbh ckbh kcsl rksl cksl qcsl");
         row("sp_skdjlb", "id djbh dh rq ze yje wje bckje hsje bz");
         row("sp_spdbb", "djbh kdrq czrq jbrbh jbrxm ckckbh ckckmc rkckbh rkckmc ze bz czybh czyxm sfsh "
                         "shrbh shrxm shrq sfzf zfrbh zfrxm zfrq");
