@@ -5,7 +5,7 @@ set -euo pipefail
 PKGS=(build-essential cmake ccache pkg-config
       qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6sql6-sqlite libqt6opengl6-dev
       qt6-qpa-plugins libgl-dev
-      libsqlite3-dev sqlite3 libxlsxwriter-dev libminizip-dev libfreexl-dev libsodium-dev
+      libsqlite3-dev sqlite3 libxlsxwriter-dev libminizip-dev libsodium-dev
       fonts-wqy-microhei libspreadsheet-writeexcel-perl)
 missing=()
 for p in "${PKGS[@]}"; do

@@ -90,7 +90,12 @@ LineImportOutcome ImportDocumentLines(const DocumentKind &kind, const QString &p
 
     SheetData sheet;
     QString readError;
-    if (!SheetReader::ReadFirstSheet(path, &sheet, &readError)) {
+    // Read under the progress window; the user may stop a long read.
+    if (!SheetReader::ReadFirstSheetWithProgress(path, &sheet, &readError, progressParent)) {
+        if (readError.isEmpty()) {
+            outcome.status = LineImportOutcome::Cancelled;
+            return outcome;
+        }
         Msg::Info(readError);
         outcome.status = LineImportOutcome::ReadFailed;
         return outcome;

@@ -67,6 +67,7 @@ struct LineImportOutcome {
         Imported,
         Refused,       // a row was refused: the target is as before the run
         Failed,        // an error: the target is as before the run
+        Cancelled,     // the user stopped the reading of the workbook
     };
     Status status = Failed;
     int appended = 0;  // lines added by a successful run

@@ -82,7 +82,12 @@ MasterImportOutcome ImportMasterSheet(const MasterImportLayout &layout, const QS
 
     SheetData sheet;
     QString readError;
-    if (!SheetReader::ReadFirstSheet(path, &sheet, &readError)) {
+    // Read under the progress window; the user may stop a long read.
+    if (!SheetReader::ReadFirstSheetWithProgress(path, &sheet, &readError, progressParent)) {
+        if (readError.isEmpty()) {
+            outcome.status = MasterImportOutcome::Cancelled;
+            return outcome;
+        }
         Msg::Info(readError);
         outcome.status = MasterImportOutcome::ReadFailed;
         return outcome;

@@ -90,6 +90,7 @@ struct MasterImportOutcome {
         NothingToRead, // titles only
         Imported,
         Failed,        // a row or the database failed; nothing stored
+        Cancelled,     // the user stopped the reading of the workbook
     };
     Status status = Failed;
     int imported = 0; // rows appended and committed

@@ -8,8 +8,10 @@
 #include <QRegularExpression>
 #include <QDir>
 #include <QRandomGenerator>
+#include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 #include <xlsxwriter.h>
@@ -29,6 +31,12 @@ namespace {
 const QString SuccessText = QStringLiteral("数据导出成功!");
 const QString ErrorText = QStringLiteral("数据导出时发生错误!");
 const QString OverwriteText = QStringLiteral("这个文件名已经存在,要覆盖吗?");
+// Added to the success message when long texts were cut.
+QString CutCellsNote(int cells)
+{
+    return QStringLiteral("其中%1个单元格的内容超过32767个字符(一个单元格最多能存放的字符数),只导出了前32767个字符。")
+        .arg(cells);
+}
 // The workbook could not be created or written (the text is the program's
 // traditional one for a failed spreadsheet export).
 const QString WorkbookFailedText =
@@ -102,7 +110,7 @@ public:
         if (value.isEmpty())
             return format ? worksheet_write_blank(m_ws, lxw_row_t(row), lxw_col_t(col), format)
                           : LXW_NO_ERROR;
-        const QByteArray utf8 = value.toUtf8();
+        const QByteArray utf8 = CellString(value).toUtf8();
         return worksheet_write_string(m_ws, lxw_row_t(row), lxw_col_t(col), utf8.constData(), format);
     }
 
@@ -121,23 +129,75 @@ public:
                 const double number = value.toDouble(&ok);
                 if (ok)
                     return worksheet_write_number(m_ws, lxw_row_t(row), lxw_col_t(col), number,
-                                                  numberFormat(int(m.capturedLength(2))));
+                                                  numberFormat(int(m.capturedLength(2)), false));
             }
         }
         return string(row, col, value, nullptr);
     }
 
-private:
-    lxw_format *numberFormat(int decimals)
+    // A number the grid holds goes in as that number, whatever its digits;
+    // its format shows as many decimals (and thousands separators) as the
+    // grid's text of it, or the general format when that text has no
+    // spreadsheet form (more than 15 decimals, a currency sign).
+    lxw_error number(int row, int col, double value, const QString &shown)
     {
-        if (lxw_format *f = m_numbers.value(decimals))
+        static const QRegularExpression decimal(QStringLiteral("^-?[0-9][0-9,]*(?:\\.([0-9]*))?$"));
+        lxw_format *format = nullptr;
+        const auto m = decimal.match(shown);
+        if (m.hasMatch() && m.capturedLength(1) <= 15)
+            format = numberFormat(int(m.capturedLength(1)), shown.contains(u','));
+        return worksheet_write_number(m_ws, lxw_row_t(row), lxw_col_t(col), value, format);
+    }
+
+    // Cells whose text was cut to the most a cell holds.
+    int cutCells() const { return m_cut; }
+
+private:
+    lxw_format *numberFormat(int decimals, bool thousands)
+    {
+        const int key = decimals * 2 + (thousands ? 1 : 0);
+        if (lxw_format *f = m_numbers.value(key))
             return f;
         lxw_format *f = workbook_add_format(m_wb);
-        const QByteArray code = decimals > 0 ? "0." + QByteArray(decimals, '0') : QByteArray("0");
+        const QByteArray code = QByteArray(thousands ? "#,##0" : "0")
+                              + (decimals > 0 ? "." + QByteArray(decimals, '0') : QByteArray());
         format_set_num_format(f, code.constData());
-        m_numbers.insert(decimals, f);
+        m_numbers.insert(key, f);
         return f;
     }
+
+    // The text as the workbook stores it: a text that looks like the
+    // format's own escape of a character (_x000D_) is escaped itself
+    // (_x005F_ is the underscore), so it reads back as typed; a text longer
+    // than a cell holds (in UTF-16 units, as the spreadsheet counts) is cut
+    // (counted for the report).
+    QString CellString(const QString &value)
+    {
+        // every underscore that starts such a sequence, overlapping ones too
+        static const QRegularExpression escapeLike(QStringLiteral("_(?=x[0-9A-Fa-f]{4}_)"));
+        const auto escaped = [](const QString &text) {
+            QString out = text;
+            return out.replace(escapeLike, QStringLiteral("_x005F_"));
+        };
+        QString out = escaped(value);
+        if (out.size() <= MaxCellChars)
+            return out;
+        ++m_cut;
+        qsizetype keep = std::min<qsizetype>(value.size(), MaxCellChars);
+        for (;;) {
+            QString head = value.left(keep);
+            if (!head.isEmpty() && head.back().isHighSurrogate())
+                head.chop(1);
+            out = escaped(head);
+            const qsizetype length = out.size();
+            if (length <= MaxCellChars)
+                return out;
+            keep = head.size() - (length - MaxCellChars);
+        }
+    }
+
+    static constexpr qsizetype MaxCellChars = 32767; // the most a cell holds
+    int m_cut = 0;
 
     lxw_workbook *m_wb;
     lxw_worksheet *m_ws;
@@ -149,6 +209,29 @@ private:
 bool isNumeric(DataSet::FieldKind kind)
 {
     return kind == DataSet::FieldKind::Integer || kind == DataSet::FieldKind::Float;
+}
+
+// The number a numeric column's field holds in a row, when it holds one.
+std::optional<double> HeldNumber(const DataSet *ds, int row, const QString &field)
+{
+    if (!ds || field.isEmpty())
+        return std::nullopt;
+    const QVariant v = ds->valueAt(row, field);
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: {
+        const double d = v.toDouble();
+        if (std::isfinite(d))
+            return d;
+        return std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
 }
 
 bool isDate(DataSet::FieldKind kind)
@@ -338,7 +421,10 @@ bool ExportGridToExcel(const QString &title, const QString &fileName, ExportSour
                         worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), 16, nullptr);
                         widthSet[c] = true;
                     }
-                    err = sheet.value(sheetRow, c, text, isNumeric(kind));
+                    const std::optional<double> held =
+                        isNumeric(kind) ? HeldNumber(ds, r, columns.at(c).fieldName) : std::nullopt;
+                    err = held ? sheet.number(sheetRow, c, *held, text)
+                               : sheet.value(sheetRow, c, text, isNumeric(kind));
                 }
                 failed = err != LXW_NO_ERROR;
             }
@@ -393,6 +479,9 @@ bool ExportGridToExcel(const QString &title, const QString &fileName, ExportSour
         return false;
     }
     tempGuard.release(); // it is the target now
-    Msg::Info(SuccessText);
+    if (sheet.cutCells() > 0)
+        Msg::Info(SuccessText + QLatin1Char('\n') + CutCellsNote(sheet.cutCells()));
+    else
+        Msg::Info(SuccessText);
     return true;
 }

@@ -1,6 +1,9 @@
 #pragma once
 // Internal to the sheet reader: collects cells in any order and hands them
-// over to a SheetData, and the two format readers behind SheetReader.
+// over to a SheetData, the number formats both file kinds share, and the two
+// format readers behind SheetReader.
+#include <QElapsedTimer>
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -8,29 +11,73 @@
 
 #include "platform/sheet/SheetReader.h"
 
+// How a cell's number format shows a number, as far as an import cares.
+struct NumberStyle {
+    enum Kind : quint8 {
+        Plain,  // the number's shortest text
+        Date,   // a date, a time or both
+        Padded, // a whole number padded with zeros to `digits`, between literal texts
+    };
+    Kind kind = Plain;
+    int digits = 0;
+    QString prefix;
+    QString suffix;
+};
+
+// The style of a format code ("yyyy-mm-dd", "000", "\"No.\"0000", "0.00").
+// Only the first section (positive numbers) is looked at.
+NumberStyle ClassifyNumberFormat(const QString &code);
+// The style of a built-in format number (14 is a date, 0 general …).
+NumberStyle BuiltInNumberStyle(int id);
+// A number's text in a style; dates that are no date fall back to the number.
+QString StyledNumberText(double value, const NumberStyle &style, bool date1904);
+
 class SheetBuilder {
 public:
-    // Records a cell (1-based position, already checked against the limits).
-    // Text is trimmed here; a later cell at the same position wins.
-    void add(int row, int column, const QString &text);
-    // Widens the used range to at least rows x columns (declared dimensions
-    // that end in empty formatted cells).
-    void extendTo(int rows, int columns)
-    {
-        m_rowCount = std::max(m_rowCount, rows);
-        m_columnCount = std::max(m_columnCount, columns);
-    }
+    explicit SheetBuilder(qsizetype maxCells = SheetReader::MaxCells,
+                          const SheetReader::Progress &progress = {});
+
+    // Records a cell (1-based position, already checked against the sheet's
+    // limits). Text is trimmed here and cut at MaxCellChars; a later cell at
+    // the same position wins. False once the cell or text limit is passed:
+    // the reader then stops with limitReason().
+    bool add(int row, int column, const QString &text);
+    // The same for a text many cells share (a shared string, by its index):
+    // it is stored once however many cells show it.
+    bool addShared(int row, int column, qsizetype index, const QString &text);
+    QString limitReason() const { return m_limitReason; }
+
+    // Tells the caller how far the read is; at the first call, then at most
+    // every few hundredths of a second. False when the read is cancelled.
+    bool progress(qint64 done, qint64 total);
+    // The last report of a read that ran to its end (it may still cancel).
+    bool finalProgress(qint64 total);
+    bool cancelled() const { return m_cancelled; }
+
     void setSheetName(const QString &name) { m_sheetName = name; }
     void finish(SheetData *out);
 
 private:
+    bool place(int row, int column, quint32 offset, quint32 length);
+    bool appendText(const QString &text, quint32 *offset, quint32 *length);
+
     QVector<SheetData::Entry> m_cells;
+    QString m_text;
+    QHash<qsizetype, QPair<quint32, quint32>> m_shared; // index -> slice of m_text
+    quint64 m_lastKey = 0;
+    qsizetype m_filled = 0;
+    qsizetype m_maxCells;
     int m_rowCount = 0;
     int m_columnCount = 0;
     QString m_sheetName;
+    QString m_limitReason;
+    SheetReader::Progress m_progress;
+    QElapsedTimer m_clock;
+    unsigned m_calls = 0;
+    bool m_cancelled = false;
 };
 
 // Each returns false with a short reason (for the user) when the file cannot
-// be read.
+// be read; a cancelled read returns false with the builder's cancelled() set.
 bool ReadXlsxFirstSheet(const QString &path, SheetBuilder *builder, QString *reason);
 bool ReadXlsFirstSheet(const QString &path, SheetBuilder *builder, QString *reason);

@@ -1,14 +1,18 @@
 #include "platform/sheet/SheetReader.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
+#include <QPointer>
 #include <QFileInfo>
 #include <QTime>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <memory>
 
+#include "platform/dialogs/ProgressWindows.h"
 #include "platform/sheet/SheetBuilder.h"
 
 namespace {
@@ -54,25 +58,268 @@ QString SheetData::cell(int row, int column) const
     const quint64 key = CellKey(row, column);
     const auto it = std::lower_bound(m_cells.cbegin(), m_cells.cend(), key,
                                      [](const Entry &e, quint64 k) { return e.key < k; });
-    return it != m_cells.cend() && it->key == key ? it->text : QString();
+    if (it == m_cells.cend() || it->key != key)
+        return QString();
+    return QString(m_text.constData() + it->offset, qsizetype(it->length));
 }
 
 void SheetData::clear()
 {
     m_cells.clear();
+    m_text.clear();
     m_rowCount = 0;
     m_columnCount = 0;
     m_sheetName.clear();
 }
 
-void SheetBuilder::add(int row, int column, const QString &text)
+// ---------------------------------------------------------------- formats
+
+namespace {
+
+// The first section of a format code (the one for positive numbers): up to
+// the first ';' that is not quoted, escaped or bracketed.
+QString FirstSection(const QString &code)
+{
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code[i];
+        if (c == u'"') {
+            i = code.indexOf(u'"', i + 1);
+            if (i < 0)
+                return code;
+        } else if (c == u'\\' || c == u'_' || c == u'*') {
+            ++i;
+        } else if (c == u'[') {
+            i = code.indexOf(u']', i);
+            if (i < 0)
+                return code;
+        } else if (c == u';') {
+            return code.left(i);
+        }
+    }
+    return code;
+}
+
+// Does a format section show a date or a time? Looks for date and time
+// letters outside quoted text, escapes and [colour]/[locale] brackets;
+// [h], [mm], [ss] (elapsed time) count as time.
+bool IsDateSection(const QString &code)
+{
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code[i].toLower();
+        if (c == u'"') {
+            i = code.indexOf(u'"', i + 1);
+            if (i < 0)
+                return false;
+        } else if (c == u'\\' || c == u'_' || c == u'*') {
+            ++i;
+        } else if (c == u'[') {
+            const qsizetype close = code.indexOf(u']', i);
+            if (close < 0)
+                return false;
+            const QString inside = code.mid(i + 1, close - i - 1).toLower();
+            if (!inside.isEmpty() && (inside[0] == u'h' || inside[0] == u'm' || inside[0] == u's')
+                && inside.count(inside[0]) == inside.size())
+                return true;
+            i = close;
+        } else if (c == u'y' || c == u'm' || c == u'd' || c == u'h' || c == u's') {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Characters a format shows as themselves without quotes.
+bool IsPlainLiteral(QChar c)
+{
+    return QStringView(u"$-+/():!^&'~{}<>= ").contains(c) || c.unicode() > 0x7F;
+}
+
+} // namespace
+
+NumberStyle ClassifyNumberFormat(const QString &code)
+{
+    const QString section = FirstSection(code);
+    NumberStyle style;
+    if (IsDateSection(section)) {
+        style.kind = NumberStyle::Date;
+        return style;
+    }
+    // A zero-padded whole number: literal texts around one run of digit
+    // placeholders, at least two of them zeros ("000", "\"No.\"0000").
+    QString prefix, suffix;
+    int zeros = 0;
+    bool inDigits = false, afterDigits = false;
+    for (qsizetype i = 0; i < section.size(); ++i) {
+        const QChar c = section[i];
+        QString literal;
+        if (c == u'0' || c == u'#' || c == u'?') {
+            if (afterDigits)
+                return {};
+            inDigits = true;
+            zeros += c == u'0' ? 1 : 0;
+            continue;
+        }
+        if (c == u'"') {
+            const qsizetype close = section.indexOf(u'"', i + 1);
+            if (close < 0)
+                return {};
+            literal = section.mid(i + 1, close - i - 1);
+            i = close;
+        } else if (c == u'\\') {
+            if (i + 1 >= section.size())
+                return {};
+            literal = section.mid(++i, 1);
+        } else if (c == u'_' || c == u'*') {
+            ++i; // a space as wide as the next character; a fill
+            continue;
+        } else if (c == u'[') {
+            const qsizetype close = section.indexOf(u']', i);
+            if (close < 0)
+                return {};
+            const QString inside = section.mid(i + 1, close - i - 1);
+            if (inside.startsWith(u'<') || inside.startsWith(u'>') || inside.startsWith(u'='))
+                return {}; // a condition: the first section is not simply "positive"
+            i = close;     // a colour or a locale
+            continue;
+        } else if (IsPlainLiteral(c)) {
+            literal = c;
+        } else {
+            return {}; // decimals, thousands, percent, exponent, text …
+        }
+        if (inDigits) {
+            inDigits = false;
+            afterDigits = true;
+        }
+        (afterDigits ? suffix : prefix) += literal;
+    }
+    if (!(inDigits || afterDigits) || (zeros < 2 && prefix.isEmpty() && suffix.isEmpty()))
+        return {};
+    style.kind = NumberStyle::Padded;
+    style.digits = zeros;
+    style.prefix = prefix;
+    style.suffix = suffix;
+    return style;
+}
+
+NumberStyle BuiltInNumberStyle(int id)
+{
+    NumberStyle style;
+    // 14-22 the western dates and times, 27-36 and 50-58 the East Asian
+    // ones, 45-47 elapsed times.
+    if ((id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58))
+        style.kind = NumberStyle::Date;
+    return style;
+}
+
+QString StyledNumberText(double value, const NumberStyle &style, bool date1904)
+{
+    if (style.kind == NumberStyle::Date) {
+        const QString date = SheetReader::SerialDateText(value, date1904);
+        if (!date.isEmpty())
+            return date;
+    } else if (style.kind == NumberStyle::Padded && std::isfinite(value) && std::floor(value) == value
+               && std::fabs(value) < 1e15) {
+        const qint64 whole = qint64(std::fabs(value));
+        QString digits = QString::number(whole);
+        if (digits.size() < style.digits)
+            digits.prepend(QString(style.digits - digits.size(), u'0'));
+        return (value < 0 ? QStringLiteral("-") : QString()) + style.prefix + digits + style.suffix;
+    }
+    return SheetReader::NumberText(value);
+}
+
+// ---------------------------------------------------------------- builder
+
+SheetBuilder::SheetBuilder(qsizetype maxCells, const SheetReader::Progress &progress)
+    : m_maxCells(std::clamp<qsizetype>(maxCells, 0, SheetReader::MaxCells)), m_progress(progress)
+{
+}
+
+namespace {
+// Trimmed, and cut to the most a cell holds.
+QStringView CellView(const QString &text)
+{
+    QStringView view = QStringView(text).trimmed();
+    if (view.size() > SheetReader::MaxCellChars) {
+        view = view.left(SheetReader::MaxCellChars);
+        if (view.back().isHighSurrogate())
+            view.chop(1);
+        view = view.trimmed();
+    }
+    return view;
+}
+} // namespace
+
+bool SheetBuilder::appendText(const QString &text, quint32 *offset, quint32 *length)
+{
+    const QStringView view = CellView(text);
+    if (m_text.size() + view.size() > SheetReader::MaxTextChars) {
+        m_limitReason = QStringLiteral("工作表中的文字超过%1个字符,请分成几个文件导入。").arg(SheetReader::MaxTextChars);
+        return false;
+    }
+    *offset = quint32(m_text.size());
+    *length = quint32(view.size());
+    m_text.append(view);
+    return true;
+}
+
+bool SheetBuilder::place(int row, int column, quint32 offset, quint32 length)
 {
     m_rowCount = std::max(m_rowCount, row);
     m_columnCount = std::max(m_columnCount, column);
-    const QString trimmed = text.trimmed();
-    // An empty cell still counts for the used range, and still replaces an
-    // earlier cell at its position.
-    m_cells.append({CellKey(row, column), trimmed});
+    const quint64 key = CellKey(row, column);
+    // An empty cell only counts for the used range, unless it may stand in
+    // for an earlier cell at its position (cells out of order).
+    if (length == 0 && (m_cells.isEmpty() || key > m_lastKey))
+        return true;
+    if (length > 0 && ++m_filled > m_maxCells) {
+        m_limitReason = SheetReader::TooManyCellsMessage(m_maxCells);
+        return false;
+    }
+    m_cells.append({key, offset, length});
+    m_lastKey = std::max(m_lastKey, key);
+    return true;
+}
+
+bool SheetBuilder::add(int row, int column, const QString &text)
+{
+    quint32 offset = 0, length = 0;
+    return appendText(text, &offset, &length) && place(row, column, offset, length);
+}
+
+bool SheetBuilder::addShared(int row, int column, qsizetype index, const QString &text)
+{
+    auto it = m_shared.constFind(index);
+    if (it == m_shared.cend()) {
+        quint32 offset = 0, length = 0;
+        if (!appendText(text, &offset, &length))
+            return false;
+        it = m_shared.insert(index, qMakePair(offset, length));
+    }
+    return place(row, column, it->first, it->second);
+}
+
+bool SheetBuilder::progress(qint64 done, qint64 total)
+{
+    if (m_cancelled)
+        return false;
+    if (!m_progress)
+        return true;
+    if (m_clock.isValid() && ((++m_calls & 255) != 0 || m_clock.elapsed() < 40))
+        return true;
+    m_clock.start();
+    if (!m_progress(std::clamp<qint64>(done, 0, total), total))
+        m_cancelled = true;
+    return !m_cancelled;
+}
+
+bool SheetBuilder::finalProgress(qint64 total)
+{
+    if (m_cancelled)
+        return false;
+    if (m_progress && !m_progress(total, total))
+        m_cancelled = true;
+    return !m_cancelled;
 }
 
 void SheetBuilder::finish(SheetData *out)
@@ -81,22 +328,29 @@ void SheetBuilder::finish(SheetData *out)
     if (!std::is_sorted(m_cells.cbegin(), m_cells.cend(), byKey)) // writers keep sheet order
         std::stable_sort(m_cells.begin(), m_cells.end(), byKey);
     // Keep the last cell of each position, and only cells with text.
-    QVector<SheetData::Entry> cells;
-    cells.reserve(m_cells.size());
+    qsizetype kept = 0;
     for (qsizetype i = 0; i < m_cells.size(); ++i) {
         if (i + 1 < m_cells.size() && m_cells[i + 1].key == m_cells[i].key)
             continue;
-        if (!m_cells[i].text.isEmpty())
-            cells.append(std::move(m_cells[i]));
+        if (m_cells[i].length > 0)
+            m_cells[kept++] = m_cells[i];
     }
-    m_cells.clear();
-    out->m_cells = std::move(cells);
+    m_cells.resize(kept);
+    m_cells.squeeze();
+    out->m_cells = std::move(m_cells);
+    out->m_text = std::move(m_text);
     out->m_rowCount = m_rowCount;
     out->m_columnCount = m_columnCount;
     out->m_sheetName = m_sheetName;
 }
 
-bool SheetReader::ReadFirstSheet(const QString &path, SheetData *out, QString *error)
+QString SheetReader::TooManyCellsMessage(qsizetype limit)
+{
+    return QStringLiteral("工作表中有数据的单元格超过%1个,请分成几个文件导入。").arg(limit);
+}
+
+bool SheetReader::ReadFirstSheet(const QString &path, SheetData *out, QString *error, const Progress &progress,
+                                 qsizetype maxCells)
 {
     out->clear();
     auto fail = [error](const QString &message) {
@@ -116,16 +370,44 @@ bool SheetReader::ReadFirstSheet(const QString &path, SheetData *out, QString *e
     if (content != Kind::None)
         kind = content;
 
-    SheetBuilder builder;
+    SheetBuilder builder(maxCells, progress);
     QString reason;
-    const bool ok = kind == Kind::Xlsx ? ReadXlsxFirstSheet(path, &builder, &reason)
-                                       : ReadXlsFirstSheet(path, &builder, &reason);
-    if (!ok)
+    bool ok = builder.progress(0, std::max<qint64>(info.size(), 1));
+    ok = ok
+         && (kind == Kind::Xlsx ? ReadXlsxFirstSheet(path, &builder, &reason)
+                                : ReadXlsFirstSheet(path, &builder, &reason));
+    ok = ok && builder.finalProgress(std::max<qint64>(info.size(), 1));
+    if (!ok) {
+        if (builder.cancelled())
+            return fail(QString());
         return fail(QStringLiteral("无法读取Excel表“%1”:%2").arg(info.fileName(), reason));
+    }
     builder.finish(out);
     if (error)
         error->clear();
     return true;
+}
+
+bool SheetReader::ReadFirstSheetWithProgress(const QString &path, SheetData *out, QString *error, QWidget *parent)
+{
+    auto window = std::make_unique<Tsp_jdt_frm>(parent);
+    // The program waits for the read: only the window's own 中断 button
+    // takes clicks meanwhile.
+    window->setWindowModality(Qt::ApplicationModal);
+    window->ProgressBar1->setRange(0, 1000);
+    window->ProgressBar1->setValue(0);
+    window->show();
+    QCoreApplication::processEvents();
+    const QPointer<Tsp_jdt_frm> guard(window.get());
+    const auto step = [&](qint64 done, qint64 total) {
+        if (!guard)
+            return false;
+        if (total > 0)
+            window->ProgressBar1->setValue(int(done * 1000 / total));
+        QCoreApplication::processEvents();
+        return guard && window->CancelFlag != QLatin1String("Y");
+    };
+    return ReadFirstSheet(path, out, error, step);
 }
 
 QString SheetReader::NumberText(double value)

@@ -2,15 +2,20 @@
 // Reads the first worksheet of a spreadsheet workbook for the imports.
 //
 // `.xlsx` workbooks are unzipped with minizip and parsed with
-// QXmlStreamReader; old binary `.xls` workbooks are read with FreeXL. The file
-// is parsed as data only: formulas are not evaluated (their stored results
-// are read), links and macros are ignored.
+// QXmlStreamReader; old binary `.xls` workbooks (BIFF5 and BIFF8, the
+// formats of every spreadsheet program since 1993) are read by our own
+// compound-file and record reader. The file is parsed as data only: formulas
+// are not evaluated (their stored results are read), links and macros are
+// ignored. Both readers stream the sheet: memory follows the cells present,
+// not the size a file declares.
 //
-// Every cell comes back as trimmed text made from its stored value, not from
-// its display format:
-//   - text as it stands (shared, inline and rich text alike);
+// Every cell comes back as trimmed text made from its stored value:
+//   - text as it stands (shared, inline and rich text alike), at most
+//     MaxCellChars characters;
 //   - numbers in their shortest form: "12", "0.1", "-3.25" (never "12.0"),
 //     with Excel's 15 significant digits, so 0.1+0.2 reads as "0.3";
+//   - whole numbers in a zero-padded format ("000", "\"No.\"0000") as shown:
+//     7 in "000" reads "007";
 //   - numbers in a date or time format as the program's date text:
 //     'yyyy-MM-dd', 'yyyy-MM-dd HH:mm:ss' when there is a time of day, or
 //     'HH:mm:ss' for a time without a date;
@@ -20,6 +25,10 @@
 // title row of an import layout, column 1 is column A.
 #include <QString>
 #include <QVector>
+
+#include <functional>
+
+class QWidget;
 
 class SheetData {
 public:
@@ -34,16 +43,22 @@ public:
     QString cell(int row, int column) const;
     // Name of the worksheet that was read.
     QString sheetName() const { return m_sheetName; }
+    // Cells holding text.
+    qsizetype filledCellCount() const { return m_cells.size(); }
 
     void clear();
 
 private:
     friend class SheetBuilder;
+    // One cell: its position and its text, a slice of m_text. Texts that
+    // many cells share (a workbook's shared strings) are stored once.
     struct Entry {
         quint64 key; // row * 32768 + column
-        QString text;
+        quint32 offset;
+        quint32 length;
     };
-    QVector<Entry> m_cells; // non-empty cells, sorted by key
+    QVector<Entry> m_cells; // cells with text, sorted by key
+    QString m_text;
     int m_rowCount = 0;
     int m_columnCount = 0;
     QString m_sheetName;
@@ -54,16 +69,40 @@ public:
     // Limits of a worksheet; a file claiming more is refused.
     static constexpr int MaxRows = 1048576;
     static constexpr int MaxColumns = 16384;
+    // Most cells holding text that one read keeps; a sheet with more is
+    // refused with TooManyCellsMessage() (a shop's price list or stock count
+    // has far fewer; memory stays within a few hundred megabytes).
+    static constexpr qsizetype MaxCells = 5'000'000;
+    // Most characters of all cell texts together.
+    static constexpr qsizetype MaxTextChars = 200'000'000;
+    // A cell's text is cut after this many characters (the most a
+    // spreadsheet cell holds).
+    static constexpr int MaxCellChars = 32767;
     // Largest uncompressed part of an `.xlsx` package that is read (guards
     // against packages that inflate to absurd sizes).
     static constexpr qint64 MaxPartBytes = 256LL * 1024 * 1024;
+
+    // Told how far the read is (done of total, in bytes of the sheet's data)
+    // every so often; returns false to cancel the read.
+    using Progress = std::function<bool(qint64 done, qint64 total)>;
 
     // Reads the first worksheet of the workbook at path into out. The file
     // type is decided by the extension (`.xlsx` or `.xls`, any letter case);
     // a file whose content is of the other of the two kinds is still read.
     // On failure returns false, leaves out empty and puts a message for the
-    // user into error.
-    static bool ReadFirstSheet(const QString &path, SheetData *out, QString *error);
+    // user into error; when progress cancelled the read, error is empty.
+    // maxCells lowers the cell limit (never raises it beyond MaxCells).
+    static bool ReadFirstSheet(const QString &path, SheetData *out, QString *error,
+                               const Progress &progress = {}, qsizetype maxCells = MaxCells);
+
+    // The same under the progress window with 中断&Q (Tsp_jdt_frm, modal to
+    // the program while it reads). A cancel returns false with an empty
+    // error.
+    static bool ReadFirstSheetWithProgress(const QString &path, SheetData *out, QString *error,
+                                           QWidget *parent = nullptr);
+
+    // The reason given when a sheet holds more than the cell limit.
+    static QString TooManyCellsMessage(qsizetype limit = MaxCells);
 
     // The text of a number as the reader gives it ("12", "0.1", "1500000").
     static QString NumberText(double value);

@@ -38,39 +38,112 @@ QString TooManyColumns()
     return QStringLiteral("工作表超过%1列。").arg(SheetReader::MaxColumns);
 }
 
+// A run of text between two tags longer than this is cut (a cell holds at
+// most SheetReader::MaxCellChars characters; this leaves room for entities
+// and multi-byte characters). A tag longer than this is refused.
+constexpr qint64 MaxRunBytes = 1 << 20;
+
 // One part of the package, inflated as the XML reader asks for it. Refuses
-// to deliver more than SheetReader::MaxPartBytes.
+// to deliver more than SheetReader::MaxPartBytes, cuts overlong text runs so
+// that a huge cell never reaches the XML reader whole, and reports the bytes
+// delivered to the read's progress.
 class PartDevice : public QIODevice {
 public:
-    explicit PartDevice(unzFile zip) : m_zip(zip) {}
+    PartDevice(unzFile zip, SheetBuilder *builder, qint64 progressBase, qint64 progressTotal)
+        : m_zip(zip), m_builder(builder), m_base(progressBase), m_total(progressTotal)
+    {
+    }
     bool isSequential() const override { return true; }
     bool failed() const { return m_failed; }
     bool tooLarge() const { return m_tooLarge; }
+    bool tagTooLong() const { return m_tagTooLong; }
+    bool cancelled() const { return m_cancelled; }
+    qint64 delivered() const { return m_inflated; }
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override
     {
         if (m_failed || maxSize <= 0)
             return m_failed ? -1 : 0;
-        const int n = unzReadCurrentFile(m_zip, data, unsigned(std::min<qint64>(maxSize, 1 << 20)));
-        if (n < 0) {
-            m_failed = true;
-            return -1;
+        for (;;) {
+            const int n = unzReadCurrentFile(m_zip, data, unsigned(std::min<qint64>(maxSize, 1 << 20)));
+            if (n < 0)
+                return fail();
+            if (n == 0)
+                return 0;
+            m_inflated += n;
+            if (m_inflated > SheetReader::MaxPartBytes) {
+                m_tooLarge = true;
+                return fail();
+            }
+            if (m_builder && !m_builder->progress(m_base + m_inflated, m_total)) {
+                m_cancelled = true;
+                return fail();
+            }
+            const qint64 kept = filter(data, n);
+            if (kept < 0)
+                return fail();
+            if (kept > 0)
+                return kept;
         }
-        m_total += n;
-        if (m_total > SheetReader::MaxPartBytes) {
-            m_failed = m_tooLarge = true;
-            return -1;
-        }
-        return n;
     }
     qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
+    qint64 fail()
+    {
+        m_failed = true;
+        return -1;
+    }
+
+    // Drops the bytes of a text run past MaxRunBytes, at a character
+    // boundary outside any entity; -1 for an overlong tag.
+    qint64 filter(char *data, qint64 n)
+    {
+        qint64 out = 0;
+        for (qint64 i = 0; i < n; ++i) {
+            const char c = data[i];
+            if (m_inTag) {
+                if (c == '>') {
+                    m_inTag = false;
+                    m_run = 0;
+                } else if (++m_run > MaxRunBytes) {
+                    m_tagTooLong = true;
+                    return -1;
+                }
+            } else if (c == '<') {
+                m_inTag = true;
+                m_dropping = false;
+                m_inEntity = false;
+                m_run = 0;
+            } else if (m_dropping) {
+                continue;
+            } else if (++m_run > MaxRunBytes && !m_inEntity && (quint8(c) & 0xC0) != 0x80) {
+                m_dropping = true;
+                continue;
+            } else if (c == '&') {
+                m_inEntity = true;
+            } else if (c == ';') {
+                m_inEntity = false;
+            }
+            data[out++] = c;
+        }
+        return out;
+    }
+
     unzFile m_zip;
-    qint64 m_total = 0;
+    SheetBuilder *m_builder;
+    qint64 m_base;
+    qint64 m_total;
+    qint64 m_inflated = 0;
+    qint64 m_run = 0;
+    bool m_inTag = false;
+    bool m_dropping = false;
+    bool m_inEntity = false;
     bool m_failed = false;
     bool m_tooLarge = false;
+    bool m_tagTooLong = false;
+    bool m_cancelled = false;
 };
 
 class Package {
@@ -88,21 +161,39 @@ public:
     // Part names compare without regard to letter case.
     bool has(const QString &part) { return unzLocateFile(m_zip, part.toUtf8().constData(), 2) == UNZ_OK; }
 
+    // The uncompressed size a part declares (0 when missing).
+    qint64 declaredSize(const QString &part)
+    {
+        unz_file_info64 info{};
+        if (!has(part) || unzGetCurrentFileInfo64(m_zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+            return 0;
+        return qint64(std::min<quint64>(info.uncompressed_size, SheetReader::MaxPartBytes));
+    }
+
     // Runs parse over the XML of a part. False with a reason when the part
     // is missing, cannot be inflated, is too large or is not well-formed, or
-    // when parse raised an error of its own (that error is the reason).
+    // when parse raised an error of its own (that error is the reason). With
+    // a builder, the bytes read count for the read's progress from base of
+    // total, and a cancel stops the part (and returns false).
     template <typename Parse>
-    bool read(const QString &part, Parse parse, QString *reason)
+    bool read(const QString &part, Parse parse, QString *reason, SheetBuilder *builder = nullptr,
+              qint64 progressBase = 0, qint64 progressTotal = 0)
     {
         if (!has(part) || unzOpenCurrentFile(m_zip) != UNZ_OK) {
             *reason = NotAWorkbook;
             return false;
         }
-        PartDevice device(m_zip);
+        PartDevice device(m_zip, builder, progressBase, progressTotal);
         device.open(QIODevice::ReadOnly);
         QXmlStreamReader xml(&device);
         parse(xml);
         const bool closed = unzCloseCurrentFile(m_zip) == UNZ_OK;
+        if (device.cancelled())
+            return false;
+        if (device.tagTooLong()) {
+            *reason = Damaged(QStringLiteral("%1 含有过长的标记").arg(part));
+            return false;
+        }
         if (device.tooLarge()) {
             *reason = QStringLiteral("文件解压后过大。");
             return false;
@@ -182,8 +273,14 @@ QString ReadStringItem(QXmlStreamReader &xml)
     while (depth > 0 && !xml.atEnd()) {
         const auto token = Next(xml);
         if (token == QXmlStreamReader::StartElement) {
-            if (Is(xml, QLatin1StringView("t")))
-                text += xml.readElementText();
+            if (Is(xml, QLatin1StringView("t"))) {
+                // A cell shows no more than MaxCellChars characters, each
+                // written as at most an escape of 7.
+                constexpr qsizetype most = 7 * qsizetype(SheetReader::MaxCellChars) + 1;
+                const QString run = xml.readElementText();
+                if (text.size() < most)
+                    text += QStringView(run).left(most - text.size());
+            }
             else if (Is(xml, QLatin1StringView("rPh")) || Is(xml, QLatin1StringView("phoneticPr")))
                 xml.skipCurrentElement();
             else
@@ -255,6 +352,11 @@ Workbook ParseWorkbook(QXmlStreamReader &xml)
         if (Next(xml) != QXmlStreamReader::StartElement)
             continue;
         if (Is(xml, QLatin1StringView("workbookPr"))) {
+            // Later versions add a workbookPr of their own namespace after
+            // the main one; only an element that states the date system
+            // decides it.
+            if (!xml.attributes().hasAttribute(QLatin1StringView("date1904")))
+                continue;
             const QString flag = Attribute(xml, QLatin1StringView("date1904")).trimmed().toLower();
             book.date1904 = flag == QLatin1String("1") || flag == QLatin1String("true");
         } else if (Is(xml, QLatin1StringView("sheet"))) {
@@ -270,45 +372,8 @@ Workbook ParseWorkbook(QXmlStreamReader &xml)
     return book;
 }
 
-// Does a number format show a date or a time? Looks for date and time
-// letters outside quoted text, escapes and [colour]/[locale] brackets of the
-// format's first section; [h], [mm], [ss] (elapsed time) count as time.
-bool IsDateFormat(const QString &code)
-{
-    for (qsizetype i = 0; i < code.size(); ++i) {
-        const QChar c = code[i].toLower();
-        if (c == u';')
-            return false;
-        if (c == u'"') {
-            i = code.indexOf(u'"', i + 1);
-            if (i < 0)
-                return false;
-        } else if (c == u'\\' || c == u'_' || c == u'*') {
-            ++i;
-        } else if (c == u'[') {
-            const qsizetype close = code.indexOf(u']', i);
-            if (close < 0)
-                return false;
-            const QString inside = code.mid(i + 1, close - i - 1).toLower();
-            if (!inside.isEmpty() && (inside[0] == u'h' || inside[0] == u'm' || inside[0] == u's')
-                && inside.count(inside[0]) == inside.size())
-                return true;
-            i = close;
-        } else if (c == u'y' || c == u'm' || c == u'd' || c == u'h' || c == u's') {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool IsBuiltInDateFormat(int id)
-{
-    return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47)
-           || (id >= 50 && id <= 58) || (id >= 71 && id <= 81);
-}
-
-// For every cell format (the s attribute of a cell): does it show a date?
-QVector<bool> ParseStyles(QXmlStreamReader &xml)
+// For every cell format (the s attribute of a cell): how it shows numbers.
+QVector<NumberStyle> ParseStyles(QXmlStreamReader &xml)
 {
     QHash<int, QString> customFormats;
     QVector<int> formatIds;
@@ -333,13 +398,16 @@ QVector<bool> ParseStyles(QXmlStreamReader &xml)
                 inCellXfs = false;
         }
     }
-    QVector<bool> isDate;
-    isDate.reserve(formatIds.size());
+    QHash<int, NumberStyle> customStyles;
+    for (auto it = customFormats.cbegin(); it != customFormats.cend(); ++it)
+        customStyles.insert(it.key(), ClassifyNumberFormat(it.value()));
+    QVector<NumberStyle> styles;
+    styles.reserve(formatIds.size());
     for (int id : formatIds) {
-        const auto custom = customFormats.constFind(id);
-        isDate.append(custom != customFormats.cend() ? IsDateFormat(*custom) : IsBuiltInDateFormat(id));
+        const auto custom = customStyles.constFind(id);
+        styles.append(custom != customStyles.cend() ? *custom : BuiltInNumberStyle(id));
     }
-    return isDate;
+    return styles;
 }
 
 QStringList ParseSharedStrings(QXmlStreamReader &xml)
@@ -378,24 +446,28 @@ bool ParseCellRef(QStringView ref, int *row, int *column)
 
 struct SheetContext {
     const QStringList *sharedStrings;
-    const QVector<bool> *dateStyles;
+    const QVector<NumberStyle> *styles;
     bool date1904;
 };
 
-QString CellText(QXmlStreamReader &xml, const SheetContext &ctx, const QString &type, int style,
-                 const QString &value, const std::optional<QString> &inlineText)
+// The index of a shared-string cell; -1 for an empty one. Raises an error
+// for an index beyond the table.
+qsizetype SharedIndex(QXmlStreamReader &xml, const SheetContext &ctx, const QString &value)
 {
-    if (type == QLatin1String("s")) {
-        if (value.trimmed().isEmpty())
-            return QString();
-        bool ok = false;
-        const int index = value.trimmed().toInt(&ok);
-        if (!ok || index < 0 || index >= ctx.sharedStrings->size()) {
-            xml.raiseError(Damaged(QStringLiteral("共享文本编号 %1").arg(value)));
-            return QString();
-        }
-        return ctx.sharedStrings->at(index);
+    if (value.trimmed().isEmpty())
+        return -1;
+    bool ok = false;
+    const int index = value.trimmed().toInt(&ok);
+    if (!ok || index < 0 || index >= ctx.sharedStrings->size()) {
+        xml.raiseError(Damaged(QStringLiteral("共享文本编号 %1").arg(value)));
+        return -1;
     }
+    return index;
+}
+
+QString CellText(const SheetContext &ctx, const QString &type, int style, const QString &value,
+                 const std::optional<QString> &inlineText)
+{
     if (type == QLatin1String("inlineStr"))
         return inlineText ? *inlineText : DecodeEscapes(value);
     if (type == QLatin1String("str") || type == QLatin1String("e"))
@@ -423,11 +495,8 @@ QString CellText(QXmlStreamReader &xml, const SheetContext &ctx, const QString &
     const double number = v.toDouble(&ok);
     if (!ok)
         return v;
-    if (style >= 0 && style < ctx.dateStyles->size() && ctx.dateStyles->at(style)) {
-        const QString date = SheetReader::SerialDateText(number, ctx.date1904);
-        if (!date.isEmpty())
-            return date;
-    }
+    if (style >= 0 && style < ctx.styles->size())
+        return StyledNumberText(number, ctx.styles->at(style), ctx.date1904);
     return SheetReader::NumberText(number);
 }
 
@@ -508,10 +577,20 @@ void ParseSheet(QXmlStreamReader &xml, const SheetContext &ctx, SheetBuilder *bu
             }
             if (xml.hasError())
                 return;
-            const QString text = CellText(xml, ctx, type, style, value, inlineText);
-            if (xml.hasError())
+            bool kept = true;
+            if (type == QLatin1String("s")) {
+                const qsizetype index = SharedIndex(xml, ctx, value);
+                if (xml.hasError())
+                    return;
+                kept = index < 0 ? builder->add(cellRow, cellColumn, QString())
+                                 : builder->addShared(cellRow, cellColumn, index, ctx.sharedStrings->at(index));
+            } else {
+                kept = builder->add(cellRow, cellColumn, CellText(ctx, type, style, value, inlineText));
+            }
+            if (!kept) {
+                xml.raiseError(builder->limitReason());
                 return;
-            builder->add(cellRow, cellColumn, text);
+            }
         }
     }
 }
@@ -575,16 +654,23 @@ bool ReadXlsxFirstSheet(const QString &path, SheetBuilder *builder, QString *rea
             stringsPart = rel.target;
     }
 
-    QVector<bool> dateStyles;
+    QVector<NumberStyle> styles;
     if (!stylesPart.isEmpty()
-        && !package.read(stylesPart, [&](QXmlStreamReader &xml) { dateStyles = ParseStyles(xml); }, reason))
+        && !package.read(stylesPart, [&](QXmlStreamReader &xml) { styles = ParseStyles(xml); }, reason))
         return false;
+    // The shared strings and the sheet are the bulk of a package: their
+    // bytes make the progress.
+    const qint64 stringsBytes = stringsPart.isEmpty() ? 0 : package.declaredSize(stringsPart);
+    const qint64 total = std::max<qint64>(stringsBytes + package.declaredSize(sheetPart), 1);
     QStringList sharedStrings;
     if (!stringsPart.isEmpty()
-        && !package.read(stringsPart, [&](QXmlStreamReader &xml) { sharedStrings = ParseSharedStrings(xml); },
-                         reason))
+        && !package.read(
+            stringsPart, [&](QXmlStreamReader &xml) { sharedStrings = ParseSharedStrings(xml); }, reason, builder,
+            0, total))
         return false;
 
-    const SheetContext ctx{&sharedStrings, &dateStyles, book.date1904};
-    return package.read(sheetPart, [&](QXmlStreamReader &xml) { ParseSheet(xml, ctx, builder); }, reason);
+    const SheetContext ctx{&sharedStrings, &styles, book.date1904};
+    return package.read(
+        sheetPart, [&](QXmlStreamReader &xml) { ParseSheet(xml, ctx, builder); }, reason, builder, stringsBytes,
+        total);
 }

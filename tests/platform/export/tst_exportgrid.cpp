@@ -12,6 +12,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cmath>
+#include <unzip.h>
+
 #include "MemoryGrid.h"
 #include "TestSupport.h"
 #include "platform/dialogs/FileDialogs.h"
@@ -269,6 +272,24 @@ protected:
         return false;
     }
 };
+
+// The XML of one part of an .xlsx package.
+QByteArray PackagePart(const QString &path, const char *part)
+{
+    QByteArray out;
+    unzFile zip = unzOpen64(QFile::encodeName(path).constData());
+    if (!zip)
+        return out;
+    if (unzLocateFile(zip, part, 0) == UNZ_OK && unzOpenCurrentFile(zip) == UNZ_OK) {
+        char buf[65536];
+        int n;
+        while ((n = unzReadCurrentFile(zip, buf, sizeof buf)) > 0)
+            out.append(buf, n);
+        unzCloseCurrentFile(zip);
+    }
+    unzClose(zip);
+    return out;
+}
 
 Tsp_jdt_frm *visibleProgressWindow()
 {
@@ -567,33 +588,108 @@ private Q_SLOTS:
         QCOMPARE(grid.data.recNo(), 7);
     }
 
-    // A row the workbook refuses (a cell longer than a spreadsheet cell can
-    // hold) ends the export unsaved, naming the goods code when there is one.
-    void excelRowFailure_data()
+    // A text longer than a spreadsheet cell holds (32,767 UTF-16 units) is
+    // cut, never split inside a character; the export succeeds and says so.
+    void excelLongCell_data()
     {
-        QTest::addColumn<bool>("withCode");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("goods code") << true << QStringLiteral("处理商品编号为120的数据时出现错误!");
-        QTest::newRow("no goods code") << false
-                                       << QStringLiteral("出现错误,可能是因为您没有安装Microsoft Office 办公软件!");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("cut"); // cells reported as cut
+        const QString x = QStringLiteral("x");
+        QTest::newRow("longer") << x.repeated(40000) << x.repeated(32767) << 1;
+        QTest::newRow("exactly the most") << x.repeated(32767) << x.repeated(32767) << 0;
+        QTest::newRow("pair across the limit") << x.repeated(32766) + Emoji << x.repeated(32766) << 1;
+        // the escape of "_x000D_" counts: the stored form must fit, so the
+        // sequence is cut after its underscore
+        QTest::newRow("escapes near the limit")
+            << x.repeated(32760) + QStringLiteral("_x000D_") << x.repeated(32760) + u'_' << 1;
     }
-    void excelRowFailure()
+    void excelLongCell()
     {
-        QFETCH(bool, withCode);
-        QFETCH(QString, message);
+        QFETCH(QString, text);
+        QFETCH(QString, stored);
+        QFETCH(int, cut);
         MemoryGrid grid;
-        fillGrid(grid, withCode);
+        fillGrid(grid);
         grid.data.moveTo(1);
-        grid.data.setValue(QStringLiteral("spmc"), QString(40000, QLatin1Char('x')));
+        grid.data.setValue(QStringLiteral("spmc"), text);
         grid.data.post();
-        grid.data.moveTo(2);
 
         MessageRecorder messages;
-        choose(path(QStringLiteral("bad.xlsx")), 1);
+        choose(path(QStringLiteral("long.xlsx")), 1);
         ExportGrid(QStringLiteral("t"), &grid);
-        QCOMPARE(messages.texts(), QStringList{message});
-        QVERIFY(filesInDir().isEmpty());
-        QCOMPARE(grid.data.recNo(), 2);
+        const QString note = QStringLiteral("其中%1个单元格的内容超过32767个字符(一个单元格最多能存放的字符数),只导出了前32767个字符。")
+                                 .arg(cut);
+        QCOMPARE(messages.texts(), QStringList{cut ? Success + QLatin1Char('\n') + note : Success});
+        const Table table = readSheet(path(QStringLiteral("long.xlsx")));
+        QCOMPARE(table.size(), 6);
+        QCOMPARE(table.at(2).at(1), stored);
+        QCOMPARE(table.at(3).at(1), displayedTable().at(3).at(1)); // the next row is whole
+    }
+
+    // A numeric column whose field holds a number goes in as that number,
+    // whatever its digits; the cell shows the grid's decimals.
+    void excelNumbers_data()
+    {
+        QTest::addColumn<QVariant>("held");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<double>("expected");
+        QTest::addColumn<QString>("format"); // number format of the cell, "" for general
+        volatile double tenth = 0.1;
+        QTest::newRow("binary noise") << QVariant(tenth + 0.2) << Kind::Float << 0.3 << QStringLiteral("0.00");
+        QTest::newRow("more than 15 digits") << QVariant(12345678901234567890.0) << Kind::Float
+                                             << 12345678901234567890.0 << QStringLiteral("0.00");
+        QTest::newRow("large integer") << QVariant(qint64(1234567890123456789)) << Kind::Integer
+                                       << 1234567890123456789.0 << QStringLiteral("0");
+        QTest::newRow("negative") << QVariant(-3.25) << Kind::Float << -3.25 << QStringLiteral("0.00");
+    }
+    void excelNumbers()
+    {
+        QFETCH(QVariant, held);
+        QFETCH(Kind, kind);
+        QFETCH(double, expected);
+        QFETCH(QString, format);
+        MemoryGrid grid;
+        grid.data.setFields({DataSet::Field{QStringLiteral("v"), kind}});
+        grid.data.createDataSet();
+        grid.columns << ExportSource::Column{QStringLiteral("值"), QStringLiteral("v"), kind};
+        grid.addRow({held});
+        MessageRecorder messages;
+        choose(path(QStringLiteral("n.xlsx")), 1);
+        ExportGrid(QStringLiteral("t"), &grid);
+        QCOMPARE(messages.texts(), QStringList{Success});
+
+        const QString sheet = QString::fromUtf8(PackagePart(path(QStringLiteral("n.xlsx")), "xl/worksheets/sheet1.xml"));
+        static const QRegularExpression cell(QStringLiteral("<c r=\"A2\"([^>]*)><v>([^<]*)</v></c>"));
+        const auto m = cell.match(sheet);
+        QVERIFY2(m.hasMatch(), qPrintable(sheet));
+        QVERIFY2(!m.captured(1).contains(QLatin1String("t=")), qPrintable(m.captured(0))); // a number, not text
+        const double stored = m.captured(2).toDouble();
+        QVERIFY2(std::fabs(stored - expected) <= std::fabs(expected) * 1e-15, qPrintable(m.captured(2)));
+        const QString styles = QString::fromUtf8(PackagePart(path(QStringLiteral("n.xlsx")), "xl/styles.xml"));
+        QCOMPARE(styles.contains(QStringLiteral("formatCode=\"%1\"").arg(format)), !format.isEmpty());
+    }
+
+    // Texts that look like the workbook's own escapes read back as typed.
+    void excelEscapes()
+    {
+        const QStringList texts = {QStringLiteral("a_x000D_b"), QStringLiteral("_x005F_x000D_"),
+                                   QStringLiteral("_x00_ _xZZZZ_"), QStringLiteral("甲_x000a_乙")};
+        MemoryGrid grid;
+        grid.data.setFields({DataSet::Field{QStringLiteral("t"), Kind::Text}});
+        grid.data.createDataSet();
+        grid.columns << ExportSource::Column{QStringLiteral("文本_x0041_"), QStringLiteral("t"), Kind::Text};
+        for (const QString &t : texts)
+            grid.addRow({t});
+        MessageRecorder messages;
+        choose(path(QStringLiteral("e.xlsx")), 1);
+        ExportGrid(QStringLiteral("t"), &grid);
+        QCOMPARE(messages.texts(), QStringList{Success});
+        const Table table = readSheet(path(QStringLiteral("e.xlsx")), nullptr, nullptr, 1);
+        QCOMPARE(table.size(), texts.size() + 1);
+        QCOMPARE(table.at(0).at(0), QStringLiteral("文本_x0041_"));
+        for (int i = 0; i < texts.size(); ++i)
+            QCOMPARE(table.at(i + 1).at(0), texts.at(i));
     }
 
     // Through the real grid: only visible columns, in display order, with
