@@ -42,7 +42,7 @@ inline QByteArray Rec(int type, const QByteArray &data)
     return U16(type) + U16(int(data.size())) + data;
 }
 
-enum Dt { Globals = 0x0005, Worksheet = 0x0010, Chart = 0x0020 };
+enum Dt { DtGlobals = 0x0005, DtWorksheet = 0x0010, DtChart = 0x0020 };
 
 inline QByteArray Bof(bool biff8, Dt dt)
 {
@@ -119,19 +119,19 @@ inline QByteArray Xf(bool biff8, int format)
 struct SheetPart {
     QString name;
     QByteArray records; // the sheet's records after its BOF, before its EOF
-    Dt type = Worksheet;
+    Dt type = DtWorksheet;
 };
 
 inline QByteArray Workbook(bool biff8, const QByteArray &globals, const QList<SheetPart> &sheets,
                            const char *codePage = "windows-1252")
 {
     const auto boundSheet = [&](quint32 offset, const SheetPart &s) {
-        const int kind = s.type == Chart ? 2 : 0;
+        const int kind = s.type == DtChart ? 2 : 0;
         QByteArray name = biff8 ? U8(int(s.name.size())) + U8(1) + Wide(s.name)
                                 : U8(int(Local(s.name, codePage).size())) + Local(s.name, codePage);
         return Rec(0x0085, U32(offset) + U8(0) + U8(kind) + name);
     };
-    QByteArray head = Bof(biff8, Globals) + globals;
+    QByteArray head = Bof(biff8, DtGlobals) + globals;
     qint64 listSize = 0;
     for (const SheetPart &s : sheets)
         listSize += boundSheet(0, s).size();

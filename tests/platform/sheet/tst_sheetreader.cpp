@@ -4,13 +4,20 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <xlsxwriter.h>
 #include <zip.h>
 
 #include "TestSupport.h"
+#include "XlsFixture.h"
+#include "platform/dialogs/ProgressWindows.h"
 #include "platform/sheet/SheetReader.h"
 
 namespace {
@@ -140,6 +147,80 @@ bool WriteGoodsXlsx(const QString &path)
     return workbook_close(book) == LXW_NO_ERROR;
 }
 
+
+// ---------------------------------------------------------------- hand-built .xls
+
+using namespace xls;
+
+QByteArray Label5(int row, int col, int xf, const QString &text)
+{
+    const QByteArray bytes = Local(text, "GBK");
+    return Rec(0x0204, Cell(row, col, xf) + U16(int(bytes.size())) + bytes);
+}
+
+QByteArray Format5(int index, const QByteArray &code)
+{
+    return Rec(0x041E, U16(index) + U8(int(code.size())) + code);
+}
+
+// An Excel 5.0/95 workbook of a Chinese system: text in GBK, a chart sheet
+// before the worksheet, a chart inside the sheet, every kind of cell record.
+QByteArray Biff5Workbook()
+{
+    const QByteArray globals = Rec(0x0042, U16(936)) + Format5(164, "000") + Format5(165, "yyyy-mm-dd")
+                             + Xf(false, 0) + Xf(false, 164) + Xf(false, 165);
+    QByteArray cells;
+    cells += Rec(0x0200, U16(0) + U16(100) + U16(0) + U16(50) + U16(0)); // dimensions claim more
+    const char *titles[] = {"编号", "名称", "数量", "日期", "备注"};
+    for (int c = 0; c < 5; ++c)
+        cells += Label5(0, c, 0, QString::fromUtf8(titles[c]));
+    cells += Rk(1, 0, 1, 7) + Label5(1, 1, 0, QStringLiteral("苹果（红富士）")) + Number(1, 2, 0, 2.5)
+           + Number(1, 3, 2, 45366) + Label5(1, 4, 0, QString());
+    cells += Rk(2, 0, 1, 12345) + Formula(2, 1, 0, TypedResult(0, 0))
+           + Rec(0x0207, U16(int(Local(QStringLiteral("香蕉"), "GBK").size())) + Local(QStringLiteral("香蕉"), "GBK"))
+           + BoolErr(2, 2, 1, false) + BoolErr(2, 3, 0x2A, true) + BoolErr(2, 4, 0, false);
+    cells += Rec(0x00BD, U16(3) + U16(0) + U16(0) + U32(quint32(1 << 2) | 2) + U16(0) + U32(quint32(2 << 2) | 2)
+                             + U16(0) + U32(quint32(3 << 2) | 2) + U16(2))
+           + Formula(3, 3, 0, TypedResult(1, 1)) + Formula(3, 4, 0, TypedResult(2, 0x07));
+    cells += Rec(0x00BE, U16(4) + U16(0) + U16(0) + U16(0) + U16(0) + U16(0) + U16(0) + U16(4));
+    cells += Bof(false, DtChart) + Label5(9, 9, 0, QStringLiteral("图表内")) + Eof();
+    volatile double tenth = 0.1;
+    cells += Formula(5, 0, 0, F64(tenth + 0.2)) + Formula(5, 1, 0, TypedResult(3, 0))
+           + Label5(5, 2, 0, QStringLiteral("  两端空格  "));
+    cells += Blank(7, 5);
+    return Workbook(false, globals,
+                    {SheetPart{QStringLiteral("图表"), Bof(false, DtChart).mid(0, 0), DtChart},
+                     SheetPart{QStringLiteral("商品"), cells}},
+                    "GBK");
+}
+
+// A BIFF8 workbook whose shared strings are split between records: a
+// string's characters continue in a CONTINUE record in another width, an
+// empty string, a rich-text string; a formula's text result continued too.
+QByteArray SplitStringsWorkbook()
+{
+    const QByteArray sst = Rec(0x00FC, U32(6) + U32(4) + U16(3) + U8(0) + "abc" + U16(10) + U8(0) + "ABCD")
+                         + Rec(0x003C, U8(1) + Wide(QStringLiteral("中文字符测试")) + U16(0) + U8(0) + U16(2)
+                                           + U8(0x08) + U16(1) + "ok" + U32(0));
+    QByteArray cells;
+    for (int i = 0; i < 4; ++i)
+        cells += Rec(0x00FD, Cell(0, i, 0) + U32(quint32(i)));
+    cells += Rec(0x00FD, Cell(1, 0, 0) + U32(1)); // the same string again
+    cells += Formula(1, 1, 0, TypedResult(0, 0)) + Rec(0x0207, U16(6) + U8(0) + "hel") + Rec(0x003C, U8(0) + "lo!");
+    cells += Rec(0x0204, Cell(1, 2, 0) + String8(QStringLiteral("直接文本")));
+    return Workbook(true, Xf(true, 0) + sst, {SheetPart{QStringLiteral("拆分"), cells}});
+}
+
+QByteArray Biff8Sheet(const QByteArray &globals, const QByteArray &cells)
+{
+    return Workbook(true, Xf(true, 0) + globals, {SheetPart{QStringLiteral("表"), cells}});
+}
+
+QByteArray InCompound(const QByteArray &stream, const QString &name = QStringLiteral("Workbook"))
+{
+    return Compound({Stream{name, stream}}).bytes;
+}
+
 } // namespace
 
 class TestSheetReader : public QObject {
@@ -213,6 +294,17 @@ private slots:
     void numberText();
     void serialDateText_data();
     void serialDateText();
+    void xlsCells_data();
+    void xlsCells();
+    void xlsShape_data();
+    void xlsShape();
+    void xlsDamagedInput();
+    void xlsxFormats_data();
+    void xlsxFormats();
+    void cellLimit_data();
+    void cellLimit();
+    void cancel();
+    void cancelFromProgressWindow();
 };
 
 void TestSheetReader::initTestCase()
@@ -618,6 +710,55 @@ void TestSheetReader::refuses_data()
         << writeZip(QStringLiteral("cols.xlsx"), SimplePackage(QStringLiteral("<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>")))
         << QStringLiteral("工作表超过16384列。");
 
+    // Old binary workbooks that cannot be read, each with its reason.
+    const QString password = QStringLiteral("工作簿设有密码保护,请在电子表格程序中取消密码后再导入。");
+    QTest::newRow("encrypted .xls")
+        << writeFile(QStringLiteral("locked.xls"),
+                     InCompound(Workbook(true, Rec(0x002F, U16(1) + U16(1) + U16(1) + QByteArray(48, '\x5A'))
+                                                   + QByteArray(200, '\x33'),
+                                         {SheetPart{QStringLiteral("表"), Number(0, 0, 0, 1)}})))
+        << password;
+    QTest::newRow("encrypted .xlsx")
+        << writeFile(QStringLiteral("locked.xlsx"),
+                     Compound({Stream{QStringLiteral("EncryptionInfo"), QByteArray(300, '\x01')},
+                               Stream{QStringLiteral("EncryptedPackage"), QByteArray(5000, '\x02')}})
+                         .bytes)
+        << password;
+    QTest::newRow("only a chart sheet")
+        << writeFile(QStringLiteral("chartonly.xls"),
+                     InCompound(Workbook(true, {}, {SheetPart{QStringLiteral("图"), {}, DtChart}})))
+        << QStringLiteral("工作簿中没有工作表。");
+    QTest::newRow("Excel 4.0 worksheet")
+        << writeFile(QStringLiteral("old.xls"), Rec(0x0409, U16(0) + U16(0x10) + U16(0)) + Eof())
+        << QStringLiteral("工作簿的格式太旧(Excel 4.0或更早),请在电子表格程序中另存为较新的格式后再导入。");
+    QTest::newRow("no workbook stream")
+        << writeFile(QStringLiteral("other.xls"), Compound({Stream{QStringLiteral("WordDocument"), "x"}}).bytes)
+        << damaged;
+    QTest::newRow("sheet without its end")
+        << writeFile(QStringLiteral("noend.xls"), InCompound(Biff8Sheet({}, Number(0, 0, 0, 1)).chopped(4)))
+        << QStringLiteral("文件内容已损坏(工作表未结束)");
+    QTest::newRow("shared string beyond the table (.xls)")
+        << writeFile(QStringLiteral("sst.xls"),
+                     InCompound(Biff8Sheet(Rec(0x00FC, U32(1) + U32(1) + U16(1) + U8(0) + "a"),
+                                           Rec(0x00FD, Cell(0, 0, 0) + U32(9)))))
+        << QStringLiteral("文件内容已损坏(共享文本编号 9)");
+    {
+        // a sector chain that runs round in a loop, and one that leaves the file
+        QByteArray big;
+        for (int i = 0; i < 800; ++i)
+            big += Number(i, 0, 0, i);
+        const CompoundLayout layout = Compound({Stream{QStringLiteral("Workbook"), Biff8Sheet({}, big)}});
+        QByteArray loop = layout.bytes;
+        SetFat(&loop, layout.starts[0] + 3, layout.starts[0] + 1);
+        QTest::newRow("sector chain in a loop") << writeFile(QStringLiteral("loop.xls"), loop) << damaged;
+        QByteArray away = layout.bytes;
+        SetFat(&away, layout.starts[0] + 2, 0x00FFFFFF);
+        QTest::newRow("sector chain leaving the file") << writeFile(QStringLiteral("away.xls"), away) << damaged;
+        QByteArray dirLoop = layout.bytes;
+        SetFat(&dirLoop, quint32(layout.firstDirectorySector), quint32(layout.firstDirectorySector));
+        QTest::newRow("directory in a loop") << writeFile(QStringLiteral("dirloop.xls"), dirLoop) << damaged;
+    }
+
     // A part that inflates past the limit is never read to its end.
     QTest::newRow("part too large") << writeBomb(QStringLiteral("bomb.xlsx")) << QStringLiteral("文件解压后过大。");
 }
@@ -697,6 +838,359 @@ void TestSheetReader::serialDateText()
     QFETCH(bool, date1904);
     QFETCH(QString, expected);
     QCOMPARE(SheetReader::SerialDateText(serial, date1904), expected);
+}
+
+void TestSheetReader::xlsCells_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("expected");
+
+    const QString fixtures = SourcePath(QStringLiteral("tests/platform/sheet/fixtures/"));
+    const QString biff5 = writeFile(QStringLiteral("biff5.xls"), InCompound(Biff5Workbook(), QStringLiteral("Book")));
+    const QString split = writeFile(QStringLiteral("split.xls"), InCompound(SplitStringsWorkbook()));
+    // the same stream without its container, and with a sheet list that
+    // points nowhere (the sheet is found by counting)
+    const QString bare = writeFile(QStringLiteral("bare.xls"), SplitStringsWorkbook());
+    QByteArray lost = SplitStringsWorkbook();
+    const qsizetype list = lost.indexOf(QByteArray::fromHex("8500"));
+    lost.replace(list + 4, 4, U32(0x7FFFFFF0));
+    const QString lostList = writeFile(QStringLiteral("lostlist.xls"), InCompound(lost));
+
+    struct Case {
+        const char *what;
+        QString path;
+        int row;
+        int column;
+        const char *expected;
+    };
+    const QString kinds = fixtures + QStringLiteral("kinds.xls");
+    const QString prices8 = fixtures + QStringLiteral("prices8.xls");
+    const QString prices5 = fixtures + QStringLiteral("prices5.xls");
+    const QList<Case> cases = {
+        // written by Perl's Spreadsheet::WriteExcel (BIFF8)
+        {"kinds: padded code", kinds, 2, 1, "007"},
+        {"kinds: text result of a formula", kinds, 2, 2, "apple"},
+        {"kinds: amount computed by a formula", kinds, 2, 5, "37.5"},
+        {"kinds: error result", kinds, 2, 6, "#DIV/0!"},
+        {"kinds: five-digit padded code", kinds, 3, 1, "00123"},
+        {"kinds: boolean result TRUE", kinds, 3, 2, "TRUE"},
+        {"kinds: boolean result FALSE", kinds, 3, 3, "FALSE"},
+        {"kinds: #N/A result", kinds, 3, 4, "#N/A"},
+        {"kinds: binary noise of a result", kinds, 3, 5, "0.3"},
+        {"kinds: Chinese date format", kinds, 3, 6, "2024-03-15"},
+        {"kinds: literal prefix", kinds, 4, 1, "SP0042"},
+        {"kinds: wider than its padding", kinds, 4, 2, "123456"},
+        {"kinds: padded format on a fraction", kinds, 4, 3, "2.5"},
+        {"kinds: empty text result", kinds, 4, 4, ""},
+        {"kinds: continued wide string", kinds, 44, 1, nullptr},
+        {"kinds: continued narrow string", kinds, 45, 2, nullptr},
+        // written by a second program (BIFF8 and its BIFF5 form)
+        {"gnumeric 8: padded code", prices8, 2, 1, "001024"},
+        {"gnumeric 8: text", prices8, 2, 2, "大米 5kg"},
+        {"gnumeric 8: computed amount", prices8, 2, 5, "171.2"},
+        {"gnumeric 8: date", prices8, 2, 6, "2024-03-15"},
+        {"gnumeric 8: text result", prices8, 3, 2, "食油"},
+        {"gnumeric 8: boolean", prices8, 3, 3, "TRUE"},
+        {"gnumeric 8: boolean result", prices8, 3, 4, "FALSE"},
+        {"gnumeric 8: error result", prices8, 3, 5, "#DIV/0!"},
+        {"gnumeric 8: date result", prices8, 3, 6, "2023-12-31"},
+        {"gnumeric 8: trimmed", prices8, 4, 2, "酱油"},
+        {"gnumeric 8: #N/A result", prices8, 4, 3, "#N/A"},
+        {"gnumeric 8: negative", prices8, 4, 4, "-0.5"},
+        {"gnumeric 8: noise dropped", prices8, 4, 5, "0.3"},
+        {"gnumeric 8: last row", prices8, 6, 3, "末行"},
+        {"gnumeric 5: padded code", prices5, 2, 1, "001024"},
+        {"gnumeric 5: computed amount", prices5, 2, 5, "171.2"},
+        {"gnumeric 5: date", prices5, 2, 6, "2024-03-15"},
+        {"gnumeric 5: boolean result", prices5, 3, 4, "FALSE"},
+        {"gnumeric 5: error result", prices5, 3, 5, "#DIV/0!"},
+        {"gnumeric 5: #N/A result", prices5, 4, 3, "#N/A"},
+        // (this writer's BIFF5 keeps no Chinese: it stores "?" for each character)
+        {"gnumeric 5: last row", prices5, 6, 3, "??"},
+        {"gnumeric tiny 8", fixtures + QStringLiteral("tiny8.xls"), 1, 1, "ok"},
+        {"gnumeric tiny 5", fixtures + QStringLiteral("tiny5.xls"), 1, 1, "ok"},
+        // hand-built BIFF5 in GBK
+        {"biff5: GBK title", biff5, 1, 2, "名称"},
+        {"biff5: padded code", biff5, 2, 1, "007"},
+        {"biff5: GBK text", biff5, 2, 2, "苹果（红富士）"},
+        {"biff5: number", biff5, 2, 3, "2.5"},
+        {"biff5: date", biff5, 2, 4, "2024-03-15"},
+        {"biff5: empty text", biff5, 2, 5, ""},
+        {"biff5: wider than its padding", biff5, 3, 1, "12345"},
+        {"biff5: GBK text result", biff5, 3, 2, "香蕉"},
+        {"biff5: boolean TRUE", biff5, 3, 3, "TRUE"},
+        {"biff5: error value", biff5, 3, 4, "#N/A"},
+        {"biff5: boolean FALSE", biff5, 3, 5, "FALSE"},
+        {"biff5: MULRK first", biff5, 4, 1, "1"},
+        {"biff5: MULRK last", biff5, 4, 3, "3"},
+        {"biff5: boolean result", biff5, 4, 4, "TRUE"},
+        {"biff5: error result", biff5, 4, 5, "#DIV/0!"},
+        {"biff5: blanks", biff5, 5, 1, ""},
+        {"biff5: the inner chart's cell is not the sheet's", biff5, 10, 10, ""},
+        {"biff5: noise dropped", biff5, 6, 1, "0.3"},
+        {"biff5: empty text result", biff5, 6, 2, ""},
+        {"biff5: trimmed", biff5, 6, 3, "两端空格"},
+        // hand-built BIFF8 with split strings
+        {"split: narrow", split, 1, 1, "abc"},
+        {"split: narrow then wide", split, 1, 2, "ABCD中文字符测试"},
+        {"split: empty shared string", split, 1, 3, ""},
+        {"split: rich text", split, 1, 4, "ok"},
+        {"split: shared string again", split, 2, 1, "ABCD中文字符测试"},
+        {"split: continued text result", split, 2, 2, "hello!"},
+        {"split: plain label", split, 2, 3, "直接文本"},
+        {"bare stream", bare, 2, 2, "hello!"},
+        {"sheet list pointing nowhere", lostList, 1, 2, "ABCD中文字符测试"},
+    };
+    for (const Case &c : cases) {
+        QString expected = QString::fromUtf8(c.expected);
+        if (!c.expected) // the long strings of kinds.xls, rows 6 to 45
+            expected = c.column == 1 ? QStringLiteral("品名%1").arg(c.row - 6) + QString(300, QChar(0x957F))
+                                     : QStringLiteral("name%1").arg(c.row - 6) + QString(700, u'x');
+        QTest::newRow(c.what) << c.path << c.row << c.column << expected;
+    }
+}
+
+// Cells of .xls workbooks from several writers, BIFF8 and BIFF5.
+void TestSheetReader::xlsCells()
+{
+    QFETCH(QString, path);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, expected);
+    SheetData data;
+    QString error;
+    QVERIFY2(SheetReader::ReadFirstSheet(path, &data, &error), qPrintable(error));
+    QCOMPARE(data.cell(row, column), expected);
+}
+
+void TestSheetReader::xlsShape_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    const QString fixtures = SourcePath(QStringLiteral("tests/platform/sheet/fixtures/"));
+    QTest::newRow("kinds") << fixtures + QStringLiteral("kinds.xls") << QStringLiteral("种类") << 45 << 6;
+    QTest::newRow("gnumeric 8") << fixtures + QStringLiteral("prices8.xls") << QStringLiteral("价目表") << 6 << 6;
+    QTest::newRow("gnumeric 5") << fixtures + QStringLiteral("prices5.xls") << QStringLiteral("???") << 6 << 6;
+    QTest::newRow("tiny") << fixtures + QStringLiteral("tiny8.xls") << QStringLiteral("Sheet1") << 1 << 1;
+    QTest::newRow("biff5") << tempFile(QStringLiteral("biff5.xls")) << QStringLiteral("商品") << 8 << 6;
+    // one empty text cell is a sheet of one cell
+    QTest::newRow("one empty text cell")
+        << writeFile(QStringLiteral("oneempty.xls"),
+                     InCompound(Biff8Sheet(Rec(0x00FC, U32(1) + U32(1) + U16(0) + U8(0)),
+                                           Rec(0x00FD, Cell(0, 0, 0) + U32(0)))))
+        << QStringLiteral("表") << 1 << 1;
+    QTest::newRow("empty sheet") << writeFile(QStringLiteral("nocells.xls"), InCompound(Biff8Sheet({}, {})))
+                                 << QStringLiteral("表") << 0 << 0;
+}
+
+// Sheet names (in the file's code page) and used ranges: the last row and
+// column holding a cell, formatted blanks included, declarations ignored.
+void TestSheetReader::xlsShape()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, sheet);
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    SheetData data;
+    QString error;
+    QVERIFY2(SheetReader::ReadFirstSheet(path, &data, &error), qPrintable(error));
+    QCOMPARE(data.sheetName(), sheet);
+    QCOMPARE(data.rowCount(), rows);
+    QCOMPARE(data.columnCount(), columns);
+}
+
+// Damaged workbooks: bytes changed or cut anywhere. Each read ends, with
+// the cells or with a refusal, and no read takes long.
+void TestSheetReader::xlsDamagedInput()
+{
+    const QList<QByteArray> originals = {
+        readFile(SourcePath(QStringLiteral("tests/platform/sheet/fixtures/kinds.xls"))),
+        readFile(SourcePath(QStringLiteral("tests/platform/sheet/fixtures/tiny5.xls"))),
+        InCompound(SplitStringsWorkbook()),
+    };
+    QRandomGenerator random(35);
+    QElapsedTimer clock;
+    clock.start();
+    int refused = 0, reads = 0;
+    for (const QByteArray &original : originals) {
+        QVERIFY(!original.isEmpty());
+        for (int i = 0; i < 150; ++i) {
+            QByteArray bytes = original;
+            if (i % 3 == 0) {
+                bytes.truncate(random.bounded(qint64(bytes.size())));
+            } else {
+                for (int k = 0, n = 1 + random.bounded(8); k < n; ++k)
+                    bytes[random.bounded(qint64(bytes.size()))] = char(random.bounded(256));
+            }
+            const QString path = writeFile(QStringLiteral("damaged.xls"), bytes);
+            SheetData data;
+            QString error;
+            QElapsedTimer one;
+            one.start();
+            if (!SheetReader::ReadFirstSheet(path, &data, &error)) {
+                ++refused;
+                QVERIFY(!error.isEmpty());
+                QCOMPARE(data.rowCount(), 0);
+            }
+            ++reads;
+            QVERIFY2(one.elapsed() < 2000, qPrintable(QStringLiteral("read %1 took %2 ms").arg(i).arg(one.elapsed())));
+        }
+    }
+    QVERIFY(refused > 0 && refused < reads);
+    QVERIFY(clock.elapsed() < 20000);
+}
+
+void TestSheetReader::xlsxFormats_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("cellRef");
+    QTest::addColumn<QString>("expected");
+
+    // Cell formats: 0 general, 1 "000", 2 "\"No.\"0000", 3 a date, 4 "0.00",
+    // 5 "000" with a colour and a second section.
+    Parts parts = SimplePackage(QStringLiteral(
+        "<row r=\"1\"><c r=\"A1\" s=\"1\"><v>7</v></c><c r=\"B1\" s=\"2\"><v>42</v></c><c r=\"C1\" s=\"3\"><v>43904</v></c>"
+        "<c r=\"D1\" s=\"4\"><v>7</v></c><c r=\"E1\" s=\"5\"><v>7</v></c><c r=\"F1\" s=\"1\"><v>1234</v></c>"
+        "<c r=\"G1\" s=\"1\"><v>7.5</v></c><c r=\"H1\" s=\"1\"><v>-7</v></c><c r=\"I1\" s=\"1\" t=\"s\"><v>0</v></c></row>"),
+        QStringLiteral("<si><t>012</t></si>"),
+        QStringLiteral("<workbookPr date1904=\"1\"/><x15ac:absPath xmlns:x15ac=\"x\" url=\"c:\\\"/>"
+                       "<x15:workbookPr xmlns:x15=\"http://schemas.microsoft.com/office/spreadsheetml/2010/11/main\" "
+                       "chartTrackingRefBase=\"1\"/>"));
+    for (auto &[name, data] : parts)
+        if (name == QLatin1String("xl/styles.xml"))
+            data = Xml(QStringLiteral(
+                           "<styleSheet xmlns=\"%1\"><numFmts count=\"4\"><numFmt numFmtId=\"164\" formatCode=\"000\"/>"
+                           "<numFmt numFmtId=\"165\" formatCode=\"&quot;No.&quot;0000\"/>"
+                           "<numFmt numFmtId=\"166\" formatCode=\"[Blue]000;[Red]\\-000\"/></numFmts>"
+                           "<cellXfs count=\"6\"><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/><xf numFmtId=\"165\"/>"
+                           "<xf numFmtId=\"14\"/><xf numFmtId=\"2\"/><xf numFmtId=\"166\"/></cellXfs></styleSheet>")
+                           .arg(MainNs));
+    const QString path = writeZip(QStringLiteral("formats.xlsx"), parts);
+    QTest::newRow("padded code") << path << "A1" << "007";
+    QTest::newRow("literal prefix") << path << "B1" << "No.0042";
+    QTest::newRow("1904 date with a later workbookPr") << path << "C1" << "2024-03-15";
+    QTest::newRow("two decimals: the stored value") << path << "D1" << "7";
+    QTest::newRow("padded with colour sections") << path << "E1" << "007";
+    QTest::newRow("wider than its padding") << path << "F1" << "1234";
+    QTest::newRow("padded format on a fraction") << path << "G1" << "7.5";
+    QTest::newRow("negative padded") << path << "H1" << "-007";
+    QTest::newRow("text in a padded format") << path << "I1" << "012";
+}
+
+// Number formats of .xlsx cells: zero-padded codes as shown, the 1904
+// date system stated before a later version's own workbookPr.
+void TestSheetReader::xlsxFormats()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, cellRef);
+    QFETCH(QString, expected);
+    SheetData data;
+    QString error;
+    QVERIFY2(SheetReader::ReadFirstSheet(path, &data, &error), qPrintable(error));
+    QCOMPARE(data.cell(1, cellRef.at(0).unicode() - 'A' + 1), expected);
+}
+
+void TestSheetReader::cellLimit_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<bool>("read");
+    // 3 rows of 4 cells, one row of them blanks
+    QByteArray cells;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c)
+            cells += r == 1 ? Blank(r, c) : Number(r, c, 0, c);
+    const QString xlsPath = writeFile(QStringLiteral("limit.xls"), InCompound(Biff8Sheet({}, cells)));
+    QString rows;
+    for (int r = 1; r <= 3; ++r) {
+        rows += QStringLiteral("<row r=\"%1\">").arg(r);
+        for (int c = 0; c < 4; ++c)
+            rows += r == 2 ? QStringLiteral("<c r=\"%1%2\" s=\"1\"/>").arg(QChar(u'A' + c)).arg(r)
+                           : QStringLiteral("<c r=\"%1%2\"><v>%3</v></c>").arg(QChar(u'A' + c)).arg(r).arg(c);
+        rows += QStringLiteral("</row>");
+    }
+    const QString xlsxPath = writeZip(QStringLiteral("limit.xlsx"), SimplePackage(rows));
+    for (const auto &[kind, path] : {qMakePair(QStringLiteral("xls"), xlsPath), qMakePair(QStringLiteral("xlsx"), xlsxPath)}) {
+        QTest::addRow("%s: at the limit", qPrintable(kind)) << path << 8 << true; // blanks do not count
+        QTest::addRow("%s: one over", qPrintable(kind)) << path << 7 << false;
+    }
+}
+
+// A sheet with more cells holding data than the limit is refused with a
+// message that says so.
+void TestSheetReader::cellLimit()
+{
+    QFETCH(QString, path);
+    QFETCH(int, limit);
+    QFETCH(bool, read);
+    SheetData data;
+    QString error;
+    QCOMPARE(SheetReader::ReadFirstSheet(path, &data, &error, {}, limit), read);
+    if (read) {
+        QCOMPARE(data.rowCount(), 3);
+        QCOMPARE(data.cell(3, 4), QStringLiteral("3"));
+    } else {
+        QCOMPARE(error, QStringLiteral("无法读取Excel表“%1”:工作表中有数据的单元格超过%2个,请分成几个文件导入。")
+                            .arg(QFileInfo(path).fileName())
+                            .arg(limit));
+        QCOMPARE(data.rowCount(), 0);
+    }
+    QCOMPARE(SheetReader::TooManyCellsMessage(), QStringLiteral("工作表中有数据的单元格超过5000000个,请分成几个文件导入。"));
+}
+
+// A read is told its progress and stops when told to: no data, no error
+// message.
+void TestSheetReader::cancel()
+{
+    for (const QString &path : {tempFile(QStringLiteral("large.xlsx")),
+                                SourcePath(QStringLiteral("tests/platform/sheet/fixtures/kinds.xls"))}) {
+        QVERIFY(QFileInfo::exists(path));
+        for (int stopAt : {1, 2}) {
+            int calls = 0;
+            SheetData data;
+            QString error = QStringLiteral("unchanged");
+            const bool ok = SheetReader::ReadFirstSheet(path, &data, &error, [&](qint64 done, qint64 total) {
+                if (done < 0 || done > total)
+                    qFatal("progress out of range");
+                return ++calls < stopAt;
+            });
+            QVERIFY(!ok);
+            QCOMPARE(calls, stopAt);
+            QVERIFY(error.isEmpty());
+            QCOMPARE(data.rowCount(), 0);
+        }
+        int calls = 0;
+        SheetData data;
+        QString error;
+        QVERIFY(SheetReader::ReadFirstSheet(path, &data, &error, [&](qint64, qint64) { return ++calls > 0; }));
+        QVERIFY(calls >= 2); // the first and the last
+    }
+}
+
+// Under the progress window: 中断 stops the read; a read left alone ends
+// with the window gone.
+void TestSheetReader::cancelFromProgressWindow()
+{
+    const QString path = tempFile(QStringLiteral("large.xlsx"));
+    SheetData data;
+    QString error;
+    QTimer::singleShot(0, [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == QLatin1String("sp_jdt_frm"))
+                static_cast<Tsp_jdt_frm *>(w)->BitBtn1->click();
+    });
+    QVERIFY(!SheetReader::ReadFirstSheetWithProgress(path, &data, &error));
+    QVERIFY(error.isEmpty());
+    QCOMPARE(data.rowCount(), 0);
+
+    QVERIFY2(SheetReader::ReadFirstSheetWithProgress(path, &data, &error), qPrintable(error));
+    QCOMPARE(data.rowCount(), 20000);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY(!(w->isVisible() && w->objectName() == QLatin1String("sp_jdt_frm")));
 }
 
 QTEST_MAIN(TestSheetReader)
