@@ -197,9 +197,15 @@ inline CompoundLayout Compound(const QList<Stream> &streams)
         if (!placed[i].mini)
             bigSectors += sectorsFor(streams[i].data.size());
     const int others = dirSectors + miniFatSectors + miniSectors + bigSectors;
-    int fatSectors = 1;
-    while (fatSectors * (S / 4) < fatSectors + others)
+    // The table's sectors past the header's 109 are listed in index
+    // sectors of 127 entries each.
+    int fatSectors = 1, difatSectors = 0;
+    for (;;) {
+        difatSectors = fatSectors > 109 ? (fatSectors - 109 + 126) / 127 : 0;
+        if (fatSectors * (S / 4) >= fatSectors + difatSectors + others)
+            break;
         ++fatSectors;
+    }
 
     QVector<quint32> fat(fatSectors * (S / 4), Free);
     QByteArray body;
@@ -217,7 +223,18 @@ inline CompoundLayout Compound(const QList<Stream> &streams)
     // the table's own sectors come first; their bytes are written last
     for (int i = 0; i < fatSectors; ++i)
         fat[i] = FatMark;
-    next = fatSectors;
+    for (int i = 0; i < difatSectors; ++i)
+        fat[fatSectors + i] = 0xFFFFFFFC;
+    next = fatSectors + difatSectors;
+    QByteArray difat;
+    for (int d = 0; d < difatSectors; ++d) {
+        for (int k = 0; k < 127; ++k) {
+            const int index = 109 + d * 127 + k;
+            difat += U32(index < fatSectors ? quint32(index) : Free);
+        }
+        difat += U32(d + 1 < difatSectors ? quint32(fatSectors + d + 1) : End);
+    }
+    body += difat;
 
     CompoundLayout layout;
     layout.firstDirectorySector = next;
@@ -257,7 +274,8 @@ inline CompoundLayout Compound(const QList<Stream> &streams)
     header.replace(0, 8, QByteArrayLiteral("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"));
     const QByteArray fields = U16(0x3E) + U16(3) + U16(0xFFFE) + U16(9) + U16(6) + QByteArray(6, '\0') + U32(0)
                             + U32(quint32(fatSectors)) + U32(dirStart) + U32(0) + U32(4096) + U32(miniFatStart)
-                            + U32(quint32(miniFatSectors)) + U32(End) + U32(0);
+                            + U32(quint32(miniFatSectors)) + U32(difatSectors ? quint32(fatSectors) : End)
+                            + U32(quint32(difatSectors));
     header.replace(24, fields.size(), fields);
     for (int i = 0; i < 109; ++i)
         header.replace(76 + 4 * i, 4, U32(i < fatSectors ? quint32(i) : Free));
