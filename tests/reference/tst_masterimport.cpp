@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <xlsxwriter.h>
 
@@ -15,6 +16,7 @@
 #include "TestSupport.h"
 #include "platform/db/DataSet.h"
 #include "platform/dialogs/FileDialogs.h"
+#include "platform/dialogs/ProgressWindows.h"
 #include "platform/sheet/SheetReader.h"
 #include "reference/sp_ry.h"
 #include "reference/sp_rydr.h"
@@ -190,6 +192,26 @@ private Q_SLOTS:
         QCOMPARE(Count(QStringLiteral("select count(*) from sp_ryb")), 2);
         QCOMPARE(Count(QStringLiteral("select count(*) from sp_ryb where rybh='A3'")), 0);
         QCOMPARE(messages.last(), QStringLiteral("数据导入成功!"));
+    }
+
+    // The workbook is read under the progress window; 中断 there ends the
+    // import with nothing stored and no message.
+    void cancelWhileReading()
+    {
+        const QString path = book({{"A1", "张三"}, {"A2", "李四"}});
+        MessageRecorder messages;
+        int windows = 0;
+        QTimer::singleShot(0, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->objectName() == QLatin1String("sp_jdt_frm")) {
+                    ++windows;
+                    static_cast<Tsp_jdt_frm *>(w)->BitBtn1->click();
+                }
+        });
+        QCOMPARE(run(path, false).status, MasterImportOutcome::Cancelled);
+        QCOMPARE(windows, 1);
+        QVERIFY(messages.texts().isEmpty());
+        QVERIFY(PersonsInDb().isEmpty());
     }
 
     void titlesOnlyDoNothing()
