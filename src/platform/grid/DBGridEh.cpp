@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTextStream>
 
@@ -112,6 +113,127 @@ private:
     DBGridEh *m_grid;
 };
 
+// The column titles. A title "upper|lower" has two levels: the lower part
+// over its own column, the upper part once over every neighbouring visible
+// column with the same upper part ("采购额|全年", "采购额|01月" … share one
+// "采购额"). As soon as one title has two levels the header is two lines
+// high; one-level titles then take both lines.
+class GridHeader : public QHeaderView {
+public:
+    explicit GridHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+    static int split(const QString &title) { return title.indexOf(QLatin1Char('|')); }
+
+    bool twoLevel() const
+    {
+        if (!model())
+            return false;
+        for (int c = 0; c < count(); ++c)
+            if (split(titleOf(c)) >= 0)
+                return true;
+        return false;
+    }
+
+    // The visible sections around `logical`, in display order, that share
+    // its upper title (display order is the column order in these grids).
+    QVector<int> group(int logical) const
+    {
+        const QString upper = upperOf(logical);
+        if (upper.isNull())
+            return {};
+        QVector<int> out;
+        auto same = [&](int c) { return upperOf(c) == upper; };
+        int first = logical;
+        for (int v = visualIndex(logical) - 1; v >= 0; --v) {
+            const int c = logicalIndex(v);
+            if (isSectionHidden(c))
+                continue;
+            if (!same(c))
+                break;
+            first = c;
+        }
+        for (int v = visualIndex(first); v < count(); ++v) {
+            const int c = logicalIndex(v);
+            if (isSectionHidden(c))
+                continue;
+            if (!same(c))
+                break;
+            out << c;
+        }
+        return out;
+    }
+
+    QSize sizeHint() const override
+    {
+        QSize s = QHeaderView::sizeHint();
+        if (twoLevel())
+            s.setHeight(s.height() * 2 - 2);
+        return s;
+    }
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logical) const override
+    {
+        const QString title = titleOf(logical);
+        const int at = split(title);
+        if (at < 0 || !rect.isValid()) {
+            QHeaderView::paintSection(painter, rect, logical);
+            return;
+        }
+        const QRect top(rect.left(), rect.top(), rect.width(), rect.height() / 2);
+        const QRect bottom(rect.left(), top.bottom() + 1, rect.width(), rect.height() - top.height());
+        // The upper band spans the group; each section paints its own slice.
+        const QVector<int> g = group(logical);
+        int left = rect.left(), width = rect.width();
+        if (!g.isEmpty()) {
+            left = sectionViewportPosition(g.first());
+            width = 0;
+            for (int c : g)
+                width += sectionSize(c);
+        }
+        painter->save();
+        painter->setClipRect(top, Qt::IntersectClip);
+        paintPart(painter, QRect(left, top.top(), width, top.height()), logical, title.left(at));
+        painter->restore();
+        paintPart(painter, bottom, logical, title.mid(at + 1));
+    }
+
+private:
+    QString titleOf(int logical) const
+    {
+        return model() ? model()->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString() : QString();
+    }
+    // Null for a one-level title.
+    QString upperOf(int logical) const
+    {
+        const QString t = titleOf(logical);
+        const int at = split(t);
+        return at < 0 ? QString() : t.left(at);
+    }
+
+    void paintPart(QPainter *painter, const QRect &r, int logical, const QString &text) const
+    {
+        QStyleOptionHeader opt;
+        initStyleOption(&opt);
+        opt.rect = r;
+        opt.section = logical;
+        opt.text = text;
+        opt.textAlignment = Qt::AlignCenter;
+        opt.position = QStyleOptionHeader::Middle;
+        opt.orientation = Qt::Horizontal;
+        const QVariant fg = model()->headerData(logical, Qt::Horizontal, Qt::ForegroundRole);
+        if (fg.canConvert<QBrush>())
+            opt.palette.setBrush(QPalette::ButtonText, qvariant_cast<QBrush>(fg));
+        const QVariant bg = model()->headerData(logical, Qt::Horizontal, Qt::BackgroundRole);
+        if (bg.canConvert<QBrush>()) {
+            opt.palette.setBrush(QPalette::Button, qvariant_cast<QBrush>(bg));
+            opt.palette.setBrush(QPalette::Window, qvariant_cast<QBrush>(bg));
+            painter->setBrushOrigin(r.topLeft());
+        }
+        style()->drawControl(QStyle::CE_Header, &opt, painter, this);
+    }
+};
+
 namespace {
 // The current row is always the one selected row: no click or key can
 // deselect it or select another without making it current.
@@ -144,6 +266,7 @@ DBGridEh::DBGridEh(QWidget *parent)
     setPalette(pal);
     setItemDelegate(new ColumnWidthDelegate(this));
 
+    setHorizontalHeader(new GridHeader(this));
     setModel(m_model);
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
@@ -170,6 +293,7 @@ DBGridEh::DBGridEh(QWidget *parent)
     // lying over the left part of the rows, scrolled vertically in step.
     m_frozen = new FrozenView(this);
     m_frozen->setObjectName(QStringLiteral("frozenColumns"));
+    m_frozen->setHorizontalHeader(new GridHeader(m_frozen));
     m_frozen->setModel(m_model);
     m_frozen->setSelectionModel(selectionModel());
     m_frozen->setSelectionBehavior(SelectRows);
@@ -417,6 +541,18 @@ void DBGridEh::headerSectionMoved(int, int, int)
             m_model->rearrange(cols);
         },
         Qt::QueuedConnection);
+}
+
+int DBGridEh::titleLevels() const
+{
+    return static_cast<const GridHeader *>(horizontalHeader())->twoLevel() ? 2 : 1;
+}
+
+QVector<int> DBGridEh::titleGroup(int column) const
+{
+    if (column < 0 || column >= m_model->columnCount())
+        return {};
+    return static_cast<const GridHeader *>(horizontalHeader())->group(column);
 }
 
 // ---------------------------------------------------------------- frozen columns

@@ -9,6 +9,7 @@
 //    loaded rows), scrolling sideways with their columns;
 //  - title clicks that mark columns for sorting (Ctrl adds to the marked
 //    list) and then sort the loaded rows (SortByGridMarkers);
+//  - titles of one or two levels ("采购额|01月");
 //  - frozen columns, row colours by a rule, layouts kept in table/<name>
 //    beside the program;
 //  - Esc closes the window the grid stands in.
@@ -51,6 +52,13 @@ public:
     void setColumnVisible(int index, bool visible);
     bool isColumnVisible(int index) const;
     void setColumnTitle(int index, const QString &title);
+    // Two-level titles: a title "upper|lower" shows "lower" over its column
+    // and "upper" once over the neighbouring visible columns that share it.
+    // 2 when any column has such a title (the header is then two lines high).
+    int titleLevels() const;
+    // The visible columns, in display order, that share the upper title of
+    // `column` (itself included); empty for a one-level title.
+    QVector<int> titleGroup(int column) const;
     // Moves a column to another place in the display order.
     void moveColumn(int from, int to);
     // The first N visible columns stay in place when the grid scrolls sideways.

@@ -101,6 +101,10 @@ private slots:
     void frozenColumnsStayInPlace();
     void exportSeesVisibleColumns();
 
+    void twoLevelTitlesShareTheirUpperTitle_data();
+    void twoLevelTitlesShareTheirUpperTitle();
+    void twoLevelTitlesMakeTheHeaderTaller();
+
 private:
     std::unique_ptr<TestAppDir> m_app;
     std::unique_ptr<DataSet> m_ds;
@@ -614,6 +618,81 @@ void TestDBGridEh::exportSeesVisibleColumns()
     QCOMPARE(w.grid->exportText(0, 0), QStringLiteral("10.01"));
     QCOMPARE(w.grid->exportText(1, 2), QStringLiteral("1.25"));
     QCOMPARE(w.grid->exportDataSet(), m_ds.get());
+}
+
+// Columns: 0 spbh 商品编号, 1 sl 采购额|全年, 2 je 采购额|01月, 3 spmc 说明|名称,
+// 4 kdrq 采购额|02月. The upper title spans neighbouring visible columns.
+void TestDBGridEh::twoLevelTitlesShareTheirUpperTitle_data()
+{
+    QTest::addColumn<QList<int>>("hidden");
+    QTest::addColumn<int>("moveFrom"); // -1: no move
+    QTest::addColumn<int>("moveTo");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QStringList>("group");
+    QTest::newRow("neighbours share") << QList<int>{} << -1 << -1 << "sl" << QStringList{"sl", "je"};
+    QTest::newRow("another upper title cuts the band")
+        << QList<int>{} << -1 << -1 << "kdrq" << QStringList{"kdrq"};
+    QTest::newRow("one-level title has no group") << QList<int>{} << -1 << -1 << "spbh" << QStringList{};
+    QTest::newRow("hidden column between joins the band")
+        << QList<int>{3} << -1 << -1 << "je" << QStringList{"sl", "je", "kdrq"};
+    QTest::newRow("hidden member leaves the band") << QList<int>{2} << -1 << -1 << "sl" << QStringList{"sl"};
+    QTest::newRow("moved next to its band") << QList<int>{} << 4 << 3 << "sl" << QStringList{"sl", "je", "kdrq"};
+    QTest::newRow("moved away from its band") << QList<int>{} << 1 << 0 << "je" << QStringList{"je"};
+}
+
+void TestDBGridEh::twoLevelTitlesShareTheirUpperTitle()
+{
+    QFETCH(QList<int>, hidden);
+    QFETCH(int, moveFrom);
+    QFETCH(int, moveTo);
+    QFETCH(QString, column);
+    QFETCH(QStringList, group);
+    DBGridEh grid;
+    grid.setColumns({
+        DBGridColumn{.fieldName = "spbh", .title = "商品编号"},
+        DBGridColumn{.fieldName = "sl", .title = "采购额|全年"},
+        DBGridColumn{.fieldName = "je", .title = "采购额|01月"},
+        DBGridColumn{.fieldName = "spmc", .title = "说明|名称"},
+        DBGridColumn{.fieldName = "kdrq", .title = "采购额|02月"},
+    });
+    grid.setDataSource(m_ds.get());
+    for (int c : hidden)
+        grid.setColumnVisible(c, false);
+    if (moveFrom >= 0)
+        grid.moveColumn(moveFrom, moveTo);
+    // A sort marker changes the lower title only.
+    grid.titleClick(grid.columnIndex("je"));
+    QStringList got;
+    for (int c : grid.titleGroup(grid.columnIndex(column)))
+        got << grid.column(c).fieldName;
+    QCOMPARE(got, group);
+}
+
+void TestDBGridEh::twoLevelTitlesMakeTheHeaderTaller()
+{
+    HostWindow one(m_ds.get());
+    one.show();
+    HostWindow two(m_ds.get());
+    two.grid->setColumnTitle(2, QStringLiteral("合计|数量"));
+    two.grid->setColumnTitle(3, QStringLiteral("合计|金额"));
+    two.grid->setFrozenCols(2);
+    two.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&two));
+    QCOMPARE(one.grid->titleLevels(), 1);
+    QCOMPARE(two.grid->titleLevels(), 2);
+    const int h1 = one.grid->horizontalHeader()->height();
+    const int h2 = two.grid->horizontalHeader()->height();
+    QVERIFY2(h2 >= 2 * h1 - 4, qPrintable(QStringLiteral("%1 vs %2").arg(h2).arg(h1)));
+    // The frozen part lines up with the rest.
+    QCOMPARE(two.grid->frozenView()->horizontalHeader()->height(), h2);
+    // Rows start below the taller header.
+    QVERIFY(two.grid->visualRect(two.grid->model()->index(0, 0)).top() >= 0);
+    QCOMPARE(two.grid->viewport()->geometry().top(), one.grid->viewport()->geometry().top() + h2 - h1);
+    // Back to one level.
+    two.grid->setColumnTitle(2, QStringLiteral("数量"));
+    two.grid->setColumnTitle(3, QStringLiteral("金额"));
+    QCOMPARE(two.grid->titleLevels(), 1);
+    QTRY_COMPARE(two.grid->horizontalHeader()->height(), h1);
 }
 
 QTEST_MAIN(TestDBGridEh)
