@@ -66,7 +66,7 @@ void LoadGridLayout(DBGridEh *grid, const QString &name, int frozen)
 }
 
 void PrintReport(TfrReport *report, const QString &templateFile, const QString &dataSetName, DataSet *data,
-                 QWidget *parent)
+                 QWidget *parent, const QHash<QString, QString> &texts)
 {
     try {
         if (!report->LoadFromFile(AppPath(templateFile)))
@@ -75,6 +75,9 @@ void PrintReport(TfrReport *report, const QString &templateFile, const QString &
         SetReportCompanyName(report, CurrentCompany.CompanyName);
         if (TfrObject *memo = report->FindObject(QStringLiteral("Memo18")))
             memo->SetText(CurrentOperator.OperatorName);
+        for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+            if (TfrObject *memo = report->FindObject(it.key()))
+                memo->SetText(it.value());
         report->ShowReport(parent);
     } catch (...) {
     }

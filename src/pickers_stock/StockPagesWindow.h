@@ -8,6 +8,7 @@
 // click in the tree and the criteria dialog replace its rows. Rights are
 // tested where each command runs, with the same codes that enable the
 // buttons: <prefix>f1z 全部&A and 查询&F, f2z print, f3z design, f4z export.
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
@@ -38,10 +39,11 @@ void SumFooter(DBGridColumn &column, const QString &label);
 // and `frozen` again after; failures are passed over.
 void LoadGridLayout(DBGridEh *grid, const QString &name, int frozen);
 // Prints a template beside the program over a dataset: the company name
-// into "Memo100", the operator's name into "Memo18", then the preview. A
-// missing or broken template ends silently.
+// into "Memo100", the operator's name into "Memo18", the given texts into
+// the objects they name (a template without one is still printed), then
+// the preview. A missing or broken template ends silently.
 void PrintReport(TfrReport *report, const QString &templateFile, const QString &dataSetName, DataSet *data,
-                 QWidget *parent);
+                 QWidget *parent, const QHash<QString, QString> &texts = {});
 // Loads the template and opens the designer; failures end silently.
 void DesignReport(TfrReport *report, const QString &templateFile, QWidget *parent);
 // The window fills the main window's child area whenever it is activated.

@@ -182,6 +182,15 @@ QWidget *CriteriaBoxes::buildControl(int i, Box &box)
         box.control = box.combo;
         row->addWidget(box.combo, 1);
         break;
+    case Control::Year:
+        box.year = new QDateEdit(holder);
+        box.year->setObjectName(c.objectName);
+        box.year->setDisplayFormat(QStringLiteral("yyyy年"));
+        box.year->setCalendarPopup(false);
+        box.year->installEventFilter(m_dialog);
+        box.control = box.year;
+        row->addWidget(box.year, 1);
+        break;
     case Control::Dates:
         box.from = new TickDateEdit(c.objectName, holder);
         box.to = new TickDateEdit(c.objectName2, holder);
@@ -236,6 +245,11 @@ TickDateEdit *CriteriaBoxes::fromDate(int i) const
 TickDateEdit *CriteriaBoxes::toDate(int i) const
 {
     return i >= 0 && i < m_boxes.size() ? m_boxes.at(i).to : nullptr;
+}
+
+QDateEdit *CriteriaBoxes::yearBox(int i) const
+{
+    return i >= 0 && i < m_boxes.size() ? m_boxes.at(i).year : nullptr;
 }
 
 QPushButton *CriteriaBoxes::button(int i) const
@@ -297,6 +311,10 @@ QVector<CriterionInput> CriteriaBoxes::inputs() const
             in.toTicked = b.to->isChecked();
             in.to = b.to->date();
         }
+        if (b.year) {
+            in.fromTicked = true;
+            in.from = b.year->date();
+        }
     }
     return out;
 }
@@ -325,6 +343,10 @@ void CriteriaBoxes::reset(const QDate &from, const QDate &to, std::optional<bool
             b.to->setChecked(tick.value_or(c.ticked));
             continue;
         }
+        if (b.year) {
+            b.year->setDate(from);
+            continue;
+        }
         if (b.combo && !c.listSql.isEmpty())
             fillList(i); // a failure leaves the list empty
         if (b.combo)
@@ -335,11 +357,14 @@ void CriteriaBoxes::reset(const QDate &from, const QDate &to, std::optional<bool
 
 bool CriteriaBoxes::where(ReportWhere *where) const
 {
-    for (const Box &b : m_boxes)
+    for (const Box &b : m_boxes) {
         if (b.from) {
             b.from->commitTyping();
             b.to->commitTyping();
         }
+        if (b.year)
+            b.year->interpretText(); // a year being typed counts
+    }
     QString refusal;
     if (BuildReportWhere(m_criteria, inputs(), where, &refusal))
         return true;
@@ -452,7 +477,7 @@ void CriteriaDialog::SpeedButton1Click()
         return;
     bool ok = false;
     try {
-        ok = m_window && m_window->RunQuery(where);
+        ok = m_window && m_window->RunCriteria(where, m_boxes.inputs(), nullptr);
     } catch (...) {
         ok = false;
     }

@@ -6,7 +6,8 @@
 //
 // When shown it starts from the defaults: the lists filled afresh, the date
 // boxes on the first and last day of the current month (ticked where the
-// spec says so), 作废 "N", every other box empty and no tree node picked.
+// spec says so), a year box on the first day of the current month, 作废 "N",
+// every other box empty and no tree node picked.
 //
 // 确定&Y builds the where clause (BuildReportWhere) and runs it in the
 // window; the dialog stays open for further queries. A malformed warehouse
@@ -31,6 +32,7 @@
 #include "reports/ReportPair.h"
 
 class QComboBox;
+class QDateEdit;
 class QDate;
 class QLineEdit;
 class QPushButton;
@@ -66,6 +68,7 @@ public:
     QComboBox *combo(int i) const;
     TickDateEdit *fromDate(int i) const;
     TickDateEdit *toDate(int i) const;
+    QDateEdit *yearBox(int i) const;
     QPushButton *button(int i) const;
     // The criterion whose control (or either date box) has this objectName, or -1.
     int indexOf(const QString &objectName) const;
@@ -96,6 +99,7 @@ private:
         QComboBox *combo = nullptr;
         TickDateEdit *from = nullptr;
         TickDateEdit *to = nullptr;
+        QDateEdit *year = nullptr;
         QPushButton *button = nullptr;
         QString code; // picked tree node
     };
@@ -123,6 +127,7 @@ public:
     QComboBox *comboBox(int i) const { return m_boxes.combo(i); }
     TickDateEdit *fromDate(int i) const { return m_boxes.fromDate(i); }
     TickDateEdit *toDate(int i) const { return m_boxes.toDate(i); }
+    QDateEdit *yearBox(int i) const { return m_boxes.yearBox(i); }
     QPushButton *pickerButton(int i) const { return m_boxes.button(i); }
     // The criterion whose control (or first date box) has this objectName, or -1.
     int indexOf(const QString &objectName) const { return m_boxes.indexOf(objectName); }

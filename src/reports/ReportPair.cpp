@@ -84,6 +84,17 @@ ReportCriterion Warehouse(const QString &label, const QString &objectName, const
     return c;
 }
 
+ReportCriterion Year(const QString &label, const QString &objectName, int tab)
+{
+    ReportCriterion c;
+    c.label = label;
+    c.objectName = objectName;
+    c.kind = ReportCriterion::Kind::Year;
+    c.control = ReportCriterion::Control::Year;
+    c.tab = tab;
+    return c;
+}
+
 ReportCriterion Dates(const QString &label, const QString &from, const QString &to, const QString &column,
                       bool ticked, int tab)
 {
@@ -158,6 +169,8 @@ bool BuildReportWhere(const QVector<ReportCriterion> &criteria, const QVector<Cr
                 params << in.to.addDays(1).toString(DateFormats::ShortDate);
             }
             break;
+        case Kind::Year:
+            break;
         }
     }
     if (where) {
@@ -167,7 +180,23 @@ bool BuildReportWhere(const QVector<ReportCriterion> &criteria, const QVector<Cr
     return true;
 }
 
+SqlCondition ReportWhere::condition() const
+{
+    QString c = clause.trimmed();
+    if (c.startsWith(QStringLiteral("where "), Qt::CaseInsensitive))
+        c = c.mid(6).trimmed();
+    return SqlCondition{c, params};
+}
+
 // ------------------------------------------------------------------ spec
+
+QString ReportSpec::sql(const QString &where) const
+{
+    if (condition.isEmpty())
+        return head + where + tail;
+    return head + (where.isEmpty() ? QStringLiteral(" where ") + condition : where + QStringLiteral(" and ") + condition)
+           + tail;
+}
 
 QString ReportSpec::layoutName() const
 {
@@ -178,7 +207,7 @@ QString ReportSpec::rightCode(int k) const
 {
     if (k < 1 || k > 4 || !menuCode.endsWith(QLatin1Char('z')))
         return QString();
-    return menuCode.chopped(1) + QStringLiteral("k%1z").arg(k);
+    return menuCode.chopped(1) + rightInfix + QStringLiteral("%1z").arg(k);
 }
 
 QVector<DBGridColumn> ReportGridColumns(const QVector<ReportColumn> &columns)
@@ -247,7 +276,7 @@ ReportWindow::ReportWindow(ReportSpec spec, QWidget *parent)
     SpeedButton3 = button("SpeedButton3", QStringLiteral("导出&C"));
     if (m_spec.columnDialog)
         SpeedButton4 = button("SpeedButton4", QStringLiteral("网格列&T"));
-    SpeedButton5 = button("SpeedButton5", QStringLiteral("退出&Q"));
+    SpeedButton5 = button(qPrintable(m_spec.quitButton), QStringLiteral("退出&Q"));
     bar->addStretch();
     connect(SpeedButton1, &QPushButton::clicked, this, &ReportWindow::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &ReportWindow::SpeedButton2Click);
@@ -317,23 +346,40 @@ void ReportWindow::showEvent(QShowEvent *event)
 
 void ReportWindow::FormShow()
 {
+    ApplyRights();
+    OpenDesignQuery();
+}
+
+void ReportWindow::ApplyRights()
+{
     SpeedButton1->setEnabled(allowed(1));
     N1->setEnabled(allowed(2));
     N3->setEnabled(allowed(3));
     SpeedButton3->setEnabled(allowed(4));
+}
+
+void ReportWindow::OpenDesignQuery()
+{
     // Columns, no rows: nothing is read until the user asks.
-    ADOQuery1->close();
-    ADOQuery1->setSql(m_spec.designSql());
-    ADOQuery1->setParams({});
-    ADOQuery1->open(); // a failure leaves the grid empty
+    RunStatement(m_spec.designSql(), {}); // a failure leaves the grid empty
 }
 
 bool ReportWindow::RunQuery(const ReportWhere &where, QString *error)
 {
+    return RunStatement(m_spec.sql(where.clause), where.params, error);
+}
+
+bool ReportWindow::RunStatement(const QString &sql, const QVariantList &params, QString *error)
+{
     ADOQuery1->close();
-    ADOQuery1->setSql(m_spec.sql(where.clause));
-    ADOQuery1->setParams(where.params);
+    ADOQuery1->setSql(sql);
+    ADOQuery1->setParams(params);
     return ADOQuery1->open(error);
+}
+
+bool ReportWindow::RunCriteria(const ReportWhere &where, const QVector<CriterionInput> &, QString *error)
+{
+    return RunQuery(where, error);
 }
 
 void ReportWindow::SpeedButton1Click()
@@ -357,7 +403,8 @@ void ReportWindow::N1Click()
 {
     if (!allowed(2))
         return;
-    StockUi::PrintReport(frReport1.get(), m_spec.templatePath(), QStringLiteral("frDBDataSet1"), ADOQuery1, this);
+    StockUi::PrintReport(frReport1.get(), m_spec.templatePath(), QStringLiteral("frDBDataSet1"), ADOQuery1, this,
+                         PrintTexts());
 }
 
 void ReportWindow::N3Click()

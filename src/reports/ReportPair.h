@@ -35,6 +35,7 @@
 // Values typed into the dialog never become part of the SQL text: every
 // criterion is a "?" with its value bound (ReportWhere).
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QVariantList>
 #include <QVector>
@@ -42,6 +43,7 @@
 #include <memory>
 
 #include "platform/grid/DataSetModel.h"
+#include "reference/WarehouseFilter.h" // SqlCondition
 
 class CriteriaDialog;
 class DBGridEh;
@@ -76,6 +78,7 @@ struct ReportCriterion {
         TreePrefix, // column like code + "%": the picked node and every node below it
         Warehouse,  // a warehouse filter text: "A", "/A/B/", "\A\B\" (WarehouseFilter.h)
         DateRange,  // two ticked date boxes: column >= from, column < to + 1 day
+        Year,       // a year box: no condition of its own; the window reads the year (YearlyWindows.h)
     };
     enum class Control {
         Edit,     // a text box
@@ -83,6 +86,7 @@ struct ReportCriterion {
         Combo,    // an editable list, filled from listSql when the dialog is shown
         YesNo,    // an editable list of "Y" and "N", typed in capitals
         Dates,    // two date boxes with tick boxes, "到" between them
+        Year,     // a date box showing only its year ("yyyy年"), changed with up-down arrows
     };
     enum class Picker { None, Goods, Category, Partner, Person, Department, Warehouses };
 
@@ -126,6 +130,8 @@ ReportCriterion Warehouse(const QString &label, const QString &objectName, const
 // Two date boxes, this month, ticked or not: whole days at both ends.
 ReportCriterion Dates(const QString &label, const QString &from, const QString &to, const QString &column,
                       bool ticked, int tab = -1);
+// The year box of the yearly analyses, showing this year when the dialog opens.
+ReportCriterion Year(const QString &label, const QString &objectName, int tab = -1);
 } // namespace Criteria
 
 // What the user gave for one criterion.
@@ -133,7 +139,7 @@ struct CriterionInput {
     QString text;        // the box's text as typed (not trimmed)
     QString code;        // TreePrefix: the code of the picked node
     bool fromTicked = false;
-    QDate from;
+    QDate from;          // also the date of a year box
     bool toTicked = false;
     QDate to;
 };
@@ -142,6 +148,10 @@ struct CriterionInput {
 struct ReportWhere {
     QString clause;      // " where a.sfzf = ? and a.kdrq >= ?"; empty: no condition
     QVariantList params; // in the order of the "?"
+
+    // The same as a condition to put into a statement of one's own
+    // ("a.sfzf = ? and a.kdrq >= ?").
+    SqlCondition condition() const;
 };
 
 // Builds the where clause: for every criterion in list order whose box is
@@ -157,12 +167,15 @@ struct ReportSpec {
     QString unit;       // "sp_cgzhmx": form sp_cgzhmx_frm, layout table/cgzhmx, template report/sp_cgzhmx.frf
     QString caption;    // "采购进货明细表": window, export title, popup items
     QString menuCode;   // "04a3f2z": the main-menu entry; the rights derive from it
+    QString rightInfix = QStringLiteral("k"); // "04a3f2" + "k1".."k4" + "z" ("f" for "04a6f1z")
     QString head;       // select list and from clause
     QString tail;       // after the where clause: " order by a.djbh,b.id "
+    QString condition;  // always added to the criteria ("a.sfzf<>'Y'"); empty: none
     QVector<ReportColumn> columns;
     int frozenCols = 2;
     bool stateColours = false; // approved ("sfsh" Y) blue, void ("sfzf" Y) red
     bool columnDialog = true;  // the button 网格列&T
+    QString quitButton = QStringLiteral("SpeedButton5"); // the objectName of 退出&Q
     int columnDialogWidth = 0; // ColumnWidth of the column dialog; 0: its own
     QVector<ReportCriterion> criteria;
 
@@ -171,8 +184,8 @@ struct ReportSpec {
     QString templatePath() const { return QStringLiteral("report/") + unit + QStringLiteral(".frf"); }
     // k in 1..4: query, print, design, export ("04a3f2k1z").
     QString rightCode(int k) const;
-    // head + where + tail; designSql() with " where 1=2 ".
-    QString sql(const QString &where) const { return head + where + tail; }
+    // head + where (and the fixed condition) + tail; designSql() with " where 1=2 ".
+    QString sql(const QString &where) const;
     QString designSql() const { return sql(QStringLiteral(" where 1=2 ")); }
 };
 
@@ -193,7 +206,7 @@ public:
     QPushButton *SpeedButton2 = nullptr; // 打印&P
     QPushButton *SpeedButton3 = nullptr; // 导出&C
     QPushButton *SpeedButton4 = nullptr; // 网格列&T (none without the column dialog)
-    QPushButton *SpeedButton5 = nullptr; // 退出&Q
+    QPushButton *SpeedButton5 = nullptr; // 退出&Q (named by the spec's quitButton)
     DBGridEh *DBGridEh1 = nullptr;
     DataSet *ADOQuery1 = nullptr;
     QMenu *PopupMenu1 = nullptr;
@@ -205,6 +218,11 @@ public:
     // tail with the bound values and opens it. False (the query left closed,
     // the grid empty) when the database refuses it.
     bool RunQuery(const ReportWhere &where, QString *error = nullptr);
+    // The same for a statement of the window's own with its bound values.
+    bool RunStatement(const QString &sql, const QVariantList &params, QString *error = nullptr);
+    // What the criteria dialog's 确定&Y runs: the where clause of its boxes
+    // and what they hold. By default RunQuery(where).
+    virtual bool RunCriteria(const ReportWhere &where, const QVector<CriterionInput> &inputs, QString *error);
 
 public Q_SLOTS:
     void FormShow();           // rights, then the design query (first showing only)
@@ -212,7 +230,7 @@ public Q_SLOTS:
     void SpeedButton2Click();  // 打印&P: the popup under the button
     void N1Click();            // print preview
     void N3Click();            // designer
-    void SpeedButton3Click();  // 导出&C
+    virtual void SpeedButton3Click(); // 导出&C
     void SpeedButton4Click();  // 网格列&T
     void SpeedButton5Click();  // 退出&Q
 
@@ -221,13 +239,18 @@ protected:
 
     // The report's own criteria dialog, owned by the caller.
     virtual CriteriaDialog *CreateCriteriaDialog() = 0;
+    // Enables the gated controls by the operator's rights.
+    virtual void ApplyRights();
+    // The query the window opens on: columns, no rows.
+    virtual void OpenDesignQuery();
+    // Texts of named report objects filled besides "Memo100" and "Memo18".
+    virtual QHash<QString, QString> PrintTexts() const { return {}; }
+    bool allowed(int k) const;
 
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    bool allowed(int k) const;
-
     ReportSpec m_spec;
     bool m_shown = false;
 };

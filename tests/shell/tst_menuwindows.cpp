@@ -57,6 +57,8 @@ private Q_SLOTS:
             QStringLiteral("N314"),
             QStringLiteral("N401"), QStringLiteral("N402"), QStringLiteral("N404"), QStringLiteral("N405"),
             QStringLiteral("N407"), QStringLiteral("N408"),
+            QStringLiteral("N415"), QStringLiteral("N416"), QStringLiteral("N417"), QStringLiteral("N418"),
+            QStringLiteral("N419"),
         };
         for (const QString &h : built)
             QTest::newRow(qPrintable(h)) << h;

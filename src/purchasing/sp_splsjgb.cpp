@@ -1,0 +1,11 @@
+#include "purchasing/sp_splsjgb.h"
+
+#include "purchasing/PurchaseAnalyses.h"
+#include "purchasing/sp_splsjgbfind.h"
+
+Tsp_splsjgb_frm::Tsp_splsjgb_frm(QWidget *parent) : ReportWindow(SplsjgbReport(), parent) {}
+
+CriteriaDialog *Tsp_splsjgb_frm::CreateCriteriaDialog()
+{
+    return new Tsp_splsjgbfind_frm(this);
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The report windows of the yearly analyses, built on the month shapes
+// (MonthShapes.h) and the report pair (ReportPair.h):
+//
+//  - YearlyChartWindow: the twelve months of a year as a list ("列表", 161
+//    pixels wide, on the left: 月份 and the measure, with the count and sum
+//    footers) and as a bar chart DBChart1 ("图表", the rest), red bars with
+//    their amounts marked. No column dialog, no frozen columns.
+//    Titles follow the measure word W ("采购额"): the chart is "W图表" until
+//    the first query and "<year>年W图表" after each; the printed title
+//    (ReportTitle, into "Memo40") "W表", then "<year>年W表". 导出&C always
+//    opens PopupMenu2: MenuItem1 "年份W列表" exports the list, MenuItem3
+//    "年份W图表" the chart picture (ExportChartPicture); the export right
+//    enables both items. A refused or failed query keeps the titles.
+//  - YearlyTableWindow: one row per key with the whole year and each month
+//    side by side under two-level titles ("W|全年", "W|01月" … "W|12月"),
+//    amounts with their sum footers.
+//
+// Both open on their month shape with no documents (the twelve months at 0,
+// or the titles without rows). Their criteria dialog holds a year box
+// (Criteria::Year) besides the criteria, whose where clause narrows every
+// month alike.
+#include <QHash>
+#include <QString>
+#include <QVector>
+
+#include "reports/MonthShapes.h"
+#include "reports/ReportPair.h"
+
+class DBChart;
+class QGroupBox;
+
+// The year chosen in a criteria dialog's year box (Kind::Year); 0 when the
+// criteria have none.
+int ChosenYear(const QVector<ReportCriterion> &criteria, const QVector<CriterionInput> &inputs);
+
+// ------------------------------------------------------------------ chart
+
+struct YearlyChartSpec {
+    ReportSpec report;   // unit, caption, menu code, criteria; its columns are set from the measure
+    MonthSource source;
+    QString measure;     // "采购额"
+};
+
+class YearlyChartWindow : public ReportWindow {
+    Q_OBJECT
+public:
+    QGroupBox *GroupBox1 = nullptr; // 列表
+    QGroupBox *GroupBox2 = nullptr; // 图表
+    DBChart *DBChart1 = nullptr;
+    QMenu *PopupMenu2 = nullptr;
+    QAction *MenuItem1 = nullptr; // the list
+    QAction *MenuItem3 = nullptr; // the chart picture
+    // The title printed into "Memo40".
+    QString ReportTitle;
+
+    const YearlyChartSpec &chartSpec() const { return m_chart; }
+    bool RunCriteria(const ReportWhere &where, const QVector<CriterionInput> &inputs, QString *error) override;
+
+public Q_SLOTS:
+    void SpeedButton3Click() override; // 导出&C: PopupMenu2
+    void MenuItem1Click();
+    void MenuItem3Click();
+
+protected:
+    YearlyChartWindow(YearlyChartSpec spec, QWidget *parent);
+    void ApplyRights() override;
+    void OpenDesignQuery() override;
+    QHash<QString, QString> PrintTexts() const override;
+
+private:
+    void bindChart();
+    YearlyChartSpec m_chart;
+};
+
+// ------------------------------------------------------------------ table
+
+struct YearlyTableSpec {
+    ReportSpec report;            // its columns: the key's columns, then allyear and the months
+    MonthSource source;
+    QVector<MonthColumn> columns; // the key first, then what describes it
+    QString measure;              // the upper title of the amount columns
+};
+
+// allyear and month01 … month12 under the measure's two-level titles:
+// widths 80 and 60, amounts with "总额" and the sum as footers.
+QVector<ReportColumn> MonthAmountColumns(const QString &measure);
+
+class YearlyTableWindow : public ReportWindow {
+    Q_OBJECT
+public:
+    const YearlyTableSpec &tableSpec() const { return m_table; }
+    bool RunCriteria(const ReportWhere &where, const QVector<CriterionInput> &inputs, QString *error) override;
+
+protected:
+    YearlyTableWindow(YearlyTableSpec spec, QWidget *parent);
+    void OpenDesignQuery() override;
+
+private:
+    YearlyTableSpec m_table;
+};
