@@ -157,10 +157,9 @@ YearlyTableSpec SpnfcgebTable()
     t.report.criteria << TheYear(8);
     t.source = MonthSource{ReceiptLines + QStringLiteral(" left join sp_spb as e on e.spbh=b.spbh "),
                            QStringLiteral("b.je")};
-    for (const char *f : {"spbh", "spmc", "sptxm", "spgg", "spdwmc", "spflmc", "spbz"})
-        t.columns << MonthColumn{(qstrcmp(f, "spbh") == 0 ? QStringLiteral("b.") : QStringLiteral("e."))
-                                     + QString::fromLatin1(f),
-                                 QString::fromLatin1(f)};
+    t.key = MonthKey{QStringLiteral("b.spbh"), QStringLiteral("spbh"), QStringLiteral("sp_spb"), QStringLiteral("spbh"),
+                     {QStringLiteral("spmc"), QStringLiteral("sptxm"), QStringLiteral("spgg"), QStringLiteral("spdwmc"),
+                      QStringLiteral("spflmc"), QStringLiteral("spbz")}};
     return t;
 }
 
@@ -181,9 +180,7 @@ YearlyTableSpec GysnfcgebTable()
     t.source = MonthSource{ReceiptLines + QStringLiteral(" left join sp_wldwb as c on c.wldwbh=a.wldwbh "
                                                          " left join sp_spb as e on e.spbh=b.spbh "),
                            QStringLiteral("b.je")};
-    t.columns = {{QStringLiteral("a.wldwbh"), QStringLiteral("wldwbh")},
-                 {QStringLiteral("c.wldwmc"), QStringLiteral("wldwmc")},
-                 {QStringLiteral("c.dqmc"), QStringLiteral("dqmc")},
-                 {QStringLiteral("c.hymc"), QStringLiteral("hymc")}};
+    t.key = MonthKey{QStringLiteral("a.wldwbh"), QStringLiteral("wldwbh"), QStringLiteral("sp_wldwb"),
+                     QStringLiteral("wldwbh"), {QStringLiteral("wldwmc"), QStringLiteral("dqmc"), QStringLiteral("hymc")}};
     return t;
 }

@@ -42,6 +42,19 @@ QString YearWhere(const MonthSource &s, const QStringList &bounds, const SqlCond
     return where;
 }
 
+
+// The month of a document: the first month whose end lies after its date
+// (the where clause keeps the dates inside the year).
+QString MonthOfDocument(const MonthSource &s, const QStringList &bounds, QVariantList *params)
+{
+    QString month = QStringLiteral("case");
+    for (int m = 1; m <= 11; ++m) {
+        month += QStringLiteral(" when %1 < ? then %2").arg(s.date).arg(m);
+        *params << bounds.at(m);
+    }
+    return month + QStringLiteral(" else 12 end");
+}
+
 } // namespace
 
 BoundQuery MonthRowsQuery(const MonthSource &source, int year, const SqlCondition &criteria, const QString &sumName)
@@ -49,13 +62,7 @@ BoundQuery MonthRowsQuery(const MonthSource &source, int year, const SqlConditio
     using namespace MonthShapes;
     const QStringList bounds = YearBounds(year);
     BoundQuery q;
-    // The month of a document: the first month whose end lies after its date.
-    QString month = QStringLiteral("case");
-    for (int m = 1; m <= 11; ++m) {
-        month += QStringLiteral(" when %1 < ? then %2").arg(source.date).arg(m);
-        q.params << bounds.at(m);
-    }
-    month += QStringLiteral(" else 12 end");
+    const QString month = MonthOfDocument(source, bounds, &q.params);
     // The twelve months, also those without documents.
     QString months;
     for (int m = 1; m <= 12; ++m)
@@ -69,40 +76,42 @@ BoundQuery MonthRowsQuery(const MonthSource &source, int year, const SqlConditio
     return q;
 }
 
-BoundQuery MonthColumnsQuery(const MonthSource &source, const QVector<MonthColumn> &columns, int year,
-                             const SqlCondition &criteria)
+BoundQuery MonthColumnsQuery(const MonthSource &source, const MonthKey &key, int year, const SqlCondition &criteria)
 {
     using namespace MonthShapes;
     const QStringList bounds = YearBounds(year);
+    const bool keyed = !key.expression.isEmpty();
     BoundQuery q;
-    QStringList inner, outer, group;
-    for (const MonthColumn &c : columns) {
-        inner << c.expression + QStringLiteral(" as ") + c.name;
-        outer << QStringLiteral("k.") + c.name;
-        group << c.expression;
-    }
-    // Each month sums the documents dated in it; the year's bounds are in the
-    // where clause, so January and December need one comparison only.
-    QStringList months;
-    for (int m = 1; m <= 12; ++m) {
-        QString test;
-        if (m > 1) {
-            test = source.date + QStringLiteral(" >= ?");
-            q.params << bounds.at(m - 1);
-        }
-        if (m < 12) {
-            test += (test.isEmpty() ? QString() : QStringLiteral(" and ")) + source.date + QStringLiteral(" < ?");
-            q.params << bounds.at(m);
-        }
-        inner << QStringLiteral("coalesce(sum(case when %1 then %2 end), 0.0) as %3")
-                     .arg(test, source.measure, MonthField(m));
-        months << QStringLiteral("k.") + MonthField(m);
-    }
-    outer << months.join(QLatin1Char('+')) + QStringLiteral(" as allyear") << months;
+    // 1. The documents summed once per key and month.
+    const QString month = MonthOfDocument(source, bounds, &q.params);
     const QString where = YearWhere(source, bounds, criteria, &q.params);
-    q.sql = QStringLiteral("select %1 from (select %2 from %3%4%5) as k%6")
-                .arg(outer.join(QStringLiteral(", ")), inner.join(QStringLiteral(", ")), source.from, where,
-                     group.isEmpty() ? QString() : QStringLiteral(" group by ") + group.join(QStringLiteral(", ")),
-                     columns.isEmpty() ? QString() : QStringLiteral(" order by k.") + columns.first().name);
+    const QString sums =
+        keyed ? QStringLiteral("select %1 as k, %2 as n, sum(%3) as v from %4%5 group by 1, 2")
+                    .arg(key.expression, month, source.measure, source.from, where)
+              : QStringLiteral("select %1 as n, sum(%2) as v from %3%4 group by 1")
+                    .arg(month, source.measure, source.from, where);
+    // 2. The twelve months of a key side by side, 0 where it has none.
+    QStringList pivot, months;
+    if (keyed)
+        pivot << QStringLiteral("y.k as ") + key.name;
+    for (int m = 1; m <= 12; ++m) {
+        pivot << QStringLiteral("coalesce(sum(case when y.n = %1 then y.v end), 0.0) as %2").arg(m).arg(MonthField(m));
+        months << QStringLiteral("t.") + MonthField(m);
+    }
+    // 3. The key, what describes it, the year and its months.
+    QStringList row;
+    QString join, order;
+    if (keyed) {
+        row << QStringLiteral("t.") + key.name;
+        for (const QString &c : key.columns)
+            row << QStringLiteral("d.") + c;
+        if (!key.master.isEmpty())
+            join = QStringLiteral(" left join %1 as d on d.%2 = t.%3").arg(key.master, key.masterKey, key.name);
+        order = QStringLiteral(" order by t.") + key.name;
+    }
+    row << months.join(QLatin1Char('+')) + QStringLiteral(" as allyear") << months;
+    q.sql = QStringLiteral("select %1 from (select %2 from (%3) as y%4) as t%5%6")
+                .arg(row.join(QStringLiteral(", ")), pivot.join(QStringLiteral(", ")), sums,
+                     keyed ? QStringLiteral(" group by y.k") : QString(), join, order);
     return q;
 }

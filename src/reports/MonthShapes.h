@@ -10,7 +10,8 @@
 //    describing columns, `allyear` and `month01` … `month12` (0 for a month
 //    without documents). `allyear` is the sum of the twelve month columns.
 //
-// Both are one grouped query over one base document table pair: the header
+// Both sum the documents once, grouped by month (and key), over one base
+// document table pair: the header
 // (alias `a`) carries the document date and the void flag, the lines (if
 // the measure is on lines) and any describing tables are joined in `from`.
 // Void documents never count; approval is not asked for. A month runs from
@@ -40,11 +41,17 @@ struct MonthSource {
     QString voidFlag = QStringLiteral("a.sfzf"); // 'Y': never counted
 };
 
-// A column of a month-columns row: an expression of the source and the name
-// the row gives it ("e.spmc" as "spmc").
-struct MonthColumn {
-    QString expression;
-    QString name;
+// The key of a month-columns row and what describes it: the key as the
+// source has it ("b.spbh", named "spbh" in the row) and, when a master table
+// describes the key, that table, its key column and the columns it lends
+// the row (read after summing, by the key: a key missing from the master
+// keeps its row with those columns empty).
+struct MonthKey {
+    QString expression;  // "b.spbh"; empty: no key, one row of the year's totals
+    QString name;        // "spbh"
+    QString master;      // "sp_spb"; empty: nothing describes the key
+    QString masterKey;   // "spbh"
+    QStringList columns; // "spmc", "sptxm" …, named as in the master
 };
 
 // A statement with the values of its "?" in order.
@@ -71,9 +78,7 @@ SqlCondition NoDocuments();
 BoundQuery MonthRowsQuery(const MonthSource &source, int year, const SqlCondition &criteria,
                           const QString &sumName = QStringLiteral("sumwqsje"));
 
-// One row per distinct value of the first of `columns` (the key), grouped
-// together with the others (which describe the key: names from a master
-// table joined on it). Without columns there is one row of the year's
-// totals. Columns come first in the row, then allyear, month01 … month12.
-BoundQuery MonthColumnsQuery(const MonthSource &source, const QVector<MonthColumn> &columns, int year,
-                             const SqlCondition &criteria);
+// One row per distinct value of the key with at least one counted document
+// in the year: the key, the master's columns, then allyear and month01 …
+// month12. Rows are ordered by the key.
+BoundQuery MonthColumnsQuery(const MonthSource &source, const MonthKey &key, int year, const SqlCondition &criteria);

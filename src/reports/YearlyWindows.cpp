@@ -162,13 +162,13 @@ YearlyTableWindow::YearlyTableWindow(YearlyTableSpec spec, QWidget *parent)
 
 void YearlyTableWindow::OpenDesignQuery()
 {
-    const BoundQuery q = MonthColumnsQuery(m_table.source, m_table.columns, ThisYear(), MonthShapes::NoDocuments());
+    const BoundQuery q = MonthColumnsQuery(m_table.source, m_table.key, ThisYear(), MonthShapes::NoDocuments());
     RunStatement(q.sql, q.params); // a failure leaves the grid empty
 }
 
 bool YearlyTableWindow::RunCriteria(const ReportWhere &where, const QVector<CriterionInput> &inputs, QString *error)
 {
     const BoundQuery q =
-        MonthColumnsQuery(m_table.source, m_table.columns, ChosenYear(spec().criteria, inputs), where.condition());
+        MonthColumnsQuery(m_table.source, m_table.key, ChosenYear(spec().criteria, inputs), where.condition());
     return RunStatement(q.sql, q.params, error);
 }

@@ -78,7 +78,7 @@ private:
 struct YearlyTableSpec {
     ReportSpec report;            // its columns: the key's columns, then allyear and the months
     MonthSource source;
-    QVector<MonthColumn> columns; // the key first, then what describes it
+    MonthKey key;                 // the row key and what describes it
     QString measure;              // the upper title of the amount columns
 };
 

@@ -15,11 +15,10 @@ const MonthSource Receipts{QStringLiteral(" sp_cgzhb as a inner join sp_cgzhjlb 
                                           " left join sp_wldwb as c on c.wldwbh=a.wldwbh "),
                            QStringLiteral("b.je")};
 
-const QVector<MonthColumn> ByGoods{{QStringLiteral("b.spbh"), QStringLiteral("spbh")},
-                                   {QStringLiteral("e.spmc"), QStringLiteral("spmc")}};
-const QVector<MonthColumn> BySupplier{{QStringLiteral("a.wldwbh"), QStringLiteral("wldwbh")},
-                                      {QStringLiteral("c.wldwmc"), QStringLiteral("wldwmc")},
-                                      {QStringLiteral("c.dqmc"), QStringLiteral("dqmc")}};
+const MonthKey ByGoods{QStringLiteral("b.spbh"), QStringLiteral("spbh"), QStringLiteral("sp_spb"),
+                       QStringLiteral("spbh"), {QStringLiteral("spmc")}};
+const MonthKey BySupplier{QStringLiteral("a.wldwbh"), QStringLiteral("wldwbh"), QStringLiteral("sp_wldwb"),
+                          QStringLiteral("wldwbh"), {QStringLiteral("wldwmc"), QStringLiteral("dqmc")}};
 
 struct Result {
     QStringList fields;
@@ -99,6 +98,7 @@ private slots:
     void monthColumnsPerKey_data();
     void monthColumnsPerKey();
     void yearIsTheSumOfItsMonths();
+    void keysCompareWithoutLetterCase();
     void criteriaAreBoundValues();
     void openingQueriesHoldNoDocuments();
 
@@ -184,11 +184,11 @@ void TestMonthShapes::monthColumnsPerKey()
     QFETCH(QString, criteria);
     QFETCH(QVariantList, values);
     QFETCH(QStringList, rows);
-    const QVector<MonthColumn> columns = by == 0 ? ByGoods : by == 1 ? BySupplier : QVector<MonthColumn>{};
-    const Result r = Run(MonthColumnsQuery(Receipts, columns, 2024, SqlCondition{criteria, values}));
+    const MonthKey key = by == 0 ? ByGoods : by == 1 ? BySupplier : MonthKey{};
+    const Result r = Run(MonthColumnsQuery(Receipts, key, 2024, SqlCondition{criteria, values}));
     QStringList expectedFields;
-    for (const MonthColumn &c : columns)
-        expectedFields << c.name;
+    if (!key.name.isEmpty())
+        expectedFields << key.name << key.columns;
     expectedFields << QStringLiteral("allyear");
     for (int m = 1; m <= 12; ++m)
         expectedFields << MonthShapes::MonthField(m);
@@ -207,8 +207,8 @@ void TestMonthShapes::yearIsTheSumOfItsMonths()
         QVERIFY(monthfx::Exec(QStringLiteral("insert into sp_cgzhjlb (djbh, spbh, je) values (?, 'G2', ?)"),
                               {djbh, 0.1 * (i + 1) + 0.07}));
     }
-    for (const auto &columns : {ByGoods, BySupplier}) {
-        const Result r = Run(MonthColumnsQuery(Receipts, columns, 2024, SqlCondition{}));
+    for (const MonthKey &key : {ByGoods, BySupplier}) {
+        const Result r = Run(MonthColumnsQuery(Receipts, key, 2024, SqlCondition{}));
         QVERIFY(!r.rows.isEmpty());
         const int all = r.fields.indexOf(QStringLiteral("allyear"));
         for (const QVariantList &row : r.rows) {
@@ -218,6 +218,22 @@ void TestMonthShapes::yearIsTheSumOfItsMonths()
             QCOMPARE(row.at(all).toDouble(), sum); // exactly, not nearly
         }
     }
+}
+
+// Codes compare as the tables declare them, without letter case: a line
+// typed "g3" in November belongs to G3, whose row also has December.
+void TestMonthShapes::keysCompareWithoutLetterCase()
+{
+    QVERIFY(monthfx::Exec(QStringLiteral("insert into sp_cgzhb (djbh, kdrq, wldwbh) values ('L1', '2024-11-30', 's2')")));
+    QVERIFY(monthfx::Exec(QStringLiteral("insert into sp_cgzhjlb (djbh, spbh, je) values ('L1', 'g3', 2)")));
+    const Result goods = Run(MonthColumnsQuery(Receipts, ByGoods, 2024, SqlCondition{}));
+    // One row, under either spelling.
+    QCOMPARE(ColumnsRows(goods).join(QLatin1Char(';')).toUpper().split(QLatin1Char(';')).filter(QStringLiteral("G3|")),
+             QStringList{QStringLiteral("G3|0,0,0,0,0,0,0,0,0,0,2,9|11")});
+    const Result suppliers = Run(MonthColumnsQuery(Receipts, BySupplier, 2024, SqlCondition{}));
+    QCOMPARE(suppliers.rows.size(), 3);
+    QCOMPARE(ColumnsRows(suppliers).at(1), QStringLiteral("S2|6,4,0,0,0,0,0,0,0,0,2,9|21"));
+    QCOMPARE(suppliers.rows.at(1).at(1).toString(), QStringLiteral("供应商乙")); // described by the master
 }
 
 // Values are bound: a quote or a wildcard in a value is just a character.
