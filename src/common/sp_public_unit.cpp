@@ -4,6 +4,10 @@
 #include <QStringList>
 #include <cmath>
 
+#include <sqlite3.h>
+
+#include "platform/db/Database.h"
+
 Tsp_user CurrentOperator;
 Tsp_gsxx CurrentCompany;
 Tsp_sz DisplaySettings;
@@ -164,10 +168,42 @@ QString DecimalText(const DecimalDigits &d, int minDecimals)
 
 } // namespace
 
+namespace {
+// The rounding decided on the binary value where that is safe: the scaled
+// value is far enough from a half that its error (a few units in the last
+// place, and the distance between the double and its shortest decimal text)
+// cannot move it across. The result is then the whole number divided by the
+// power of ten, which is the double nearest the rounded decimal, as the text
+// route gives. False near a half: the decimal digits must decide.
+bool RoundQuickly(double value, int places, double *out)
+{
+    static constexpr double Scale[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (places > 15)
+        return false;
+    const double scale = Scale[places];
+    const double a = std::fabs(value) * scale;
+    if (!(a < 4503599627370496.0)) // 2^52: beyond it every double is whole
+        return false;
+    const double whole = std::floor(a);
+    const double fraction = a - whole; // exact below 2^52
+    if (std::fabs(fraction - 0.5) <= a * 1e-15 + 1e-300)
+        return false;
+    double r = (fraction > 0.5 ? whole + 1 : whole) / scale;
+    if (value < 0)
+        r = -r;
+    *out = r == 0.0 ? 0.0 : r; // no negative zero
+    return true;
+}
+} // namespace
+
 double RoundToPlaces(double value, int places)
 {
     if (!std::isfinite(value))
         return value;
+    double quick = 0;
+    if (RoundQuickly(value, qMax(0, places), &quick))
+        return quick;
     const DecimalDigits d = RoundDecimal(value, qMax(0, places), false);
     const double rounded = DecimalText(d, 0).toDouble();
     return rounded == 0.0 ? 0.0 : rounded; // no negative zero
@@ -220,6 +256,46 @@ double LineAmount(double qty, double price, const Tsp_sz &settings)
 double LineAmount(double qty, double price)
 {
     return LineAmount(qty, price, DisplaySettings);
+}
+
+namespace {
+// sp_round(x, places): see RegisterRoundingSqlFunction.
+void SqlRound(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    if (argc != 2) {
+        sqlite3_result_error(ctx, "sp_round takes two arguments", -1);
+        return;
+    }
+    double x = 0;
+    bool ok = true;
+    switch (sqlite3_value_type(argv[0])) {
+    case SQLITE_INTEGER:
+        x = double(sqlite3_value_int64(argv[0]));
+        break;
+    case SQLITE_FLOAT:
+        x = sqlite3_value_double(argv[0]);
+        break;
+    case SQLITE_NULL:
+        ok = false;
+        break;
+    default: { // text (or bytes) as it reads as a number
+        const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+        x = QString::fromUtf8(text, sqlite3_value_bytes(argv[0])).trimmed().toDouble(&ok);
+        break;
+    }
+    }
+    if (!ok || !std::isfinite(x)) {
+        sqlite3_result_error(ctx, "not a number", -1);
+        return;
+    }
+    const int places = sqlite3_value_type(argv[1]) == SQLITE_NULL ? -1 : sqlite3_value_int(argv[1]);
+    sqlite3_result_double(ctx, places < 0 ? x : RoundToPlaces(x, places));
+}
+} // namespace
+
+bool RegisterRoundingSqlFunction()
+{
+    return Db::AddFunction("sp_round", 2, SqlRound);
 }
 
 double RoundQuantity(double value) { return RoundByMask(value, DisplaySettings.QuantityFormat); }

@@ -183,6 +183,13 @@ double LineAmount(double qty, double price); // DisplaySettings
 double RoundQuantity(double value);
 double RoundPrice(double value);
 double RoundAmount(double value);
+// The SQL function sp_round(x, places) on the program's connection (and on
+// every connection opened later): x read as a number (text as it reads as a
+// number, surrounding blanks ignored) and rounded as RoundToPlaces; places
+// below 0 or NULL leave it unrounded. A value that is no number (NULL, text
+// that does not read as one, not finite) makes the statement fail. Calling
+// it again does no harm.
+bool RegisterRoundingSqlFunction();
 
 // An amount in Chinese capital numerals with 元, 角 and 分, zeros inside the
 // amount dropped ("壹仟伍元" for 1005). Negative amounts give the message

@@ -81,11 +81,123 @@ int compareValues(const QVariant &a, const QVariant &b)
     }
     return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
 }
+
+// The Qt type a column without a declared type gets from its first value,
+// as the driver decides it for a query's record.
+QMetaType::Type typeOfFirstValue(const QVariant &v)
+{
+    if (v.isNull())
+        return QMetaType::UnknownType;
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        return QMetaType::Int;
+    case QMetaType::Double:
+        return QMetaType::Double;
+    default:
+        return QMetaType::QString;
+    }
+}
+
+// "c3": the snapshot's column of field 3.
+QString windowColumn(int field)
+{
+    return QStringLiteral("c%1").arg(field);
+}
 } // namespace
+
+// The snapshot of a windowed result: the rows in query order in a table of
+// the connection's temporary database (rowid 1 is row 0), the sorted order
+// as a second table of those rowids, and the pages read lately.
+struct DataSet::Window {
+    static constexpr int PageRows = 200;
+    static constexpr int Pages = 8; // the rows on screen and a margin around them
+
+    QString table;
+    QString order; // empty: query order
+    int count = 0;
+    int columns = 0;
+    quint64 connection = 0;
+
+    struct Page {
+        int index = -1;
+        quint64 used = 0;
+        QVector<QVector<QVariant>> rows;
+    };
+    QVector<Page> pages = QVector<Page>(Pages);
+    quint64 clock = 0;
+
+    // The snapshot is gone with the connection that made it.
+    bool alive() const { return Db::IsOpen() && Db::ConnectionSerial() == connection; }
+
+    // The rows from..to (inclusive) in the order shown; with positions, also
+    // each row's place in the query's order (from 0).
+    bool read(int from, int to, QVector<QVector<QVariant>> *out, QString *error,
+              QVector<qint64> *positions = nullptr) const
+    {
+        if (!alive()) {
+            *error = QStringLiteral("the rows of this list are no longer available");
+            return false;
+        }
+        const QString sql =
+            order.isEmpty()
+                ? QStringLiteral("select *, rowid from temp.%1 where rowid between ? and ? order by rowid").arg(table)
+                : QStringLiteral("select t.*, t.rowid from temp.%1 o cross join temp.%2 t on t.rowid = o.r "
+                                 "where o.rowid between ? and ? order by o.rowid")
+                      .arg(order, table);
+        bool ok = false;
+        QSqlQuery q = Db::Exec(sql, {from + 1, to + 1}, &ok, error);
+        if (!ok)
+            return false;
+        out->clear();
+        out->reserve(to - from + 1);
+        if (positions) {
+            positions->clear();
+            positions->reserve(to - from + 1);
+        }
+        while (q.next()) {
+            QVector<QVariant> row(columns);
+            for (int i = 0; i < columns; ++i)
+                row[i] = q.value(i);
+            out->push_back(std::move(row));
+            if (positions)
+                positions->push_back(q.value(columns).toLongLong() - 1);
+        }
+        return true;
+    }
+
+    void forget()
+    {
+        for (Page &p : pages) {
+            p.index = -1;
+            p.rows.clear();
+        }
+    }
+
+    int rowsInMemory() const
+    {
+        int n = 0;
+        for (const Page &p : pages)
+            n += p.index >= 0 ? int(p.rows.size()) : 0;
+        return n;
+    }
+
+    void drop()
+    {
+        if (!alive())
+            return;
+        if (!order.isEmpty())
+            Db::Change(QStringLiteral("drop table if exists temp.%1").arg(order));
+        Db::Change(QStringLiteral("drop table if exists temp.%1").arg(table));
+    }
+};
 
 DataSet::DataSet(QObject *parent) : QObject(parent) {}
 
-DataSet::~DataSet() = default;
+DataSet::~DataSet()
+{
+    dropWindow();
+}
 
 void DataSet::setSql(const QString &sql)
 {
@@ -135,8 +247,10 @@ bool DataSet::runQuery(QString *error, QVector<QVector<QVariant>> *out)
     return true;
 }
 
-void DataSet::replaceRows(QVector<QVector<QVariant>> rows, State state)
+void DataSet::replaceRows(QVector<QVector<QVariant>> rows, State state, std::unique_ptr<Window> window)
 {
+    dropWindow();
+    m_win = std::move(window);
     m_rows = std::move(rows);
     m_info.resize(m_rows.size());
     for (auto &info : m_info)
@@ -147,9 +261,9 @@ void DataSet::replaceRows(QVector<QVector<QVariant>> rows, State state)
     m_editRow = -1;
     m_sorted = false;
     m_state = state;
-    if (state != State::Inactive && !m_sort.isEmpty())
+    if (state != State::Inactive && !m_sort.isEmpty() && !m_win)
         applySort();
-    setCurrent(m_rows.isEmpty() ? -1 : 0);
+    setCurrent(recordCount() == 0 ? -1 : 0);
     if (m_disable > 0)
         m_pendingReset = true;
     else
@@ -157,9 +271,253 @@ void DataSet::replaceRows(QVector<QVector<QVariant>> rows, State state)
     Q_EMIT stateChanged();
 }
 
+void DataSet::dropWindow()
+{
+    if (!m_win)
+        return;
+    m_win->drop();
+    m_win.reset();
+}
+
+bool DataSet::openWindowed(QString *error, bool *failed)
+{
+    *failed = false;
+    sqlite3 *handle = Db::NativeHandle();
+    if (!handle || Db::InTransaction())
+        return false;
+
+    // The query's columns and declared types, read without running it. A
+    // statement that is not one read-only query opens as always.
+    const QByteArray utf8 = m_sql.toUtf8();
+    sqlite3_stmt *stmt = nullptr;
+    const char *tail = nullptr;
+    if (sqlite3_prepare_v2(handle, utf8.constData(), int(utf8.size()), &stmt, &tail) != SQLITE_OK || !stmt) {
+        sqlite3_finalize(stmt);
+        return false; // the ordinary open reports the error
+    }
+    const int n = sqlite3_column_count(stmt);
+    const bool readOnly = sqlite3_stmt_readonly(stmt) != 0;
+    QStringList names;
+    QVector<QByteArray> declared;
+    for (int i = 0; i < n; ++i) {
+        names << QString::fromUtf8(sqlite3_column_name(stmt, i)).remove(QLatin1Char('"'));
+        const char *decl = sqlite3_column_decltype(stmt, i);
+        declared << (decl ? QByteArray(decl) : QByteArray());
+    }
+    sqlite3_finalize(stmt);
+    QByteArray rest = tail ? QByteArray(tail).trimmed() : QByteArray();
+    while (rest.startsWith(';'))
+        rest = rest.mid(1).trimmed();
+    if (n == 0 || !readOnly || !rest.isEmpty())
+        return false;
+
+    static quint64 serial = 0;
+    auto win = std::make_unique<Window>();
+    win->table = QStringLiteral("sp_window_%1").arg(++serial);
+    win->columns = n;
+    win->connection = Db::ConnectionSerial();
+    QStringList columns;
+    for (int i = 0; i < n; ++i)
+        columns << windowColumn(i); // no declared type: values are kept as the query gives them
+    QString err;
+    if (Db::Change(QStringLiteral("create temp table %1 (%2)").arg(win->table, columns.join(QLatin1Char(','))), {},
+                   &err)
+        < 0)
+        return false;
+    bool ok = false;
+    QSqlQuery copy = Db::Exec(QStringLiteral("insert into temp.%1 ").arg(win->table) + m_sql, m_params, &ok, &err);
+    if (!ok) {
+        win->drop();
+        return false; // e.g. a query form an insert cannot take: opened as always
+    }
+    win->count = copy.numRowsAffected();
+    copy.finish();
+
+    // Small results are loaded as always; the first rows tell the types of
+    // columns without a declared one, as the driver reads them.
+    QVector<QVector<QVariant>> rows;
+    const int first = win->count <= m_windowThreshold ? win->count : qMin(win->count, int(Window::PageRows));
+    if (first > 0 && !win->read(0, first - 1, &rows, &err)) {
+        win->drop();
+        fail(error, err);
+        *failed = true;
+        return true;
+    }
+    QVector<Field> fields;
+    for (int i = 0; i < n; ++i) {
+        Field f;
+        f.name = names.at(i);
+        const QMetaType::Type t = rows.isEmpty() ? QMetaType::UnknownType : typeOfFirstValue(rows.first().at(i));
+        f.kind = kindFromDeclared(declared.at(i).isNull() ? nullptr : declared.at(i).constData(), t);
+        fields << f;
+    }
+    setFields(fields);
+    if (win->count <= m_windowThreshold) {
+        win->drop();
+        replaceRows(std::move(rows), State::Browse);
+        return true;
+    }
+    win->pages[0].index = 0;
+    win->pages[0].used = ++win->clock;
+    win->pages[0].rows = std::move(rows);
+    if (!m_sort.isEmpty() && !buildWindowOrder(*win, m_sort, &err))
+        m_sort.clear(); // as a sort of loaded rows drops what it cannot apply
+    replaceRows({}, State::Browse, std::move(win));
+    return true;
+}
+
+const QVector<QVariant> *DataSet::windowRow(int row) const
+{
+    Window &w = *m_win;
+    if (row < 0 || row >= w.count)
+        return nullptr;
+    const int index = row / Window::PageRows;
+    Window::Page *slot = nullptr;
+    for (Window::Page &p : w.pages) {
+        if (p.index == index) {
+            p.used = ++w.clock;
+            return row - index * Window::PageRows < p.rows.size() ? &p.rows.at(row - index * Window::PageRows)
+                                                                  : nullptr;
+        }
+        if (!slot || p.index < 0 || (slot->index >= 0 && p.used < slot->used))
+            slot = &p;
+    }
+    const int from = index * Window::PageRows;
+    const int to = qMin(w.count, from + Window::PageRows) - 1;
+    QString err;
+    if (!w.read(from, to, &slot->rows, &err)) {
+        // Unreadable (the connection was replaced): the rows read empty.
+        m_lastError = err;
+        slot->rows = QVector<QVector<QVariant>>(to - from + 1, QVector<QVariant>(w.columns));
+    }
+    slot->index = index;
+    slot->used = ++w.clock;
+    return row - from < slot->rows.size() ? &slot->rows.at(row - from) : nullptr;
+}
+
+void DataSet::leaveWindow()
+{
+    if (!m_win)
+        return;
+    QVector<QVector<QVariant>> rows;
+    QVector<qint64> positions;
+    QString err;
+    if (m_win->count > 0 && !m_win->read(0, m_win->count - 1, &rows, &err, &positions))
+        m_lastError = err;
+    const bool sorted = !m_win->order.isEmpty();
+    // The rows take the place of the snapshot as one loaded result in the
+    // order shown, each remembering its place in the query's order; the
+    // views see the same rows and stay where they were.
+    dropWindow();
+    m_rows = std::move(rows);
+    m_info.resize(m_rows.size());
+    for (int r = 0; r < m_info.size(); ++r)
+        m_info[r] = RowInfo{m_nextSerial + positions.value(r, r), false, false};
+    m_nextSerial += m_rows.size() + 1;
+    m_sorted = sorted;
+    if (m_current >= m_rows.size())
+        m_current = m_rows.isEmpty() ? -1 : int(m_rows.size()) - 1;
+}
+
+int DataSet::recordCount() const
+{
+    return m_win ? m_win->count : int(m_rows.size());
+}
+
+int DataSet::rowsInMemory() const
+{
+    return m_win ? m_win->rowsInMemory() : int(m_rows.size());
+}
+
+const QVector<QVariant> &DataSet::rowAt(int row) const
+{
+    if (m_win) {
+        static const QVector<QVariant> none;
+        const QVector<QVariant> *r = windowRow(row);
+        return r ? *r : none;
+    }
+    return m_rows.at(row);
+}
+
+int DataSet::locate(const QString &fieldName, const QString &text) const
+{
+    const int f = fieldIndex(fieldName);
+    if (f < 0)
+        return -1;
+    if (m_win) {
+        if (!m_win->alive())
+            return -1;
+        const QString column = windowColumn(f);
+        const QString sql =
+            m_win->order.isEmpty()
+                ? QStringLiteral("select rowid from temp.%1 where %2 = ? order by rowid limit 1").arg(m_win->table, column)
+                : QStringLiteral("select o.rowid from temp.%1 o cross join temp.%2 t on t.rowid = o.r "
+                                 "where t.%3 = ? order by o.rowid limit 1")
+                      .arg(m_win->order, m_win->table, column);
+        bool ok = false;
+        const QVariant at = Db::Scalar(sql, {text}, &ok);
+        return ok && at.isValid() ? at.toInt() - 1 : -1;
+    }
+    const int rows = recordCount();
+    for (int r = 0; r < rows; ++r) {
+        const QVariant v = valueAt(r, f);
+        if (v.typeId() == QMetaType::QString && !v.isNull() && v.toString() == text)
+            return r;
+    }
+    return -1;
+}
+
+QVector<double> DataSet::columnTotals(const QVector<int> &fieldIndexes) const
+{
+    QVector<double> sums(fieldIndexes.size(), 0.0);
+    if (m_win) {
+        QStringList parts;
+        for (int f : fieldIndexes)
+            parts << (f >= 0 && f < m_win->columns ? QStringLiteral("sp_total(%1)").arg(windowColumn(f))
+                                                   : QStringLiteral("0"));
+        if (parts.isEmpty() || !m_win->alive())
+            return sums;
+        // Summed in the order shown, as the loaded rows are.
+        const QString from = m_win->order.isEmpty()
+                                 ? QStringLiteral("(select * from temp.%1 order by rowid)").arg(m_win->table)
+                                 : QStringLiteral("(select t.* from temp.%1 o cross join temp.%2 t on t.rowid = o.r "
+                                                  "order by o.rowid)")
+                                       .arg(m_win->order, m_win->table);
+        bool ok = false;
+        QString err;
+        QSqlQuery q = Db::Exec(QStringLiteral("select %1 from %2").arg(parts.join(QLatin1Char(',')), from), {}, &ok,
+                               &err);
+        if (ok && q.next())
+            for (int i = 0; i < sums.size(); ++i)
+                sums[i] = q.value(i).toDouble();
+        else
+            m_lastError = err;
+        return sums;
+    }
+    const int rows = recordCount();
+    for (int i = 0; i < fieldIndexes.size(); ++i) {
+        const int f = fieldIndexes.at(i);
+        if (f < 0 || f >= m_fields.size())
+            continue;
+        double sum = 0;
+        for (int r = 0; r < rows; ++r)
+            sum += valueAt(r, f).toDouble();
+        sums[i] = sum;
+    }
+    return sums;
+}
+
 bool DataSet::open(QString *error)
 {
     m_lastError.clear();
+    if (m_windowed) {
+        bool failed = false;
+        if (openWindowed(error, &failed)) {
+            if (failed)
+                close();
+            return !failed;
+        }
+    }
     QVector<QVector<QVariant>> rows;
     if (!runQuery(error, &rows)) {
         close();
@@ -174,8 +532,8 @@ bool DataSet::requery(QString *error)
     const int keep = m_current;
     if (!open(error))
         return false;
-    if (keep >= 0 && !m_rows.isEmpty())
-        moveTo(qMin(keep, int(m_rows.size()) - 1));
+    if (keep >= 0 && !isEmpty())
+        moveTo(qMin(keep, recordCount() - 1));
     return true;
 }
 
@@ -248,7 +606,7 @@ void DataSet::setCurrent(int row)
     const int old = m_current;
     m_current = row;
     m_bof = row <= 0;
-    m_eof = m_rows.isEmpty() || row < 0;
+    m_eof = isEmpty() || row < 0;
     if (old != row && m_disable == 0)
         Q_EMIT currentChanged(row);
 }
@@ -257,29 +615,29 @@ void DataSet::first()
 {
     if (m_state == State::Insert || m_state == State::Edit)
         post();
-    setCurrent(m_rows.isEmpty() ? -1 : 0);
+    setCurrent(isEmpty() ? -1 : 0);
     m_bof = true;
-    m_eof = m_rows.isEmpty();
+    m_eof = isEmpty();
 }
 
 void DataSet::last()
 {
     if (m_state == State::Insert || m_state == State::Edit)
         post();
-    setCurrent(int(m_rows.size()) - 1);
+    setCurrent(recordCount() - 1);
     m_eof = true;
-    m_bof = m_rows.isEmpty();
+    m_bof = isEmpty();
 }
 
 void DataSet::next()
 {
     if (m_state == State::Insert || m_state == State::Edit)
         post();
-    if (m_rows.isEmpty()) {
+    if (isEmpty()) {
         m_bof = m_eof = true;
         return;
     }
-    if (m_current + 1 < m_rows.size()) {
+    if (m_current + 1 < recordCount()) {
         setCurrent(m_current + 1);
         m_bof = false;
         m_eof = false;
@@ -293,7 +651,7 @@ void DataSet::prior()
 {
     if (m_state == State::Insert || m_state == State::Edit)
         post();
-    if (m_rows.isEmpty()) {
+    if (isEmpty()) {
         m_bof = m_eof = true;
         return;
     }
@@ -308,20 +666,20 @@ void DataSet::prior()
 
 void DataSet::moveBy(int distance)
 {
-    if (distance == 0 || m_rows.isEmpty())
+    if (distance == 0 || isEmpty())
         return;
     const int target = m_current + distance;
-    const int clamped = qBound(0, target, int(m_rows.size()) - 1);
+    const int clamped = qBound(0, target, recordCount() - 1);
     setCurrent(clamped);
     m_bof = target < 0 || clamped == 0 && distance < 0 && target < 0;
-    m_eof = target >= m_rows.size();
+    m_eof = target >= recordCount();
     if (target < 0)
         m_bof = true;
 }
 
 bool DataSet::moveTo(int row)
 {
-    if (row < 0 || row >= m_rows.size())
+    if (row < 0 || row >= recordCount())
         return false;
     if (m_state == State::Insert || m_state == State::Edit)
         post();
@@ -342,6 +700,8 @@ QVariant DataSet::value(int idx) const
         return {};
     if ((m_state == State::Insert || m_state == State::Edit) && m_editBuffer.size() == m_fields.size())
         return m_editBuffer.at(idx);
+    if (m_win)
+        return valueAt(m_current, idx);
     if (m_current < 0 || m_current >= m_rows.size())
         return {};
     return m_rows.at(m_current).at(idx);
@@ -349,6 +709,12 @@ QVariant DataSet::value(int idx) const
 
 QVariant DataSet::valueAt(int row, int idx) const
 {
+    if (m_win) {
+        if (idx < 0 || idx >= m_fields.size())
+            return {};
+        const QVector<QVariant> *r = windowRow(row);
+        return r ? r->value(idx) : QVariant();
+    }
     if (row < 0 || row >= m_rows.size() || idx < 0 || idx >= m_fields.size())
         return {};
     if ((m_state == State::Insert || m_state == State::Edit) && row == m_editRow)
@@ -370,6 +736,7 @@ void DataSet::setUpdateTable(const QString &table, const QStringList &keyFields,
 
 void DataSet::append()
 {
+    leaveWindow();
     if (m_state == State::Insert || m_state == State::Edit)
         post();
     if (m_state == State::Inactive)
@@ -390,6 +757,7 @@ bool DataSet::edit()
 {
     if (m_state == State::Insert || m_state == State::Edit)
         return true;
+    leaveWindow();
     if (m_current < 0 || m_current >= m_rows.size())
         return false;
     m_editRow = m_current;
@@ -588,6 +956,7 @@ void DataSet::cancel()
 
 bool DataSet::remove(QString *error)
 {
+    leaveWindow();
     if (m_state == State::Insert) {
         cancel();
         return true;
@@ -663,6 +1032,8 @@ bool DataSet::setSort(const QString &order)
     const QString trimmed = order.trimmed();
     if (m_state == State::Insert || m_state == State::Edit)
         post();
+    if (m_win)
+        return windowSort(trimmed);
     if (trimmed.isEmpty()) {
         m_sort.clear();
         if (m_sorted) {
@@ -758,4 +1129,68 @@ void DataSet::enableControls()
         Q_EMIT reset();
         Q_EMIT currentChanged(m_current);
     }
+}
+
+// The sort of a windowed result, by SQL on its snapshot: a table of the
+// snapshot's rowids in the new order. As with loaded rows, rows that compare
+// equal keep the order they were shown in, nulls come first, and text
+// compares without regard to letter case. An empty order gives back the
+// query's order.
+bool DataSet::buildWindowOrder(Window &w, const QString &order, QString *error) const
+{
+    QStringList keys;
+    for (const QString &part : order.split(',', Qt::SkipEmptyParts)) {
+        const QStringList words = part.trimmed().split(' ', Qt::SkipEmptyParts);
+        if (words.isEmpty())
+            continue;
+        const int f = fieldIndex(words.first());
+        if (f < 0) {
+            *error = QStringLiteral("unknown sort field %1").arg(words.first());
+            return false;
+        }
+        const bool desc = words.size() > 1 && words.at(1).compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
+        keys << QStringLiteral("t.%1 collate nocase%2").arg(windowColumn(f), desc ? QStringLiteral(" desc") : QString());
+    }
+    if (!w.alive()) {
+        *error = QStringLiteral("the rows of this list are no longer available");
+        return false;
+    }
+    QString sortedTable;
+    if (!keys.isEmpty()) {
+        static quint64 serial = 0;
+        sortedTable = QStringLiteral("sp_window_order_%1").arg(++serial);
+        const QString shown = w.order.isEmpty()
+                                  ? QStringLiteral("temp.%1 t").arg(w.table)
+                                  : QStringLiteral("temp.%1 o cross join temp.%2 t on t.rowid = o.r").arg(w.order, w.table);
+        const QString position = w.order.isEmpty() ? QStringLiteral("t.rowid") : QStringLiteral("o.rowid");
+        if (Db::Change(QStringLiteral("create temp table %1 (r integer)").arg(sortedTable), {}, error) < 0
+            || Db::Change(QStringLiteral("insert into temp.%1 (r) select t.rowid from %2 order by %3, %4")
+                              .arg(sortedTable, shown, keys.join(QStringLiteral(", ")), position),
+                          {}, error)
+                   < 0) {
+            Db::Change(QStringLiteral("drop table if exists temp.%1").arg(sortedTable));
+            return false;
+        }
+    }
+    if (!w.order.isEmpty())
+        Db::Change(QStringLiteral("drop table if exists temp.%1").arg(w.order));
+    w.order = sortedTable;
+    w.forget();
+    return true;
+}
+
+bool DataSet::windowSort(const QString &order)
+{
+    QString err;
+    if (!buildWindowOrder(*m_win, order, &err)) {
+        m_lastError = err;
+        return false;
+    }
+    m_sort = m_win->order.isEmpty() ? QString() : order;
+    setCurrent(m_win->count == 0 ? -1 : 0);
+    if (m_disable > 0)
+        m_pendingReset = true;
+    else
+        Q_EMIT reset();
+    return true;
 }

@@ -4,6 +4,18 @@
 // by an update key. Grids, exports and reports read it; lists and dialogs
 // write through it.
 //
+// Windowed reading (setWindowed, for the big read-only lists and reports):
+// open() copies the result into a snapshot table of the connection's
+// temporary database. A result of no more than windowThreshold() rows is then
+// loaded as always; a bigger one stays there, and only the pages of rows
+// being read are held in memory (fetched as they are read, the least
+// recently read dropped). Every reading call works the same either way:
+// navigation, values of any row, locate, sort (by SQL on the snapshot) and
+// column totals (by SQL). The first change (append, edit, setValue, remove)
+// loads the whole result into memory and goes on as an ordinary dataset.
+// Inside a transaction, where a snapshot would share the transaction's fate,
+// a windowed dataset loads its rows as always.
+//
 // Two ways of writing:
 //  - direct (default): post() and remove() write the row to the update table
 //    at once;
@@ -19,6 +31,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <memory>
 
 class DataSet : public QObject {
     Q_OBJECT
@@ -47,6 +60,18 @@ public:
     bool isOpen() const { return m_state != State::Inactive; }
     QString lastError() const { return m_lastError; }
 
+    // ---- windowed reading (see above); off by default
+    static constexpr int DefaultWindowThreshold = 10000;
+    void setWindowed(bool on) { m_windowed = on; }
+    bool windowed() const { return m_windowed; }
+    // Results of more rows than this stay in the snapshot (at least 1).
+    void setWindowThreshold(int rows) { m_windowThreshold = qMax(1, rows); }
+    int windowThreshold() const { return m_windowThreshold; }
+    // True while the current result is held in its snapshot.
+    bool isWindowActive() const { return m_win != nullptr; }
+    // Rows the pages in memory hold now (all rows when not windowed).
+    int rowsInMemory() const;
+
     // ---- in-memory datasets (no query): define the fields, then createDataSet
     void setFields(const QVector<Field> &fields);
     void createDataSet();
@@ -65,8 +90,8 @@ public:
     QStringList fieldNames() const;
 
     // ---- rows and navigation (row numbers from 0)
-    int recordCount() const { return m_rows.size(); }
-    bool isEmpty() const { return m_rows.isEmpty(); }
+    int recordCount() const;
+    bool isEmpty() const { return recordCount() == 0; }
     int recNo() const { return m_current; }
     bool bof() const { return m_bof; }
     bool eof() const { return m_eof; }
@@ -85,7 +110,16 @@ public:
     // values of any row, for grids and exports
     QVariant valueAt(int row, int fieldIdx) const;
     QVariant valueAt(int row, const QString &fieldName) const;
-    const QVector<QVariant> &rowAt(int row) const { return m_rows.at(row); }
+    // The stored values of a row. On a windowed result the reference holds
+    // until the next row is read.
+    const QVector<QVariant> &rowAt(int row) const;
+    // The first row (in the order shown) whose field holds exactly this text;
+    // -1 when none does.
+    int locate(const QString &fieldName, const QString &text) const;
+    // The sums of the fields over every row, as a footer shows them: each
+    // value read as a number (no number counts 0), added in row order. On a
+    // windowed result one SQL pass over the snapshot.
+    QVector<double> columnTotals(const QVector<int> &fieldIndexes) const;
 
     // ---- editing
     // The table that post() and remove() write to and the fields that
@@ -136,15 +170,25 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
+    struct Window;
     struct RowInfo {
         qint64 serial = 0;  // identity of the row while in memory
         bool inserted = false;
         bool modified = false;
     };
     bool runQuery(QString *error, QVector<QVector<QVariant>> *out);
+    // Opens through a snapshot; false (nothing changed) when the query cannot
+    // go that way and must be opened as always.
+    bool openWindowed(QString *error, bool *failed);
+    void dropWindow();
+    // Loads the rows of the snapshot in the order shown and drops it.
+    void leaveWindow();
+    const QVector<QVariant> *windowRow(int row) const;
+    bool windowSort(const QString &order);
+    bool buildWindowOrder(Window &w, const QString &order, QString *error) const;
     // Puts a new set of rows in place (stored, unsorted, nothing pending)
     // and tells the views.
-    void replaceRows(QVector<QVector<QVariant>> rows, State state);
+    void replaceRows(QVector<QVector<QVariant>> rows, State state, std::unique_ptr<Window> window = {});
     void setCurrent(int row);
     void fail(QString *error, const QString &text);
     bool writeRow(int row, bool insert, QString *error);
@@ -175,6 +219,9 @@ private:
     QString m_sort;
     int m_disable = 0;
     bool m_pendingReset = false;
-    QString m_lastError;
+    mutable QString m_lastError;
     BeforePostHook m_beforePost;
+    bool m_windowed = false;
+    int m_windowThreshold = DefaultWindowThreshold;
+    std::unique_ptr<Window> m_win; // set while the result is held in a snapshot
 };

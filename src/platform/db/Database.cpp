@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 #include <QDate>
 #include <QDateTime>
+#include <QVector>
 
 #include <sqlite3.h>
 
@@ -15,6 +16,7 @@ namespace Db {
 namespace {
 const QString ConnectionName = QStringLiteral("sp_main");
 QString g_path;
+quint64 g_serial = 0;  // connections opened so far
 int g_depth = 0;       // nesting depth of TransactionGuard
 bool g_failed = false; // an inner guard rolled back: the outer one must not commit
 
@@ -77,6 +79,69 @@ void fnNow(sqlite3_context *ctx, int, sqlite3_value **)
 {
     resultText(ctx, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 }
+
+// sp_total(x): the values as the program reads them into QVariants, summed
+// as a grid footer sums its rows (one double, added in row order).
+void fnTotalStep(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    auto *sum = static_cast<double *>(sqlite3_aggregate_context(ctx, sizeof(double)));
+    if (!sum || argc != 1)
+        return;
+    sqlite3_value *v = argv[0];
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        *sum += double(sqlite3_value_int64(v));
+        break;
+    case SQLITE_FLOAT:
+        *sum += sqlite3_value_double(v);
+        break;
+    case SQLITE_TEXT:
+        *sum += textArg(v).toDouble(); // 0 when it is no number
+        break;
+    case SQLITE_BLOB: {
+        const QByteArray bytes(static_cast<const char *>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
+        *sum += bytes.toDouble();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void fnTotalFinal(sqlite3_context *ctx)
+{
+    auto *sum = static_cast<double *>(sqlite3_aggregate_context(ctx, 0));
+    sqlite3_result_double(ctx, sum ? *sum : 0.0);
+}
+
+struct ExtraFunction {
+    QByteArray name;
+    int arguments;
+    SqlFunction function;
+};
+
+QVector<ExtraFunction> &extraFunctions()
+{
+    static QVector<ExtraFunction> list;
+    return list;
+}
+
+bool createExtra(sqlite3 *handle, const ExtraFunction &f)
+{
+    return sqlite3_create_function(handle, f.name.constData(), f.arguments, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                   nullptr, f.function, nullptr, nullptr)
+           == SQLITE_OK;
+}
+
+sqlite3 *handleOf(const QSqlDatabase &db)
+{
+    if (!db.isValid() || !db.driver())
+        return nullptr;
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(h.data());
+}
 } // namespace
 
 QString ErrorText(const QSqlError &e, const QString &context)
@@ -101,10 +166,7 @@ QString ErrorText(const QSqlQuery &query)
 
 bool RegisterFunctions(QSqlDatabase &db)
 {
-    const QVariant h = db.driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
-        return false;
-    sqlite3 *handle = *static_cast<sqlite3 *const *>(h.data());
+    sqlite3 *handle = handleOf(db);
     if (!handle)
         return false;
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
@@ -114,7 +176,39 @@ bool RegisterFunctions(QSqlDatabase &db)
     ok &= sqlite3_create_function(handle, "day", 1, flags, nullptr, fnDay, nullptr, nullptr) == SQLITE_OK;
     ok &= sqlite3_create_function(handle, "len", 1, flags, nullptr, fnLen, nullptr, nullptr) == SQLITE_OK;
     ok &= sqlite3_create_function(handle, "now", 0, SQLITE_UTF8, nullptr, fnNow, nullptr, nullptr) == SQLITE_OK;
+    ok &= sqlite3_create_function(handle, "sp_total", 1, flags, nullptr, nullptr, fnTotalStep, fnTotalFinal)
+          == SQLITE_OK;
+    for (const ExtraFunction &f : std::as_const(extraFunctions()))
+        ok &= createExtra(handle, f);
     return ok;
+}
+
+bool AddFunction(const char *name, int argumentCount, SqlFunction function)
+{
+    const ExtraFunction f{QByteArray(name), argumentCount, function};
+    auto &list = extraFunctions();
+    bool replaced = false;
+    for (ExtraFunction &old : list)
+        if (old.name == f.name && old.arguments == f.arguments) {
+            old = f;
+            replaced = true;
+        }
+    if (!replaced)
+        list.push_back(f);
+    sqlite3 *handle = NativeHandle();
+    return !handle || createExtra(handle, f);
+}
+
+sqlite3 *NativeHandle()
+{
+    if (!IsOpen())
+        return nullptr;
+    return handleOf(Connection());
+}
+
+quint64 ConnectionSerial()
+{
+    return g_serial;
 }
 
 bool Open(const QString &path, QString *error)
@@ -150,6 +244,7 @@ bool Open(const QString &path, QString *error)
         return false;
     }
     g_path = path;
+    ++g_serial;
     g_depth = 0;
     g_failed = false;
     return true;

@@ -7,6 +7,10 @@
 #include <QVariant>
 #include <QVariantList>
 
+struct sqlite3;
+struct sqlite3_context;
+struct sqlite3_value;
+
 namespace Db {
 
 inline const QString DatabaseFileName = QStringLiteral("sp_data.pdb");
@@ -43,8 +47,27 @@ QString ErrorText(const QSqlQuery &query);
 // Every table name of the open database.
 QStringList TableNames();
 
-// Registers the functions SQLite lacks on a connection (done by Open).
+// Registers the functions SQLite lacks on a connection (done by Open):
+// year(d), month(d), day(d), len(s), now(), and the aggregate sp_total(x),
+// the sum of x over the rows as the program sums a column it holds (a value
+// is read as QVariant::toDouble reads it: NULL and text that is no number
+// count 0), added in row order.
 bool RegisterFunctions(QSqlDatabase &db);
+
+// An SQL function that a layer above the connection provides: registered on
+// the open connection at once and on every connection opened later. A name
+// registered again replaces the earlier function. False when the open
+// connection refuses it.
+using SqlFunction = void (*)(sqlite3_context *, int, sqlite3_value **);
+bool AddFunction(const char *name, int argumentCount, SqlFunction function);
+
+// The open connection's SQLite handle (null when closed), for what Qt's
+// driver does not offer: reading a statement's columns without running it.
+sqlite3 *NativeHandle();
+
+// Counts the connections opened so far: what was made in one connection's
+// temporary database (a dataset's snapshot) is gone once this changes.
+quint64 ConnectionSerial();
 
 // A transaction that rolls back unless committed. Nested guards join the
 // outermost transaction: only the outermost one commits or rolls back.

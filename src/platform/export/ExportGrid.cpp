@@ -370,7 +370,13 @@ bool ExportGridToExcel(const QString &title, const QString &fileName, ExportSour
     const QString tempName = temporaryName(target);
     TempFileRemover tempGuard(tempName);
     const QByteArray tempPath = QFile::encodeName(tempName);
-    lxw_workbook *wb = tempName.isEmpty() ? nullptr : workbook_new(tempPath.constData());
+    // Rows go to the file as they are written (the workbook's own scratch
+    // files in the target's folder), so a long list never sits in memory.
+    QByteArray scratchDir = QFile::encodeName(target.absolutePath());
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = scratchDir.data();
+    lxw_workbook *wb = tempName.isEmpty() ? nullptr : workbook_new_opt(tempPath.constData(), &options);
     const QByteArray sheetName = ExcelSheetName(title).toUtf8();
     lxw_worksheet *ws = wb ? workbook_add_worksheet(wb, sheetName.constData()) : nullptr;
     if (!ws)

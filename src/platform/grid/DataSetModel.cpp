@@ -376,11 +376,17 @@ int DataSetModel::footerLineCount() const
 
 void DataSetModel::computeFooters() const
 {
-    // Once per change of the rows, not per paint: a sum runs over every
-    // loaded row.
+    // Once per change of the rows, not per paint: a sum runs over every row
+    // (of a windowed dataset in SQL, all sums in one pass).
     m_footersDirty = false;
     m_footerCache.resize(m_columns.size());
     const int rows = m_ds ? m_ds->recordCount() : 0;
+    QVector<int> summed;
+    for (int c = 0; c < m_columns.size(); ++c)
+        for (const DBGridFooter &f : m_columns.at(c).footers)
+            if (f.kind == DBGridFooter::Kind::Sum && m_fieldIndex.at(c) >= 0 && !summed.contains(m_fieldIndex.at(c)))
+                summed << m_fieldIndex.at(c);
+    const QVector<double> totals = m_ds && !summed.isEmpty() ? m_ds->columnTotals(summed) : QVector<double>();
     for (int c = 0; c < m_columns.size(); ++c) {
         const DBGridColumn &col = m_columns.at(c);
         QStringList &lines = m_footerCache[c];
@@ -397,12 +403,8 @@ void DataSetModel::computeFooters() const
                 lines << QString::number(rows);
                 break;
             case DBGridFooter::Kind::Sum: {
-                double sum = 0;
-                const int field = m_fieldIndex.at(c);
-                if (field >= 0)
-                    for (int r = 0; r < rows; ++r)
-                        sum += m_ds->valueAt(r, field).toDouble();
-                lines << FormatByMask(sum, col.displayFormat);
+                const int at = summed.indexOf(m_fieldIndex.at(c));
+                lines << FormatByMask(at >= 0 ? totals.value(at) : 0.0, col.displayFormat);
                 break;
             }
             }

@@ -15,8 +15,9 @@
 
 #include "platform/db/DataSet.h"
 
-// One footer line of a column: a label, the number of loaded rows, or the
-// sum of the column over the loaded rows (shown with the column's mask).
+// One footer line of a column: a label, the number of rows, or the sum of
+// the column over the rows (shown with the column's mask; see
+// DataSet::columnTotals).
 struct DBGridFooter {
     enum class Kind { None, Text, Count, Sum };
     Kind kind = Kind::None;

@@ -74,16 +74,22 @@ QStringList TfrPreparedPage::texts() const
     return out;
 }
 
-// Lays out one run of the report into pages.
+// Lays out the report into pages. Preparing walks every row once: it notes
+// where each page starts (the band that comes first and the totals so far)
+// and makes the items of the first pages. Any later page is made on its own
+// from its start, so a long report never holds all its pages.
 class TfrLayout {
 public:
-    explicit TfrLayout(TfrReport &report) : r(report), t(report.m_template) {}
-    QVector<TfrPreparedPage> run();
+    TfrLayout(TfrReport &report, std::function<void(int)> hook);
+    void prepare(int eagerPages, QVector<TfrPageStart> *starts, QVector<TfrPreparedPage> *pages);
+    TfrPreparedPage render(int index, const TfrPageStart &start, int totalPages);
 
 private:
-    void startPage();
+    enum class Mode { Prepare, RenderPage };
+    void walk(const TfrPageStart &from, int firstPage);
+    void startPage(const TfrPageStart &start);
     void endPage();
-    void ensureRoom(double height);
+    bool ensureRoom(double height, int row, int detailRowNext);
     void printBand(const TfrBand *band);
     void accumulate(DataSet *ds, int row, bool fromDetail);
     QString evaluate(const TfrObject &o, TfrBandType band) const;
@@ -92,7 +98,15 @@ private:
 
     TfrReport &r;
     const TfrTemplate &t;
-    QVector<TfrPreparedPage> pages;
+    std::function<void(int)> hook; // onMasterRow as it was when prepared
+    const TfrBand *masterBand = nullptr;
+    const TfrBand *detailBand = nullptr;
+    Mode mode = Mode::Prepare;
+    int eager = 0;                          // Prepare: pages that get their items
+    QVector<TfrPageStart> *starts = nullptr; // Prepare: every page's start
+    QVector<TfrPreparedPage> *pages = nullptr;
+    TfrPreparedPage *current = nullptr;     // the page being filled, or null
+    int pageIndex = -1;
     double y = 0;
     double bodyTop = 0;      // first line below the page header
     double contentBottom = 0; // first line of the page footer
@@ -106,10 +120,11 @@ private:
     int reportCount = 0, pageCountRows = 0;
 };
 
-QVector<TfrPreparedPage> TfrLayout::run()
+TfrLayout::TfrLayout(TfrReport &report, std::function<void(int)> onMasterRow)
+    : r(report), t(report.m_template), hook(std::move(onMasterRow))
 {
-    const TfrBand *masterBand = t.band(TfrBandType::MasterData);
-    const TfrBand *detailBand = t.band(TfrBandType::DetailData);
+    masterBand = t.band(TfrBandType::MasterData);
+    detailBand = t.band(TfrBandType::DetailData);
     const TfrBand *footer = t.band(TfrBandType::PageFooter);
     master = masterBand ? r.dataSet(masterBand->dataSet) : nullptr;
     detail = detailBand ? r.dataSet(detailBand->dataSet) : nullptr;
@@ -125,46 +140,103 @@ QVector<TfrPreparedPage> TfrLayout::run()
                 sumFields.insert(m.captured(1).toLower());
         }
     }
+}
 
-    startPage();
-    if (masterBand && master) {
-        const int rows = master->recordCount();
-        for (int row = 0; row < rows; ++row) {
-            masterRow = row;
-            detailRow = -1;
-            if (r.onMasterRow)
-                r.onMasterRow(row);
-            ensureRoom(masterBand->height);
+void TfrLayout::prepare(int eagerPages, QVector<TfrPageStart> *startsOut, QVector<TfrPreparedPage> *pagesOut)
+{
+    mode = Mode::Prepare;
+    eager = eagerPages;
+    starts = startsOut;
+    pages = pagesOut;
+    starts->clear();
+    pages->clear();
+    walk(TfrPageStart(), 0);
+    const QString total = QString::number(starts->size());
+    for (TfrPreparedPage &p : *pages)
+        for (TfrRenderedItem &i : p.items)
+            i.text.replace(kTotalPagesMark, total);
+}
+
+TfrPreparedPage TfrLayout::render(int index, const TfrPageStart &start, int totalPages)
+{
+    mode = Mode::RenderPage;
+    QVector<TfrPreparedPage> one;
+    pages = &one;
+    walk(start, index);
+    TfrPreparedPage page = one.value(0);
+    const QString total = QString::number(totalPages);
+    for (TfrRenderedItem &i : page.items)
+        i.text.replace(kTotalPagesMark, total);
+    return page;
+}
+
+void TfrLayout::walk(const TfrPageStart &from, int firstPage)
+{
+    const int rows = masterBand && master ? master->recordCount() : 0;
+    reportCount = from.reportCount;
+    reportSums = from.reportSums;
+    titleDone = firstPage > 0;
+    pageIndex = firstPage - 1;
+    detailRow = from.detailRow;
+    masterRow = -1;
+    if (firstPage > 0 && rows > 0) {
+        // A page further on: its master row (the last one before the
+        // summary) as the bands met it, its detail rows loaded.
+        masterRow = qMin(from.masterRow, rows - 1);
+        if (hook)
+            hook(masterRow);
+    }
+    startPage(from);
+    int row = masterBand && master ? from.masterRow : rows;
+    for (; row < rows; ++row) {
+        const bool resume = firstPage > 0 && row == from.masterRow;
+        masterRow = row;
+        detailRow = -1;
+        if (hook && !resume)
+            hook(row);
+        if (!resume || from.detailRow < 0) {
+            if (!ensureRoom(masterBand->height, row, -1))
+                return;
             accumulate(master, row, false);
             printBand(masterBand);
-            if (detailBand && detail) {
-                const int drows = detail->recordCount();
-                for (int d = 0; d < drows; ++d) {
-                    detailRow = d;
-                    ensureRoom(detailBand->height);
-                    accumulate(detail, d, true);
-                    printBand(detailBand);
-                }
-                detailRow = -1;
+        }
+        if (detailBand && detail) {
+            const int drows = detail->recordCount();
+            for (int d = resume && from.detailRow >= 0 ? from.detailRow : 0; d < drows; ++d) {
+                detailRow = d;
+                if (!ensureRoom(detailBand->height, row, d))
+                    return;
+                accumulate(detail, d, true);
+                printBand(detailBand);
             }
+            detailRow = -1;
         }
     }
     if (const TfrBand *summary = t.band(TfrBandType::ReportSummary)) {
-        ensureRoom(summary->height);
+        if (!ensureRoom(summary->height, rows, -1))
+            return;
         printBand(summary);
     }
     endPage();
-
-    const QString total = QString::number(pages.size());
-    for (TfrPreparedPage &p : pages)
-        for (TfrRenderedItem &i : p.items)
-            i.text.replace(kTotalPagesMark, total);
-    return pages;
 }
 
-void TfrLayout::startPage()
+void TfrLayout::startPage(const TfrPageStart &start)
 {
-    pages.append(TfrPreparedPage());
+    ++pageIndex;
+    current = nullptr;
+    if (mode == Mode::Prepare) {
+        TfrPageStart s = start;
+        s.reportCount = reportCount;
+        s.reportSums = reportSums;
+        starts->append(s);
+        if (pageIndex < eager) {
+            pages->append(TfrPreparedPage());
+            current = &pages->last();
+        }
+    } else {
+        pages->append(TfrPreparedPage());
+        current = &pages->last();
+    }
     pageSums.clear();
     pageCountRows = 0;
     y = t.page.marginTop;
@@ -184,35 +256,43 @@ void TfrLayout::endPage()
     }
 }
 
-void TfrLayout::ensureRoom(double height)
+// False when the band starts a new page and the one page being made is done.
+bool TfrLayout::ensureRoom(double height, int row, int detailRowNext)
 {
     // A band taller than an empty page prints where it is (cut off) rather
     // than starting page after page.
     if (y + height > contentBottom + 1e-6 && y > bodyTop + 1e-6) {
         endPage();
-        startPage();
+        if (mode == Mode::RenderPage)
+            return false;
+        TfrPageStart next;
+        next.masterRow = row;
+        next.detailRow = detailRowNext;
+        startPage(next);
     }
+    return true;
 }
 
 void TfrLayout::printBand(const TfrBand *band)
 {
     if (!band)
         return;
-    TfrPreparedPage &page = pages.last();
-    for (const TfrObject &o : t.objects) {
-        if (o.band != band->type)
-            continue;
-        TfrRenderedItem item;
-        item.objectName = o.name;
-        item.band = o.band;
-        item.rect = QRectF(t.page.marginLeft + o.left, y + o.top, o.width, o.height);
-        item.text = evaluate(o, band->type);
-        item.fontFamily = o.fontFamily;
-        item.fontSize = o.fontSize;
-        item.bold = o.bold;
-        item.align = o.align;
-        item.frame = o.frame;
-        page.items.append(item);
+    if (current) {
+        for (const TfrObject &o : t.objects) {
+            if (o.band != band->type)
+                continue;
+            TfrRenderedItem item;
+            item.objectName = o.name;
+            item.band = o.band;
+            item.rect = QRectF(t.page.marginLeft + o.left, y + o.top, o.width, o.height);
+            item.text = evaluate(o, band->type);
+            item.fontFamily = o.fontFamily;
+            item.fontSize = o.fontSize;
+            item.bold = o.bold;
+            item.align = o.align;
+            item.frame = o.frame;
+            current->items.append(item);
+        }
     }
     y += band->height;
 }
@@ -266,7 +346,7 @@ bool TfrLayout::token(const QString &raw, TfrBandType band, QVariant *value) con
     const QString upper = tok.toUpper();
     const bool pageScope = band == TfrBandType::PageFooter;
     if (upper == QLatin1String("PAGE#")) {
-        *value = int(pages.size());
+        *value = pageIndex + 1;
     } else if (upper == QLatin1String("TOTALPAGES")) {
         *value = QString(kTotalPagesMark);
     } else if (upper == QLatin1String("DATE")) {
@@ -330,7 +410,7 @@ TfrReport::~TfrReport() = default;
 
 bool TfrReport::LoadFromFile(const QString &path)
 {
-    m_pages.clear();
+    clearPages();
     m_error.clear();
     m_fileName = path;
     return m_template.load(path, &m_error);
@@ -362,10 +442,54 @@ DataSet *TfrReport::dataSet(const QString &name) const
     return m_dataSets.value(name.toLower()).data();
 }
 
+void TfrReport::clearPages()
+{
+    m_starts.clear();
+    m_pages.clear();
+    m_cache.clear();
+    m_preparedHook = nullptr;
+}
+
 void TfrReport::PrepareReport()
 {
-    TfrLayout layout(*this);
-    m_pages = layout.run();
+    clearPages();
+    m_preparedHook = onMasterRow;
+    TfrLayout layout(*this, m_preparedHook);
+    layout.prepare(EagerPages, &m_starts, &m_pages);
+}
+
+const TfrPreparedPage &TfrReport::page(int index) const
+{
+    if (index < m_pages.size())
+        return m_pages.at(index);
+    // A page further on in a long report, made from where it starts. The
+    // last few made are kept, so that pages read together stay valid.
+    constexpr int Kept = 8;
+    if (m_cache.isEmpty())
+        m_cache.resize(Kept);
+    RenderedPage *slot = nullptr;
+    for (RenderedPage &c : m_cache) {
+        if (c.index == index) {
+            c.used = ++m_clock;
+            return c.page;
+        }
+        if (!slot || c.index < 0 || (slot->index >= 0 && c.used < slot->used))
+            slot = &c;
+    }
+    TfrLayout layout(const_cast<TfrReport &>(*this), m_preparedHook);
+    slot->page = layout.render(index, m_starts.at(index), int(m_starts.size()));
+    slot->index = index;
+    slot->used = ++m_clock;
+    return slot->page;
+}
+
+const QVector<TfrPreparedPage> &TfrReport::pages() const
+{
+    for (int i = int(m_pages.size()); i < m_starts.size(); ++i) {
+        TfrLayout layout(const_cast<TfrReport &>(*this), m_preparedHook);
+        m_pages.append(layout.render(i, m_starts.at(i), int(m_starts.size())));
+    }
+    return m_pages;
 }
 
 QFont ReportFont(const QString &family, double pointSize, bool bold, double pixelsPerMm)
@@ -378,12 +502,12 @@ QFont ReportFont(const QString &family, double pointSize, bool bold, double pixe
 
 void TfrReport::paintPage(QPainter *painter, int index, double pixelsPerMm) const
 {
-    if (index < 0 || index >= m_pages.size())
+    if (index < 0 || index >= pageCount())
         return;
     painter->save();
     QPen pen(Qt::black);
     pen.setWidthF(qMax(1.0, 0.2 * pixelsPerMm));
-    for (const TfrRenderedItem &item : m_pages.at(index).items) {
+    for (const TfrRenderedItem &item : page(index).items) {
         const QRectF rect(item.rect.x() * pixelsPerMm, item.rect.y() * pixelsPerMm,
                           item.rect.width() * pixelsPerMm, item.rect.height() * pixelsPerMm);
         if (item.frame) {
@@ -428,7 +552,7 @@ bool TfrReport::PrintTo(QPrinter *printer)
         return false;
     }
     const double pxPerMm = printer->resolution() / 25.4;
-    for (int i = 0; i < m_pages.size(); ++i) {
+    for (int i = 0; i < pageCount(); ++i) {
         if (i > 0 && !printer->newPage()) {
             m_error = QStringLiteral("cannot start a new page");
             painter.end();

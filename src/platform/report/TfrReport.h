@@ -66,6 +66,15 @@ struct TfrPreparedPage {
     QStringList texts() const; // the item texts in drawing order
 };
 
+// Where a page of a prepared report starts: the band that comes first and
+// the totals of the rows before it.
+struct TfrPageStart {
+    int masterRow = 0;  // the master row whose band or detail rows come next; the row count: the summary
+    int detailRow = -1; // the detail row that comes next; -1: the master row's own band
+    int reportCount = 0;
+    QHash<QString, double> reportSums;
+};
+
 class TfrReport {
 public:
     TfrReport();
@@ -96,10 +105,18 @@ public:
 
     // ---- layout
     // Lays out the pages from the template and the datasets as they are now.
+    // The rows are walked once; a report of up to EagerPages pages has them
+    // all made then. The pages of a longer one are made when they are asked
+    // for (page, paintPage, printing), from the same datasets and with the
+    // onMasterRow hook as it was when prepared, and only a few are kept.
+    static constexpr int EagerPages = 50;
     void PrepareReport();
-    int pageCount() const { return int(m_pages.size()); }
-    const TfrPreparedPage &page(int index) const { return m_pages.at(index); }
-    const QVector<TfrPreparedPage> &pages() const { return m_pages; }
+    int pageCount() const { return int(m_starts.size()); }
+    // A prepared page. The reference holds until PrepareReport, and for a page
+    // past EagerPages until several other such pages were asked for.
+    const TfrPreparedPage &page(int index) const;
+    // Every page, all made and held (meant for short reports).
+    const QVector<TfrPreparedPage> &pages() const;
     double paperWidth() const { return m_template.page.paperWidth(); }
     double paperHeight() const { return m_template.page.paperHeight(); }
     // Paints one prepared page with the paper's corner at the painter's
@@ -133,11 +150,22 @@ public:
 
 private:
     friend class TfrLayout;
+    void clearPages();
+
     TfrTemplate m_template;
     QString m_fileName;
     QString m_error;
     QHash<QString, QPointer<DataSet>> m_dataSets; // by lower-case name
-    QVector<TfrPreparedPage> m_pages;
+    QVector<TfrPageStart> m_starts;               // every page of the prepared report
+    mutable QVector<TfrPreparedPage> m_pages;     // the pages made so far from the first
+    struct RenderedPage {
+        int index = -1;
+        quint64 used = 0;
+        TfrPreparedPage page;
+    };
+    mutable QVector<RenderedPage> m_cache; // pages further on, made when asked for
+    mutable quint64 m_clock = 0;
+    std::function<void(int)> m_preparedHook;
 };
 
 // Puts the company name into the object "Memo100" when the report has it.
