@@ -1,9 +1,12 @@
 // The shared records, the pick-state handshake, the rights test and the
 // helpers for masks, rounding, amounts in capitals and byte lengths.
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
 
 #include "common/sp_public_unit.h"
+#include "platform/db/Database.h"
 
 class TestPublicUnit : public QObject {
     Q_OBJECT
@@ -22,6 +25,10 @@ private slots:
 
     void roundToPlaces_data();
     void roundToPlaces();
+    void roundsEveryHalfAwayOnItsDecimalValue_data();
+    void roundsEveryHalfAwayOnItsDecimalValue();
+    void sqlRoundAsRoundToPlaces_data();
+    void sqlRoundAsRoundToPlaces();
     void placesOfMask_data();
     void placesOfMask();
     void formatByMask_data();
@@ -196,6 +203,98 @@ void TestPublicUnit::roundToPlaces()
     const double r = RoundToPlaces(value, places);
     QCOMPARE(r, expected);
     QVERIFY(!std::signbit(r) || r != 0.0); // never a negative zero
+}
+
+// Decimals that sit exactly on a half, or one unit of the next digit either
+// side, from small to large numbers: the rounding follows the decimal digits
+// however the double falls. Expected values are built from whole numbers.
+void TestPublicUnit::roundsEveryHalfAwayOnItsDecimalValue_data()
+{
+    QTest::addColumn<int>("places");
+    QTest::addColumn<qlonglong>("scale"); // the whole part's size
+    for (int places = 0; places <= 6; ++places)
+        for (qlonglong scale : {1LL, 1000LL, 1000000LL, 10000000000LL})
+            QTest::addRow("%d places, wholes up to %lld", places, scale) << places << scale;
+}
+
+void TestPublicUnit::roundsEveryHalfAwayOnItsDecimalValue()
+{
+    QFETCH(int, places);
+    QFETCH(qlonglong, scale);
+    const auto decimal = [](qlonglong digits, int decimals) {
+        // digits / 10^decimals written out, then read as the nearest double
+        QString text = QString::number(qAbs(digits)).rightJustified(decimals + 1, QLatin1Char('0'));
+        if (decimals > 0)
+            text.insert(text.size() - decimals, QLatin1Char('.'));
+        return (digits < 0 ? -1 : 1) * text.toDouble();
+    };
+    int checked = 0;
+    for (qlonglong k = 0; k < 400; ++k) {
+        const qlonglong n = (k * 7919 + 13) % 100000 + scale * (k % 9); // the rounded digits below the half
+        for (int sign : {1, -1}) {
+            for (int tail : {5, 4, 6}) {
+                // n, then the digit 5 (or 4, 6) and, for the near misses, more digits
+                const qlonglong below = n * 10 + tail;
+                const double v = sign * decimal(below, places + 1);
+                const qlonglong up = tail >= 5 ? n + 1 : n;
+                const double expected = sign * decimal(up, places);
+                const double r = RoundToPlaces(v, places);
+                QVERIFY2(r == expected, qPrintable(QStringLiteral("%1 -> %2, not %3").arg(v, 0, 'g', 17).arg(r, 0, 'g', 17).arg(expected, 0, 'g', 17)));
+                // two more digits: .49 goes down, .51 and .50 go up
+                const int more = tail == 5 ? 49 : tail == 4 ? 51 : 50;
+                const double near = sign * decimal(n * 100 + more, places + 2);
+                const double nearExpected = sign * decimal(more >= 50 ? n + 1 : n, places);
+                const double rn = RoundToPlaces(near, places);
+                QVERIFY2(rn == nearExpected, qPrintable(QStringLiteral("%1 -> %2, not %3").arg(near, 0, 'g', 17).arg(rn, 0, 'g', 17).arg(nearExpected, 0, 'g', 17)));
+                ++checked;
+            }
+        }
+    }
+    QVERIFY(checked > 0);
+}
+
+// The SQL function gives RoundToPlaces's result on the stored value, reads
+// text as a number, and fails the statement for what is no number.
+void TestPublicUnit::sqlRoundAsRoundToPlaces_data()
+{
+    QTest::addColumn<QString>("stored"); // an SQL literal
+    QTest::addColumn<int>("places");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("2.675 at 2") << "2.675" << 2 << true << 2.68;
+    QTest::newRow("1.005 at 2") << "1.005" << 2 << true << 1.01;
+    QTest::newRow("-2.675 at 2") << "-2.675" << 2 << true << -2.68;
+    QTest::newRow("sum that lands below a half") << "0.1 + 0.2 + 2.375" << 2 << true << 2.68;
+    QTest::newRow("integer") << "7" << 3 << true << 7.0;
+    QTest::newRow("not rounded") << "2.675" << -1 << true << 2.675;
+    QTest::newRow("text number") << "' 12.345 '" << 2 << true << 12.35;
+    QTest::newRow("text") << "'abc'" << 2 << false << 0.0;
+    QTest::newRow("empty text") << "''" << 2 << false << 0.0;
+    QTest::newRow("null") << "null" << 2 << false << 0.0;
+    QTest::newRow("null, not rounded") << "null" << -1 << false << 0.0;
+}
+
+void TestPublicUnit::sqlRoundAsRoundToPlaces()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, places);
+    QFETCH(bool, ok);
+    QFETCH(double, expected);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("round.pdb"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(RegisterRoundingSqlFunction()); // before the connection: it gets it too
+    QString error;
+    QVERIFY2(Db::Open(path, &error), qPrintable(error));
+    bool good = false;
+    const QVariant v = Db::Scalar(QStringLiteral("select sp_round(%1, ?)").arg(stored), {places}, &good, &error);
+    Db::Close();
+    QCOMPARE(good, ok);
+    if (ok)
+        QCOMPARE(v.toDouble(), expected);
 }
 
 void TestPublicUnit::placesOfMask_data()

@@ -5,11 +5,14 @@
 //    every field under its name;
 //  - the current row kept in step with the dataset's current row both ways,
 //    drawn white on RGB(64,0,128);
-//  - footer lines under the rows (labels, the row count, sums over the
-//    loaded rows), scrolling sideways with their columns;
+//  - footer lines under the rows (labels, the row count, sums over all the
+//    rows), scrolling sideways with their columns;
 //  - title clicks that mark columns for sorting (Ctrl adds to the marked
-//    list) and then sort the loaded rows (SortByGridMarkers);
+//    list) and then sort the rows (SortByGridMarkers);
 //  - titles of one or two levels ("采购额|01月");
+//  - a windowed dataset (DataSet::setWindowed) for big results: the grid
+//    reads only the rows it shows, the dataset fetching them as the user
+//    scrolls; footers and sorting then run in SQL;
 //  - frozen columns, row colours by a rule, layouts kept in table/<name>
 //    beside the program;
 //  - Esc closes the window the grid stands in.
@@ -81,7 +84,7 @@ public:
     void setSortMarkers(const QVector<SortMarker> &markers);
     void clearSortMarkers() { setSortMarkers({}); }
     // What a title click does after the markers changed; by default the
-    // loaded rows are sorted by the markers (SortByGridMarkers). A window
+    // rows are sorted by the markers (SortByGridMarkers). A window
     // with its own title-click handling replaces it.
     void setTitleClickHandler(TitleClickHandler handler) { m_titleHandler = std::move(handler); }
     // A title click as the mouse gives it (also used by the frozen part).

@@ -17,6 +17,7 @@
 
 #include "MemoryGrid.h"
 #include "TestSupport.h"
+#include "platform/db/Database.h"
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/ProgressWindows.h"
 #include "platform/export/ExportGrid.h"
@@ -746,6 +747,63 @@ private Q_SLOTS:
         sheet[3][1] = QStringLiteral("1200");
         QCOMPARE(readSheet(path(QStringLiteral("grid.xlsx")), nullptr, nullptr, 3), sheet);
         QCOMPARE(ds.recNo(), 1);
+    }
+
+    // A big result held out of memory exports the same files as the same
+    // rows loaded: every row, in the order shown, with the footer lines.
+    void windowedGrid()
+    {
+        TestAppDir app;
+        QVERIFY2(app.ok(), qPrintable(app.error()));
+        QVERIFY(Db::Change(QStringLiteral("create table tbig (spbh text, spmc text, sl integer, dj real, rq DATE)")) == 0);
+        {
+            Db::TransactionGuard tx;
+            for (int i = 0; i < 4000; ++i)
+                QVERIFY(Db::Change(QStringLiteral("insert into tbig values (?, ?, ?, ?, ?)"),
+                                   {QStringLiteral("%1").arg(i % 700, 4, 10, QLatin1Char('0')), QStringLiteral("货品%1").arg(i),
+                                    i % 17 - 3, 0.125 * (i % 29), QStringLiteral("2024-03-%1").arg(1 + i % 30, 2, 10, QLatin1Char('0'))})
+                        == 1);
+            QVERIFY(tx.commit());
+        }
+        DataSet loaded, windowed;
+        DBGridEh gridA, gridB;
+        for (DataSet *ds : {&loaded, &windowed}) {
+            ds->setWindowed(ds == &windowed);
+            ds->setWindowThreshold(50);
+            ds->setSql(QStringLiteral("select * from tbig order by spbh desc"));
+            QVERIFY(ds->open());
+            DBGridEh &grid = ds == &loaded ? gridA : gridB;
+            grid.setDataSource(ds);
+            DBGridColumn code{QStringLiteral("spbh"), QStringLiteral("商品编号")};
+            code.footers = {DBGridFooter::label(QStringLiteral("合计")), DBGridFooter::count()};
+            DBGridColumn qty{QStringLiteral("sl"), QStringLiteral("数量")};
+            qty.footers = {DBGridFooter::sum()};
+            DBGridColumn price{QStringLiteral("dj"), QStringLiteral("单价")};
+            price.displayFormat = QStringLiteral("0.00");
+            price.footers = {DBGridFooter::sum()};
+            grid.setColumns({code, DBGridColumn{QStringLiteral("spmc"), QStringLiteral("商品名称")}, qty, price,
+                             DBGridColumn{QStringLiteral("rq"), QStringLiteral("日期")}});
+            grid.titleClick(2); // sorted by quantity, ties in code order
+            QVERIFY(ds->moveTo(2700));
+        }
+        QVERIFY(windowed.isWindowActive());
+        MessageRecorder messages;
+        for (const QString &name : {QStringLiteral("a"), QStringLiteral("b")}) {
+            DBGridEh *grid = name == QLatin1String("a") ? &gridA : &gridB;
+            choose(path(name + QStringLiteral(".csv")), 4);
+            ExportGrid(QStringLiteral("商品"), grid);
+            choose(path(name + QStringLiteral(".xlsx")), 1);
+            ExportGrid(QStringLiteral("商品"), grid);
+        }
+        QCOMPARE(messages.texts(), QStringList({Success, Success, Success, Success}));
+        const QByteArray csv = readAll(path(QStringLiteral("b.csv")));
+        QCOMPARE(csv, readAll(path(QStringLiteral("a.csv"))));
+        QCOMPARE(csv.count('\n'), 1 + 4000 + 2); // title, rows, two footer lines
+        int rowsA = 0, rowsB = 0;
+        QCOMPARE(readSheet(path(QStringLiteral("b.xlsx")), nullptr, &rowsB), readSheet(path(QStringLiteral("a.xlsx")), nullptr, &rowsA));
+        QCOMPARE(rowsB, rowsA);
+        QCOMPARE(windowed.recNo(), 2700);
+        QVERIFY(windowed.rowsInMemory() < 4000 / 2);
     }
 
     void excelSheetName_data()

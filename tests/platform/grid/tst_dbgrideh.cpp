@@ -104,6 +104,7 @@ private slots:
     void twoLevelTitlesShareTheirUpperTitle_data();
     void twoLevelTitlesShareTheirUpperTitle();
     void twoLevelTitlesMakeTheHeaderTaller();
+    void windowedDataSetShowsAsLoaded();
 
 private:
     std::unique_ptr<TestAppDir> m_app;
@@ -697,3 +698,73 @@ void TestDBGridEh::twoLevelTitlesMakeTheHeaderTaller()
 
 QTEST_MAIN(TestDBGridEh)
 #include "tst_dbgrideh.moc"
+
+// A big result held out of memory shows as the same rows loaded: cells,
+// footers (count and sums by SQL), title sorting (by the database), the
+// current row; scrolling through it keeps only a few pages in memory.
+void TestDBGridEh::windowedDataSetShowsAsLoaded()
+{
+    {
+        Db::TransactionGuard tx;
+        for (int i = 0; i < 3000; ++i)
+            QVERIFY(Db::Change("insert into tgrid (spbh, spmc, sl, je, kdrq, ty) values (?,?,?,?,?,?)",
+                               {QString(QChar('A' + i % 26)) + QString::number(i % 40), QStringLiteral("名%1").arg(i % 7),
+                                i % 11 ? QVariant(0.25 * (i % 9)) : QVariant(), 1.005 * (i % 101),
+                                QStringLiteral("2024-02-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0')),
+                                i % 3 ? "N" : "Y"})
+                    == 1);
+        QVERIFY(tx.commit());
+    }
+    DataSet loaded, windowed;
+    for (DataSet *ds : {&loaded, &windowed}) {
+        ds->setWindowed(ds == &windowed);
+        ds->setWindowThreshold(100);
+        ds->setSql("select * from tgrid where id > ? order by kdrq, id");
+        ds->setParams({2});
+        QVERIFY(ds->open());
+    }
+    QVERIFY(windowed.isWindowActive());
+    HostWindow a(&loaded), b(&windowed);
+    for (HostWindow *w : {&a, &b}) {
+        QVector<DBGridColumn> cols;
+        for (int c = 0; c < w->grid->columnCount(); ++c)
+            cols << w->grid->column(c);
+        cols[0].footers = {DBGridFooter::label("记录数"), DBGridFooter::count()};
+        cols[2].footers = {DBGridFooter::label("总计"), DBGridFooter::sum()};
+        cols[3].footers = {DBGridFooter::none(), DBGridFooter::sum()};
+        w->grid->setColumns(cols);
+        w->grid->setRowFontColorRule([ds = w->grid->dataSource()](int row) {
+            return ds->valueAt(row, "ty").toString() == "Y" ? QColor(Qt::blue) : QColor();
+        });
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+    const auto same = [&] {
+        QCOMPARE(b.grid->model()->rowCount(), a.grid->model()->rowCount());
+        for (int line = 0; line < 2; ++line)
+            for (int c = 0; c < 4; ++c)
+                QCOMPARE(b.grid->footerText(line, c), a.grid->footerText(line, c));
+        for (int c = 0; c < 4; ++c)
+            QCOMPARE(columnTexts(b.grid, c), columnTexts(a.grid, c));
+        for (int r : {0, 1500, 2996})
+            QCOMPARE(b.grid->model()->index(r, 1).data(Qt::ForegroundRole),
+                     a.grid->model()->index(r, 1).data(Qt::ForegroundRole));
+    };
+    same();
+    QCOMPARE(b.grid->footerText(1, 0), QStringLiteral("3002"));
+    // Title clicks: by quantity, then adding the code descending.
+    for (HostWindow *w : {&a, &b}) {
+        w->grid->titleClick(2);
+        w->grid->titleClick(0, Qt::ControlModifier);
+        w->grid->titleClick(0, Qt::ControlModifier);
+    }
+    QCOMPARE(b.grid->sortMarkers().size(), 2);
+    same();
+    QVERIFY(windowed.isWindowActive());
+    // Scrolled to the end and the current row moved there: few rows held.
+    b.grid->verticalScrollBar()->setValue(b.grid->verticalScrollBar()->maximum());
+    b.grid->viewport()->repaint();
+    QVERIFY(windowed.moveTo(2990));
+    QCOMPARE(b.grid->currentIndex().row(), 2990);
+    QVERIFY(windowed.rowsInMemory() < windowed.recordCount() / 2);
+}

@@ -114,6 +114,7 @@ private Q_SLOTS:
     void pageCount_data();
     void pageCount();
     void masterDetailPages();
+    void longReportMadePageByPage();
     void fieldsMasksAndUnknownTokens();
     void exportPdf();
     void paintDrawsText();
@@ -331,6 +332,72 @@ void TestReport::masterDetailPages()
     const QStringList before = p2.texts();
     rep.PrepareReport();
     QCOMPARE(rep.page(1).texts(), before);
+}
+
+// A report of many pages is walked once when prepared and each page is made
+// when asked for, in any order: together the pages hold every row once, in
+// order, with the right page numbers, page sums and summary.
+void TestReport::longReportMadePageByPage()
+{
+    TfrReport rep;
+    QVERIFY(rep.LoadFromFile(fixture(QStringLiteral("sp_test_masterdetail.frf"))));
+    QVector<int> counts;
+    for (int m = 0; m < 300; ++m)
+        counts << (m * 7) % 13;
+    MasterDetail data(counts);
+    data.bind(rep);
+    rep.PrepareReport();
+    const int pages = rep.pageCount();
+    QVERIFY(pages > TfrReport::EagerPages);
+    QVector<int> once;
+    for (int m = 0; m < counts.size(); ++m)
+        once << m;
+    QCOMPARE(data.hookCalls, once);
+
+    QVector<TfrPreparedPage> made(pages);
+    for (int i = pages - 1; i >= 0; --i) // last page first
+        made[i] = rep.page(i);
+    QStringList masters, detailNumbers, detailNames, expectedMasters, expectedNumbers, expectedNames;
+    for (int m = 0; m < counts.size(); ++m) {
+        const QString djbh = QStringLiteral("DJ%1").arg(m + 1, 3, 10, QLatin1Char('0'));
+        expectedMasters << djbh;
+        for (int d = 0; d < counts.at(m); ++d) {
+            expectedNumbers << djbh;
+            expectedNames << QStringLiteral("商品%1-%2").arg(m + 1).arg(d + 1);
+        }
+    }
+    double total = 0;
+    for (int i = 0; i < pages; ++i) {
+        const TfrPreparedPage &p = made.at(i);
+        masters << objectTexts(p, QStringLiteral("Memo4"));
+        detailNumbers << objectTexts(p, QStringLiteral("Memo6"));
+        detailNames << objectTexts(p, QStringLiteral("Memo7"));
+        QCOMPARE(objectTexts(p, QStringLiteral("Memo9")),
+                 QStringList{QStringLiteral("第%1页 共%2页").arg(i + 1).arg(pages)});
+        QCOMPARE(objectTexts(p, QStringLiteral("Memo100")).size(), i == 0 ? 1 : 0);
+        double pageSum = 0;
+        for (const QString &je : objectTexts(p, QStringLiteral("Memo8")))
+            pageSum += je.toDouble();
+        total += pageSum;
+        QCOMPARE(objectTexts(p, QStringLiteral("Memo10")),
+                 QStringList{QStringLiteral("本页合计:") + QString::number(pageSum, 'f', 2)});
+    }
+    QCOMPARE(masters, expectedMasters);
+    QCOMPARE(detailNumbers, expectedNumbers);
+    QCOMPARE(detailNames, expectedNames);
+    QCOMPARE(total, data.sum());
+    QCOMPARE(objectTexts(made.last(), QStringLiteral("Memo11")), QStringList{QStringLiteral("单据数:300")});
+    QCOMPARE(objectTexts(made.last(), QStringLiteral("Memo12")),
+             QStringList{QStringLiteral("合计:") + QLocale(QLocale::English).toString(data.sum(), 'f', 2)});
+    // Asked for again, in order, the pages are the same.
+    for (int i : {0, 1, pages / 2, pages - 1})
+        QCOMPARE(rep.pages().at(i).texts(), made.at(i).texts());
+
+    // Printing goes through every page.
+    QTemporaryDir dir;
+    QVERIFY(rep.ExportToPdf(dir.filePath(QStringLiteral("long.pdf"))));
+    const QString pdf = QString::fromLatin1(readAll(dir.filePath(QStringLiteral("long.pdf"))));
+    QCOMPARE(int(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")))), pages);
 }
 
 void TestReport::fieldsMasksAndUnknownTokens()
