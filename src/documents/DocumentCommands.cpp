@@ -41,6 +41,10 @@ void ShowStoredValues(DataSet *ds, const QVariantMap &values)
 {
     if (!ds || ds->recNo() < 0)
         return;
+    if (ds->isWindowActive()) { // a big list stays out of memory
+        ds->setShownValues(values);
+        return;
+    }
     const bool cached = ds->cachedUpdates();
     ds->setCachedUpdates(true);
     ds->edit();

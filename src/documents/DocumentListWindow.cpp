@@ -141,6 +141,7 @@ DocumentListWindow::DocumentListWindow(const DocumentKind &kind, QWidget *parent
     ADOQuery1 = new DataSet(this);
     ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
     ADOQuery1->setUpdateTable(kind.headerTable(), {QStringLiteral("djbh")});
+    ADOQuery1->setWindowed(true); // 全部&A over years of documents stays out of memory
     ClientDataSet1 = new DataSet(this);
     ClientDataSet1->setObjectName(QStringLiteral("ClientDataSet1"));
     ClientDataSet1->setUpdateTable(kind.lineTable(), {QStringLiteral("id")}, QStringLiteral("id"));
@@ -249,13 +250,9 @@ void DocumentListWindow::refresh()
         return;
     }
     if (!djbh.isEmpty()) {
-        const int field = ADOQuery1->fieldIndex(QStringLiteral("djbh"));
-        for (int row = 0; row < ADOQuery1->recordCount(); ++row) {
-            if (ADOQuery1->valueAt(row, field).toString() == djbh) {
-                ADOQuery1->moveTo(row);
-                break;
-            }
-        }
+        const int row = ADOQuery1->locate(QStringLiteral("djbh"), djbh);
+        if (row >= 0)
+            ADOQuery1->moveTo(row);
     }
     m_linesLoaded = false;
     DataSource1DataChange();

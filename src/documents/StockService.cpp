@@ -238,58 +238,38 @@ QString StockRowSaveError(const QString &spbh)
 
 // ------------------------------------------------------------------ movements
 
-// The statements of one direction: the row's look-up, its update and the
-// append of a missing row, each prepared on its first use.
-struct StockMovementBatch::Statements {
-    struct Statement {
-        std::unique_ptr<QSqlQuery> query; // made on first use
-    };
-    struct Direction {
-        Statement find, update, insert;
-    };
-    Direction in, out;
+// A movement changes the goods' row in the warehouse in one statement: each
+// counter it touches becomes round(round(stored) + moved) in SQL (sp_round:
+// the program's rounding on the decimal value; a stored counter that is no
+// number fails the statement). Only when there is no row is one appended.
+// The statements are prepared once for the connection and kept for every
+// later line and command.
+namespace {
+QSqlQuery *updateStatement(StockDirection dir, QString *error)
+{
+    static const QString in = QStringLiteral(
+        "update sp_spkcb set kcsl = sp_round(sp_round(kcsl, :places) + :onhand, :places), rksl = sp_round(sp_round(rksl, :places) + :moved, :places) "
+        "where spbh = :spbh and ckbh = :ckbh");
+    static const QString out = QStringLiteral(
+        "update sp_spkcb set kcsl = sp_round(sp_round(kcsl, :places) + :onhand, :places), cksl = sp_round(sp_round(cksl, :places) + :moved, :places) "
+        "where spbh = :spbh and ckbh = :ckbh");
+    return Db::Prepared(dir == StockDirection::StockIn ? in : out, error);
+}
 
-    // The statement, prepared from the text `sql` gives on its first use.
-    template <class Sql>
-    static QSqlQuery *ready(Statement &st, Sql sql)
-    {
-        if (!st.query) {
-            auto q = std::make_unique<QSqlQuery>(Db::Connection());
-            q->setForwardOnly(true);
-            if (!q->prepare(sql()))
-                return nullptr;
-            st.query = std::move(q);
-        }
-        return st.query.get();
-    }
-    static QString counter(StockDirection dir)
-    {
-        return dir == StockDirection::StockIn ? QStringLiteral("rksl") : QStringLiteral("cksl");
-    }
-    Direction &of(StockDirection dir) { return dir == StockDirection::StockIn ? in : out; }
+QSqlQuery *appendStatement(StockDirection dir, QString *error)
+{
+    static const QString in =
+        QStringLiteral("insert into sp_spkcb (spbh, ckbh, kcsl, rksl, qcsl) values (?, ?, ?, ?, 0)");
+    static const QString out =
+        QStringLiteral("insert into sp_spkcb (spbh, ckbh, kcsl, cksl, qcsl) values (?, ?, ?, ?, 0)");
+    return Db::Prepared(dir == StockDirection::StockIn ? in : out, error);
+}
+} // namespace
 
-    QSqlQuery *find(StockDirection dir)
-    {
-        return ready(of(dir).find, [dir] {
-            return QStringLiteral("select rowid, kcsl, %1 from sp_spkcb where spbh=? and ckbh=? limit 1")
-                .arg(counter(dir));
-        });
-    }
-    QSqlQuery *update(StockDirection dir)
-    {
-        return ready(of(dir).update,
-                     [dir] { return QStringLiteral("update sp_spkcb set kcsl=?, %1=? where rowid=?").arg(counter(dir)); });
-    }
-    QSqlQuery *insert(StockDirection dir)
-    {
-        return ready(of(dir).insert, [dir] {
-            return QStringLiteral("insert into sp_spkcb (spbh, ckbh, kcsl, %1, qcsl) values (?, ?, ?, ?, 0)")
-                .arg(counter(dir));
-        });
-    }
-};
-
-StockMovementBatch::StockMovementBatch() : d(std::make_unique<Statements>()) {}
+StockMovementBatch::StockMovementBatch()
+{
+    RegisterRoundingSqlFunction();
+}
 
 StockMovementBatch::~StockMovementBatch() = default;
 
@@ -320,41 +300,33 @@ bool StockMovementBatch::move(StockDirection dir, const QString &spbh, const QSt
     const double q = RoundQuantity(qty);
     const double onHandChange = (dir == StockDirection::StockIn ? q : -q) * sign;
     const double counterChange = q * sign;
+    const int places = PlacesOfMask(DisplaySettings.QuantityFormat);
 
-    QSqlQuery *find = d->find(dir);
-    if (!find)
-        return fail(QStringLiteral("the look-up cannot be prepared"));
-    find->bindValue(0, spbh);
-    find->bindValue(1, ckbh);
-    if (!find->exec())
-        return fail(Db::ErrorText(*find));
-    if (find->next()) {
-        const qlonglong rowId = find->value(0).toLongLong();
-        double onHand = 0, total = 0;
-        const bool readable = readQuantity(find->value(1), &onHand) && readQuantity(find->value(2), &total);
-        find->finish();
-        if (!readable)
-            return fail(QStringLiteral("a stored counter is no number"));
-        QSqlQuery *update = d->update(dir);
-        if (!update)
-            return fail(QStringLiteral("the update cannot be prepared"));
-        update->bindValue(0, RoundQuantity(onHand + onHandChange));
-        update->bindValue(1, RoundQuantity(total + counterChange));
-        update->bindValue(2, rowId);
-        if (!update->exec() || update->numRowsAffected() != 1)
-            return fail(Db::ErrorText(*update));
+    QString reason;
+    QSqlQuery *update = updateStatement(dir, &reason);
+    if (!update)
+        return fail(reason);
+    update->bindValue(QStringLiteral(":places"), places);
+    update->bindValue(QStringLiteral(":onhand"), onHandChange);
+    update->bindValue(QStringLiteral(":moved"), counterChange);
+    update->bindValue(QStringLiteral(":spbh"), spbh);
+    update->bindValue(QStringLiteral(":ckbh"), ckbh);
+    if (!update->exec())
+        return fail(Db::ErrorText(*update));
+    const int changed = update->numRowsAffected();
+    if (changed == 1)
         return true;
-    }
-    find->finish();
-    QSqlQuery *insert = d->insert(dir);
-    if (!insert)
-        return fail(QStringLiteral("the append cannot be prepared"));
-    insert->bindValue(0, spbh);
-    insert->bindValue(1, ckbh);
-    insert->bindValue(2, onHandChange);
-    insert->bindValue(3, counterChange);
-    if (!insert->exec() || insert->numRowsAffected() != 1)
-        return fail(Db::ErrorText(*insert));
+    if (changed != 0)
+        return fail(QStringLiteral("%1 rows changed").arg(changed));
+    QSqlQuery *append = appendStatement(dir, &reason);
+    if (!append)
+        return fail(reason);
+    append->bindValue(0, spbh);
+    append->bindValue(1, ckbh);
+    append->bindValue(2, onHandChange);
+    append->bindValue(3, counterChange);
+    if (!append->exec() || append->numRowsAffected() != 1)
+        return fail(Db::ErrorText(*append));
     return true;
 }
 

@@ -54,10 +54,11 @@ bool ApplyStockMovement(StockDirection dir, const QString &spbh, const QString &
 bool ReverseStockMovement(StockDirection dir, const QString &spbh, const QString &ckbh, double qty,
                           QString *error = nullptr);
 
-// The movements of one command with the statements prepared once for all
-// its lines (the functions above prepare them for every line). Same rules
-// and messages as ApplyStockMovement and ReverseStockMovement. Lives no
-// longer than the transaction it runs in.
+// The movements of one command. Same rules and messages as
+// ApplyStockMovement and ReverseStockMovement, which go through it: each
+// movement is one statement (the row appended, or its counters changed and
+// rounded in SQL), prepared once for the connection and kept for every line
+// and command after.
 class StockMovementBatch {
 public:
     StockMovementBatch();
@@ -69,9 +70,7 @@ public:
     bool reverse(StockDirection dir, const QString &spbh, const QString &ckbh, double qty, QString *error = nullptr);
 
 private:
-    struct Statements;
     bool move(StockDirection dir, const QString &spbh, const QString &ckbh, double qty, int sign, QString *error);
-    std::unique_ptr<Statements> d;
 };
 
 // ---------------------------------------------------------------- stocktaking lock

@@ -297,6 +297,7 @@ ReportWindow::ReportWindow(ReportSpec spec, QWidget *parent)
 
     ADOQuery1 = new DataSet(this);
     ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
+    ADOQuery1->setWindowed(true); // a report over years of lines holds only the rows in view
     DBGridEh1 = new DBGridEh(this);
     DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
     DBGridEh1->setDataSource(ADOQuery1);

@@ -26,8 +26,10 @@
 //   DBGridEh1 over ADOQuery1: read-only, multi-column title sort, two footer
 //   lines, the report's frozen columns, approved rows blue and void rows red
 //   where the report asks for it. It opens on the design query (head + " where 1=2 "
-//   + tail): columns, no rows, zero footers. Its column layout is kept in
-//   table/<unit without "sp_"> (loaded on creation, saved on close).
+//   + tail): columns, no rows, zero footers. ADOQuery1 is windowed (see
+//   DataSet.h): a big result stays in its snapshot and the grid, footers,
+//   title sorting, print and export read it from there. Its column layout is
+//   kept in table/<unit without "sp_"> (loaded on creation, saved on close).
 //   Print fills "Memo100" with the company and "Memo18" with the operator
 //   and previews report/<unit>.frf over the rows in their current order; a
 //   missing template ends print and design silently.

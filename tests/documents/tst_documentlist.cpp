@@ -103,6 +103,7 @@ private slots:
     void columnDialogs();
     void layoutsSaved();
     void refreshDropsPhantomRow();
+    void bigListStaysOutOfMemory();
 
 private:
     std::unique_ptr<TestAppDir> m_app;
@@ -606,3 +607,46 @@ void TestDocumentList::refreshDropsPhantomRow()
 
 QTEST_MAIN(TestDocumentList)
 #include "tst_documentlist.moc"
+
+// 全部&A over more documents than a list keeps in memory: the rows stay in
+// their snapshot through approval (the row shows the stored state), a
+// refresh (back on the same document), and the lines follow; deleting a
+// document still takes its row out.
+void TestDocumentList::bigListStaysOutOfMemory()
+{
+    for (int n = 1; n <= 30; ++n)
+        InsertDocument(Kind("cgzh"), Number(n), {{"G1", double(n)}}, Header());
+    Tsp_cgzhgl_frm w;
+    w.show();
+    w.ADOQuery1->setWindowThreshold(10);
+    w.SpeedButton1->click();
+    QVERIFY(w.ADOQuery1->isWindowActive());
+    QCOMPARE(w.ADOQuery1->recordCount(), 30);
+    QCOMPARE(w.DBGridEh1->footerText(0, 1), QStringLiteral("30"));
+    QVERIFY(w.ADOQuery1->moveTo(20));
+    QCOMPARE(w.ADOQuery1->text("djbh"), Number(10));
+    QCOMPARE(w.ClientDataSet1->valueAt(0, "sl").toDouble(), 10.0);
+
+    MessageRecorder rec;
+    w.SpeedButton6->click();
+    QCOMPARE(HeaderText(Kind("cgzh"), Number(10), "sfsh"), QStringLiteral("Y"));
+    QVERIFY(w.ADOQuery1->isWindowActive());
+    QCOMPARE(w.ADOQuery1->text("sfsh"), QStringLiteral("Y"));
+    QCOMPARE(w.ADOQuery1->text("shrxm"), CurrentOperator.OperatorName);
+    const auto colour = [&](int row) {
+        return w.DBGridEh1->model()->data(w.DBGridEh1->model()->index(row, 0), Qt::ForegroundRole).value<QBrush>().color();
+    };
+    QCOMPARE(colour(20), QColor(Qt::blue));
+
+    Exec("update sp_cgzhb set bz='改' where djbh=?", {Number(10)});
+    w.refresh();
+    QVERIFY(w.ADOQuery1->isWindowActive());
+    QCOMPARE(w.ADOQuery1->text("djbh"), Number(10));
+    QCOMPARE(w.ADOQuery1->text("bz"), QStringLiteral("改"));
+
+    QVERIFY(w.ADOQuery1->moveTo(25));
+    w.SpeedButton4->click();
+    QCOMPARE(Value("select count(*) from sp_cgzhb where djbh=?", {Number(5)}).toInt(), 0);
+    QCOMPARE(w.ADOQuery1->recordCount(), 29);
+    QCOMPARE(w.ADOQuery1->text("djbh"), Number(4));
+}

@@ -137,6 +137,60 @@ private Q_SLOTS:
         QVERIFY2(r.rksl == rksl, qPrintable(QString::number(r.rksl, 'g', 17)));
     }
 
+    // Each counter the movement touches becomes round(round(stored) + moved)
+    // by the quantity mask, half away from zero on the decimal value, in both
+    // directions and when taken back; a stored text counter is read as a
+    // number. Expected values worked out by hand.
+    void roundingOfEveryMovement_data()
+    {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("storedOnHand"); // SQL literal
+        QTest::addColumn<QString>("storedCounter");
+        QTest::addColumn<int>("dir");
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<double>("qty");
+        QTest::addColumn<double>("kcsl");
+        QTest::addColumn<double>("counter");
+        const int in = int(StockDirection::StockIn), out = int(StockDirection::StockOut);
+        QTest::newRow("issue: 10.005 and 0.125 rounded, 2.675 moved")
+            << "0.##" << "10.005" << "0.125" << out << false << 2.675 << 7.33 << 2.81;
+        QTest::newRow("receipt taken back below zero") << "0.##" << "1.005" << "1.005" << in << true << 2.5 << -1.49 << -1.49;
+        QTest::newRow("whole numbers, negative half") << "0" << "-2.5" << "0" << in << false << 0.5 << -2.0 << 1.0;
+        QTest::newRow("issue taken back") << "0.#" << "-0.25" << "0.35" << out << true << 0.15 << -0.1 << 0.2;
+        QTest::newRow("text counter read as a number") << "0.#" << "' 3.25 '" << "0" << in << false << 1.04 << 4.3 << 1.0;
+        QTest::newRow("three places, movement rounds to nothing")
+            << "0.###" << "0.0005" << "0" << out << false << 0.0004 << 0.001 << 0.0;
+        QTest::newRow("binary noise of the stored sum") << "0.##" << "0.1 + 0.2" << "0.2" << in << false << 0.005 << 0.31 << 0.21;
+        QTest::newRow("large stock") << "0.##" << "123456789.125" << "0" << in << false << 0.004 << 123456789.13 << 0.0;
+        QTest::newRow("no mask read yet: as stored") << "" << "1.23456" << "0.5" << out << false << 0.1 << 1.13456 << 0.6;
+    }
+    void roundingOfEveryMovement()
+    {
+        QFETCH(QString, mask);
+        QFETCH(QString, storedOnHand);
+        QFETCH(QString, storedCounter);
+        QFETCH(int, dir);
+        QFETCH(bool, back);
+        QFETCH(double, qty);
+        QFETCH(double, kcsl);
+        QFETCH(double, counter);
+        DisplaySettings.QuantityFormat = mask;
+        const QString column = dir == int(StockDirection::StockIn) ? QStringLiteral("rksl") : QStringLiteral("cksl");
+        QVERIFY(Db::Change(QStringLiteral("insert into sp_spkcb (spbh, ckbh, kcsl, %1) values ('G9', 'W1', %2, %3)")
+                               .arg(column, storedOnHand, storedCounter))
+                == 1);
+        QString error;
+        const auto direction = StockDirection(dir);
+        QVERIFY2(back ? ReverseStockMovement(direction, "G9", "W1", qty, &error)
+                      : ApplyStockMovement(direction, "G9", "W1", qty, &error),
+                 qPrintable(error));
+        const double storedKcsl = Db::Scalar(QStringLiteral("select kcsl from sp_spkcb where spbh='G9'")).toDouble();
+        const double storedCount =
+            Db::Scalar(QStringLiteral("select %1 from sp_spkcb where spbh='G9'").arg(column)).toDouble();
+        QVERIFY2(storedKcsl == kcsl, qPrintable(QString::number(storedKcsl, 'g', 17)));
+        QVERIFY2(storedCount == counter, qPrintable(QString::number(storedCount, 'g', 17)));
+    }
+
     void invariantAfterATableOfMovements_data()
     {
         QTest::addColumn<bool>("batch");

@@ -3,13 +3,17 @@
 // warehouses and a price row each for some). Times the window's first load
 // (created and shown, first 100 goods, tree, stock and price tabs),
 // "全部&A" (every goods item) and the quick search by code, by name and by
-// barcode, and prints them.
+// barcode, each next to the list's own SQL and values run directly (a plain
+// query loop reading every value), and prints them with their ratio and the
+// peak memory.
 //
 //   bench_goods [goods]
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <cstdio>
 
 #include "TestSupport.h"
@@ -69,6 +73,39 @@ double Ms(const QElapsedTimer &t)
 {
     return t.nsecsElapsed() / 1e6;
 }
+
+// Peak resident memory of this process in MB.
+double PeakMb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong() / 1024.0;
+    return -1;
+}
+
+// The dataset's statement and values run directly, every value read.
+double Direct(const DataSet *ds)
+{
+    QElapsedTimer t;
+    t.start();
+    QSqlQuery q = Db::Exec(ds->sql(), ds->params());
+    const int n = q.record().count();
+    qint64 values = 0;
+    while (q.next())
+        for (int i = 0; i < n; ++i)
+            values += q.value(i).isNull() ? 0 : 1;
+    return Ms(t);
+}
+
+void Print(const char *what, double ms, const DataSet *ds)
+{
+    const double direct = Direct(ds);
+    std::printf("%-21s%8.1f ms  (%d rows)   same SQL directly %8.1f ms   ratio %5.2f\n", what, ms, ds->recordCount(),
+                direct, direct > 0 ? ms / direct : 0.0);
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -97,12 +134,12 @@ int main(int argc, char **argv)
     auto *list = new Tsp_sp_frm;
     list->show();
     QCoreApplication::processEvents();
-    std::printf("first load:          %8.1f ms  (%d rows)\n", Ms(t), list->ADOQuery1->recordCount());
+    Print("first load:", Ms(t), list->ADOQuery1);
 
     t.start();
     list->SpeedButton1Click();
     QCoreApplication::processEvents();
-    std::printf("全部&A:              %8.1f ms  (%d rows)\n", Ms(t), list->ADOQuery1->recordCount());
+    Print("全部&A:", Ms(t), list->ADOQuery1);
 
     const struct {
         const char *what;
@@ -121,8 +158,9 @@ int main(int argc, char **argv)
         t.start();
         list->SpeedButton20Click();
         QCoreApplication::processEvents();
-        std::printf("%-21s%8.1f ms  (%d rows)\n", s.what, Ms(t), list->ADOQuery1->recordCount());
+        Print(s.what, Ms(t), list->ADOQuery1);
     }
     delete list;
+    std::printf("peak memory %.0f MB\n", PeakMb());
     return 0;
 }

@@ -344,6 +344,35 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(m_app->file("table/cgzhhz"))); // each report keeps its own
     }
 
+    // A result bigger than the window keeps in memory shows, sorts, sums and
+    // prints as the same rows loaded.
+    void bigResultAsLoaded()
+    {
+        QDir().mkpath(m_app->file("report"));
+        QVERIFY(QFile::copy(SourcePath("resources/report/sp_cgzhmx.frf"), m_app->file("report/sp_cgzhmx.frf")));
+        Tsp_cgzhmx_frm loaded, windowed;
+        windowed.ADOQuery1->setWindowThreshold(2);
+        QStringList pages[2];
+        for (Tsp_cgzhmx_frm *w : {&loaded, &windowed}) {
+            w->show();
+            Tsp_cgzhmxfind_frm d(w);
+            d.show();
+            RunMay(d);
+            w->DBGridEh1->titleClick(w->DBGridEh1->columnIndex("sl"));
+            TfrReport::setPreviewHook([](TfrPreviewForm *) {});
+            w->N1Click();
+            for (const TfrPreparedPage &page : w->frReport1->pages())
+                pages[w == &windowed] << page.texts();
+        }
+        QVERIFY(windowed.ADOQuery1->isWindowActive());
+        QVERIFY(!loaded.ADOQuery1->isWindowActive());
+        QVERIFY(windowed.ADOQuery1->recordCount() > 2);
+        QCOMPARE(DetailRows(windowed.ADOQuery1), DetailRows(loaded.ADOQuery1));
+        for (int c = 0; c < loaded.DBGridEh1->columnCount(); ++c)
+            QCOMPARE(windowed.DBGridEh1->footerText(1, c), loaded.DBGridEh1->footerText(1, c));
+        QCOMPARE(pages[1], pages[0]);
+    }
+
     // A title click sorts the loaded rows; no query runs again.
     void titleSortInMemory()
     {

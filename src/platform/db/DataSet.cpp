@@ -126,6 +126,7 @@ struct DataSet::Window {
     };
     QVector<Page> pages = QVector<Page>(Pages);
     quint64 clock = 0;
+    int last = 0; // the slot read last: rows are mostly read near each other
 
     // The snapshot is gone with the connection that made it.
     bool alive() const { return Db::IsOpen() && Db::ConnectionSerial() == connection; }
@@ -372,16 +373,24 @@ const QVector<QVariant> *DataSet::windowRow(int row) const
     if (row < 0 || row >= w.count)
         return nullptr;
     const int index = row / Window::PageRows;
+    const int at = row - index * Window::PageRows;
+    if (w.pages.at(w.last).index == index) {
+        Window::Page &p = w.pages[w.last];
+        p.used = ++w.clock;
+        return at < p.rows.size() ? &p.rows.at(at) : nullptr;
+    }
     Window::Page *slot = nullptr;
-    for (Window::Page &p : w.pages) {
+    for (int i = 0; i < w.pages.size(); ++i) {
+        Window::Page &p = w.pages[i];
         if (p.index == index) {
             p.used = ++w.clock;
-            return row - index * Window::PageRows < p.rows.size() ? &p.rows.at(row - index * Window::PageRows)
-                                                                  : nullptr;
+            w.last = i;
+            return at < p.rows.size() ? &p.rows.at(at) : nullptr;
         }
         if (!slot || p.index < 0 || (slot->index >= 0 && p.used < slot->used))
             slot = &p;
     }
+    w.last = int(slot - w.pages.data());
     const int from = index * Window::PageRows;
     const int to = qMin(w.count, from + Window::PageRows) - 1;
     QString err;
@@ -984,6 +993,52 @@ bool DataSet::remove(QString *error)
     setCurrent(m_rows.isEmpty() ? -1 : qMin(row, int(m_rows.size()) - 1));
     m_eof = m_rows.isEmpty();
     m_bof = m_rows.isEmpty() || m_current == 0;
+    return true;
+}
+
+bool DataSet::setShownValues(const QVariantMap &values)
+{
+    if (m_state == State::Insert || m_state == State::Edit || m_current < 0 || m_current >= recordCount())
+        return false;
+    const int row = m_current;
+    if (m_win) {
+        Window &w = *m_win;
+        QStringList sets;
+        QVariantList params;
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            const int f = fieldIndex(it.key());
+            if (f < 0)
+                continue;
+            sets << windowColumn(f) + QStringLiteral("=?");
+            params << storedValue(it.value(), m_fields.at(f).kind);
+        }
+        if (sets.isEmpty())
+            return true;
+        if (!w.alive())
+            return false;
+        params << row + 1;
+        const QString at = w.order.isEmpty()
+                               ? QStringLiteral("?")
+                               : QStringLiteral("(select r from temp.%1 where rowid = ?)").arg(w.order);
+        QString err;
+        if (Db::Change(QStringLiteral("update temp.%1 set %2 where rowid = %3").arg(w.table, sets.join(','), at), params,
+                       &err)
+            != 1) {
+            m_lastError = err;
+            return false;
+        }
+        for (Window::Page &p : w.pages)
+            if (p.index == row / Window::PageRows)
+                p.index = -1; // read again with the new values
+    } else {
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            const int f = fieldIndex(it.key());
+            if (f >= 0)
+                m_rows[row][f] = storedValue(it.value(), m_fields.at(f).kind);
+        }
+    }
+    if (m_disable == 0)
+        Q_EMIT rowChanged(row);
     return true;
 }
 

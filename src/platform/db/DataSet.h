@@ -30,6 +30,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 #include <QVector>
 #include <memory>
 
@@ -143,6 +144,12 @@ public:
     // the error text to refuse the post.
     using BeforePostHook = std::function<bool(DataSet &, QString *)>;
     void setBeforePost(BeforePostHook hook) { m_beforePost = std::move(hook); }
+
+    // Puts values (by field name) into the current row as the table now
+    // holds them, after a command wrote them: nothing is written or logged,
+    // and a windowed result stays in its snapshot. False without a current
+    // row or while a row is being edited.
+    bool setShownValues(const QVariantMap &values);
 
     // ---- cached updates
     bool hasChanges() const;

@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QVector>
 
 #include <sqlite3.h>
@@ -17,6 +18,19 @@ namespace {
 const QString ConnectionName = QStringLiteral("sp_main");
 QString g_path;
 quint64 g_serial = 0;  // connections opened so far
+// Statements kept prepared for the open connection.
+QHash<QString, QSqlQuery *> &preparedStatements()
+{
+    static QHash<QString, QSqlQuery *> kept;
+    return kept;
+}
+
+void forgetPrepared()
+{
+    auto &kept = preparedStatements();
+    qDeleteAll(kept);
+    kept.clear();
+}
 int g_depth = 0;       // nesting depth of TransactionGuard
 bool g_failed = false; // an inner guard rolled back: the outer one must not commit
 
@@ -190,6 +204,8 @@ bool AddFunction(const char *name, int argumentCount, SqlFunction function)
     bool replaced = false;
     for (ExtraFunction &old : list)
         if (old.name == f.name && old.arguments == f.arguments) {
+            if (old.function == f.function)
+                return true; // on the open connection already
             old = f;
             replaced = true;
         }
@@ -252,6 +268,7 @@ bool Open(const QString &path, QString *error)
 
 void Close()
 {
+    forgetPrepared();
     if (!QSqlDatabase::contains(ConnectionName))
         return;
     {
@@ -298,6 +315,28 @@ QSqlQuery Exec(const QString &sql, const QVariantList &params, bool *ok, QString
         if (error)
             *error = text;
     }
+    return q;
+}
+
+QSqlQuery *Prepared(const QString &sql, QString *error)
+{
+    auto &kept = preparedStatements();
+    if (QSqlQuery *q = kept.value(sql))
+        return q;
+    if (!IsOpen()) {
+        if (error)
+            *error = QStringLiteral("no database connection");
+        return nullptr;
+    }
+    auto *q = new QSqlQuery(Connection());
+    q->setForwardOnly(true);
+    if (!q->prepare(sql)) {
+        if (error)
+            *error = errorText(q->lastError(), sql);
+        delete q;
+        return nullptr;
+    }
+    kept.insert(sql, q);
     return q;
 }
 

@@ -44,6 +44,13 @@ int Change(const QString &sql, const QVariantList &params = {}, QString *error =
 QString ErrorText(const QSqlError &error, const QString &context = QString());
 QString ErrorText(const QSqlQuery &query);
 
+// The statement prepared once for this connection and kept for the next use
+// (hot statements run for every line of a command): bind its values and run
+// it; read a query's rows to the end or finish() it before the statement is
+// wanted again. Null when the statement cannot be prepared (error says why).
+// Every kept statement goes with the connection.
+QSqlQuery *Prepared(const QString &sql, QString *error = nullptr);
+
 // Every table name of the open database.
 QStringList TableNames();
 
@@ -56,8 +63,8 @@ bool RegisterFunctions(QSqlDatabase &db);
 
 // An SQL function that a layer above the connection provides: registered on
 // the open connection at once and on every connection opened later. A name
-// registered again replaces the earlier function. False when the open
-// connection refuses it.
+// registered again with another function replaces it; the same one again
+// changes nothing. False when the open connection refuses it.
 using SqlFunction = void (*)(sqlite3_context *, int, sqlite3_value **);
 bool AddFunction(const char *name, int argumentCount, SqlFunction function);
 

@@ -1,11 +1,15 @@
-// Benchmark (not a test): 100,000 rows of 20 columns read by a plain query
-// loop, against the same rows loaded into a DataSet shown in a DBGridEh with
-// footers (row count and sums) and one full pass over every cell's display
-// text. Prints time and peak memory growth of both and their ratio. A plain
-// loop holds nothing, so a second loop that keeps every row in memory gives
-// the reference for the memory a loaded dataset cannot avoid.
+// Benchmark (not a test): a big result shown in a DBGridEh with footers
+// (row count and sums), as the big lists and reports show it, against the
+// same SQL run directly (a plain query loop reading every value). The grid's
+// dataset is windowed: the rows stay in a snapshot, the grid reads the rows
+// on screen, footers are summed in SQL. Each run is a process of its own and
+// prints its time and peak memory growth; the ratios follow. Steps on the
+// shown grid (scrolling, a title-click sort, jumping to the last row, reading
+// every row as print and export do) are timed apart. For comparison the same
+// rows fully loaded into memory (the dataset as small lists use it) and a
+// loop keeping every row.
 //
-//   bench_grid [rows]
+//   bench_grid [rows]            (100000 by default; 1000000 for the big run)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -140,8 +144,8 @@ qint64 plainLoop(bool keep = false)
     return n;
 }
 
-// One measured run in this process: "plain", "kept" or "grid". Prints one
-// line "ms mb [detail]" for the parent.
+// One measured run in this process: "plain", "kept", "grid" (windowed) or
+// "loaded". Prints one line "ms mb [detail]" for the parent.
 int runPhase(const QString &phase, const QString &path)
 {
     QString err;
@@ -160,7 +164,9 @@ int runPhase(const QString &phase, const QString &path)
 
     QElapsedTimer step;
     step.start();
+    const bool windowed = phase == QLatin1String("grid");
     DataSet ds;
+    ds.setWindowed(windowed);
     ds.setSql(QStringLiteral("select * from big order by id"));
     if (!ds.open(&err)) {
         std::fprintf(stderr, "dataset: %s\n", qPrintable(err));
@@ -191,44 +197,47 @@ int runPhase(const QString &phase, const QString &path)
 
     QString footers;
     for (int c = 0; c < Columns; ++c)
-        footers += view.footerText(1, c);
+        footers += view.footerText(1, c) + QLatin1Char(' ');
     const double footerMs = step.nsecsElapsed() / 1e6;
     step.restart();
 
     view.resize(1200, 800);
     view.show();
     QCoreApplication::processEvents();
+    view.viewport()->repaint();
     const double showMs = step.nsecsElapsed() / 1e6;
-    step.restart();
-
-    qint64 chars = 0;
-    const QAbstractItemModel *model = view.model();
-    for (int r = 0; r < model->rowCount(); ++r)
-        for (int c = 0; c < Columns; ++c)
-            chars += model->data(model->index(r, c)).toString().size();
-    const double passMs = step.nsecsElapsed() / 1e6;
     const double totalMs = m.ms();
     const double totalMb = m.peakMb();
 
-    // Steps on the loaded grid, outside the comparison.
+    // Steps on the shown grid, outside the comparison.
     step.restart();
     view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum() / 2);
     view.viewport()->repaint();
     const double paintMs = step.nsecsElapsed() / 1e6;
     step.restart();
-    view.titleClick(9); // sort the loaded rows by a number column
+    view.titleClick(9); // sort by a number column
     QCoreApplication::processEvents();
+    view.viewport()->repaint();
     const double sortMs = step.nsecsElapsed() / 1e6;
     step.restart();
     ds.moveTo(ds.recordCount() - 1);
     QCoreApplication::processEvents();
+    view.viewport()->repaint();
     const double jumpMs = step.nsecsElapsed() / 1e6;
+    step.restart();
+    qint64 values = 0;
+    ds.disableControls(); // as a window reading every row does
+    for (ds.first(); !ds.eof(); ds.next())
+        for (int f = 0; f < ds.fieldCount(); ++f)
+            values += ds.value(f).isNull() ? 0 : 1;
+    ds.enableControls();
+    const double readMs = step.nsecsElapsed() / 1e6;
 
-    std::printf("%.1f %.1f open %.1f ms, grid set up %.1f ms, footers %.1f ms, shown %.1f ms, "
-                "full model pass %.1f ms (%lld characters); then scroll+repaint %.1f ms, "
-                "title-click sort %.1f ms, jump to last row %.1f ms\n",
-                totalMs, totalMb, openMs, setupMs, footerMs, showMs, passMs, static_cast<long long>(chars),
-                paintMs, sortMs, jumpMs);
+    std::printf("%.1f %.1f open %.1f ms, grid set up %.1f ms, footers %.1f ms, shown %.1f ms; then scroll+repaint "
+                "%.1f ms, title-click sort %.1f ms, jump to last row %.1f ms, every row read %.1f ms; rows held %d; "
+                "peak with the steps +%.1f MB; footers: %s\n",
+                totalMs, totalMb, openMs, setupMs, footerMs, showMs, paintMs, sortMs, jumpMs, readMs,
+                ds.rowsInMemory(), m.peakMb(), qPrintable(footers.simplified()));
     return 0;
 }
 
@@ -275,22 +284,27 @@ int main(int argc, char **argv)
         return 1;
     }
     // Each run in a process of its own, so that memory one run gave back
-    // cannot hide the next run's peak.
+    // cannot hide the next run's peak. The fully loaded grid is left out of
+    // the big run (it needs gigabytes).
     const PhaseResult plain = spawnPhase(QStringLiteral("plain"), path);
     const PhaseResult kept = spawnPhase(QStringLiteral("kept"), path);
     const PhaseResult grid = spawnPhase(QStringLiteral("grid"), path);
+    const PhaseResult loaded = rows <= 200000 ? spawnPhase(QStringLiteral("loaded"), path) : PhaseResult();
     if (!plain.ok || !kept.ok || !grid.ok) {
         std::fprintf(stderr, "a run failed\n");
         return 1;
     }
-    std::printf("plain QSqlQuery loop            : %9.1f ms  peak memory +%7.1f MB\n", plain.ms, plain.mb);
-    std::printf("QSqlQuery loop keeping the rows : %9.1f ms  peak memory +%7.1f MB\n", kept.ms, kept.mb);
-    std::printf("DataSet + DBGridEh              : %9.1f ms  peak memory +%7.1f MB\n", grid.ms, grid.mb);
+    std::printf("same SQL run directly (loop)    : %9.1f ms  peak memory +%7.1f MB\n", plain.ms, plain.mb);
+    std::printf("loop keeping the rows           : %9.1f ms  peak memory +%7.1f MB\n", kept.ms, kept.mb);
+    std::printf("grid over a windowed dataset    : %9.1f ms  peak memory +%7.1f MB\n", grid.ms, grid.mb);
     std::printf("   %s\n", qPrintable(grid.detail));
-    std::printf("ratio grid / plain loop         : time %.2fx  memory %s\n", grid.ms / qMax(plain.ms, 0.001),
-                plain.mb >= 1 ? qPrintable(QString::number(grid.mb / plain.mb, 'f', 2) + 'x')
-                              : "n/a (the plain loop holds no rows)");
-    std::printf("ratio grid / loop keeping rows  : time %.2fx  memory %.2fx\n", grid.ms / qMax(kept.ms, 0.001),
+    if (loaded.ok) {
+        std::printf("grid over the rows all loaded   : %9.1f ms  peak memory +%7.1f MB\n", loaded.ms, loaded.mb);
+        std::printf("   %s\n", qPrintable(loaded.detail));
+    }
+    std::printf("ratio grid / same SQL directly  : time %.2f  peak memory +%.1f MB\n", grid.ms / qMax(plain.ms, 0.001),
+                grid.mb);
+    std::printf("ratio grid / loop keeping rows  : time %.2f  memory %.2f\n", grid.ms / qMax(kept.ms, 0.001),
                 grid.mb / qMax(kept.mb, 0.1));
     return 0;
 }
