@@ -150,6 +150,7 @@ SourceDocumentPicker::SourceDocumentPicker(const DocumentKind &source, QWidget *
 
     ADOQuery1 = new DataSet(this);
     ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
+    ADOQuery1->setWindowed(true); // 全部&A over years of documents stays out of memory
     ClientDataSet1 = new DataSet(this);
     ClientDataSet1->setObjectName(QStringLiteral("ClientDataSet1"));
 

@@ -247,6 +247,9 @@ bool Open(const QString &path, QString *error)
     }
     QSqlQuery q(db);
     bool ok = q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    // Snapshots of big lists (DataSet) live in the temporary database: on
+    // disk, never in the program's memory.
+    ok = ok && q.exec(QStringLiteral("PRAGMA temp_store=FILE"));
     // The file must really be a database: reading its schema fails otherwise.
     ok = ok && q.exec(QStringLiteral("select count(*) from sqlite_master"));
     if (!ok || !RegisterFunctions(db)) {
