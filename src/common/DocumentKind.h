@@ -1,9 +1,13 @@
 #pragma once
-// The 26 kinds of business document and what sets them apart: names, number
-// series, tables, menu and rights codes, what approval does, warehouse and
-// partner boxes, goods-picker codes and prices, line fields, entry settings
-// and import templates. One table of data drives the shared document windows;
-// the names derived from a kind's code and name are functions.
+// What sets one kind of business document apart from another (26 kinds):
+// names, number series, tables, menu and rights codes, what approval does,
+// warehouse and partner boxes, the caller codes of the goods-line pickers,
+// prices, line fields, entry settings and import templates. The names
+// derived from a kind's code and name are functions.
+//
+// A kind's values are stated once, in the area that owns the kind, as part
+// of its registered document spec (documents/DocumentSpec.h); the lower
+// layers (pickers, numbering) only ever get a kind handed to them.
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -32,6 +36,16 @@ enum class LineShape {
 
 enum class ApprovalAction { Approve, Unapprove, Void };
 
+// The caller codes a goods-line picker's shared record takes for the kind's
+// new-document dialog (add) and edit dialog (edit); 0 when the picker does
+// not serve the kind.
+struct PickerCodes {
+    int add = 0;
+    int edit = 0;
+    int of(bool editMode) const { return editMode ? edit : add; }
+    bool offered() const { return add != 0 || edit != 0; }
+};
+
 struct DocumentKind {
     QString code;             // "cgzh": names the tables, windows and settings keys
     QString name;             // "采购进货": series name and clearing caption
@@ -59,6 +73,16 @@ struct DocumentKind {
     LineShape lineShape = LineShape::Priced;
     QString defaultPriceCode;   // PriceSourceCode when <doc>gl_dj is missing
     QString fallbackPriceField; // goods price for any other code
+    // OtherCallerCode of the stock picker and the stock-alarm picker,
+    // SupplierGoodsCallerCode / CustomerGoodsCallerCode of the partner-goods
+    // pickers, LatestPurchaseCallerCode / LatestShipmentCallerCode of the
+    // latest-trade pickers.
+    PickerCodes stockPicker;
+    PickerCodes stockAlarmPicker;
+    PickerCodes supplierGoodsPicker;
+    PickerCodes customerGoodsPicker;
+    PickerCodes latestPurchasePicker;
+    PickerCodes latestShipmentPicker;
 
     QStringList lineFields;       // fields of the line dataset (ClientDataSet1)
     QStringList sourceLinks;      // line columns naming a source document
@@ -66,14 +90,21 @@ struct DocumentKind {
     QString importTemplate;       // file in the folder "excel"
     bool hasSfone = false;        // follow-on flags of the header table
     bool hasSftwo = false;
-    QString settledKind;          // money documents: the kind whose yje they settle
+    // Money documents: the kind whose yje they settle, what its documents
+    // are called in texts ("进货" / "出货") and what settling does ("付" / "收").
+    QString settledKind;
+    QString settledWord;
+    QString settlingWord;
 
     // ---- list window
     QString dateCaption;    // title of the document date kdrq: "进货日期"
     QString approveCaption; // caption of the approve button: "审核&W" or "审核&S"
 
     // ---- tables and menu
-    QString headerTable() const { return QStringLiteral("sp_") + code + QLatin1Char('b'); }
+    static QString HeaderTableOf(const QString &kindCode) { return QStringLiteral("sp_") + kindCode + QLatin1Char('b'); }
+    QString headerTable() const { return HeaderTableOf(code); }
+    // Money documents: the header table of the documents they settle.
+    QString settledHeaderTable() const { return settledKind.isEmpty() ? QString() : HeaderTableOf(settledKind); }
     QString lineTable() const { return QStringLiteral("sp_") + code + QStringLiteral("jlb"); }
     QString listMenuCode() const;    // "04a3f1z"
     QString detailMenuCode() const;  // "04a3f2z"
@@ -126,6 +157,3 @@ struct DocumentKind {
     // documents without lines ask the plain question.
     QString approvalQuestion(ApprovalAction action, bool hasLines = true) const;
 };
-
-const QVector<DocumentKind> &AllDocumentKinds();
-const DocumentKind *FindDocumentKind(const QString &code);

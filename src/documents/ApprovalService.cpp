@@ -155,12 +155,11 @@ bool ApplyEffect(const DocumentKind &kind, ApprovalAction action, const QString 
     }
     case ApprovalKind::SettlementPaid: {
         const double sign = action == ApprovalAction::Approve ? 1.0 : -1.0;
-        const DocumentKind *settled = FindDocumentKind(kind.settledKind);
-        if (!settled) {
+        if (kind.settledKind.isEmpty()) {
             *message = ApprovalService::SaveFailed;
             return false;
         }
-        const QString sql = QStringLiteral("update %1 set yje=yje+? where djbh=?").arg(settled->headerTable());
+        const QString sql = QStringLiteral("update %1 set yje=yje+? where djbh=?").arg(kind.settledHeaderTable());
         for (const StoredLine &line : lines) {
             // A number naming no document changes nothing and is no failure.
             if (Db::Change(sql, {sign * line.amount, line.key}) < 0) {

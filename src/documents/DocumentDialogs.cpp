@@ -1,21 +1,22 @@
 #include "documents/DocumentDialogs.h"
 
-#include <QHash>
-#include <QPair>
+#include "documents/DocumentSpec.h"
 
 namespace {
 
-using Key = QPair<QString, int>;
-
-QHash<Key, DocumentDialogFactory> &Factories()
+DocumentDialogFactory *Slot(DocumentSpec *spec, DocumentDialogRole role)
 {
-    static QHash<Key, DocumentDialogFactory> factories;
-    return factories;
-}
-
-Key KeyOf(const QString &kindCode, DocumentDialogRole role)
-{
-    return {kindCode, int(role)};
+    if (!spec)
+        return nullptr;
+    DocumentWindows &w = spec->windows;
+    switch (role) {
+    case DocumentDialogRole::Add: return &w.add;
+    case DocumentDialogRole::Edit: return &w.edit;
+    case DocumentDialogRole::Search: return &w.search;
+    case DocumentDialogRole::Settings: return &w.settings;
+    case DocumentDialogRole::Import: return &w.import;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -24,21 +25,20 @@ namespace DocumentDialogs {
 
 void setFactory(const QString &kindCode, DocumentDialogRole role, DocumentDialogFactory factory)
 {
-    if (factory)
-        Factories().insert(KeyOf(kindCode, role), std::move(factory));
-    else
-        Factories().remove(KeyOf(kindCode, role));
+    if (DocumentDialogFactory *slot = Slot(EditableDocumentSpec(kindCode), role))
+        *slot = std::move(factory);
 }
 
 bool hasFactory(const QString &kindCode, DocumentDialogRole role)
 {
-    return Factories().contains(KeyOf(kindCode, role));
+    const DocumentDialogFactory *slot = Slot(EditableDocumentSpec(kindCode), role);
+    return slot && *slot;
 }
 
 QDialog *create(const QString &kindCode, DocumentDialogRole role, QWidget *opener)
 {
-    const DocumentDialogFactory f = Factories().value(KeyOf(kindCode, role));
-    return f ? f(opener) : nullptr;
+    const DocumentDialogFactory *slot = Slot(EditableDocumentSpec(kindCode), role);
+    return slot && *slot ? (*slot)(opener) : nullptr;
 }
 
 } // namespace DocumentDialogs

@@ -1,6 +1,6 @@
 #pragma once
 // The edit dialog of a document kind (DocumentEditForm), opened by the list's
-// "修改&E" for an unapproved document; thin classes carry the kind's names
+// "修改&E" for an unapproved document; a kind's thin class carries its names
 // (Tsp_cgzhglupdate_frm, "修改采购进货").
 //
 // On show it loads the list's current header row as stored (nothing looked up

@@ -1,6 +1,6 @@
 #pragma once
 // The new-document dialog of a document kind (DocumentEntryForm), opened by
-// the list's "添加&N"; thin classes carry the kind's names
+// the list's "添加&N"; a kind's thin class carries its names
 // (Tsp_cgzhgladd_frm, "添加采购进货").
 //
 // Editing: a blank document with the entry settings' defaults; "保存&S" and

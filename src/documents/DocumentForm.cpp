@@ -26,17 +26,12 @@
 #include "documents/DocumentDialogs.h"
 #include "documents/DocumentLayout.h"
 #include "documents/DocumentListWindow.h"
+#include "documents/SourcePicker.h"
 #include "reference/ReferencePicker.h"
 #include "reference/TreePickerVariables.h"
 #include "reference/sp_ryselect.h"
 
 namespace {
-
-QHash<QString, SourcePickerOpener> &SourceOpeners()
-{
-    static QHash<QString, SourcePickerOpener> openers;
-    return openers;
-}
 
 QPushButton *Button(QWidget *parent, const char *name, const QString &caption)
 {
@@ -61,7 +56,7 @@ bool IsNumberField(const QString &field)
 
 // The grid of the entry and edit dialogs: quantities, prices, remarks and
 // amounts editable on pale yellow; two footer rows.
-QVector<DBGridColumn> EntryLineColumns(const DocumentKind &kind)
+QVector<DBGridColumn> EntryLineColumns(const DocumentSpec &kind)
 {
     const QColor editable(250, 252, 203);
     const auto column = [](const char *field, const char *title, int width, const QString &mask = QString()) {
@@ -91,106 +86,83 @@ QVector<DBGridColumn> EntryLineColumns(const DocumentKind &kind)
     else
         c << sl << bz;
     c << column("sptxm", "条形码", 90);
-    const QVector<QPair<const char *, const char *>> links = {
-        {"sqdh", "申请单号"}, {"dddh", "订单单号"}, {"zhdh", "进货单号"}, {"chdh", "出货单号"}};
-    for (const auto &link : links)
-        if (kind.sourceLinks.contains(QString::fromLatin1(link.first)))
-            c << column(link.first, link.second, 88);
+    for (const LinkColumn &link : kind.links) {
+        DBGridColumn l = column("", "", 88);
+        l.fieldName = link.field;
+        l.title = link.title;
+        c << l;
+    }
     c[0].footers = {DBGridFooter::label(QStringLiteral("记录数")), DBGridFooter::count()};
     return c;
-}
-
-// The items of "其它信息&B" of each kind, in menu order: object name and
-// command ("source" the kind's source-document picker, "sg" supplier-goods,
-// "cg" customer-goods, "lp" latest purchases, "ls" latest shipments,
-// "alarm" stock alarms, "stock" stock on hand).
-const QHash<QString, const char *> &PopupLayouts()
-{
-    static const QHash<QString, const char *> layouts = {
-        {"cgsq", "MenuItem2:sg N1:alarm"},
-        {"cgdd", "N2:source MenuItem2:sg N1:alarm"},
-        {"cgzh", "N1:source MenuItem2:sg N3:lp N2:alarm MenuItem3:stock"},
-        {"cgth", "N1:stock MenuItem2:sg MenuItem3:source"},
-        {"cghh", "N1:stock MenuItem2:sg MenuItem3:source"},
-        {"xsbj", "MenuItem2:cg"},
-        {"xsdd", "MenuItem2:cg"},
-        {"xsch", "N1:source MenuItem2:cg N2:ls MenuItem3:stock"},
-        {"xsth", "N1:source MenuItem2:cg MenuItem3:stock"},
-        {"xshh", "N1:source MenuItem2:cg MenuItem3:stock"},
-        {"jrd", "N1:stock MenuItem2:sg MenuItem3:cg"},
-        {"jrghd", "N1:stock MenuItem2:sg MenuItem3:cg"},
-        {"jcd", "N1:stock MenuItem2:sg MenuItem3:cg"},
-        {"jcghd", "N1:stock MenuItem2:sg MenuItem3:cg"},
-        {"hzd", "N1:stock MenuItem2:sg MenuItem3:cg"},
-        {"zsd", "N1:stock MenuItem2:sg MenuItem3:cg"},
-        {"qtrk", "N1:stock MenuItem2:sg MenuItem3:cg"},
-        {"qtck", "N1:stock MenuItem2:sg MenuItem3:cg"},
-        {"lyd", "N1:stock"},
-        {"lyghd", "N1:stock"},
-        {"spdb", "N1:stock"},
-        {"spbs", "N1:stock"},
-        {"spby", "N1:stock"},
-    };
-    return layouts;
-}
-
-QString SourceCaption(const DocumentKind &kind)
-{
-    static const QHash<QString, QString> captions = {
-        {QStringLiteral("cgdd"), QStringLiteral("采购申请")}, {QStringLiteral("cgzh"), QStringLiteral("采购订单")},
-        {QStringLiteral("cgth"), QStringLiteral("采购进货")}, {QStringLiteral("cghh"), QStringLiteral("采购进货")},
-        {QStringLiteral("xsch"), QStringLiteral("销售订单")}, {QStringLiteral("xsth"), QStringLiteral("销售出货")},
-        {QStringLiteral("xshh"), QStringLiteral("销售出货")}};
-    return captions.value(kind.code);
 }
 
 struct PopupDef {
     QString name;
     QString caption;
-    DocumentForm::PopupCommand command;
+    PopupCommand command;
 };
 
-QVector<PopupDef> PopupDefs(const DocumentKind &kind, bool edit)
+// The items of "其它信息&B" in the kind's order, with their captions: a
+// Source item is captioned by its route, the others by their pickers.
+QVector<PopupDef> PopupDefs(const DocumentSpec &kind, bool edit)
 {
-    using C = DocumentForm::PopupCommand;
-    const QHash<QString, QPair<QString, C>> commands = {
-        {QStringLiteral("source"), {SourceCaption(kind), C::Source}},
-        {QStringLiteral("sg"), {QStringLiteral("供应商--商品关联"), C::SupplierGoods}},
-        {QStringLiteral("cg"), {QStringLiteral("客户--商品关联"), C::CustomerGoods}},
-        {QStringLiteral("lp"),
-         {edit ? QStringLiteral("供应商历史进货记录") : QStringLiteral("供应商--商品最近进货记录"), C::LatestPurchase}},
-        {QStringLiteral("ls"), {QStringLiteral("客户--商品最近出货记录"), C::LatestShipment}},
-        {QStringLiteral("alarm"), {QStringLiteral("库存报警信息"), C::StockAlarm}},
-        {QStringLiteral("stock"), {QStringLiteral("商品库存信息"), C::Stock}},
-    };
+    using C = PopupCommand;
     QVector<PopupDef> defs;
-    const QString layout = QString::fromLatin1(PopupLayouts().value(kind.code, ""));
-    for (const QString &item : layout.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const auto command = commands.value(item.section(QLatin1Char(':'), 1));
-        defs.push_back({item.section(QLatin1Char(':'), 0, 0), command.first, command.second});
+    for (const PopupItem &item : kind.popup) {
+        QString caption;
+        switch (item.command) {
+        case C::Source:
+            if (const SourceRoute *r = kind.routeAt(item.name))
+                caption = r->popupCaption;
+            break;
+        case C::SupplierGoods: caption = QStringLiteral("供应商--商品关联"); break;
+        case C::CustomerGoods: caption = QStringLiteral("客户--商品关联"); break;
+        case C::LatestPurchase:
+            caption = edit ? QStringLiteral("供应商历史进货记录") : QStringLiteral("供应商--商品最近进货记录");
+            break;
+        case C::LatestShipment: caption = QStringLiteral("客户--商品最近出货记录"); break;
+        case C::StockAlarm: caption = QStringLiteral("库存报警信息"); break;
+        case C::Stock: caption = QStringLiteral("商品库存信息"); break;
+        }
+        defs.push_back({item.name, caption, item.command});
     }
     return defs;
 }
 
 } // namespace
 
-void SetSourcePickerOpener(const QString &kindCode, SourcePickerOpener opener)
-{
-    if (opener)
-        SourceOpeners().insert(kindCode, std::move(opener));
-    else
-        SourceOpeners().remove(kindCode);
-}
-
 bool HasSourcePickerOpener(const QString &kindCode)
 {
-    return SourceOpeners().contains(kindCode);
+    const DocumentSpec *spec = FindDocumentSpec(kindCode);
+    if (!spec)
+        return false;
+    for (const SourceRoute &r : spec->routes)
+        if (FindDocumentSpec(r.sourceKind))
+            return true;
+    return false;
+}
+
+SourcePickTarget SourcePickTargetOf(DocumentForm *form)
+{
+    SourcePickTarget target;
+    target.kind = &form->kind();
+    target.editMode = form->isEditForm();
+    target.lines = form->ClientDataSet1;
+    QPointer<DocumentForm> guard(form);
+    target.partnerEmpty = [guard] {
+        return guard && guard->Header && guard->Header->Edit3 && guard->Header->Edit3->text().isEmpty();
+    };
+    target.copyHeader = [guard](const QVariantMap &source) {
+        if (guard)
+            guard->CopySourceHeader(source);
+    };
+    return target;
 }
 
 // ------------------------------------------------------------------ construction
 
 DocumentForm::DocumentForm(const DocumentKind &kind, Role role, DocumentListWindow *list, QWidget *parent)
-    : QDialog(parent ? parent : list), m_kind(kind), m_role(role), m_list(list),
+    : QDialog(parent ? parent : list), m_kind(SpecOf(kind)), m_role(role), m_list(list),
       m_report(std::make_unique<TfrReport>())
 {
     const bool edit = role == Role::Edit;
@@ -278,7 +250,7 @@ DocumentForm::DocumentForm(const DocumentKind &kind, Role role, DocumentListWind
     DBGridEh1 = new DBGridEh(this);
     DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
     DBGridEh1->setDataSource(ClientDataSet1);
-    DBGridEh1->setColumns(EntryLineColumns(kind));
+    DBGridEh1->setColumns(EntryLineColumns(m_kind));
     DBGridEh1->setFrozenCols(1);
     DBGridEh1->setTitleColors(Qt::blue, QColor(166, 202, 240));
 
@@ -306,11 +278,12 @@ void DocumentForm::buildPopup()
     for (const PopupDef &d : PopupDefs(m_kind, isEditForm())) {
         QAction *a = PopupMenu4->addAction(d.caption);
         a->setObjectName(d.name);
-        if (d.command == PopupCommand::Source)
-            m_sourceItem = a;
         m_popupItems.insert(a->objectName(), a);
-        m_popupCommands.insert(a, d.command);
-        connect(a, &QAction::triggered, this, [this, a] { RunPopupCommand(m_popupCommands.value(a)); });
+        m_popupCommands.insert(a, PopupItem{d.name, d.command});
+        connect(a, &QAction::triggered, this, [this, a] {
+            const PopupItem item = m_popupCommands.value(a);
+            RunPopupCommand(item.command, item.name);
+        });
     }
 }
 
@@ -367,8 +340,13 @@ void DocumentForm::EnterEditing()
     for (QWidget *w : std::initializer_list<QWidget *>{Edit5, Edit7, SpeedButton7, SpeedButton8, SpeedButton111})
         w->setEnabled(true);
     SpeedButton34->setEnabled(DocumentDialogs::hasFactory(m_kind.code, DocumentDialogRole::Import));
-    if (m_sourceItem)
-        m_sourceItem->setEnabled(HasSourcePickerOpener(m_kind.code));
+    // A source item is offered while its source kind is registered.
+    for (auto it = m_popupCommands.cbegin(); it != m_popupCommands.cend(); ++it) {
+        if (it.value().command != PopupCommand::Source)
+            continue;
+        const SourceRoute *route = m_kind.routeAt(it.value().name);
+        it.key()->setEnabled(route && FindDocumentSpec(route->sourceKind));
+    }
     DBGridEh1->setReadOnly(false);
     updateLineButtons();
 }
@@ -676,7 +654,22 @@ void DocumentForm::MenuItem3Click()
         a->trigger();
 }
 
-void DocumentForm::RunPopupCommand(PopupCommand command)
+void DocumentForm::OpenSourcePicker(const SourceRoute &route)
+{
+    const DocumentSpec *source = FindDocumentSpec(route.sourceKind);
+    if (!source)
+        return;
+    QPointer<QWidget> &slot = pickerSlot(source->formName(QStringLiteral("glselect")));
+    QPointer<SourceDocumentPicker> picker = qobject_cast<SourceDocumentPicker *>(slot.data());
+    if (!picker) {
+        picker = route.createPicker ? route.createPicker(this) : new SourceDocumentPicker(*source, this);
+        slot = picker.data();
+    }
+    if (picker)
+        picker->Open(SourcePickTargetOf(this));
+}
+
+void DocumentForm::RunPopupCommand(PopupCommand command, const QString &item)
 {
     if (m_saved)
         return;
@@ -685,8 +678,9 @@ void DocumentForm::RunPopupCommand(PopupCommand command)
     try {
         switch (command) {
         case PopupCommand::Source:
-            if (const SourcePickerOpener opener = SourceOpeners().value(m_kind.code))
-                opener(this);
+            if (const SourceRoute *route = item.isEmpty() ? (m_kind.routes.isEmpty() ? nullptr : &m_kind.routes.first())
+                                                          : m_kind.routeAt(item))
+                OpenSourcePicker(*route);
             break;
         case PopupCommand::SupplierGoods:
             OpenSupplierGoodsPicker(m_supplierGoodsPicker, sink, partner, this);

@@ -3,8 +3,8 @@
 // (DocumentEditForm) of every document kind share: the header blocks
 // (DocumentHeaderBlocks), the line dataset with its check and arithmetic,
 // the ways of adding lines, the tool bar, the close question and the print.
-// One implementation, driven by the kind; each kind has two thin classes
-// (Tsp_cgzhgladd_frm, Tsp_cgzhglupdate_frm).
+// One implementation, driven by the kind's spec (DocumentSpec.h); a kind may
+// have thin classes of its own (Tsp_cgzhgladd_frm, Tsp_cgzhglupdate_frm).
 //
 // Tool bar: "开新单&N" SpeedButton1 (new-document dialog only), "保存&S"
 // SpeedButton2, "打印&P" SpeedButton3, "退出&Q" SpeedButton4.
@@ -27,12 +27,12 @@
 // How other windows fill the dialog while it is shown modally:
 //  - goods-line pickers and the line import append to lineSink().lines (or
 //    TargetLineDataSet, set by "导入&R") and post each line;
-//  - a source-document picker is opened through the opener registered for
-//    the kind (SetSourcePickerOpener); it appends the copied lines to
-//    ClientDataSet1 with their links (dddh, sqdh, zhdh, chdh) and, while the
-//    partner code is empty, copies the source's header with
-//    CopySourceHeader(the source header row as column -> value). It may keep
-//    its window in pickerSlot(name), which the dialog frees when it closes.
+//  - a source-document picker is opened for the route of the popup item
+//    (DocumentSpec::routes); it appends the copied lines to ClientDataSet1
+//    with their links (dddh, sqdh, zhdh, chdh) and, while the partner code is
+//    empty, copies the source's header with CopySourceHeader(the source
+//    header row as column -> value). The dialog keeps the picker in
+//    pickerSlot(its form name) and frees it when it closes.
 #include <QDialog>
 #include <QHash>
 #include <QPointer>
@@ -45,6 +45,8 @@
 #include "pickers_stock/PickedGoods.h"
 #include "documents/DocumentHeaderBlocks.h"
 #include "documents/DocumentListWindow.h"
+#include "documents/DocumentSpec.h"
+#include "documents/SourcePickTarget.h"
 
 class DBGridEh;
 class DataSet;
@@ -62,23 +64,20 @@ class Tsp_gysspzjjhjlselect_frm;
 class Tsp_khspzjjhjlselect_frm;
 
 class DocumentForm;
-// Opens the kind's source-document picker for the dialog (the popup item of
-// "其它信息&B" naming the source kind, e.g. "采购订单" on the receipt).
-using SourcePickerOpener = std::function<void(DocumentForm *form)>;
-// Registers (or, with an empty opener, takes back) the opener of a kind.
-void SetSourcePickerOpener(const QString &kindCode, SourcePickerOpener opener);
+// Whether the entry and edit dialogs of a kind can open a source-document
+// picker: the kind has a route from a registered source kind.
 bool HasSourcePickerOpener(const QString &kindCode);
 
 class DocumentForm : public QDialog {
     Q_OBJECT
 public:
     enum class Role { Add, Edit };
-    // The commands of PopupMenu4.
-    enum class PopupCommand { Source, SupplierGoods, CustomerGoods, LatestPurchase, LatestShipment, StockAlarm, Stock };
+    using PopupCommand = ::PopupCommand;
 
     ~DocumentForm() override;
 
     const DocumentKind &kind() const { return m_kind; }
+    const DocumentSpec &spec() const { return m_kind; }
     Role role() const { return m_role; }
     bool isEditForm() const { return m_role == Role::Edit; }
     // The list window that opened the dialog and shows what it saves (may be null).
@@ -137,7 +136,11 @@ public Q_SLOTS:
     void N3Click();
     void MenuItem2Click();
     void MenuItem3Click();
-    void RunPopupCommand(PopupCommand command);
+    // Runs a command of PopupMenu4; a Source command opens the picker of the
+    // route behind the popup item `item`.
+    void RunPopupCommand(PopupCommand command, const QString &item = QString());
+    // Opens the source-document picker of a route of the kind.
+    void OpenSourcePicker(const SourceRoute &route);
     // Every way of closing: the close question, then the pickers are freed.
     void reject() override;
 
@@ -174,13 +177,12 @@ private:
     void focusBox(QLineEdit *box);
     void buildPopup();
 
-    const DocumentKind &m_kind;
+    const DocumentSpec &m_kind;
     const Role m_role;
     QPointer<DocumentListWindow> m_list;
     std::unique_ptr<TfrReport> m_report;
     QHash<QString, QAction *> m_popupItems;
-    QHash<QAction *, PopupCommand> m_popupCommands;
-    QAction *m_sourceItem = nullptr;
+    QHash<QAction *, PopupItem> m_popupCommands;
     QHash<QString, QPointer<QWidget>> m_slots;
     QPointer<Tsp_spselect_frm> m_goodsPicker;
     QPointer<Tsp_spkcselect_frm> m_stockPicker;
@@ -191,3 +193,7 @@ private:
     QPointer<Tsp_khspzjjhjlselect_frm> m_latestShipmentPicker;
     bool m_shown = false;
 };
+
+// The picker target of an entry or edit dialog: its kind and role, its
+// ClientDataSet1, its partner code box Edit3 and its CopySourceHeader.
+SourcePickTarget SourcePickTargetOf(DocumentForm *form);

@@ -1,6 +1,7 @@
 #include "documents/DocumentLayout.h"
 
 #include "common/sp_public_unit.h"
+#include "documents/DocumentSpec.h"
 
 namespace {
 
@@ -133,9 +134,8 @@ QVector<DBGridColumn> DocumentLineColumns(const DocumentKind &kind)
     const DBGridFooter amount = DBGridFooter::label(QStringLiteral("总额"));
     QVector<DBGridColumn> c;
     if (kind.lineShape == LineShape::Settlement) {
-        const bool receipts = kind.settledKind == QLatin1String("cgzh");
-        const QString doc = receipts ? QStringLiteral("进货") : QStringLiteral("出货");
-        const QString done = receipts ? QStringLiteral("付") : QStringLiteral("收");
+        const QString doc = kind.settledWord;
+        const QString done = kind.settlingWord;
         c << Column(QStringLiteral("dh"), doc + QStringLiteral("单号"), 88, Mask::None)
           << Column(QStringLiteral("rq"), doc + QStringLiteral("日期"), 70, Mask::None)
           << Column(QStringLiteral("ze"), doc + QStringLiteral("总额"), 70, Mask::Amount)
@@ -187,20 +187,16 @@ QVector<DBGridColumn> DocumentLineColumns(const DocumentKind &kind)
             break;
         }
         c << Column(QStringLiteral("sptxm"), QStringLiteral("条形码"), 90, Mask::None);
-        const QVector<QPair<QString, QString>> links = {{QStringLiteral("sqdh"), QStringLiteral("申请单号")},
-                                                        {QStringLiteral("dddh"), QStringLiteral("订单单号")},
-                                                        {QStringLiteral("zhdh"), QStringLiteral("进货单号")},
-                                                        {QStringLiteral("chdh"), QStringLiteral("出货单号")}};
-        for (const auto &link : links)
-            if (kind.sourceLinks.contains(link.first))
-                c << Column(link.first, link.second, 88, Mask::None);
+        if (const DocumentSpec *spec = FindDocumentSpec(kind.code))
+            for (const LinkColumn &link : spec->links)
+                c << Column(link.field, link.title, 88, Mask::None);
         c << Column(QStringLiteral("bz"), QStringLiteral("备注"), 150, Mask::None);
     }
     c[0].footers = {DBGridFooter::label(QStringLiteral("记录数")), DBGridFooter::count()};
     return c;
 }
 
-QVector<QPair<QString, QString>> DocumentPrintObjects(const DocumentKind &kind)
+static QVector<QPair<QString, QString>> StandardPrintObjects(const DocumentKind &kind)
 {
     using P = QPair<QString, QString>;
     QVector<P> objects = {P(QStringLiteral("Memo18"), QStringLiteral("czyxm")),
@@ -225,9 +221,7 @@ QVector<QPair<QString, QString>> DocumentPrintObjects(const DocumentKind &kind)
     // Documents with a partner: the purchase-receipt set; a field the kind's
     // header lacks leaves its object as the template has it.
     QString memo29 = QStringLiteral("wldwdh");
-    if (kind.code == QLatin1String("cgsq"))
-        memo29 = QStringLiteral("bmmc");
-    else if (kind.approval == ApprovalKind::SettlementPaid)
+    if (kind.approval == ApprovalKind::SettlementPaid)
         memo29 = QStringLiteral("zhmc");
     objects << P(QStringLiteral("Memo29"), memo29)
             << P(QStringLiteral("Memo24"), QStringLiteral("wldwbh")) << P(QStringLiteral("Memo25"), QStringLiteral("wldwmc"))
@@ -238,6 +232,16 @@ QVector<QPair<QString, QString>> DocumentPrintObjects(const DocumentKind &kind)
             << P(QStringLiteral("Memo26"), QStringLiteral("bz")) << P(QStringLiteral("Memo450"), QStringLiteral("ckmc"));
     if (kind.approval == ApprovalKind::SettlementPaid)
         objects << P(QStringLiteral("Memo27"), QStringLiteral("zffs")) << P(QStringLiteral("Memo13"), QStringLiteral("ysdh"));
+    return objects;
+}
+
+QVector<QPair<QString, QString>> DocumentPrintObjects(const DocumentKind &kind)
+{
+    QVector<QPair<QString, QString>> objects = StandardPrintObjects(kind);
+    // The kind's own choices.
+    if (const DocumentSpec *spec = FindDocumentSpec(kind.code))
+        for (auto &object : objects)
+            object.second = spec->printFields.value(object.first, object.second);
     return objects;
 }
 

@@ -3,8 +3,8 @@
 // headers in an upper grid, the lines of the current header in a lower grid,
 // and the commands on a document: add, edit, delete, search, approve,
 // unapprove, void, print, print design, both exports, both column dialogs and
-// the entry settings. One implementation for every kind, driven by its
-// DocumentKind; each kind has a thin class (Tsp_cgzhgl_frm, …).
+// the entry settings. One implementation for every kind, driven by its spec
+// (DocumentSpec.h); a kind may have a thin class (Tsp_cgzhgl_frm, …).
 //
 // The window is also the data holder of its kind while it is open: the
 // new-document, edit and search dialogs write through ADOQuery1 (headers) and
@@ -28,7 +28,8 @@
 //   SpeedButton13 "退出&Q"  close
 // The codes are the kind's list rights (DocumentKind::listRight). A control
 // the operator may not use is disabled, and its handler refuses as well; a
-// command whose dialog is not registered (DocumentDialogs.h) stays disabled.
+// command whose dialog the kind does not offer (DocumentDialogs.h) stays
+// disabled.
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -111,7 +112,7 @@ protected:
     // The print's header objects and "Memo88"; kinds with a print of their own
     // override it. The template is loaded and the company name set.
     virtual void FillReport(TfrReport *report);
-    // A dialog of the kind, or nullptr when none is registered.
+    // A dialog of the kind, or nullptr when the kind offers none.
     virtual QDialog *CreateDialog(DocumentDialogRole role);
     virtual bool HasDialog(DocumentDialogRole role) const;
 

@@ -8,6 +8,7 @@
 
 #include "common/DateFormats.h"
 #include "common/sp_public_unit.h"
+#include "documents/DocumentSpec.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Faults.h"
@@ -76,20 +77,17 @@ DocumentSaveResult Failure(const QString &message, const QString &error)
 
 QVector<SourceMark> SourceMarks(const DocumentKind &kind)
 {
-    struct Row {
-        const char *kind, *field, *prefix, *table, *flag;
-    };
-    static const Row rows[] = {
-        {"cgdd", "sqdh", "CS", "sp_cgsqb", "sfone"}, {"cgzh", "dddh", "CD", "sp_cgddb", "sfone"},
-        {"cgth", "zhdh", "CJ", "sp_cgzhb", "sfone"}, {"cghh", "zhdh", "CJ", "sp_cgzhb", "sftwo"},
-        {"xsch", "dddh", "XD", "sp_xsddb", "sfone"}, {"xsth", "chdh", "XC", "sp_xschb", "sfone"},
-        {"xshh", "chdh", "XC", "sp_xschb", "sftwo"},
-    };
+    // One mark per route: the line's link to the source names a document of
+    // the source's series.
     QVector<SourceMark> marks;
-    for (const Row &r : rows)
-        if (kind.code == QLatin1String(r.kind))
-            marks.push_back({QString::fromLatin1(r.field), QString::fromLatin1(r.prefix),
-                             QString::fromLatin1(r.table), QString::fromLatin1(r.flag)});
+    const DocumentSpec *spec = FindDocumentSpec(kind.code);
+    if (!spec)
+        return marks;
+    for (const SourceRoute &r : spec->routes) {
+        const DocumentSpec *source = FindDocumentSpec(r.sourceKind);
+        if (source)
+            marks.push_back({r.linkField, source->series, source->headerTable(), r.flag});
+    }
     return marks;
 }
 

@@ -45,7 +45,8 @@ struct SourceMark {
     QString table;
     QString flag;
 };
-// The kind's marks (none for the kinds that name no source).
+// The kind's marks, one per route of its spec (none for the kinds that name
+// no source).
 QVector<SourceMark> SourceMarks(const DocumentKind &kind);
 
 namespace DocumentSaver {

@@ -11,31 +11,11 @@
 #include "platform/db/DataSet.h"
 #include "platform/dialogs/Messages.h"
 #include "documents/DocumentListWindow.h"
+#include "documents/DocumentSpec.h"
 
 // ------------------------------------------------------------------ criteria per kind
 
 namespace {
-
-// What a kind's search offers beyond the criteria every one has.
-struct SearchShape {
-    const char *code;
-    bool partnerDocNo; // 供应商单号% / 客户单号% (wldwdh)
-    bool warehouse;    // the warehouse box with 多仓库 (ckmc)
-    bool dueDate;      // 付款期限 / 收款期限 (fkqx)
-    bool department;   // 申请部门 (bmbh, the picked node and those below it)
-    const char *dateLabel; // the document date's label, when it differs from the list's title
-};
-
-const SearchShape kShapes[] = {
-    {"cgsq", false, false, false, true, nullptr},
-    {"cgdd", false, false, true, false, nullptr},
-    {"cgzh", true, true, true, false, nullptr},
-    {"cgth", true, true, false, false, nullptr},
-    {"cghh", true, true, false, false, nullptr},
-    {"xsbj", false, false, false, false, nullptr},
-    {"xsdd", true, false, true, false, "出货日期"},
-    {"xsch", true, true, true, false, nullptr},
-};
 
 const QString QueryFailed = QStringLiteral("查询过程中出现错误!");
 
@@ -43,13 +23,20 @@ const QString QueryFailed = QStringLiteral("查询过程中出现错误!");
 
 QVector<ReportCriterion> DocumentSearchCriteria(const DocumentKind &kind)
 {
-    using namespace Criteria;
-    const SearchShape *shape = nullptr;
-    for (const SearchShape &s : kShapes)
-        if (kind.code == QLatin1String(s.code))
-            shape = &s;
-    if (!shape)
+    const DocumentSpec *spec = FindDocumentSpec(kind.code);
+    if (!spec)
         return {};
+    if (spec->searchCriteria)
+        return spec->searchCriteria(*spec);
+    if (!spec->search.offered)
+        return {};
+    return StandardSearchCriteria(*spec, spec->search);
+}
+
+QVector<ReportCriterion> StandardSearchCriteria(const DocumentKind &kind, const SearchShape &search)
+{
+    using namespace Criteria;
+    const SearchShape *shape = &search;
     const bool customer = kind.partnerRole == PartnerRole::Customer;
     const QString partner = customer ? QStringLiteral("客户") : QStringLiteral("供应商");
 
@@ -86,7 +73,7 @@ QVector<ReportCriterion> DocumentSearchCriteria(const DocumentKind &kind)
         c << Text(partner + QStringLiteral("单号%"), QStringLiteral("Edit77"), QStringLiteral("wldwdh"), tDocNo);
     if (shape->warehouse)
         c << Warehouse(kind.warehouseCaption, QStringLiteral("ComboBox120"), QStringLiteral("ckmc"), tWarehouse);
-    const QString dateLabel = shape->dateLabel ? QString::fromUtf8(shape->dateLabel) : kind.dateCaption;
+    const QString dateLabel = shape->dateLabel.isEmpty() ? kind.dateCaption : shape->dateLabel;
     c << Dates(dateLabel, QStringLiteral("DateTimePicker1"), QStringLiteral("DateTimePicker2"), QStringLiteral("kdrq"),
                false, tDates);
     if (shape->dueDate)

@@ -43,10 +43,18 @@ class QLineEdit;
 class QPushButton;
 class TickDateEdit;
 
+struct SearchShape;
+
 // The criteria of a kind's search dialog, in the order in which their
-// conditions are appended (the tab order is in ReportCriterion::tab). Empty
-// for a kind whose search this dialog does not cover.
+// conditions are appended (the tab order is in ReportCriterion::tab): the
+// search of the kind's own, else the standard search of its shape
+// (DocumentSpec::search). Empty for a kind without a search.
 QVector<ReportCriterion> DocumentSearchCriteria(const DocumentKind &kind);
+// The standard search of a shape: 单据编号, 备注%, the partner's code and
+// name%, the staff's code and name, 结帐方式, 审核, 作废, and what the shape
+// adds (department, partner's number%, warehouse), the document dates and the
+// due dates.
+QVector<ReportCriterion> StandardSearchCriteria(const DocumentKind &kind, const SearchShape &shape);
 
 class DocumentSearchDialog : public QDialog {
     Q_OBJECT

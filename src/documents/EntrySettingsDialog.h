@@ -1,8 +1,8 @@
 #pragma once
 // The entry-settings dialog "设置" of a document kind (Tsp_<doc>glsz_frm): one
 // implementation for every kind, built from the kind's entry-setting items
-// (DocumentKind::entrySettingItems, rows of EntrySettings.h). Each kind has a
-// thin class carrying its name (sp_cgzhglsz.h, DocumentSettingsAndSearch.h).
+// (DocumentKind::entrySettingItems, rows of EntrySettings.h). A kind may have
+// a thin class carrying its name (sp_cgzhglsz.h).
 //
 // Controls, present when the kind has the item:
 //   group "必填项": CheckBox1 经办人 (jbr), CheckBox2 申请部门 (sqbm),
@@ -59,6 +59,7 @@ class QRadioButton;
 class EntrySettingsDialog : public QDialog {
     Q_OBJECT
 public:
+    explicit EntrySettingsDialog(const DocumentKind &kind, QWidget *parent = nullptr);
     ~EntrySettingsDialog() override;
 
     const DocumentKind &kind() const { return m_kind; }
@@ -97,8 +98,6 @@ public Q_SLOTS:
     void SpeedButton11Click(); // department picker
 
 protected:
-    EntrySettingsDialog(const DocumentKind &kind, QWidget *parent = nullptr);
-
     void showEvent(QShowEvent *event) override;
     // Every way of closing ends here: the pickers are freed.
     void done(int result) override;

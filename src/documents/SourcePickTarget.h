@@ -4,7 +4,7 @@
 // dataset, and two callbacks on its header.
 //
 // The entry and edit dialogs (DocumentForm) are turned into one by
-// SourcePickTargetOf (DocumentImportAndSources.h); any other dialog fills it
+// SourcePickTargetOf (DocumentForm.h); any other dialog fills it
 // itself just before it opens a picker:
 //
 //   SourcePickTarget target;

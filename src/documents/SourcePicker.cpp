@@ -19,6 +19,7 @@
 #include "documents/DocumentCommands.h"
 #include "documents/DocumentLayout.h"
 #include "documents/DocumentSearchDialog.h"
+#include "documents/DocumentSpec.h"
 
 namespace {
 
@@ -27,28 +28,11 @@ const QString No = QStringLiteral("N");
 const QString NotApproved = QStringLiteral("此单据还没有审核!");
 const QString IsVoid = QStringLiteral("此单据已经被作废!");
 
-// Which dialogs a source kind's picker serves, under which codes, and which
-// follow-on flag of the source the target's save sets.
-struct Route {
-    const char *source;
-    const char *target;
-    const char *flag;
-    int addCode;
-    int editCode;
-};
-const Route kRoutes[] = {
-    {"cgsq", "cgdd", "sfone", 1, 2}, // purchase orders follow requisitions
-    {"cgdd", "cgzh", "sfone", 1, 2}, // purchase receipts follow orders
-    {"cgzh", "cgth", "sfone", 1, 2}, // returns follow receipts
-    {"cgzh", "cghh", "sftwo", 7, 8}, // exchanges follow receipts
-};
-
-const Route *FindRoute(const DocumentKind &source, const DocumentKind &target)
+// The target's route from the source kind, or null.
+const SourceRoute *FindRoute(const DocumentKind &source, const DocumentKind &target)
 {
-    for (const Route &r : kRoutes)
-        if (source.code == QLatin1String(r.source) && target.code == QLatin1String(r.target))
-            return &r;
-    return nullptr;
+    const DocumentSpec *spec = FindDocumentSpec(target.code);
+    return spec ? spec->routeFrom(source.code) : nullptr;
 }
 
 // The texts and numbers a picked line takes over from the source line.
@@ -91,26 +75,22 @@ bool HasLineFor(const DataSet &lines, const QString &spbh)
 
 int SourcePickerCallerCode(const DocumentKind &source, const DocumentKind &target, bool editMode)
 {
-    const Route *r = FindRoute(source, target);
-    return r ? (editMode ? r->editCode : r->addCode) : 0;
+    const SourceRoute *r = FindRoute(source, target);
+    return r ? r->callerCodes.of(editMode) : 0;
 }
 
 QString SourcePickerCallerList(const DocumentKind &source, const DocumentKind &target)
 {
-    const Route *r = FindRoute(source, target);
-    const QString flag = r ? QString::fromLatin1(r->flag) : QStringLiteral("sfone");
+    const SourceRoute *r = FindRoute(source, target);
+    const QString flag = r ? r->flag : QStringLiteral("sfone");
     return QStringLiteral("select * from %1 where %2='N' and sfzf='N' order by djbh desc limit 100")
         .arg(source.headerTable(), flag);
 }
 
-QString SourceLinkField(const DocumentKind &source)
+QString SourceLinkField(const DocumentKind &source, const DocumentKind &target)
 {
-    static const QHash<QString, QString> links = {
-        {QStringLiteral("cgsq"), QStringLiteral("sqdh")}, {QStringLiteral("cgdd"), QStringLiteral("dddh")},
-        {QStringLiteral("cgzh"), QStringLiteral("zhdh")}, {QStringLiteral("xsdd"), QStringLiteral("dddh")},
-        {QStringLiteral("xsch"), QStringLiteral("chdh")},
-    };
-    return links.value(source.code);
+    const SourceRoute *r = FindRoute(source, target);
+    return r ? r->linkField : QString();
 }
 
 // ------------------------------------------------------------------ the window
@@ -211,9 +191,14 @@ SourceDocumentPicker::SourceDocumentPicker(const DocumentKind &source, QWidget *
 
 SourceDocumentPicker::~SourceDocumentPicker() = default;
 
+const SourceRoute *SourceDocumentPicker::route() const
+{
+    return m_target.kind ? FindRoute(m_kind, *m_target.kind) : nullptr;
+}
+
 QString SourceDocumentPicker::iniSection() const
 {
-    return m_kind.code.toUpper() + QStringLiteral("GL");
+    return m_iniSection;
 }
 
 bool SourceDocumentPicker::Prepare(const SourcePickTarget &target)
@@ -221,6 +206,8 @@ bool SourceDocumentPicker::Prepare(const SourcePickTarget &target)
     m_target = target;
     GoodsPickerContext.OtherCallerCode =
         target.kind ? SourcePickerCallerCode(m_kind, *target.kind, target.editMode) : 0;
+    if (const SourceRoute *r = route())
+        m_iniSection = r->iniSection;
     if (!target.kind)
         return false;
     ADOQuery1->close();
@@ -245,7 +232,8 @@ void SourceDocumentPicker::showEvent(QShowEvent *event)
 void SourceDocumentPicker::FormShow()
 {
     SpeedButton6->setEnabled(RightsAllow(m_kind.listRight(QStringLiteral("k5"))));
-    CheckBox1->setChecked(ReadContinuousSelection(iniSection()));
+    if (!iniSection().isEmpty())
+        CheckBox1->setChecked(ReadContinuousSelection(iniSection()));
     if (QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         resize(qMax(200, area.width() - 100), qMax(200, area.height() - 100));
@@ -257,7 +245,8 @@ void SourceDocumentPicker::FormShow()
 
 void SourceDocumentPicker::done(int result)
 {
-    WriteContinuousSelection(iniSection(), CheckBox1->isChecked()); // a failure does not keep it open
+    if (!iniSection().isEmpty())
+        WriteContinuousSelection(iniSection(), CheckBox1->isChecked()); // a failure does not keep it open
     QDialog::done(result);
 }
 
@@ -375,7 +364,7 @@ QVariantMap SourceDocumentPicker::headerRow() const
 bool SourceDocumentPicker::appendLine(int row) const
 {
     DataSet &lines = *m_target.lines;
-    const QString ownLink = SourceLinkField(m_kind);
+    const QString ownLink = SourceLinkField(m_kind, *m_target.kind);
     lines.append();
     const auto put = [&lines](const QString &field, const QVariant &value) {
         if (lines.hasField(field))

@@ -6,12 +6,16 @@
 // ClientDataSet1) and copies the source's header and one line or all lines
 // into the dialog (SourcePickTarget.h), each line naming its source.
 //
+// Which dialogs a source kind's picker serves is stated by the follow-on
+// kinds' routes (SourceRoute in DocumentSpec.h): the link field, the
+// follow-on flag, the OtherCallerCode of the new-document and the edit
+// dialog, the DezUD.ini section. The purchase kinds, for instance:
 //   source  picker                 targets (OtherCallerCode add/edit)          caller list flag
 //   cgsq    Tsp_cgsqglselect_frm   cgdd (1/2)                                   sfone
 //   cgdd    Tsp_cgddglselect_frm   cgzh (1/2)                                   sfone
 //   cgzh    Tsp_cgzhglselect_frm   cgth (1/2), cghh (7/8)                       sfone / sftwo
 //
-// Opening (OpenSourcePicker): OtherCallerCode := the target's code, the list
+// Opening (OpenSourcePicker): OtherCallerCode := the route's code, the list
 // := the caller's list, the sources not yet followed up and not void, newest
 // number first, at most 100; then the picker is shown modally. It hides when
 // closed and lives until the dialog that keeps it frees it.
@@ -22,7 +26,8 @@
 // the current source; the approve button (SpeedButton6, the source list's
 // approve right k5; the handler refuses without it); "查询&F" (SpeedButton5)
 // the kind's search dialog over this picker's list; "退出&Q" (SpeedButton13);
-// "连续选择" (CheckBox1), remembered in DezUD.ini under [<DOC>GL] BS. Esc
+// "连续选择" (CheckBox1), remembered in DezUD.ini under the route's section
+// (CGDDGL …), key BS. Esc
 // closes. "最近&U", "全部&A" and the search drop the flag condition.
 //
 // A pick refuses "没有选中数据!" (no source, or a source without lines),
@@ -51,15 +56,17 @@ class DBGridEh;
 class QCheckBox;
 class QPushButton;
 
+struct SourceRoute;
+
 // OtherCallerCode of the picker of `source` for the target dialog; 0 when
-// that picker does not serve it.
+// the target has no route from that source.
 int SourcePickerCallerCode(const DocumentKind &source, const DocumentKind &target, bool editMode);
 // The caller's list: the source headers whose follow-on flag for the target
 // kind is "N" and which are not void, newest number first, at most 100.
 QString SourcePickerCallerList(const DocumentKind &source, const DocumentKind &target);
-// The line field of a follow-on document that names a source of this kind
-// ("dddh" for purchase orders, "zhdh" for purchase receipts).
-QString SourceLinkField(const DocumentKind &source);
+// The target's line field that names a source of this kind ("dddh" for
+// purchase orders into receipts); empty without a route.
+QString SourceLinkField(const DocumentKind &source, const DocumentKind &target);
 
 class SourceDocumentPicker : public QDialog {
     Q_OBJECT
@@ -69,7 +76,8 @@ public:
 
     const DocumentKind &sourceKind() const { return m_kind; }
     const SourcePickTarget &target() const { return m_target; }
-    // DezUD.ini section of "连续选择": "CGDDGL", "CGZHGL".
+    // DezUD.ini section of "连续选择" ("CGDDGL", "CGZHGL"): the section of the
+    // route the picker was last opened for.
     QString iniSection() const;
 
     // The opening without showing: the target, OtherCallerCode and the
@@ -115,8 +123,11 @@ private:
     QVariantMap headerRow() const;
     bool appendLine(int row) const;
 
+    const SourceRoute *route() const;
+
     const DocumentKind &m_kind;
     SourcePickTarget m_target;
+    QString m_iniSection;
 };
 
 // The opening from a target dialog: creates the picker when the variable is

@@ -11,54 +11,6 @@
 
 namespace {
 
-struct CodePair {
-    const char *kind;
-    int add, edit;
-};
-
-int CodeOf(const CodePair *begin, const CodePair *end, const LineSink &sink)
-{
-    if (!sink.kind)
-        return 0;
-    for (const CodePair *p = begin; p != end; ++p)
-        if (sink.kind->code == QLatin1String(p->kind))
-            return sink.editMode ? p->edit : p->add;
-    return 0;
-}
-
-template <size_t N>
-int CodeOf(const CodePair (&table)[N], const LineSink &sink)
-{
-    return CodeOf(table, table + N, sink);
-}
-
-// The kinds whose dialogs offer "商品库存信息": every kind that moves the
-// stock of one warehouse, and the transfer.
-const CodePair kStockPicker[] = {
-    {"spdb", 3, 4},   {"spbs", 5, 6},   {"spby", 7, 8},   {"qtrk", 9, 10},  {"qtck", 11, 12},
-    {"cgzh", 13, 14}, {"xsth", 15, 16}, {"xsch", 17, 18}, {"cgth", 19, 20}, {"cghh", 21, 22},
-    {"xshh", 23, 24}, {"jrd", 25, 26},  {"jcghd", 27, 28}, {"hzd", 29, 30}, {"jrghd", 31, 32},
-    {"jcd", 33, 34},  {"zsd", 35, 36},  {"lyd", 37, 38},  {"lyghd", 39, 40},
-};
-
-const CodePair kStockAlarmPicker[] = {{"cgsq", 1, 2}, {"cgdd", 3, 4}, {"cgzh", 5, 6}};
-
-// The borrowing, gift and other receipt and issue kinds offer both
-// partner-goods pickers under the same codes.
-const CodePair kSupplierGoods[] = {
-    {"cgsq", 10, 11}, {"cgdd", 12, 13}, {"cgzh", 14, 15}, {"cgth", 16, 17}, {"cghh", 18, 19},
-    {"jrd", 31, 32},  {"jrghd", 33, 34}, {"jcd", 35, 36}, {"jcghd", 37, 38}, {"hzd", 39, 40},
-    {"zsd", 41, 42},  {"qtrk", 43, 44}, {"qtck", 45, 46},
-};
-const CodePair kCustomerGoods[] = {
-    {"xsdd", 10, 11}, {"xsch", 12, 13}, {"xsth", 14, 15}, {"xshh", 16, 17}, {"xsbj", 18, 19},
-    {"jrd", 31, 32},  {"jrghd", 33, 34}, {"jcd", 35, 36}, {"jcghd", 37, 38}, {"hzd", 39, 40},
-    {"zsd", 41, 42},  {"qtrk", 43, 44}, {"qtck", 45, 46},
-};
-
-const CodePair kLatestPurchase[] = {{"cgzh", 1, 2}};
-const CodePair kLatestShipment[] = {{"xsch", 1, 2}};
-
 const QString GoodsTexts[] = {
     QStringLiteral("spbh"),   QStringLiteral("spmc"),   QStringLiteral("sptxm"), QStringLiteral("spgg"),
     QStringLiteral("spdwmc"), QStringLiteral("spflbh"), QStringLiteral("spflmc"),
@@ -99,33 +51,27 @@ int GoodsPickerCallerCode(const LineSink &sink, bool rowCommand)
     return rowCommand ? k.addRowPickerCode : k.addPickerCode;
 }
 
-bool GoodsPickerCodeTarget(int code, const DocumentKind **kind, bool *editMode, bool *continuousOffered)
+int StockPickerCallerCode(const LineSink &sink) { return sink.kind ? sink.kind->stockPicker.of(sink.editMode) : 0; }
+int StockAlarmPickerCallerCode(const LineSink &sink)
 {
-    if (code <= 0)
-        return false;
-    for (const DocumentKind &k : AllDocumentKinds()) {
-        const int codes[] = {k.addPickerCode, k.addRowPickerCode, k.editPickerCode, k.editRowPickerCode};
-        for (int i = 0; i < 4; ++i) {
-            if (codes[i] != code)
-                continue;
-            if (kind)
-                *kind = &k;
-            if (editMode)
-                *editMode = i >= 2;
-            if (continuousOffered)
-                *continuousOffered = i % 2 == 0;
-            return true;
-        }
-    }
-    return false;
+    return sink.kind ? sink.kind->stockAlarmPicker.of(sink.editMode) : 0;
 }
-
-int StockPickerCallerCode(const LineSink &sink) { return CodeOf(kStockPicker, sink); }
-int StockAlarmPickerCallerCode(const LineSink &sink) { return CodeOf(kStockAlarmPicker, sink); }
-int SupplierGoodsCallerCode(const LineSink &sink) { return CodeOf(kSupplierGoods, sink); }
-int CustomerGoodsCallerCode(const LineSink &sink) { return CodeOf(kCustomerGoods, sink); }
-int LatestPurchaseCallerCode(const LineSink &sink) { return CodeOf(kLatestPurchase, sink); }
-int LatestShipmentCallerCode(const LineSink &sink) { return CodeOf(kLatestShipment, sink); }
+int SupplierGoodsCallerCode(const LineSink &sink)
+{
+    return sink.kind ? sink.kind->supplierGoodsPicker.of(sink.editMode) : 0;
+}
+int CustomerGoodsCallerCode(const LineSink &sink)
+{
+    return sink.kind ? sink.kind->customerGoodsPicker.of(sink.editMode) : 0;
+}
+int LatestPurchaseCallerCode(const LineSink &sink)
+{
+    return sink.kind ? sink.kind->latestPurchasePicker.of(sink.editMode) : 0;
+}
+int LatestShipmentCallerCode(const LineSink &sink)
+{
+    return sink.kind ? sink.kind->latestShipmentPicker.of(sink.editMode) : 0;
+}
 
 // ---------------------------------------------------------------- prices
 

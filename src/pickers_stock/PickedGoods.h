@@ -38,21 +38,17 @@ struct LineSink {
 // GoodsCallerCode of the goods picker: the "商品信息&A" opening (odd code,
 // continuous selection offered) or the "增行&Y" opening (even code).
 int GoodsPickerCallerCode(const LineSink &sink, bool rowCommand);
-// The append target a goods-picker code stands for (kind and dialog), and
-// whether the code is one of the "商品信息&A" codes. False for 0, 5 and the
-// codes no dialog uses.
-bool GoodsPickerCodeTarget(int code, const DocumentKind **kind, bool *editMode, bool *continuousOffered);
 
-// OtherCallerCode of the stock picker (19 kinds) and the stock-alarm picker
-// (cgsq, cgdd, cgzh).
+// OtherCallerCode of the stock picker and the stock-alarm picker (the kind's
+// DocumentKind::stockPicker, stockAlarmPicker).
 int StockPickerCallerCode(const LineSink &sink);
 int StockAlarmPickerCallerCode(const LineSink &sink);
 // SupplierGoodsCallerCode / CustomerGoodsCallerCode of the partner-goods
-// pickers.
+// pickers (DocumentKind::supplierGoodsPicker, customerGoodsPicker).
 int SupplierGoodsCallerCode(const LineSink &sink);
 int CustomerGoodsCallerCode(const LineSink &sink);
 // LatestPurchaseCallerCode (purchase receipts) / LatestShipmentCallerCode
-// (sales shipments): 1 the add dialog, 2 the edit dialog.
+// (sales shipments): DocumentKind::latestPurchasePicker, latestShipmentPicker.
 int LatestPurchaseCallerCode(const LineSink &sink);
 int LatestShipmentCallerCode(const LineSink &sink);
 

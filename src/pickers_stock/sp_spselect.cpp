@@ -98,11 +98,10 @@ void Tsp_spselect_frm::FormShow()
     PickerShown(GoodsPick.PickState);
 
     const int code = GoodsPickerContext.GoodsCallerCode;
-    bool continuousOffered = false;
-    if (GoodsPickerCodeTarget(code, nullptr, nullptr, &continuousOffered))
-        CheckBox1->setVisible(continuousOffered);
-    else if (code == 5)
+    if (code == 5)
         CheckBox1->hide();
+    else if (lineSink().valid())
+        CheckBox1->setVisible(m_continuousOffered);
     if (code == 0)
         m_browse = true;
     if (m_browse) {
@@ -245,25 +244,20 @@ void Tsp_spselect_frm::SpeedButton55Click()
 {
     if (!rowChosen(ADOQuery1))
         return;
-    const int code = GoodsPickerContext.GoodsCallerCode;
-    if (code == 5) {
-        GoodsPick.GoodsCode = ADOQuery1->text(QStringLiteral("spbh"));
-        GoodsPick.GoodsName = ADOQuery1->text(QStringLiteral("spmc"));
-        PickerChose(GoodsPick.PickState);
-        accept();
+    // An opener with lines appends to them; value mode hands the goods back.
+    const LineSink &sink = lineSink();
+    if (!sink.valid()) {
+        if (GoodsPickerContext.GoodsCallerCode == 5) {
+            GoodsPick.GoodsCode = ADOQuery1->text(QStringLiteral("spbh"));
+            GoodsPick.GoodsName = ADOQuery1->text(QStringLiteral("spmc"));
+            PickerChose(GoodsPick.PickState);
+            accept();
+        }
         return;
     }
-    const DocumentKind *kind = nullptr;
-    bool editMode = false;
-    bool continuousOffered = false;
-    if (!GoodsPickerCodeTarget(code, &kind, &editMode, &continuousOffered))
-        return;
-    const LineSink &sink = lineSink();
-    if (!sink.valid() || sink.kind->code != kind->code || sink.editMode != editMode)
-        return;
     if (AppendPickedGoods(*ADOQuery1, sink) != AppendResult::Appended)
         return;
-    if (!(continuousOffered && continuousSelection()))
+    if (!(m_continuousOffered && continuousSelection()))
         accept();
 }
 
@@ -275,7 +269,7 @@ void OpenGoodsPicker(QPointer<Tsp_spselect_frm> &picker, const LineSink &sink, Q
         GoodsPickerContext.GoodsCallerCode = GoodsPickerCallerCode(sink, false);
         if (!picker)
             picker = new Tsp_spselect_frm(parent);
-        picker->setLineSink(sink);
+        picker->setTarget(sink, true);
         picker->exec();
     } catch (...) {
     }
@@ -288,7 +282,7 @@ void OpenGoodsPickerForBarcode(QPointer<Tsp_spselect_frm> &picker, const LineSin
         GoodsPickerContext.GoodsCallerCode = GoodsPickerCallerCode(sink, true);
         if (!picker)
             picker = new Tsp_spselect_frm(parent);
-        picker->setLineSink(sink);
+        picker->setTarget(sink, false);
         DataSet *list = picker->ADOQuery1;
         list->close();
         list->setSql(QStringLiteral("select * from sp_spb where sptxm like ? order by spbh"));

@@ -4,20 +4,20 @@
 // goods added, edited, searched and deleted in place, and the command
 // "选中&S" that hands the current goods to the opener.
 //
-// What "选中&S" does follows GoodsPickerContext.GoodsCallerCode, which every
-// opener writes just before it shows the picker:
-//  - 5, value mode (the "▼" beside the goods-code box of a criteria dialog):
-//    GoodsPick receives the goods' code and name, PickState goes up by one
-//    and the picker closes; disabled goods are handed back too;
+// Every opener writes GoodsPickerContext.GoodsCallerCode just before it
+// shows the picker (other windows read it); what "选中&S" does follows the
+// opening:
+//  - an entry or edit dialog (its LineSink given with setTarget, the code
+//    GoodsPickerCallerCode): the goods are appended to that dialog's lines
+//    with AppendPickedGoods; disabled goods are refused. Opened by
+//    "商品信息&A" the picker stays open for the next goods while "连续选择" is
+//    ticked; opened by "增行&Y" it closes after one line;
+//  - 5 without lines, value mode (the "▼" beside the goods-code box of a
+//    criteria dialog): GoodsPick receives the goods' code and name,
+//    PickState goes up by one and the picker closes; disabled goods are
+//    handed back too;
 //  - 0, browse mode ("商品信息&B" of the partner-goods pickers): "选中&S" is
-//    hidden for the rest of the instance's life;
-//  - the code of an entry or edit dialog (GoodsPickerCallerCode): the goods
-//    are appended to that dialog's lines (the picker's LineSink, set by the
-//    opener) with AppendPickedGoods; disabled goods are refused. Under the
-//    "商品信息&A" code the picker stays open for the next goods while
-//    "连续选择" is ticked; under the "增行&Y" code it closes after one line;
-//  - any other code, or a code that does not name the picker's LineSink:
-//    nothing.
+//    hidden for the rest of the instance's life.
 //
 // GoodsPick.PickState is 0 after every showing, +1 for a value-mode choice
 // and +1 on every close: 2 after a value-mode choice, 1 without one.
@@ -65,6 +65,15 @@ public Q_SLOTS:
     void RadioGroup1Click();   // category and status filter
     void FormShow() override;
 
+public:
+    // The dialog the goods go to, and whether "连续选择" is offered (the
+    // "商品信息&A" opening) or not (the "增行&Y" opening).
+    void setTarget(const LineSink &sink, bool continuousOffered)
+    {
+        setLineSink(sink);
+        m_continuousOffered = continuousOffered;
+    }
+
 protected:
     void listDoubleClicked() override;
     void quickSearch() override { SpeedButton20Click(); }
@@ -74,6 +83,7 @@ protected:
 
 private:
     bool m_browse = false; // opened once in browse mode: "选中&S" gone for good
+    bool m_continuousOffered = true;
 };
 
 // ---------------------------------------------------------------- openers

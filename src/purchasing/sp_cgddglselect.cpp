@@ -1,6 +1,8 @@
 #include "purchasing/sp_cgddglselect.h"
 
+#include "documents/DocumentSpec.h"
+
 Tsp_cgddglselect_frm::Tsp_cgddglselect_frm(QWidget *parent)
-    : SourceDocumentPicker(*FindDocumentKind(QStringLiteral("cgdd")), parent)
+    : SourceDocumentPicker(*FindDocumentSpec(QStringLiteral("cgdd")), parent)
 {
 }

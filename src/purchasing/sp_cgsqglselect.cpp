@@ -1,6 +1,8 @@
 #include "purchasing/sp_cgsqglselect.h"
 
+#include "documents/DocumentSpec.h"
+
 Tsp_cgsqglselect_frm::Tsp_cgsqglselect_frm(QWidget *parent)
-    : SourceDocumentPicker(*FindDocumentKind(QStringLiteral("cgsq")), parent)
+    : SourceDocumentPicker(*FindDocumentSpec(QStringLiteral("cgsq")), parent)
 {
 }

@@ -1,5 +1,7 @@
 #include "purchasing/sp_cgzhgl.h"
 
-Tsp_cgzhgl_frm::Tsp_cgzhgl_frm(QWidget *parent) : DocumentListWindow(*FindDocumentKind(QStringLiteral("cgzh")), parent)
+#include "documents/DocumentSpec.h"
+
+Tsp_cgzhgl_frm::Tsp_cgzhgl_frm(QWidget *parent) : DocumentListWindow(*FindDocumentSpec(QStringLiteral("cgzh")), parent)
 {
 }

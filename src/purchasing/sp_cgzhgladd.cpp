@@ -1,6 +1,8 @@
 #include "purchasing/sp_cgzhgladd.h"
 
+#include "documents/DocumentSpec.h"
+
 Tsp_cgzhgladd_frm::Tsp_cgzhgladd_frm(DocumentListWindow *list, QWidget *parent)
-    : DocumentEntryForm(*FindDocumentKind(QStringLiteral("cgzh")), list, parent)
+    : DocumentEntryForm(*FindDocumentSpec(QStringLiteral("cgzh")), list, parent)
 {
 }

@@ -1,6 +1,8 @@
 #include "purchasing/sp_cgzhglsz.h"
 
+#include "documents/DocumentSpec.h"
+
 Tsp_cgzhglsz_frm::Tsp_cgzhglsz_frm(QWidget *parent)
-    : EntrySettingsDialog(*FindDocumentKind(QStringLiteral("cgzh")), parent)
+    : EntrySettingsDialog(*FindDocumentSpec(QStringLiteral("cgzh")), parent)
 {
 }

@@ -1,12 +1,31 @@
-// The document windows on the main menu. Only kinds whose whole family of
-// windows works are registered.
-#include "purchasing/DocumentLists.h"
-#include "purchasing/sp_cgzhgl.h"
+// The document kinds: every area registers the kinds it owns; each kind whose
+// windows are built puts its list and its two reports on their menu entries.
+#include "documents/DocumentSpec.h"
+#include "money/MoneyKinds.h"
+#include "purchasing/PurchaseKinds.h"
+#include "sales/SalesKinds.h"
+#include "shell/RegisterWindows.h"
 #include "shell/sp_mainmenu.h"
+#include "stock_documents/StockDocumentKinds.h"
+
+void RegisterAllDocumentKinds()
+{
+    RegisterPurchaseKinds();
+    RegisterSalesKinds();
+    RegisterStockDocumentKinds();
+    RegisterMoneyKinds();
+}
 
 void RegisterDocumentWindows()
 {
-    RegisterMenuWindow<Tsp_cgsqgl_frm>(QStringLiteral("N400")); // 采购申请管理
-    RegisterMenuWindow<Tsp_cgddgl_frm>(QStringLiteral("N403")); // 采购订单管理
-    RegisterMenuWindow<Tsp_cgzhgl_frm>(QStringLiteral("N406")); // 采购进货管理
+    RegisterAllDocumentKinds();
+    for (const DocumentSpec &spec : AllDocumentSpecs()) {
+        if (!spec.windows.built)
+            continue;
+        RegisterMenuWindow(spec.listHandler, spec.windows.list);
+        if (spec.windows.detailReport)
+            RegisterMenuWindow(spec.detailHandler, spec.windows.detailReport);
+        if (spec.windows.summaryReport)
+            RegisterMenuWindow(spec.summaryHandler, spec.windows.summaryReport);
+    }
 }

@@ -1,9 +1,6 @@
 #include "shell/RegisterWindows.h"
 
 #include "pickers_stock/sp_spselect.h"
-#include "purchasing/DocumentEntryDialogs.h"
-#include "purchasing/DocumentImportAndSources.h"
-#include "purchasing/DocumentSettingsAndSearch.h"
 #include "shell/sp_czrz.h"
 #include "shell/sp_mainmenu.h"
 
@@ -29,7 +26,4 @@ void RegisterAllWindows()
     RegisterPurchaseReportWindows();
     RegisterStockWindows();
     RegisterDocumentWindows();
-    RegisterDocumentSettingsAndSearch();
-    RegisterDocumentEntryDialogs();
-    RegisterDocumentImportAndSources();
 }

@@ -10,7 +10,11 @@ void RegisterPersonnelWindows();
 void RegisterPartnerWindows();
 void RegisterGoodsWindows();
 void RegisterStockWindows();
+// Registers every area's document kinds (again: afresh), then puts the list and
+// reports of each kind whose windows are built on their menu entries.
 void RegisterDocumentWindows();
-void RegisterPurchaseReportWindows();
+// Registers every area's document kinds (again: afresh); also for tests.
+void RegisterAllDocumentKinds();
+void RegisterPurchaseReportWindows(); // the purchase analyses
 
 void RegisterAllWindows();

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "common/DocumentKind.h"
+#include "documents/DocumentSpec.h"
 #include "pickers_stock/StockPagesWindow.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"

@@ -1,12 +1,16 @@
-// The table of the 26 document kinds and the names derived from it.
+// The 26 document kinds as their areas register them, and the names derived
+// from them.
 #include <QtTest>
 
 #include "common/DocumentKind.h"
+#include "documents/DocumentSpec.h"
+#include "shell/RegisterWindows.h"
 
 class TestDocumentKind : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { RegisterAllDocumentKinds(); }
     void tableIsComplete();
     void derivedNames_data();
     void derivedNames();
@@ -28,7 +32,7 @@ private slots:
 
 void TestDocumentKind::tableIsComplete()
 {
-    const QVector<DocumentKind> &kinds = AllDocumentKinds();
+    const auto &kinds = AllDocumentKinds();
     QCOMPARE(kinds.size(), 26);
     QSet<QString> codes, series, names, prefixes, handlers, pickerCodes;
     for (const DocumentKind &k : kinds) {

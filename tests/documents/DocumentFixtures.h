@@ -10,9 +10,10 @@
 #include <QVector>
 #include <QtTest>
 
-#include "common/DocumentKind.h"
+#include "documents/DocumentSpec.h"
 #include "common/sp_public_unit.h"
 #include "platform/db/Database.h"
+#include "shell/RegisterWindows.h"
 
 namespace fixture {
 
@@ -42,8 +43,11 @@ inline char *toString(const StockRow &r)
                                .arg(r.qcsl));
 }
 
+// The program's session as after a login: display settings, the
+// administrator, the company, and every area's document kinds registered.
 inline void Session()
 {
+    RegisterAllDocumentKinds();
     DisplaySettings.QuantityFormat = QStringLiteral("0.##");
     DisplaySettings.PriceFormat = QStringLiteral("0.##");
     DisplaySettings.AmountFormat = QStringLiteral("0.##");
@@ -141,9 +145,9 @@ inline QString HeaderText(const DocumentKind &kind, const QString &djbh, const Q
     return Value(QStringLiteral("select %1 from %2 where djbh=?").arg(column, kind.headerTable()), {djbh}).toString();
 }
 
-inline const DocumentKind &Kind(const char *code)
+inline const DocumentSpec &Kind(const char *code)
 {
-    return *FindDocumentKind(QString::fromLatin1(code));
+    return *FindDocumentSpec(QString::fromLatin1(code));
 }
 
 } // namespace fixture

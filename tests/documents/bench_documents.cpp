@@ -29,12 +29,13 @@
 #include <memory>
 
 #include "TestSupport.h"
-#include "common/DocumentKind.h"
+#include "documents/DocumentSpec.h"
 #include "common/sp_public_unit.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "documents/ApprovalService.h"
 #include "documents/DocumentSaver.h"
+#include "purchasing/PurchaseKinds.h"
 #include "purchasing/sp_cgzhgl.h"
 
 namespace {
@@ -496,6 +497,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    RegisterPurchaseKinds();
     const int runs = argc > 1 ? QByteArray(argv[1]).toInt() : 5;
     if (runs <= 0) {
         std::fprintf(stderr, "usage: bench_documents [runs]\n");

@@ -9,7 +9,9 @@
 #include "platform/db/DataSet.h"
 #include "documents/ApprovalService.h"
 #include "documents/DocumentCommands.h"
-#include "purchasing/DocumentLists.h"
+#include "purchasing/PurchaseDocuments.h"
+#include "purchasing/sp_cgzhgl.h"
+#include "shell/RegisterWindows.h"
 
 using namespace fixture;
 
@@ -396,7 +398,7 @@ void TestApproval::transferMovesBothWarehouses()
     SetStock("G1", "B", 3, 2, 0, 0);
     InsertDocument(spdb, "KB1", {{"G1", 5}, {"G2", 2}},
                    {{"ckckbh", "A"}, {"rkckbh", "B"}, {"ckckmc", "甲"}, {"rkckmc", "乙"}});
-    Tsp_spdbgl_frm w;
+    DocumentListWindow w(spdb);
     w.show();
     QCOMPARE(w.SpeedButton6->text(), QStringLiteral("审核&S"));
     MessageRecorder rec;
@@ -428,7 +430,7 @@ void TestApproval::settlementMovesSettledAmounts()
     // Settled amounts by line; a number naming no receipt changes nothing.
     InsertDocument(fkd, "YF2", {{"CJ1", 400.5}, {"CJ2", 300}, {"CJ9", 50}});
     InsertDocument(fkd, "YF1", {}, {{"ze", 80}});
-    Tsp_fkdgl_frm w;
+    DocumentListWindow w(fkd);
     w.show();
     QCOMPARE(w.ADOQuery1->text("djbh"), QStringLiteral("YF2"));
     MessageRecorder rec;

@@ -22,9 +22,10 @@
 #include "platform/report/TfrPreviewForm.h"
 #include "platform/report/TfrReport.h"
 #include "documents/DocumentDialogs.h"
-#include "purchasing/DocumentEntryDialogs.h"
 #include "purchasing/sp_cgzhgl.h"
 #include "purchasing/sp_cgzhglupdate.h"
+#include "purchasing/PurchaseDocuments.h"
+#include "shell/RegisterWindows.h"
 
 using namespace entry;
 
@@ -278,7 +279,7 @@ void TestDocumentEdit::settingsOnlyPaintAndPrice()
 void TestDocumentEdit::changesWrittenById()
 {
     // Through the list's "修改&E", on the real windows.
-    RegisterDocumentEntryDialogs();
+    RegisterAllDocumentKinds();
     m_list = std::make_unique<Tsp_cgzhgl_frm>();
     m_list->show();
     const QVector<StoredLine> before = StoredLines();

@@ -27,11 +27,12 @@
 #include "platform/report/TfrPreviewForm.h"
 #include "platform/report/TfrReport.h"
 #include "documents/DocumentDialogs.h"
-#include "purchasing/DocumentEntryDialogs.h"
 #include "purchasing/sp_cgzhgl.h"
 #include "purchasing/sp_cgzhgladd.h"
 #include "reference/MasterBrowser.h"
 #include "reference/sp_ryselect.h"
+#include "purchasing/PurchaseDocuments.h"
+#include "shell/RegisterWindows.h"
 
 using namespace entry;
 
@@ -708,7 +709,7 @@ void TestDocumentEntry::printAfterSave()
 
 void TestDocumentEntry::wholeRoad()
 {
-    RegisterDocumentEntryDialogs();
+    RegisterAllDocumentKinds();
     m_list = std::make_unique<Tsp_cgzhgl_frm>();
     m_list->show();
     QVERIFY(m_list->SpeedButton2->isEnabled());

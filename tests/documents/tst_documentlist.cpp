@@ -22,7 +22,9 @@
 #include "platform/report/TfrPreviewForm.h"
 #include "platform/report/TfrReport.h"
 #include "documents/DocumentDialogs.h"
-#include "purchasing/DocumentLists.h"
+#include "purchasing/PurchaseDocuments.h"
+#include "purchasing/sp_cgzhgl.h"
+#include "shell/RegisterWindows.h"
 
 using namespace fixture;
 
@@ -178,11 +180,11 @@ void TestDocumentList::otherKindsShareTheWindow()
     if (form == "sp_cgddgl_frm")
         w = std::make_unique<Tsp_cgddgl_frm>();
     else if (form == "sp_xschgl_frm")
-        w = std::make_unique<Tsp_xschgl_frm>();
+        w = std::make_unique<DocumentListWindow>(Kind("xsch"));
     else if (form == "sp_spbsgl_frm")
-        w = std::make_unique<Tsp_spbsgl_frm>();
+        w = std::make_unique<DocumentListWindow>(Kind("spbs"));
     else
-        w = std::make_unique<Tsp_fkdgl_frm>();
+        w = std::make_unique<DocumentListWindow>(Kind("fkd"));
     w->show();
     QCOMPARE(w->objectName(), form);
     QCOMPARE(w->windowTitle(), caption);
@@ -325,8 +327,12 @@ void TestDocumentList::gating()
 
 void TestDocumentList::commandsWithoutDialogsDisabled()
 {
-    // The administrator may use everything, but a dialog nobody registered
-    // leaves its command disabled; registering it enables the next window's.
+    // The administrator may use everything, but a dialog the kind does not
+    // offer leaves its command disabled; registering it enables the next
+    // window's.
+    for (auto role : {DocumentDialogRole::Add, DocumentDialogRole::Edit, DocumentDialogRole::Search,
+                      DocumentDialogRole::Settings})
+        DocumentDialogs::setFactory("cgzh", role, nullptr);
     Tsp_cgzhgl_frm w;
     w.show();
     for (QPushButton *b : {w.SpeedButton2, w.SpeedButton3, w.SpeedButton5, w.SpeedButton12})

@@ -17,10 +17,13 @@
 #include "partners_goods/TickDateEdit.h"
 #include "platform/db/DataSet.h"
 #include "documents/DocumentDialogs.h"
-#include "purchasing/DocumentLists.h"
-#include "purchasing/DocumentSettingsAndSearch.h"
 #include "partners_goods/sp_wldwselect.h"
 #include "reference/sp_find_ck_select.h"
+#include "purchasing/PurchaseDocuments.h"
+#include "purchasing/sp_cgzhgl.h"
+#include "purchasing/sp_cgzhglfind.h"
+#include "purchasing/sp_cgzhglsz.h"
+#include "shell/RegisterWindows.h"
 
 using namespace fixture;
 
@@ -402,12 +405,7 @@ void TestDocumentSearch::pickersFillTheBoxes()
 
 void TestDocumentSearch::openedFromTheList()
 {
-    RegisterDocumentSettingsAndSearch();
-    auto clearRegistry = qScopeGuard([] {
-        for (auto role : {DocumentDialogRole::Search, DocumentDialogRole::Settings})
-            for (const QString &kind : {"cgzh", "cgsq", "cgdd", "cgth", "cghh", "xsbj", "xsdd", "xsch"})
-                DocumentDialogs::setFactory(kind, role, nullptr);
-    });
+    RegisterAllDocumentKinds();
     Tsp_cgzhgl_frm list;
     list.show();
     QVERIFY(list.SpeedButton5->isEnabled());

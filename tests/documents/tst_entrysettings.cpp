@@ -17,12 +17,16 @@
 #include "DocumentFixtures.h"
 #include "TestSupport.h"
 #include "documents/DocumentDialogs.h"
-#include "purchasing/DocumentLists.h"
-#include "purchasing/DocumentSettingsAndSearch.h"
+#include "documents/DocumentSearchDialog.h"
 #include "documents/EntrySettings.h"
 #include "partners_goods/sp_wldwselect.h"
 #include "platform/db/DataSet.h"
 #include "reference/sp_ryselect.h"
+#include "purchasing/PurchaseDocuments.h"
+#include "purchasing/sp_cgzhgl.h"
+#include "purchasing/sp_cgzhglfind.h"
+#include "purchasing/sp_cgzhglsz.h"
+#include "shell/RegisterWindows.h"
 
 using namespace fixture;
 
@@ -38,14 +42,8 @@ std::unique_ptr<EntrySettingsDialog> Open(const QString &kind)
         d = std::make_unique<Tsp_cgsqglsz_frm>();
     else if (kind == "cgdd")
         d = std::make_unique<Tsp_cgddglsz_frm>();
-    else if (kind == "cgth")
-        d = std::make_unique<Tsp_cgthglsz_frm>();
-    else if (kind == "xsbj")
-        d = std::make_unique<Tsp_xsbjglsz_frm>();
-    else if (kind == "xsdd")
-        d = std::make_unique<Tsp_xsddglsz_frm>();
-    else if (kind == "xsch")
-        d = std::make_unique<Tsp_xschglsz_frm>();
+    else // kinds without a class of their own: the dialog under their form name
+        d = std::make_unique<EntrySettingsDialog>(Kind(qPrintable(kind)));
     d->show();
     return d;
 }
@@ -610,7 +608,7 @@ void TestEntrySettings::requiredCaptionColours()
 
 void TestEntrySettings::registeredWithTheList()
 {
-    RegisterDocumentSettingsAndSearch();
+    RegisterAllDocumentKinds();
     Tsp_cgzhgl_frm list;
     list.show();
     QVERIFY(list.SpeedButton12->isEnabled());
@@ -621,16 +619,17 @@ void TestEntrySettings::registeredWithTheList()
     std::unique_ptr<QDialog> search(DocumentDialogs::create("cgzh", DocumentDialogRole::Search, &list));
     QVERIFY(qobject_cast<Tsp_cgzhglfind_frm *>(search.get()));
     QCOMPARE(search->objectName(), QStringLiteral("sp_cgzhglfind_frm"));
-    // Kinds whose settings the generic dialog does not cover stay unregistered.
-    for (const char *kind : {"spdb", "skd", "lyd", "sppd"})
-        QVERIFY2(!DocumentDialogs::hasFactory(kind, DocumentDialogRole::Settings), kind);
-    for (const QString &kind : {"cgsq", "cgdd", "cgth", "cghh", "xsbj", "xsdd", "xsch"}) {
-        QVERIFY2(DocumentDialogs::hasFactory(kind, DocumentDialogRole::Settings), qPrintable(kind));
-        QVERIFY2(DocumentDialogs::hasFactory(kind, DocumentDialogRole::Search), qPrintable(kind));
+    // Every kind with a search has its settings too (the generic dialogs
+    // where it has no class of its own); a kind without one has neither.
+    for (const DocumentSpec &kind : AllDocumentSpecs()) {
+        const bool searched = !DocumentSearchCriteria(kind).isEmpty();
+        QCOMPARE(DocumentDialogs::hasFactory(kind.code, DocumentDialogRole::Settings), searched);
+        QCOMPARE(DocumentDialogs::hasFactory(kind.code, DocumentDialogRole::Search), searched);
+        if (!searched)
+            continue;
+        std::unique_ptr<QDialog> dialog(DocumentDialogs::create(kind.code, DocumentDialogRole::Settings, &list));
+        QCOMPARE(dialog->objectName(), kind.formName("glsz"));
     }
-    for (auto role : {DocumentDialogRole::Search, DocumentDialogRole::Settings})
-        for (const QString &kind : {"cgzh", "cgsq", "cgdd", "cgth", "cghh", "xsbj", "xsdd", "xsch"})
-            DocumentDialogs::setFactory(kind, role, nullptr);
 }
 
 QTEST_MAIN(TestEntrySettings)

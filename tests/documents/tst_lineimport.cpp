@@ -22,11 +22,12 @@
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/ProgressWindows.h"
 #include "documents/DocumentDialogs.h"
-#include "purchasing/DocumentImportAndSources.h"
 #include "documents/LineImport.h"
 #include "purchasing/sp_cgzhgl.h"
 #include "purchasing/sp_cgzhgladd.h"
 #include "purchasing/sp_djdr_cgzh.h"
+#include "purchasing/PurchaseDocuments.h"
+#include "shell/RegisterWindows.h"
 
 using Row = QVector<QVariant>; // a double is written as a number, a text as text, nothing as no cell
 using Sheet = QVector<Row>;
@@ -369,7 +370,7 @@ private Q_SLOTS:
     void openedFromEntryDialog()
     {
         entry::Seed();
-        RegisterDocumentImportAndSources();
+        RegisterAllDocumentKinds();
         const QString path = file(QStringLiteral("entry.xlsx"));
         QVERIFY(WriteSheet(path, {Heading,
                                   {QStringLiteral("SP01"), QString(), QString(), 2.0, 1.5},

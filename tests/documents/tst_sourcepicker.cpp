@@ -17,12 +17,13 @@
 #include "common/sp_public_unit.h"
 #include "platform/db/DataSet.h"
 #include "platform/grid/DBGridEh.h"
-#include "purchasing/DocumentImportAndSources.h"
 #include "documents/DocumentSearchDialog.h"
 #include "purchasing/sp_cgddglselect.h"
 #include "purchasing/sp_cgzhgl.h"
 #include "purchasing/sp_cgzhgladd.h"
 #include "purchasing/sp_cgzhglselect.h"
+#include "purchasing/PurchaseDocuments.h"
+#include "shell/RegisterWindows.h"
 
 namespace {
 
@@ -533,7 +534,7 @@ private Q_SLOTS:
     // order followed up, so the next opening no longer lists it.
     void orderIntoEntryDialogAndSaved()
     {
-        RegisterDocumentImportAndSources();
+        RegisterAllDocumentKinds();
         Tsp_cgzhgl_frm list;
         Tsp_cgzhgladd_frm form(&list);
         form.show();

@@ -13,10 +13,12 @@
 
 #include "PickerTestSupport.h"
 #include "TestSupport.h"
+#include "documents/DocumentSpec.h"
 #include "common/sp_public_unit.h"
 #include "pickers_stock/GoodsValuePicker.h"
 #include "pickers_stock/sp_spselect.h"
 #include "platform/db/AppDir.h"
+#include "shell/RegisterWindows.h"
 #include "platform/grid/DBGridEh.h"
 
 using namespace PickerTest;
@@ -55,6 +57,7 @@ class TestGoodsPicker : public QObject {
 private Q_SLOTS:
     void init()
     {
+        RegisterAllDocumentKinds();
         m_app = std::make_unique<TestAppDir>();
         QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
         m_msgs = std::make_unique<MessageRecorder>();
@@ -401,25 +404,30 @@ private Q_SLOTS:
         QCOMPARE(lines->recordCount(), 1);
     }
 
-    void codeWithoutRowDoesNothing_data()
+    // The picker appends to the dialog that opened it, whatever code another
+    // opener left in the shared record since.
+    void codeLeftByAnotherOpener_data()
     {
         QTest::addColumn<int>("code");
         QTest::newRow("unused code") << 7;
         QTest::newRow("another dialog's code") << 17; // the edit dialog, picker told the add dialog
         QTest::newRow("browse code") << 0;
+        QTest::newRow("value code") << 5;
     }
 
-    void codeWithoutRowDoesNothing()
+    void codeLeftByAnotherOpener()
     {
         QFETCH(int, code);
         standardGoods();
         auto lines = MakeLines(Kind("cgzh"));
         auto picker = appendPicker({lines.get(), &Kind("cgzh"), false});
         GoodsPickerContext.GoodsCallerCode = code;
+        GoodsPick = {};
         QVERIFY(GoTo(picker->ADOQuery1, "G001"));
         picker->SpeedButton55Click();
         QCOMPARE(m_msgs->count(), 0);
-        QCOMPARE(lines->recordCount(), 0);
+        QCOMPARE(Column(lines.get(), "spbh"), QStringList{"G001"});
+        QVERIFY(GoodsPick.GoodsCode.isEmpty()); // nothing handed back as a value
     }
 
     // Under the "商品信息&A" code a ticked box keeps the picker open for

@@ -12,11 +12,13 @@
 
 #include "PickerTestSupport.h"
 #include "TestSupport.h"
+#include "documents/DocumentSpec.h"
 #include "common/sp_public_unit.h"
 #include "pickers_stock/LatestTradePicker.h"
 #include "pickers_stock/sp_gys_spglselect.h"
 #include "pickers_stock/sp_kh_spglselect.h"
 #include "platform/db/AppDir.h"
+#include "shell/RegisterWindows.h"
 
 using namespace PickerTest;
 
@@ -73,6 +75,7 @@ class TestPartnerPickers : public QObject {
 private Q_SLOTS:
     void init()
     {
+        RegisterAllDocumentKinds();
         m_app = std::make_unique<TestAppDir>();
         QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
         m_msgs = std::make_unique<MessageRecorder>();

@@ -13,12 +13,14 @@
 
 #include "PickerTestSupport.h"
 #include "TestSupport.h"
+#include "documents/DocumentSpec.h"
 #include "common/sp_public_unit.h"
 #include "pickers_stock/sp_kcbjselect.h"
 #include "pickers_stock/sp_kcbjselect_find.h"
 #include "pickers_stock/sp_spkcselect.h"
 #include "pickers_stock/sp_spkcselect_find.h"
 #include "platform/db/AppDir.h"
+#include "shell/RegisterWindows.h"
 #include "platform/grid/DBGridEh.h"
 
 using namespace PickerTest;
@@ -61,6 +63,7 @@ class TestStockPickers : public QObject {
 private Q_SLOTS:
     void init()
     {
+        RegisterAllDocumentKinds();
         m_app = std::make_unique<TestAppDir>();
         QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
         m_msgs = std::make_unique<MessageRecorder>();

@@ -28,11 +28,7 @@
 #include "platform/report/TfrPreviewForm.h"
 #include "platform/report/TfrReport.h"
 #include "documents/DocumentDialogs.h"
-#include "purchasing/DocumentEntryDialogs.h"
-#include "purchasing/DocumentImportAndSources.h"
-#include "purchasing/DocumentLists.h"
 #include "documents/DocumentSearchDialog.h"
-#include "purchasing/DocumentSettingsAndSearch.h"
 #include "purchasing/sp_cgddglselect.h"
 #include "purchasing/sp_cgsqglselect.h"
 #include "purchasing/sp_cgzhgl.h"
@@ -40,6 +36,10 @@
 #include "reference/TreeCode.h"
 #include "reference/TreePickerVariables.h"
 #include "reference/sp_ryselect.h"
+#include "purchasing/PurchaseDocuments.h"
+#include "purchasing/sp_cgzhglfind.h"
+#include "purchasing/sp_cgzhglsz.h"
+#include "shell/RegisterWindows.h"
 
 using namespace entry;
 
@@ -156,9 +156,9 @@ void TestRequisitionOrder::init()
     fixture::Exec(QStringLiteral("insert into sp_bmb (bmbh, bmmc) values ('00000001', '采购部门'), (?, '办公室'), "
                                  "('00000002', '仓储部')"),
                   {Office});
-    RegisterDocumentEntryDialogs();
-    RegisterDocumentImportAndSources();
-    RegisterDocumentSettingsAndSearch();
+    RegisterAllDocumentKinds();
+    RegisterAllDocumentKinds();
+    RegisterAllDocumentKinds();
 }
 
 void TestRequisitionOrder::cleanup()

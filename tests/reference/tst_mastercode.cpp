@@ -4,7 +4,8 @@
 #include <QtTest>
 
 #include "TestSupport.h"
-#include "common/DocumentKind.h"
+#include "documents/DocumentSpec.h"
+#include "purchasing/PurchaseKinds.h"
 #include "platform/db/Database.h"
 #include "reference/NextDocumentNumber.h"
 #include "reference/NextMasterCode.h"
@@ -72,6 +73,7 @@ class TestMasterCode : public QObject {
 private Q_SLOTS:
     void init()
     {
+        RegisterPurchaseKinds();
         m_app = std::make_unique<TestAppDir>();
         QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
     }

@@ -8,6 +8,7 @@
 
 #include "TestSupport.h"
 #include "common/sp_public_unit.h"
+#include "documents/DocumentSpec.h"
 #include "shell/RegisterWindows.h"
 #include "shell/WindowRegistry.h"
 #include "shell/sp_mainmenu.h"
@@ -48,18 +49,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("handler");
         // The entries whose windows are built; each must be on the menu.
-        const QStringList built{
+        QStringList built{
             QStringLiteral("N300"), QStringLiteral("N301"), QStringLiteral("N302"), QStringLiteral("N305"),
             QStringLiteral("N306"), QStringLiteral("N307"), QStringLiteral("N308"), QStringLiteral("N309"),
             QStringLiteral("N310"), QStringLiteral("N312"), QStringLiteral("N313"), QStringLiteral("N316"),
             QStringLiteral("N807"), QStringLiteral("N646"), QStringLiteral("N647"), QStringLiteral("N648"),
-            QStringLiteral("N400"), QStringLiteral("N403"), QStringLiteral("N406"), QStringLiteral("N311"),
-            QStringLiteral("N314"),
-            QStringLiteral("N401"), QStringLiteral("N402"), QStringLiteral("N404"), QStringLiteral("N405"),
-            QStringLiteral("N407"), QStringLiteral("N408"),
+            QStringLiteral("N311"), QStringLiteral("N314"),
             QStringLiteral("N415"), QStringLiteral("N416"), QStringLiteral("N417"), QStringLiteral("N418"),
             QStringLiteral("N419"),
         };
+        // Every document kind whose windows are built: its list and its reports.
+        int kinds = 0;
+        for (const DocumentSpec &spec : AllDocumentSpecs()) {
+            if (!spec.windows.built)
+                continue;
+            ++kinds;
+            built << spec.listHandler << spec.detailHandler << spec.summaryHandler;
+        }
+        QVERIFY(kinds >= 3); // requisitions, orders and receipts at least
         for (const QString &h : built)
             QTest::newRow(qPrintable(h)) << h;
     }

@@ -5,8 +5,9 @@
 
 #include "AdminTestHelpers.h"
 #include "TestSupport.h"
-#include "common/DocumentKind.h"
+#include "documents/DocumentSpec.h"
 #include "platform/db/Database.h"
+#include "shell/RegisterWindows.h"
 #include "shell/TriStateTree.h"
 #include "shell/sp_sjqk.h"
 
@@ -86,6 +87,7 @@ class TestDataClearing : public QObject {
 private Q_SLOTS:
     void init()
     {
+        RegisterAllDocumentKinds();
         m_app = std::make_unique<TestAppDir>();
         QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
         QVERIFY(FillEverything());

@@ -1,0 +1,181 @@
+#pragma once
+// A document kind as the area that owns it states it: one DocumentSpec per
+// kind, registered at start-up. The document framework (this folder) reads
+// everything that sets a kind apart from its spec and keeps no table of its
+// own keyed by kind code.
+//
+// ============================================================ adding a kind
+// Everything below happens in the area that owns the kind (sales/, money/,
+// stock_documents/ …); nothing in documents/ is edited.
+//
+// 1. The spec. Write a function returning the filled DocumentSpec, starting
+//    from NewDocumentSpec (see purchasing/PurchaseKinds.cpp for five complete
+//    ones, sales/SalesKinds.cpp, stock_documents/StockDocumentKinds.cpp and
+//    money/MoneyKinds.cpp for the data of the others):
+//    - the descriptor (common/DocumentKind.h): code, name, series,
+//      permissionPrefix, the three menu handlers, detailMenuNumber, approval
+//      and direction, warehouseBox/warehouseCaption, partnerRole, the goods
+//      picker codes (add/addRow/edit/editRow) and the other pickers' codes
+//      (stockPicker, stockAlarmPicker, supplierGoodsPicker,
+//      customerGoodsPicker, latestPurchasePicker, latestShipmentPicker), line
+//      shape, prices, lineFields, entrySettingItems, importTemplate,
+//      hasSfone/hasSftwo, the money words, dateCaption, approveCaption;
+//    - links: the line fields that name source documents, with their grid
+//      titles ({"dddh", "订单单号"}); they must be among lineFields;
+//    - routes: one SourceRoute per kind whose documents this kind takes over
+//      (source kind, link field, the follow-on flag the save sets on the
+//      source, popup item and caption, OtherCallerCode add/edit, DezUD.ini
+//      section, optionally the picker's thin class);
+//    - popup: the items of "其它信息&B" in menu order (a Source item carries
+//      the name of its route's popupItem);
+//    - search: the standard search's shape (offered, partner's number,
+//      warehouse, due date, department, date label), or searchCriteria for a
+//      search of its own;
+//    - printFields: print objects that take another header field than the
+//      standard set ({"Memo29", "bmmc"});
+//    - windows: built = true once the kind's windows work (its list goes on
+//      the menu, its new-document, edit and import dialogs are offered); the
+//      factories of thin classes (list, add, edit, import, settings, search,
+//      detailReport, summaryReport; DocumentFactories.h makes them from the
+//      classes). An empty factory of a built kind gets
+//      the generic window of the framework for that kind; settings and search
+//      are offered for every kind whose search is offered and whose entry
+//      items the settings dialog knows.
+// 2. Thin classes: only where a window carries the kind's class name for a
+//    reason (tests cast to it) or has behaviour of its own; they construct
+//    the generic class with *FindDocumentSpec("<code>").
+// 3. Registration: a function of the area, e.g. RegisterSalesKinds(), that
+//    calls RegisterDocumentSpec for each of its kinds; calling it again
+//    states the kinds afresh. The
+//    shell calls it at start-up (shell/RegisterWindows.cpp) and puts every
+//    built kind's list and reports on their menu entries from the registry.
+//    Tests call the same function.
+// 4. Tests: the completeness test (tests/shell/tst_documentkinds.cpp) checks
+//    every registered kind by itself: routes, links, popup, search, and that
+//    a built kind has its list, dialogs and menu entries. Add tests for what
+//    is genuinely the kind's own.
+// ==========================================================================
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <deque>
+#include <functional>
+
+#include "common/DocumentKind.h"
+#include "documents/DocumentDialogs.h"
+#include "reports/ReportPair.h"
+
+class QWidget;
+class SourceDocumentPicker;
+
+using DocumentWindowFactory = std::function<QWidget *()>;
+
+// The commands of "其它信息&B" (PopupMenu4) of the entry and edit dialogs.
+enum class PopupCommand {
+    Source,         // the source-document picker of a route
+    SupplierGoods,  // 供应商--商品关联
+    CustomerGoods,  // 客户--商品关联
+    LatestPurchase, // 供应商--商品最近进货记录 (edit dialog: 供应商历史进货记录)
+    LatestShipment, // 客户--商品最近出货记录
+    StockAlarm,     // 库存报警信息
+    Stock,          // 商品库存信息
+};
+
+struct PopupItem {
+    QString name; // the action's objectName: "N1", "MenuItem2" …
+    PopupCommand command = PopupCommand::Stock;
+};
+
+// A line field naming a source document, and its grid title.
+struct LinkColumn {
+    QString field; // "dddh"
+    QString title; // "订单单号"
+};
+
+// How the kind takes over documents of an earlier kind: the source picker
+// (SourcePicker.h) lists the source documents whose flag is still "N",
+// copies their lines with linkField := the source's number, and the kind's
+// save sets the flag of every source so named ("update sp_<source>b set
+// <flag>='Y'" for line values beginning with the source's series).
+struct SourceRoute {
+    QString sourceKind;   // "cgdd"
+    QString linkField;    // "dddh": one of the kind's links
+    QString flag;         // "sfone" or "sftwo" of the source's header table
+    QString popupItem;    // "N1": the Source item of the popup
+    QString popupCaption; // "采购订单"
+    PickerCodes callerCodes; // OtherCallerCode from the new-document / edit dialog
+    QString iniSection;   // DezUD.ini section of the picker's "连续选择": "CGDDGL"
+    // The picker window; empty: the generic picker of the source kind.
+    std::function<SourceDocumentPicker *(QWidget *parent)> createPicker;
+};
+
+// The standard document search (DocumentSearchDialog.h): 单据编号, 备注%, the
+// partner, the staff, 结帐方式, 审核, 作废 and the document dates, plus what
+// the shape adds.
+struct SearchShape {
+    bool offered = false;      // the kind has the standard search
+    bool partnerDocNo = false; // 供应商单号% / 客户单号% (wldwdh)
+    bool warehouse = false;    // the warehouse box with 多仓库 (ckmc)
+    bool dueDate = false;      // 付款期限 / 收款期限 (fkqx)
+    bool department = false;   // 申请部门 (bmbh, the picked node and below)
+    QString dateLabel;         // the document date's label; empty: dateCaption
+};
+
+struct DocumentWindows {
+    // The kind's windows work: its list and reports go on the menu, its
+    // new-document, edit and import dialogs are offered.
+    bool built = false;
+    DocumentWindowFactory list; // the list window (Tsp_<doc>gl_frm)
+    // Add and Edit get the list window as opener, Import the entry or edit
+    // dialog, Settings and Search the list window.
+    DocumentDialogFactory add, edit, import, settings, search;
+    DocumentWindowFactory detailReport, summaryReport; // Tsp_<doc>mx_frm, Tsp_<doc>hz_frm
+};
+
+struct DocumentSpec : DocumentKind {
+    QVector<LinkColumn> links; // sourceLinks are their fields
+    QVector<SourceRoute> routes;
+    QVector<PopupItem> popup;
+    SearchShape search;
+    // A search of the kind's own instead of the standard one.
+    std::function<QVector<ReportCriterion>(const DocumentSpec &)> searchCriteria;
+    QHash<QString, QString> printFields; // report object -> header field, where it differs
+    DocumentWindows windows;
+
+    // The route from a source kind, or null.
+    const SourceRoute *routeFrom(const QString &sourceKind) const;
+    // The route behind a popup item, or null.
+    const SourceRoute *routeAt(const QString &popupItem) const;
+    // A title of a link field; empty when the field is no link.
+    QString linkTitle(const QString &field) const;
+};
+
+// A spec with the kind's identity: code, name, number series, rights prefix
+// and the menu handlers of its list, detail and summary windows
+// ("N406 N407 N408").
+DocumentSpec NewDocumentSpec(const char *code, const char *name, const char *series, const char *prefix,
+                             const char *handlers);
+
+// The fields of a goods line: djbh, spbh, spmc, sptxm, spgg, spdwmc, spflbh,
+// spflmc, then the kind's own ("sl", "dj", "je", "bz" …).
+QStringList GoodsLineFields(const QStringList &own);
+
+// Registers a kind (its area's registration function calls it at start-up
+// and in tests). A code registered before gets the new spec in place, so
+// references to the kind stay valid and registering again undoes any
+// setFactory. Fills what the spec leaves to the framework: sourceLinks from
+// links, the generic windows of a built kind, settings and search of a kind
+// whose search is offered.
+const DocumentSpec &RegisterDocumentSpec(DocumentSpec spec);
+
+// The registered kinds, in the order of registration (references stay valid).
+const std::deque<DocumentSpec> &AllDocumentSpecs();
+inline const std::deque<DocumentSpec> &AllDocumentKinds() { return AllDocumentSpecs(); }
+const DocumentSpec *FindDocumentSpec(const QString &code);
+inline const DocumentSpec *FindDocumentKind(const QString &code) { return FindDocumentSpec(code); }
+// The registered spec of a kind (the kind itself when it is one); a kind
+// that was never registered is a programming error.
+const DocumentSpec &SpecOf(const DocumentKind &kind);
+// For replacing a registered kind's window factories (DocumentDialogs::setFactory).
+DocumentSpec *EditableDocumentSpec(const QString &code);

@@ -1,0 +1,141 @@
+#include "sales/SalesKinds.h"
+
+#include "documents/DocumentSpec.h"
+
+namespace {
+
+using C = PopupCommand;
+
+// What every sales kind shares: the customer in Edit3, sales prices (零售价,
+// PriceSourceCode "6"), priced lines and the approve caption.
+DocumentSpec SalesKind(const char *code, const char *name, const char *series, const char *prefix,
+                       const char *handlers)
+{
+    DocumentSpec s = NewDocumentSpec(code, name, series, prefix, handlers);
+    s.partnerRole = PartnerRole::Customer;
+    s.lineShape = LineShape::Priced;
+    s.defaultPriceCode = QStringLiteral("6");
+    s.fallbackPriceField = QStringLiteral("spsj");
+    s.approveCaption = QStringLiteral("审核&W");
+    return s;
+}
+
+void Pickers(DocumentSpec &s, int add, int customerGoodsAdd)
+{
+    s.addPickerCode = add;
+    s.addRowPickerCode = add + 1;
+    s.editPickerCode = add + 2;
+    s.editRowPickerCode = add + 3;
+    s.customerGoodsPicker = {customerGoodsAdd, customerGoodsAdd + 1};
+}
+
+DocumentSpec Quotation()
+{
+    DocumentSpec s = SalesKind("xsbj", "销售报价", "XB", "05a9", "N542 N543 N544");
+    s.approval = ApprovalKind::StatusOnly;
+    Pickers(s, 151, 18);
+    s.defaultPriceCode = QStringLiteral("3");
+    s.fallbackPriceField = QStringLiteral("spbj");
+    s.lineFields = GoodsLineFields({"sl", "dj", "je", "bz"});
+    s.entrySettingItems = {"jbr", "wldw", "lxr", "hsl", "jzfs", "dj"};
+    s.importTemplate = QStringLiteral("销售报价单.xlsx");
+    s.dateCaption = QStringLiteral("报价日期");
+    s.popup = {{"MenuItem2", C::CustomerGoods}};
+    s.search.offered = true;
+    return s;
+}
+
+DocumentSpec Order()
+{
+    DocumentSpec s = SalesKind("xsdd", "销售订单", "XD", "05a1", "N500 N503 N504");
+    s.detailMenuNumber = 4;
+    s.approval = ApprovalKind::StatusOnly;
+    Pickers(s, 27, 10);
+    s.lineFields = GoodsLineFields({"sl", "dj", "je", "bz"});
+    s.entrySettingItems = {"jbr", "wldw", "lxr", "hsl", "jzfs", "dj"};
+    s.importTemplate = QStringLiteral("销售订单.xlsx");
+    s.hasSfone = true;
+    s.dateCaption = QStringLiteral("订单日期");
+    s.popup = {{"MenuItem2", C::CustomerGoods}};
+    s.search.offered = true;
+    s.search.partnerDocNo = true;
+    s.search.dueDate = true;
+    s.search.dateLabel = QStringLiteral("出货日期");
+    return s;
+}
+
+DocumentSpec Shipment()
+{
+    DocumentSpec s = SalesKind("xsch", "销售出货", "XC", "05a2", "N505 N508 N509");
+    s.detailMenuNumber = 4;
+    s.approval = ApprovalKind::WarehouseStock;
+    s.direction = StockDirection::StockOut;
+    s.warehouseBox = QStringLiteral("ComboBox120");
+    s.warehouseCaption = QStringLiteral("出库仓库");
+    Pickers(s, 31, 12);
+    s.stockPicker = {17, 18};
+    s.latestShipmentPicker = {1, 2};
+    s.lineFields = GoodsLineFields({"sl", "dj", "je", "bz", "dddh"});
+    s.links = {{"dddh", "订单单号"}};
+    s.entrySettingItems = {"jbr", "ckmc", "wldw", "lxr", "hsl", "jzfs", "dj"};
+    s.importTemplate = QStringLiteral("销售出货单.xlsx");
+    s.hasSfone = true;
+    s.hasSftwo = true;
+    s.dateCaption = QStringLiteral("出货日期");
+    s.routes = {{"xsdd", "dddh", "sfone", "N1", "销售订单", {1, 2}, "XSDDGL", {}}};
+    s.popup = {{"N1", C::Source}, {"MenuItem2", C::CustomerGoods}, {"N2", C::LatestShipment}, {"MenuItem3", C::Stock}};
+    s.search.offered = true;
+    s.search.partnerDocNo = true;
+    s.search.warehouse = true;
+    s.search.dueDate = true;
+    return s;
+}
+
+// Returns and exchanges take lines of shipments; a shipment can be taken
+// once into a return (sfone) and once into an exchange (sftwo).
+DocumentSpec ShipmentFollower(const char *code, const char *name, const char *series, const char *prefix,
+                              const char *handlers)
+{
+    DocumentSpec s = SalesKind(code, name, series, prefix, handlers);
+    s.approval = ApprovalKind::WarehouseStock;
+    s.warehouseBox = QStringLiteral("ComboBox120");
+    s.lineFields = GoodsLineFields({"sl", "dj", "je", "bz", "dddh", "chdh"});
+    s.links = {{"dddh", "订单单号"}, {"chdh", "出货单号"}};
+    s.entrySettingItems = {"jbr", "ckmc", "wldw", "lxr", "hsl", "jzfs", "dj"};
+    s.popup = {{"N1", C::Source}, {"MenuItem2", C::CustomerGoods}, {"MenuItem3", C::Stock}};
+    return s;
+}
+
+DocumentSpec Return()
+{
+    DocumentSpec s = ShipmentFollower("xsth", "销售退货", "XT", "05a3", "N510 N511 N512");
+    s.direction = StockDirection::StockIn;
+    s.warehouseCaption = QStringLiteral("入库仓库");
+    Pickers(s, 35, 14);
+    s.stockPicker = {15, 16};
+    s.importTemplate = QStringLiteral("销售退货单.xlsx");
+    s.dateCaption = QStringLiteral("退货日期");
+    s.routes = {{"xsch", "chdh", "sfone", "N1", "销售出货", {1, 2}, "XSCHGL", {}}};
+    return s;
+}
+
+DocumentSpec Exchange()
+{
+    DocumentSpec s = ShipmentFollower("xshh", "销售换货", "XH", "05a4", "N513 N514 N515");
+    s.direction = StockDirection::StockOut;
+    s.warehouseCaption = QStringLiteral("出库仓库");
+    Pickers(s, 39, 16);
+    s.stockPicker = {23, 24};
+    s.importTemplate = QStringLiteral("销售换货单.xlsx");
+    s.dateCaption = QStringLiteral("换货日期");
+    s.routes = {{"xsch", "chdh", "sftwo", "N1", "销售出货", {3, 4}, "XSCHGL", {}}};
+    return s;
+}
+
+} // namespace
+
+void RegisterSalesKinds()
+{
+    for (const DocumentSpec &spec : {Quotation(), Order(), Shipment(), Return(), Exchange()})
+        RegisterDocumentSpec(spec);
+}

@@ -1,0 +1,177 @@
+#include "stock_documents/StockDocumentKinds.h"
+
+#include "documents/DocumentSpec.h"
+
+namespace {
+
+using C = PopupCommand;
+
+// Code, name, number series, rights prefix, the menu handlers of the list
+// and its two reports, and the import template in the folder "excel".
+struct Identity {
+    const char *code, *name, *series, *prefix, *handlers, *importTemplate;
+};
+
+DocumentSpec StockKind(const Identity &id, const char *dateCaption)
+{
+    DocumentSpec s = NewDocumentSpec(id.code, id.name, id.series, id.prefix, id.handlers);
+    s.dateCaption = QString::fromUtf8(dateCaption);
+    s.approveCaption = QStringLiteral("审核&S");
+    s.lineShape = LineShape::Priced;
+    s.lineFields = GoodsLineFields({"sl", "dj", "je", "bz"});
+    s.importTemplate = QString::fromUtf8(id.importTemplate);
+    return s;
+}
+
+// One warehouse, stock in or out.
+void OneWarehouse(DocumentSpec &s, StockDirection direction)
+{
+    s.approval = ApprovalKind::WarehouseStock;
+    s.direction = direction;
+    s.warehouseBox = QStringLiteral("ComboBox120");
+    s.warehouseCaption = direction == StockDirection::StockIn ? QStringLiteral("入库仓库") : QStringLiteral("出库仓库");
+}
+
+void GoodsPickers(DocumentSpec &s, int add, PickerCodes stock)
+{
+    s.addPickerCode = add;
+    s.addRowPickerCode = add + 1;
+    s.editPickerCode = add + 2;
+    s.editRowPickerCode = add + 3;
+    s.stockPicker = stock;
+}
+
+void Prices(DocumentSpec &s, bool purchase)
+{
+    s.defaultPriceCode = purchase ? QStringLiteral("2") : QStringLiteral("6");
+    s.fallbackPriceField = purchase ? QStringLiteral("spjj") : QStringLiteral("spsj");
+}
+
+// Issues to a requesting department and their returns: unpriced lines.
+DocumentSpec DepartmentIssue(const Identity &id, const char *dateCaption, StockDirection direction, int add,
+                             PickerCodes stock)
+{
+    DocumentSpec s = StockKind(id, dateCaption);
+    s.approveCaption = QStringLiteral("审核&W");
+    OneWarehouse(s, direction);
+    GoodsPickers(s, add, stock);
+    s.lineShape = LineShape::Unpriced;
+    s.lineFields = GoodsLineFields({"sl", "bz"});
+    s.entrySettingItems = {"jbr", "ckmc", "sqbm"};
+    s.popup = {{"N1", C::Stock}};
+    return s;
+}
+
+// Goods to or from any partner, with both partner-goods pickers under the
+// same codes.
+DocumentSpec PartnerStock(const Identity &id, const char *dateCaption, StockDirection direction, bool purchasePrices,
+                          int add, PickerCodes stock, PickerCodes partnerGoods)
+{
+    DocumentSpec s = StockKind(id, dateCaption);
+    OneWarehouse(s, direction);
+    GoodsPickers(s, add, stock);
+    Prices(s, purchasePrices);
+    s.partnerRole = PartnerRole::Any;
+    s.supplierGoodsPicker = partnerGoods;
+    s.customerGoodsPicker = partnerGoods;
+    s.popup = {{"N1", C::Stock}, {"MenuItem2", C::SupplierGoods}, {"MenuItem3", C::CustomerGoods}};
+    return s;
+}
+
+// Borrowing and gifts: a partner and a tax rate, approved with "审核&W".
+DocumentSpec Borrowing(const Identity &id, const char *dateCaption, StockDirection direction, bool purchasePrices,
+                       int add, PickerCodes stock, PickerCodes partnerGoods)
+{
+    DocumentSpec s = PartnerStock(id, dateCaption, direction, purchasePrices, add, stock, partnerGoods);
+    s.approveCaption = QStringLiteral("审核&W");
+    s.entrySettingItems = {"jbr", "ckmc", "wldw", "lxr", "hsl", "dj"};
+    return s;
+}
+
+// Other receipts and issues: a partner with tax and settlement.
+DocumentSpec OtherStock(const Identity &id, const char *dateCaption, StockDirection direction, bool purchasePrices,
+                        int add, PickerCodes stock, PickerCodes partnerGoods)
+{
+    DocumentSpec s = PartnerStock(id, dateCaption, direction, purchasePrices, add, stock, partnerGoods);
+    s.detailMenuNumber = 4;
+    s.entrySettingItems = {"jbr", "ckmc", "wldw", "lxr", "hsl", "jzfs", "dj"};
+    return s;
+}
+
+// Losses and surpluses: one warehouse, no partner.
+DocumentSpec Adjustment(const Identity &id, const char *dateCaption, StockDirection direction, int add,
+                        PickerCodes stock)
+{
+    DocumentSpec s = StockKind(id, dateCaption);
+    OneWarehouse(s, direction);
+    GoodsPickers(s, add, stock);
+    Prices(s, true);
+    s.entrySettingItems = {"jbr", "ckmc", "dj"};
+    s.popup = {{"N1", C::Stock}};
+    return s;
+}
+
+DocumentSpec Transfer()
+{
+    DocumentSpec s = StockKind({"spdb", "商品调拨", "KB", "06a9", "N624 N625 N626", "商品调拨单.xlsx"}, "调拨日期");
+    s.approval = ApprovalKind::WarehouseTransfer;
+    // The out-warehouse box; the in-warehouse box sits beside it.
+    s.warehouseBox = QStringLiteral("ComboBox1");
+    s.warehouseCaption = QStringLiteral("出库仓库");
+    GoodsPickers(s, 75, {3, 4});
+    Prices(s, true);
+    s.entrySettingItems = {"jbr", "ckck", "rkck", "dj"};
+    s.popup = {{"N1", C::Stock}};
+    return s;
+}
+
+DocumentSpec Stocktaking()
+{
+    DocumentSpec s = StockKind({"sppd", "商品盘点", "KP", "06b5", "N643 N644 N645", "商品盘点单.xlsx"}, "盘点日期");
+    s.approval = ApprovalKind::StocktakingReplace;
+    s.warehouseCaption = QStringLiteral("盘点仓库");
+    GoodsPickers(s, 95, {});
+    s.lineShape = LineShape::Count;
+    s.defaultPriceCode = QStringLiteral("2");
+    s.fallbackPriceField = QStringLiteral("spcbj");
+    s.lineFields = GoodsLineFields({"qcsl", "kcsl", "pdsl", "sysl", "bz", "dj", "qcje", "kcje", "pdje", "syje"});
+    s.entrySettingItems = {"jbr", "dj"};
+    return s;
+}
+
+} // namespace
+
+void RegisterStockDocumentKinds()
+{
+    using D = StockDirection;
+    const DocumentSpec specs[] = {
+        DepartmentIssue({"lyd", "领用单", "KL", "06a1", "N600 N601 N602", "领用单.xlsx"}, "领用日期", D::StockOut, 43,
+                        {37, 38}),
+        DepartmentIssue({"lyghd", "领用归还单", "KT", "06a2", "N603 N604 N605", "领用归还单.xlsx"}, "归还日期",
+                        D::StockIn, 47, {39, 40}),
+        Borrowing({"jrd", "借入单", "KJ", "06a3", "N606 N607 N608", "借入单.xlsx"}, "借入日期", D::StockIn, true, 51,
+                  {25, 26}, {31, 32}),
+        Borrowing({"jrghd", "借入归还单", "KK", "06a4", "N609 N610 N611", "借入归还单.xlsx"}, "归还日期", D::StockOut,
+                  true, 55, {31, 32}, {33, 34}),
+        Borrowing({"jcd", "借出单", "KD", "06a5", "N612 N613 N614", "借出单.xlsx"}, "借出日期", D::StockOut, false, 59,
+                  {33, 34}, {35, 36}),
+        Borrowing({"jcghd", "借出归还单", "KE", "06a6", "N615 N616 N617", "借出归还单.xlsx"}, "归还日期", D::StockIn,
+                  false, 63, {27, 28}, {37, 38}),
+        Borrowing({"hzd", "获赠单", "KH", "06a7", "N618 N619 N620", "获赠单.xlsx"}, "获赠日期", D::StockIn, true, 67,
+                  {29, 30}, {39, 40}),
+        Borrowing({"zsd", "赠送单", "KZ", "06a8", "N621 N622 N623", "赠送单.xlsx"}, "赠送日期", D::StockOut, false, 71,
+                  {35, 36}, {41, 42}),
+        Transfer(),
+        Adjustment({"spbs", "商品报损", "KS", "06b1", "N627 N628 N629", "商品报损单.xlsx"}, "报损日期", D::StockOut, 79,
+                   {5, 6}),
+        Adjustment({"spby", "商品报溢", "KY", "06b2", "N630 N631 N632", "商品报溢单.xlsx"}, "报溢日期", D::StockIn, 83,
+                   {7, 8}),
+        OtherStock({"qtrk", "其它入库", "KR", "06b3", "N633 N636 N637", "其它入库单.xlsx"}, "入库日期", D::StockIn,
+                   true, 87, {9, 10}, {43, 44}),
+        OtherStock({"qtck", "其它出库", "KC", "06b4", "N638 N641 N642", "其它出库单.xlsx"}, "出库日期", D::StockOut,
+                   false, 91, {11, 12}, {45, 46}),
+        Stocktaking(),
+    };
+    for (const DocumentSpec &spec : specs)
+        RegisterDocumentSpec(spec);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The stock documents: issues to departments and their returns (lyd,
+// lyghd), borrowing in and out with their returns (jrd, jrghd, jcd, jcghd),
+// gifts received and given (hzd, zsd), transfers (spdb), losses and surpluses
+// (spbs, spby), other receipts and issues (qtrk, qtck) and stocktaking
+// (sppd); each a registered document spec (documents/DocumentSpec.h). Their
+// windows are not built yet.
+
+// Registers the fourteen kinds; a later call states them afresh. Called at
+// start-up and by tests.
+void RegisterStockDocumentKinds();

@@ -1,0 +1,168 @@
+// The 26 document kinds as the program registers them at start-up, each
+// checked by what its spec states: the routes name kinds that exist, line
+// fields the kind has and flags the source has; the popup and the routes
+// agree; every kind whose windows are built has its list, its dialogs and
+// its menu entries.
+#include <QDialog>
+#include <QSet>
+#include <QtTest>
+#include <memory>
+
+#include "TestSupport.h"
+#include "common/sp_public_unit.h"
+#include "documents/DocumentDialogs.h"
+#include "documents/DocumentSaver.h"
+#include "documents/DocumentSearchDialog.h"
+#include "documents/DocumentSpec.h"
+#include "shell/RegisterWindows.h"
+#include "shell/sp_mainmenu.h"
+
+class TestDocumentKinds : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestAppDir> m_app;
+
+    static void kindRows()
+    {
+        QTest::addColumn<QString>("code");
+        for (const DocumentSpec &spec : AllDocumentSpecs())
+            QTest::newRow(qPrintable(spec.code)) << spec.code;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_app = std::make_unique<TestAppDir>();
+        QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
+        CurrentOperator = Tsp_user{QStringLiteral("00000"), QStringLiteral("管理员"), QString()};
+        DisplaySettings = Tsp_sz{DecimalFormat(2), DecimalFormat(2), DecimalFormat(2), 1};
+        RegisterAllWindows();
+    }
+
+    void cleanupTestCase() { m_app.reset(); }
+
+    void everyKindRegisteredOnce()
+    {
+        QSet<QString> codes, series, handlers;
+        for (const DocumentSpec &spec : AllDocumentSpecs()) {
+            codes << spec.code;
+            series << spec.series;
+            handlers << spec.listHandler << spec.detailHandler << spec.summaryHandler;
+            QCOMPARE(FindDocumentSpec(spec.code), &spec);
+        }
+        QCOMPARE(AllDocumentSpecs().size(), size_t(26));
+        QCOMPARE(codes.size(), 26);
+        QCOMPARE(series.size(), 26);
+        QCOMPARE(handlers.size(), 78);
+        // Every handler is an entry of the menu that opens the kind's window.
+        for (const DocumentSpec &spec : AllDocumentSpecs()) {
+            const QVector<QPair<QString, QString>> windows = {{spec.listHandler, spec.formName("gl")},
+                                                              {spec.detailHandler, spec.formName("mx")},
+                                                              {spec.summaryHandler, spec.formName("hz")}};
+            for (const auto &w : windows) {
+                const MainMenuEntry *entry = FindMainMenuEntry(w.first);
+                QVERIFY2(entry, qPrintable(spec.code + " " + w.first));
+                QCOMPARE(entry->formName, w.second);
+            }
+        }
+    }
+
+    void routes_data() { kindRows(); }
+    void routes()
+    {
+        QFETCH(QString, code);
+        const DocumentSpec &spec = *FindDocumentSpec(code);
+        for (const LinkColumn &link : spec.links) {
+            QVERIFY2(spec.lineFields.contains(link.field), qPrintable(link.field));
+            QVERIFY(!link.title.isEmpty());
+        }
+        QCOMPARE(spec.sourceLinks.size(), spec.links.size());
+        QSet<QString> items;
+        for (const PopupItem &item : spec.popup) {
+            QVERIFY2(!items.contains(item.name), qPrintable(item.name));
+            items << item.name;
+            if (item.command == PopupCommand::Source)
+                QVERIFY2(spec.routeAt(item.name), qPrintable(item.name));
+        }
+        for (const SourceRoute &route : spec.routes) {
+            const QString what = code + " from " + route.sourceKind;
+            const DocumentSpec *source = FindDocumentSpec(route.sourceKind);
+            QVERIFY2(source, qPrintable(what));
+            QVERIFY2(spec.lineFields.contains(route.linkField), qPrintable(what));
+            QVERIFY2(spec.sourceLinks.contains(route.linkField), qPrintable(what));
+            // The flag the save sets is one the source's header has.
+            QVERIFY2((route.flag == "sfone" && source->hasSfone) || (route.flag == "sftwo" && source->hasSftwo),
+                     qPrintable(what));
+            QVERIFY2(route.callerCodes.add != 0 && route.callerCodes.edit != 0
+                         && route.callerCodes.add != route.callerCodes.edit,
+                     qPrintable(what));
+            QVERIFY2(!route.iniSection.isEmpty() && !route.popupCaption.isEmpty(), qPrintable(what));
+            const PopupItem *item = nullptr;
+            for (const PopupItem &i : spec.popup)
+                if (i.name == route.popupItem)
+                    item = &i;
+            QVERIFY2(item && item->command == PopupCommand::Source, qPrintable(what));
+            // Every picker of one source keeps its tick in one section.
+            for (const DocumentSpec &other : AllDocumentSpecs())
+                if (const SourceRoute *r = other.routeFrom(route.sourceKind))
+                    QCOMPARE(r->iniSection, route.iniSection);
+        }
+        // The save marks each route's source.
+        const QVector<SourceMark> marks = SourceMarks(spec);
+        QCOMPARE(marks.size(), spec.routes.size());
+        for (int i = 0; i < marks.size(); ++i) {
+            const DocumentSpec *source = FindDocumentSpec(spec.routes.at(i).sourceKind);
+            QCOMPARE(marks.at(i).table, source->headerTable());
+            QCOMPARE(marks.at(i).prefix, source->series);
+            QCOMPARE(marks.at(i).lineField, spec.routes.at(i).linkField);
+            QCOMPARE(marks.at(i).flag, spec.routes.at(i).flag);
+        }
+    }
+
+    void windows_data() { kindRows(); }
+    void windows()
+    {
+        QFETCH(QString, code);
+        const DocumentSpec &spec = *FindDocumentSpec(code);
+        // A kind with a search offers it and its entry settings.
+        const bool searched = !DocumentSearchCriteria(spec).isEmpty();
+        QCOMPARE(DocumentDialogs::hasFactory(code, DocumentDialogRole::Search), searched);
+        QCOMPARE(DocumentDialogs::hasFactory(code, DocumentDialogRole::Settings), searched);
+
+        QCOMPARE(MenuEntryAvailable(spec.listHandler), spec.windows.built);
+        if (!spec.windows.built) {
+            for (auto role : {DocumentDialogRole::Add, DocumentDialogRole::Edit, DocumentDialogRole::Import})
+                QVERIFY(!DocumentDialogs::hasFactory(code, role));
+            QVERIFY(!MenuEntryAvailable(spec.detailHandler) && !MenuEntryAvailable(spec.summaryHandler));
+            return;
+        }
+        QVERIFY(searched);
+        std::unique_ptr<QWidget> list(spec.windows.list());
+        QCOMPARE(list->objectName(), spec.formName("gl"));
+        const QVector<QPair<DocumentDialogRole, QString>> dialogs = {
+            {DocumentDialogRole::Add, spec.formName("gladd")},
+            {DocumentDialogRole::Edit, spec.formName("glupdate")},
+            {DocumentDialogRole::Search, spec.formName("glfind")},
+            {DocumentDialogRole::Settings, spec.formName("glsz")}};
+        for (const auto &d : dialogs) {
+            std::unique_ptr<QDialog> dialog(DocumentDialogs::create(code, d.first, list.get()));
+            QVERIFY2(dialog, qPrintable(d.second));
+            QCOMPARE(dialog->objectName(), d.second);
+        }
+        std::unique_ptr<QDialog> entry(DocumentDialogs::create(code, DocumentDialogRole::Add, list.get()));
+        std::unique_ptr<QDialog> import(DocumentDialogs::create(code, DocumentDialogRole::Import, entry.get()));
+        QVERIFY(import);
+        QCOMPARE(import->objectName(), spec.importClassName().mid(1));
+        import.reset();
+        entry.reset();
+        // The reports on their menu entries.
+        QVERIFY(spec.windows.detailReport && spec.windows.summaryReport);
+        QVERIFY(MenuEntryAvailable(spec.detailHandler) && MenuEntryAvailable(spec.summaryHandler));
+        std::unique_ptr<QWidget> detail(spec.windows.detailReport());
+        QCOMPARE(detail->objectName(), spec.formName("mx"));
+        std::unique_ptr<QWidget> summary(spec.windows.summaryReport());
+        QCOMPARE(summary->objectName(), spec.formName("hz"));
+    }
+};
+
+QTEST_MAIN(TestDocumentKinds)
+#include "tst_documentkinds.moc"
