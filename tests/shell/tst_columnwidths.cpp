@@ -8,8 +8,8 @@
 
 #include "TestSupport.h"
 #include "common/ColumnWidths.h"
-#include "common/DocumentKind.h"
 #include "documents/DocumentHeaderBlocks.h"
+#include "documents/DocumentSpec.h"
 #include "common/sp_public_unit.h"
 #include "partners_goods/sp_spadd.h"
 #include "partners_goods/sp_wldwadd.h"
@@ -23,6 +23,7 @@
 #include "reference/sp_treeedit.h"
 #include "reference/sp_zhxx.h"
 #include "reports/CriteriaDialog.h"
+#include "shell/RegisterWindows.h"
 #include "shell/sp_gsxxsz.h"
 
 namespace {
@@ -56,6 +57,7 @@ class TestColumnWidths : public QObject {
 private Q_SLOTS:
     void init()
     {
+        RegisterAllDocumentKinds();
         m_app = std::make_unique<TestAppDir>();
         QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
         CurrentOperator = Tsp_user{QStringLiteral("00000"), QStringLiteral("管理员"), QString()};
