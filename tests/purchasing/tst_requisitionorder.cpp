@@ -157,8 +157,6 @@ void TestRequisitionOrder::init()
                                  "('00000002', '仓储部')"),
                   {Office});
     RegisterAllDocumentKinds();
-    RegisterAllDocumentKinds();
-    RegisterAllDocumentKinds();
 }
 
 void TestRequisitionOrder::cleanup()
