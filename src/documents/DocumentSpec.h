@@ -48,7 +48,8 @@
 //    calls RegisterDocumentSpec for each of its kinds; calling it again
 //    states the kinds afresh. The
 //    shell calls it at start-up (shell/RegisterWindows.cpp) and puts every
-//    built kind's list and reports on their menu entries from the registry.
+//    built kind's list, and every kind's reports (built or not: they read
+//    the tables only), on their menu entries from the registry.
 //    Tests call the same function.
 // 4. Tests: the completeness test (tests/shell/tst_documentkinds.cpp) checks
 //    every registered kind by itself: routes, links, popup, search, and that
@@ -123,8 +124,9 @@ struct SearchShape {
 };
 
 struct DocumentWindows {
-    // The kind's windows work: its list and reports go on the menu, its
-    // new-document, edit and import dialogs are offered.
+    // The kind's windows work: its list goes on the menu, its new-document,
+    // edit and import dialogs are offered. The reports go on the menu
+    // whenever their factories are set.
     bool built = false;
     DocumentWindowFactory list; // the list window (Tsp_<doc>gl_frm)
     // Add and Edit get the list window as opener, Import the entry or edit

@@ -1,6 +1,13 @@
 #include "sales/SalesKinds.h"
 
+#include "documents/DocumentFactories.h"
 #include "documents/DocumentSpec.h"
+#include "sales/sp_xsbjhz.h"
+#include "sales/sp_xsbjmx.h"
+#include "sales/sp_xschhz.h"
+#include "sales/sp_xschmx.h"
+#include "sales/sp_xsddhz.h"
+#include "sales/sp_xsddmx.h"
 
 namespace {
 
@@ -42,6 +49,8 @@ DocumentSpec Quotation()
     s.dateCaption = QStringLiteral("报价日期");
     s.popup = {{"MenuItem2", C::CustomerGoods}};
     s.search.offered = true;
+    s.windows.detailReport = WindowOf<Tsp_xsbjmx_frm>();
+    s.windows.summaryReport = WindowOf<Tsp_xsbjhz_frm>();
     return s;
 }
 
@@ -61,6 +70,8 @@ DocumentSpec Order()
     s.search.partnerDocNo = true;
     s.search.dueDate = true;
     s.search.dateLabel = QStringLiteral("出货日期");
+    s.windows.detailReport = WindowOf<Tsp_xsddmx_frm>();
+    s.windows.summaryReport = WindowOf<Tsp_xsddhz_frm>();
     return s;
 }
 
@@ -88,6 +99,8 @@ DocumentSpec Shipment()
     s.search.partnerDocNo = true;
     s.search.warehouse = true;
     s.search.dueDate = true;
+    s.windows.detailReport = WindowOf<Tsp_xschmx_frm>();
+    s.windows.summaryReport = WindowOf<Tsp_xschhz_frm>();
     return s;
 }
 

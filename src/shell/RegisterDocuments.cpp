@@ -1,5 +1,7 @@
 // The document kinds: every area registers the kinds it owns; each kind whose
-// windows are built puts its list and its two reports on their menu entries.
+// windows are built puts its list on its menu entry, and each kind that has
+// its reports puts them on theirs (they read the kind's tables only, so they
+// work before the kind's own windows do).
 #include "documents/DocumentSpec.h"
 #include "money/MoneyKinds.h"
 #include "purchasing/PurchaseKinds.h"
@@ -20,9 +22,8 @@ void RegisterDocumentWindows()
 {
     RegisterAllDocumentKinds();
     for (const DocumentSpec &spec : AllDocumentSpecs()) {
-        if (!spec.windows.built)
-            continue;
-        RegisterMenuWindow(spec.listHandler, spec.windows.list);
+        if (spec.windows.built)
+            RegisterMenuWindow(spec.listHandler, spec.windows.list);
         if (spec.windows.detailReport)
             RegisterMenuWindow(spec.detailHandler, spec.windows.detailReport);
         if (spec.windows.summaryReport)

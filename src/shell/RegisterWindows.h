@@ -10,8 +10,9 @@ void RegisterPersonnelWindows();
 void RegisterPartnerWindows();
 void RegisterGoodsWindows();
 void RegisterStockWindows();
-// Registers every area's document kinds (again: afresh), then puts the list and
-// reports of each kind whose windows are built on their menu entries.
+// Registers every area's document kinds (again: afresh), then puts the list of
+// each kind whose windows are built, and the reports of each kind that has
+// them, on their menu entries.
 void RegisterDocumentWindows();
 // Registers every area's document kinds (again: afresh); also for tests.
 void RegisterAllDocumentKinds();

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 #include <memory>
 
 #include "../reports/ReportFixtures.h"
@@ -25,59 +26,18 @@ using namespace reportfx;
 
 namespace {
 
-struct Pair {
-    std::unique_ptr<ReportWindow> window;
-    std::unique_ptr<CriteriaDialog> dialog;
-};
-
 // The report window of a unit, shown, with its criteria dialog shown.
 Pair Open(const QString &unit)
 {
-    Pair p;
-    if (unit == QLatin1String("cgsqmx"))
-        p.window = std::make_unique<Tsp_cgsqmx_frm>();
-    else if (unit == QLatin1String("cgsqhz"))
-        p.window = std::make_unique<Tsp_cgsqhz_frm>();
-    else if (unit == QLatin1String("cgddmx"))
-        p.window = std::make_unique<Tsp_cgddmx_frm>();
-    else if (unit == QLatin1String("cgddhz"))
-        p.window = std::make_unique<Tsp_cgddhz_frm>();
-    else if (unit == QLatin1String("cgzhmx"))
-        p.window = std::make_unique<Tsp_cgzhmx_frm>();
-    else
-        p.window = std::make_unique<Tsp_cgzhhz_frm>();
-    p.window->show();
-    ReportWindow *w = p.window.get();
-    if (unit == QLatin1String("cgsqmx"))
-        p.dialog = std::make_unique<Tsp_cgsqmxfind_frm>(w);
-    else if (unit == QLatin1String("cgsqhz"))
-        p.dialog = std::make_unique<Tsp_cgsqhzfind_frm>(w);
-    else if (unit == QLatin1String("cgddmx"))
-        p.dialog = std::make_unique<Tsp_cgddmxfind_frm>(w);
-    else if (unit == QLatin1String("cgddhz"))
-        p.dialog = std::make_unique<Tsp_cgddhzfind_frm>(w);
-    else if (unit == QLatin1String("cgzhmx"))
-        p.dialog = std::make_unique<Tsp_cgzhmxfind_frm>(w);
-    else
-        p.dialog = std::make_unique<Tsp_cgzhhzfind_frm>(w);
-    p.dialog->show();
-    return p;
-}
-
-bool IsSummary(const QString &unit)
-{
-    return unit.endsWith(QLatin1String("hz"));
-}
-
-QStringList Rows(const Pair &p, const QString &unit)
-{
-    return IsSummary(unit) ? SummaryRows(p.window->DBGridEh1) : DetailRows(p.window->ADOQuery1);
-}
-
-QString FooterLine(const Pair &p, const QString &unit)
-{
-    return IsSummary(unit) ? Footers(p.window->DBGridEh1, QStringLiteral("sumsl"), QStringLiteral("sumwqsje"))
-                           : Footers(p.window->DBGridEh1, QStringLiteral("sl"), QStringLiteral("je"));
+    static const QMap<QString, std::function<Pair()>> pairs{
+        {QStringLiteral("cgsqmx"), OpenPair<Tsp_cgsqmx_frm, Tsp_cgsqmxfind_frm>},
+        {QStringLiteral("cgsqhz"), OpenPair<Tsp_cgsqhz_frm, Tsp_cgsqhzfind_frm>},
+        {QStringLiteral("cgddmx"), OpenPair<Tsp_cgddmx_frm, Tsp_cgddmxfind_frm>},
+        {QStringLiteral("cgddhz"), OpenPair<Tsp_cgddhz_frm, Tsp_cgddhzfind_frm>},
+        {QStringLiteral("cgzhmx"), OpenPair<Tsp_cgzhmx_frm, Tsp_cgzhmxfind_frm>},
+        {QStringLiteral("cgzhhz"), OpenPair<Tsp_cgzhhz_frm, Tsp_cgzhhzfind_frm>},
+    };
+    return pairs.value(unit)();
 }
 
 using Boxes = QMap<QString, QString>;

@@ -1,10 +1,12 @@
 #pragma once
-// Purchase documents written straight into the test database for the report
-// tests, and small helpers that drive a report window through its criteria
-// dialog.
+// Documents written straight into the test database for the report tests,
+// and small helpers that drive a report window through its criteria dialog.
 //
-// The same seven documents go into each of the requisition, order and
-// receipt tables (May 2024; suppliers S1 供应商甲 and S2 供应商乙):
+// The same seven documents go into the tables of each kind asked for
+// (purchase requisitions, orders and receipts, sales quotations, orders and
+// shipments; May 2024; partners S1 and S2; the warehouse only where the kind
+// has one, the requisition link only on purchase orders and receipts, the
+// order link XD1 on the lines of shipment D1):
 //   D1 2024-05-01 00:00  S1  approved  A库  dept 0001      G1 10 x 2, G2 5 x 3 (from requisition CS1)
 //   D2 2024-05-31 23:59  S2            B库  dept 00010001  G1 4 x 2.5
 //   D3 2024-06-01 00:00  S1            A库                 G1 100 x 1     (the day after the range)
@@ -24,6 +26,7 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <QtTest>
+#include <memory>
 
 #include "common/sp_public_unit.h"
 #include "partners_goods/TickDateEdit.h"
@@ -31,6 +34,7 @@
 #include "platform/db/Database.h"
 #include "platform/grid/DBGridEh.h"
 #include "reports/CriteriaDialog.h"
+#include "reports/ReportPair.h"
 
 namespace reportfx {
 
@@ -85,8 +89,8 @@ inline const QVector<Doc> &Docs()
     return docs;
 }
 
-// Writes the goods, the reference lists and the documents of one kind
-// ("cgsq", "cgdd" or "cgzh").
+// Writes the documents of one kind ("cgsq", "cgdd", "cgzh", "xsbj", "xsdd"
+// or "xsch").
 inline bool InsertDocuments(const QString &kind)
 {
     const QString header = QStringLiteral("sp_%1b").arg(kind);
@@ -100,8 +104,8 @@ inline bool InsertDocuments(const QString &kind)
                             .arg(header),
                         {QString::fromLatin1(d.djbh), QString::fromLatin1(d.kdrq), QString::fromLatin1(d.wldwbh),
                          supplier, d.approved ? "Y" : "N", d.isVoid ? "Y" : "N"});
-        if (kind == QLatin1String("cgzh"))
-            ok = ok && Exec(QStringLiteral("update sp_cgzhb set ckmc=? where djbh=?"),
+        if (kind == QLatin1String("cgzh") || kind == QLatin1String("xsch"))
+            ok = ok && Exec(QStringLiteral("update %1 set ckmc=? where djbh=?").arg(header),
                             {QString::fromUtf8(d.ckmc), QString::fromLatin1(d.djbh)});
         if (kind == QLatin1String("cgsq"))
             ok = ok && Exec(QStringLiteral("update sp_cgsqb set bmbh=? where djbh=?"),
@@ -115,8 +119,10 @@ inline bool InsertDocuments(const QString &kind)
                              QStringLiteral("行备注")});
         }
     }
-    if (kind != QLatin1String("cgsq"))
+    if (kind == QLatin1String("cgdd") || kind == QLatin1String("cgzh"))
         ok = ok && Exec(QStringLiteral("update %1 set sqdh='CS1' where djbh='D1'").arg(lines));
+    if (kind == QLatin1String("xsch"))
+        ok = ok && Exec(QStringLiteral("update sp_xschjlb set dddh='XD1' where djbh='D1'"));
     return ok;
 }
 
@@ -178,6 +184,42 @@ inline QString Footers(const DBGridEh *grid, const QString &qtyField, const QStr
 {
     return grid->footerText(1, 0) + QLatin1Char('|') + grid->footerText(1, grid->columnIndex(qtyField))
            + QLatin1Char('|') + grid->footerText(1, grid->columnIndex(amountField));
+}
+
+// A report window, shown, with its criteria dialog shown.
+struct Pair {
+    std::unique_ptr<ReportWindow> window;
+    std::unique_ptr<CriteriaDialog> dialog;
+};
+
+template <class Window, class Dialog>
+Pair OpenPair()
+{
+    Pair p;
+    p.window = std::make_unique<Window>();
+    p.window->show();
+    p.dialog = std::make_unique<Dialog>(p.window.get());
+    p.dialog->show();
+    return p;
+}
+
+// Summary units end in "hz" ("cgzhhz"), detail units in "mx".
+inline bool IsSummary(const QString &unit)
+{
+    return unit.endsWith(QLatin1String("hz"));
+}
+
+// The rows of a report as DetailRows or SummaryRows give them.
+inline QStringList Rows(const Pair &p, const QString &unit)
+{
+    return IsSummary(unit) ? SummaryRows(p.window->DBGridEh1) : DetailRows(p.window->ADOQuery1);
+}
+
+// The count, quantity and amount footers of a report: "count|qty|amount".
+inline QString FooterLine(const Pair &p, const QString &unit)
+{
+    return IsSummary(unit) ? Footers(p.window->DBGridEh1, QStringLiteral("sumsl"), QStringLiteral("sumwqsje"))
+                           : Footers(p.window->DBGridEh1, QStringLiteral("sl"), QStringLiteral("je"));
 }
 
 } // namespace reportfx

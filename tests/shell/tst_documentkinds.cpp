@@ -128,11 +128,23 @@ private Q_SLOTS:
         QCOMPARE(DocumentDialogs::hasFactory(code, DocumentDialogRole::Search), searched);
         QCOMPARE(DocumentDialogs::hasFactory(code, DocumentDialogRole::Settings), searched);
 
+        // The reports are on their menu entries whenever the kind has them,
+        // built or not: they read the kind's tables only.
+        QCOMPARE(MenuEntryAvailable(spec.detailHandler), bool(spec.windows.detailReport));
+        QCOMPARE(MenuEntryAvailable(spec.summaryHandler), bool(spec.windows.summaryReport));
+        if (spec.windows.detailReport) {
+            std::unique_ptr<QWidget> detail(spec.windows.detailReport());
+            QCOMPARE(detail->objectName(), spec.formName("mx"));
+        }
+        if (spec.windows.summaryReport) {
+            std::unique_ptr<QWidget> summary(spec.windows.summaryReport());
+            QCOMPARE(summary->objectName(), spec.formName("hz"));
+        }
+
         QCOMPARE(MenuEntryAvailable(spec.listHandler), spec.windows.built);
         if (!spec.windows.built) {
             for (auto role : {DocumentDialogRole::Add, DocumentDialogRole::Edit, DocumentDialogRole::Import})
                 QVERIFY(!DocumentDialogs::hasFactory(code, role));
-            QVERIFY(!MenuEntryAvailable(spec.detailHandler) && !MenuEntryAvailable(spec.summaryHandler));
             return;
         }
         QVERIFY(searched);
@@ -154,13 +166,8 @@ private Q_SLOTS:
         QCOMPARE(import->objectName(), spec.importClassName().mid(1));
         import.reset();
         entry.reset();
-        // The reports on their menu entries.
+        // A built kind has both reports.
         QVERIFY(spec.windows.detailReport && spec.windows.summaryReport);
-        QVERIFY(MenuEntryAvailable(spec.detailHandler) && MenuEntryAvailable(spec.summaryHandler));
-        std::unique_ptr<QWidget> detail(spec.windows.detailReport());
-        QCOMPARE(detail->objectName(), spec.formName("mx"));
-        std::unique_ptr<QWidget> summary(spec.windows.summaryReport());
-        QCOMPARE(summary->objectName(), spec.formName("hz"));
     }
 };
 

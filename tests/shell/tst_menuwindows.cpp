@@ -57,6 +57,8 @@ private Q_SLOTS:
             QStringLiteral("N311"), QStringLiteral("N314"),
             QStringLiteral("N415"), QStringLiteral("N416"), QStringLiteral("N417"), QStringLiteral("N418"),
             QStringLiteral("N419"),
+            QStringLiteral("N543"), QStringLiteral("N544"), QStringLiteral("N503"), QStringLiteral("N504"),
+            QStringLiteral("N508"), QStringLiteral("N509"),
         };
         // Every document kind whose windows are built: its list and its reports.
         int kinds = 0;

@@ -1,0 +1,20 @@
+#pragma once
+// The detail and summary reports of the sales documents: quotations
+// (sp_xsbjb), orders (sp_xsddb) and shipments (sp_xschb), each a ReportSpec
+// of the document report shape (DocumentReports.h), the partner being the
+// customer. The detail reports carry the customer's staff and department as
+// copied onto the header (主任, 开发员, 跟单员, 业务员, 所属部门).
+//
+// Shipments have the issuing warehouse (出库仓库, a warehouse filter text), a
+// due date (收款期限), the customer's document number (客户单号) and the
+// source order of each line (订单单号). Orders have no warehouse and no
+// source; their document date keeps the label 出货日期 as on the order's own
+// windows. Quotations have none of these; their date is the 报价日期.
+#include "reports/ReportPair.h"
+
+ReportSpec XsbjmxReport(); // 销售报价明细表
+ReportSpec XsbjhzReport(); // 销售报价汇总表
+ReportSpec XsddmxReport(); // 销售订单明细表
+ReportSpec XsddhzReport(); // 销售订单汇总表
+ReportSpec XschmxReport(); // 销售出货明细表
+ReportSpec XschhzReport(); // 销售出货汇总表
