@@ -6,7 +6,7 @@ PKGS=(build-essential cmake ccache pkg-config
       qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6sql6-sqlite libqt6opengl6-dev
       qt6-qpa-plugins libgl-dev
       libsqlite3-dev sqlite3 libxlsxwriter-dev libminizip-dev libsodium-dev
-      fonts-wqy-microhei libspreadsheet-writeexcel-perl)
+      fonts-wqy-microhei qt6-translations-l10n libspreadsheet-writeexcel-perl)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -108,7 +108,7 @@ QColor PartnerRowColor(const DataSet *partners, int row)
     if (status == QStringLiteral("成交"))
         color = QColor(Qt::blue);
     if (status == QStringLiteral("终止"))
-        color = QColor(Qt::green);
+        color = QColor(0, 128, 0); // dark green, readable on white
     if (partners->valueAt(row, QStringLiteral("ty")).toString() == QLatin1String("Y"))
         color = QColor(Qt::red);
     return color;

@@ -67,11 +67,14 @@ DBGridEh *LowerGrid(const char *name, DataSet *ds, const QVector<DBGridColumn> &
 
 Tsp_sp_frm::Tsp_sp_frm(QWidget *parent) : MasterBrowser(ListSpec(), parent)
 {
-    // Quick search right of the buttons.
+    // Quick search right of the buttons. The boxes give up some width on a
+    // narrow (1366-pixel) screen rather than push the search button off it.
     auto quickEdit = [this](const char *name, int width) {
         auto *e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(name));
-        e->setFixedWidth(width);
+        e->setMaximumWidth(width);
+        e->setMinimumWidth(width * 2 / 3);
+        e->setSizePolicy(QSizePolicy::Preferred, e->sizePolicy().verticalPolicy());
         e->installEventFilter(this);
         return e;
     };

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QThread>
 
+#include "shell/AppLanguage.h"
 #include "shell/sp_main.h"
 #include "shell/sp_startup.h"
 #include "shell/sp_userenter.h"
@@ -67,6 +68,7 @@ void EndProgram()
 
 int RunProgram(QApplication &app)
 {
+    PrepareApplication(app);
     ShowSplash(g_splashMs);
 
     // Every way out of the program ends the loop explicitly; hiding the login

@@ -181,7 +181,11 @@ Tsp_zjm_frm::Tsp_zjm_frm(QWidget *parent) : QWidget(parent)
     pages->setObjectName(QStringLiteral("cxPageControl1"));
     pages->setTabPosition(QTabWidget::West);
     pages->setIconSize(QSize(24, 24));
-    pages->setStyleSheet(QStringLiteral("QTabBar::tab { min-height: 120px; max-height: 120px; }"));
+    // Seven side tabs share the height of a 768-pixel screen: each is as
+    // tall as its picture and caption need and no tab ever hides behind
+    // scroll arrows.
+    pages->setStyleSheet(QStringLiteral("QTabBar::tab { min-height: 84px; }"));
+    pages->setUsesScrollButtons(false);
     const QList<TabDef> &tabs = Tabs();
     for (int i = 0; i < tabs.size(); ++i) {
         const QString caption = QString::fromUtf8(tabs.at(i).caption);

@@ -137,7 +137,7 @@ private Q_SLOTS:
         QCOMPARE(CodesOf(list->ADOQuery1), codes);
     }
 
-    // "成交" blue, "终止" green, deactivated red over everything.
+    // "成交" blue, "终止" dark green (readable on white), deactivated red over everything.
     void rowColours()
     {
         Tsp_wldw_frm *list = openList();
@@ -145,7 +145,7 @@ private Q_SLOTS:
         const DataSetModel *model = list->DBGridEh1->dataModel();
         auto colour = [model](int row) { return model->data(model->index(row, 1), Qt::ForegroundRole).value<QBrush>().color(); };
         QCOMPARE(colour(0), QColor(Qt::blue));
-        QCOMPARE(colour(1), QColor(Qt::green));
+        QCOMPARE(colour(1), QColor(0, 128, 0));
         QCOMPARE(colour(2), QColor(Qt::red));
     }
 

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTextStream>
@@ -17,7 +18,10 @@
 #include "platform/db/AppDir.h"
 
 namespace {
-const QString LayoutHeader = QStringLiteral("DBGridEh layout 1");
+// Version 2 adds whether the user chose the width; version 1 files are read
+// as widths the user chose.
+const QString LayoutHeader = QStringLiteral("DBGridEh layout 2");
+const QString LayoutHeaderV1 = QStringLiteral("DBGridEh layout 1");
 const qint64 LayoutMaxBytes = 256 * 1024; // a layout is a line per column
 } // namespace
 
@@ -73,9 +77,16 @@ protected:
         const int fw = m_grid->frozenWidth();
         const DataSetModel *model = m_grid->dataModel();
 
+        if (m_grid->footerBold()) {
+            QFont f = p.font();
+            f.setBold(true);
+            p.setFont(f);
+        }
+        const QColor textColor =
+            m_grid->footerTextColor().isValid() ? m_grid->footerTextColor() : pal.color(QPalette::ButtonText);
         auto paintColumn = [&](int col, int x, int w) {
-            const Qt::Alignment align = (model->alignmentOf(col) & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
             for (int line = 0; line < lines; ++line) {
+                const Qt::Alignment align = m_grid->footerAlignment(line, col) | Qt::AlignVCenter;
                 const QRect r(x, line * rowH, w, rowH);
                 p.setPen(pal.color(QPalette::Mid));
                 p.drawLine(r.topRight(), r.bottomRight());
@@ -83,7 +94,7 @@ protected:
                 const QString text = m_grid->footerText(line, col);
                 if (text.isEmpty())
                     continue;
-                p.setPen(pal.color(QPalette::ButtonText));
+                p.setPen(textColor);
                 const QRect tr = r.adjusted(3, 0, -4, 0);
                 p.drawText(tr, int(align), p.fontMetrics().elidedText(text, Qt::ElideRight, tr.width()));
             }
@@ -338,6 +349,11 @@ DBGridEh::DBGridEh(QWidget *parent)
     // After the views have taken the reset themselves.
     connect(m_model, &QAbstractItemModel::modelReset, this, &DBGridEh::afterModelReset);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &DBGridEh::syncFromDataSet);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int last) { fitRows(first, last); });
+    connect(m_model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &tl, const QModelIndex &br) { fitRows(tl.row(), br.row()); });
+    connect(m_model, &QAbstractItemModel::headerDataChanged, this, [this] { fitRows(0, -1); });
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &DBGridEh::syncFromDataSet);
     connect(m_model, &DataSetModel::footersChanged, m_footer, qOverload<>(&QWidget::update));
 }
@@ -401,6 +417,7 @@ void DBGridEh::currentChanged(const QModelIndex &current, const QModelIndex &pre
 void DBGridEh::afterModelReset()
 {
     m_visDirty = true;
+    measureContent(0, FitRows - 1);
     applyColumnState();
     syncFromDataSet();
     updateGeometries();
@@ -494,12 +511,68 @@ void DBGridEh::applyColumnState()
     ++m_applying;
     const auto &cols = m_model->columns();
     for (int c = 0; c < cols.size(); ++c) {
-        setColumnWidth(c, cols.at(c).width > 0 ? cols.at(c).width : 80);
+        setColumnWidth(c, cols.at(c).shownWidth());
         setColumnHidden(c, !cols.at(c).visible);
     }
     --m_applying;
     m_visDirty = true;
     updateFrozen();
+}
+
+// Widens the columns that do not keep the user's width to their title, to
+// the rows firstRow..lastRow among the first FitRows rows, and to their
+// footers. Widths only grow: a column does not jump back when a later query
+// shows shorter texts. True when a shown width changed.
+bool DBGridEh::measureContent(int firstRow, int lastRow)
+{
+    const auto &cols = m_model->columns();
+    if (cols.isEmpty())
+        return false;
+    lastRow = qMin(lastRow, qMin(FitRows, m_model->rowCount()) - 1);
+    const int focusMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this);
+    const int cellPad = 2 * (focusMargin + 1) + 1 + 4;  // text margins, grid line, a little air
+    const int titlePad = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 1 + 6;
+    const QFontMetrics cellMetrics(font());
+    QFont boldFont = font();
+    boldFont.setBold(true);
+    const QFontMetrics boldMetrics(boldFont);
+    const QFontMetrics titleMetrics(horizontalHeader()->font());
+    const QFontMetrics &footerMetrics = m_footerBold ? boldMetrics : cellMetrics;
+    const int footerLines = m_model->footerLineCount();
+    bool changed = false;
+    for (int c = 0; c < cols.size(); ++c) {
+        const DBGridColumn &col = cols.at(c);
+        if (col.keepWidth)
+            continue;
+        // A two-level title "upper|lower": the column carries the lower part;
+        // the upper one spans the group.
+        QString title = m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (const int at = title.indexOf(QLatin1Char('|')); at >= 0)
+            title = title.mid(at + 1);
+        int need = titleMetrics.horizontalAdvance(title) + titlePad;
+        const QFontMetrics &fm = col.bold ? boldMetrics : cellMetrics;
+        for (int r = qMax(0, firstRow); r <= lastRow; ++r)
+            need = qMax(need, fm.horizontalAdvance(m_model->displayText(r, c)) + cellPad);
+        for (int line = 0; line < footerLines; ++line)
+            need = qMax(need, footerMetrics.horizontalAdvance(m_model->footerText(line, c)) + cellPad);
+        need = qMin(need, MaxFitWidth);
+        if (need <= col.contentWidth)
+            continue;
+        const int before = col.shownWidth();
+        m_model->storeContentWidth(c, need);
+        changed = changed || cols.at(c).shownWidth() != before;
+    }
+    return changed;
+}
+
+// Rows added or changed (or the titles changed, with no rows): the columns
+// grow to them at once when they are among the first rows.
+void DBGridEh::fitRows(int firstRow, int lastRow)
+{
+    if (firstRow >= FitRows)
+        return;
+    if (measureContent(firstRow, lastRow))
+        applyColumnState();
 }
 
 void DBGridEh::sectionResized(int logical, int, int newSize)
@@ -646,6 +719,24 @@ QString DBGridEh::footerText(int line, int column) const
 QWidget *DBGridEh::footerStrip() const
 {
     return m_footer;
+}
+
+void DBGridEh::setFooterStyle(const QColor &text, bool bold)
+{
+    m_footerColor = text;
+    m_footerBold = bold;
+    fitRows(0, -1);
+    m_footer->update();
+}
+
+Qt::Alignment DBGridEh::footerAlignment(int line, int column) const
+{
+    if (column < 0 || column >= m_model->columnCount())
+        return Qt::AlignLeft;
+    const DBGridColumn &col = m_model->columns().at(column);
+    if (line >= 0 && line < col.footers.size() && (col.footers.at(line).alignment & Qt::AlignHorizontal_Mask))
+        return col.footers.at(line).alignment & Qt::AlignHorizontal_Mask;
+    return m_model->alignmentOf(column) & Qt::AlignHorizontal_Mask;
 }
 
 void DBGridEh::updateGeometries()
@@ -829,7 +920,8 @@ bool DBGridEh::SaveLayout(const QString &name) const
     out << LayoutHeader << '\n';
     for (int c = 0; c < columnCount(); ++c) {
         const DBGridColumn col = column(c);
-        out << col.fieldName << '\t' << col.width << '\t' << (col.visible ? 1 : 0) << '\n';
+        out << col.fieldName << '\t' << (col.width > 0 ? col.width : 80) << '\t' << (col.visible ? 1 : 0) << '\t'
+            << (col.keepWidth ? 1 : 0) << '\n';
     }
     out.flush();
     return file.commit();
@@ -841,22 +933,32 @@ bool DBGridEh::LoadLayout(const QString &name)
     if (!file.open(QIODevice::ReadOnly) || file.size() > LayoutMaxBytes)
         return false;
     const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    if (lines.isEmpty() || lines.first().trimmed() != LayoutHeader)
+    if (lines.isEmpty())
+        return false;
+    int fieldsPerLine = 0;
+    if (lines.first().trimmed() == LayoutHeader)
+        fieldsPerLine = 4;
+    else if (lines.first().trimmed() == LayoutHeaderV1)
+        fieldsPerLine = 3;
+    else
         return false;
     struct Entry {
         QString field;
         int width;
         bool visible;
+        bool keepWidth;
     };
+    auto isFlag = [](const QString &s) { return s == QLatin1String("0") || s == QLatin1String("1"); };
     QVector<Entry> entries;
     for (int i = 1; i < lines.size(); ++i) {
         const QStringList parts = lines.at(i).trimmed().split('\t');
         bool ok = false;
-        const int width = parts.size() == 3 ? parts.at(1).toInt(&ok) : 0;
-        if (!ok || parts.at(0).isEmpty() || width <= 0 || width > 10000
-            || (parts.at(2) != QLatin1String("0") && parts.at(2) != QLatin1String("1")))
+        const int width = parts.size() == fieldsPerLine ? parts.at(1).toInt(&ok) : 0;
+        if (!ok || parts.at(0).isEmpty() || width <= 0 || width > 10000 || !isFlag(parts.at(2))
+            || (fieldsPerLine == 4 && !isFlag(parts.at(3))))
             return false; // not a layout of ours: keep the grid as it is
-        entries << Entry{parts.at(0), width, parts.at(2) == QLatin1String("1")};
+        entries << Entry{parts.at(0), width, parts.at(2) == QLatin1String("1"),
+                         fieldsPerLine == 3 || parts.at(3) == QLatin1String("1")};
     }
     // The columns named in the file in its order, then any others as they were.
     const int n = columnCount();
@@ -869,6 +971,7 @@ bool DBGridEh::LoadLayout(const QString &name)
             DBGridColumn col = column(c);
             col.width = e.width;
             col.visible = e.visible;
+            col.keepWidth = e.keepWidth;
             cols << col;
             used[c] = true;
             break;

@@ -3,6 +3,9 @@
 //  - columns defined by the owning window (field, title, width, visibility,
 //    alignment, display mask, up to two footer lines); none defined shows
 //    every field under its name;
+//  - columns at least as wide as the window gives them, widened to their
+//    title, to the widest text of the first rows loaded (FitRows) and to their
+//    footers; a width the user chose, or a saved layout kept, is shown as is;
 //  - the current row kept in step with the dataset's current row both ways,
 //    drawn white on RGB(64,0,128);
 //  - footer lines under the rows (labels, the row count, sums over all the
@@ -49,8 +52,15 @@ public:
     // ---- columns (index = display order)
     void setColumns(const QVector<DBGridColumn> &columns);
     int columnCount() const;
-    // The column with its current width and visibility.
+    // The column with its current visibility; its width is the least width
+    // the window gave, or the user's own (keepWidth). What is shown is
+    // shownWidth(), the same as columnWidth(index).
     DBGridColumn column(int index) const;
+    // Only the first rows loaded are measured when columns are widened to
+    // their content, so that widening stays cheap for any number of rows.
+    static constexpr int FitRows = 100;
+    // A column is never widened beyond this to fit its content.
+    static constexpr int MaxFitWidth = 360;
     int columnIndex(const QString &fieldName) const; // -1 when not shown
     void setColumnVisible(int index, bool visible);
     bool isColumnVisible(int index) const;
@@ -71,6 +81,13 @@ public:
     // ---- footers
     int footerLineCount() const;
     QString footerText(int line, int column) const;
+    // Text colour and weight of every footer cell (the report windows write
+    // their footers bold and blue); an invalid colour keeps the style's own.
+    void setFooterStyle(const QColor &text, bool bold);
+    QColor footerTextColor() const { return m_footerColor; }
+    bool footerBold() const { return m_footerBold; }
+    // Horizontal alignment of a footer cell: the footer's own, else the column's.
+    Qt::Alignment footerAlignment(int line, int column) const;
 
     // ---- title sorting
     // Title clicks mark columns: none -> ascending -> descending -> none. With
@@ -105,7 +122,9 @@ public:
     void setReadOnly(bool readOnly);
     bool isReadOnly() const { return m_model->isReadOnly(); }
 
-    // ---- layouts: column order, widths and visibility in table/<name>
+    // ---- layouts: column order, widths and visibility in table/<name>; a
+    // width the user chose is kept as it is, other columns keep their least
+    // width and are widened again to what they show
     static QString LayoutPath(const QString &name);
     bool SaveLayout(const QString &name) const;
     bool LoadLayout(const QString &name);
@@ -149,6 +168,8 @@ private:
     void syncFromDataSet();
     void afterModelReset();
     void applyColumnState();
+    bool measureContent(int firstRow, int lastRow);
+    void fitRows(int firstRow, int lastRow);
     void updateFrozen();
     void updateOverlayGeometry();
     int frozenWidth() const;
@@ -168,6 +189,8 @@ private:
     Qt::KeyboardModifiers m_clickModifiers;
     int m_applying = 0;  // column state being applied: header signals are ours
     int m_syncing = 0;   // current row being set from the dataset
+    QColor m_footerColor;
+    bool m_footerBold = false;
     mutable QVector<int> m_visCache;
     mutable bool m_visDirty = true;
 };

@@ -80,9 +80,17 @@ void DataSetModel::storeColumnState(int column, int width, bool visible)
 {
     if (column < 0 || column >= m_columns.size())
         return;
-    if (width > 0)
+    if (width > 0) {
         m_columns[column].width = width;
+        m_columns[column].keepWidth = true;
+    }
     m_columns[column].visible = visible;
+}
+
+void DataSetModel::storeContentWidth(int column, int width)
+{
+    if (column >= 0 && column < m_columns.size())
+        m_columns[column].contentWidth = width;
 }
 
 void DataSetModel::resolveFields()

@@ -22,18 +22,31 @@ struct DBGridFooter {
     enum class Kind { None, Text, Count, Sum };
     Kind kind = Kind::None;
     QString text;
+    Qt::Alignment alignment = {}; // horizontal; empty: the column's own
 
     static DBGridFooter label(const QString &text) { return {Kind::Text, text}; }
     static DBGridFooter count() { return {Kind::Count, QString()}; }
     static DBGridFooter sum() { return {Kind::Sum, QString()}; }
     static DBGridFooter none() { return {}; }
+    // The same footer drawn centred in its cell.
+    DBGridFooter centred() const
+    {
+        DBGridFooter f = *this;
+        f.alignment = Qt::AlignHCenter;
+        return f;
+    }
 };
 
 // A grid column as the owning window defines it.
+//
+// The width a window gives is the least the column is shown with: the grid
+// widens the column to its title, to the widest text of the first rows loaded
+// and to its footers (contentWidth). A width the user chose (by dragging the
+// title's border, or kept in a saved layout) is shown exactly as it is.
 struct DBGridColumn {
     QString fieldName;
     QString title;
-    int width = 80;
+    int width = 80;                // the least width; the user's own width when keepWidth
     bool visible = true;
     Qt::Alignment alignment = {};  // empty: numbers right, everything else left
     QString displayFormat;         // "0.##" and the like; empty: the value as stored
@@ -41,6 +54,14 @@ struct DBGridColumn {
     bool readOnly = false;         // only matters when the grid is editable
     bool bold = false;
     QColor color;                  // cell background; invalid: the grid's own
+    bool keepWidth = false;        // width was chosen by the user: not widened
+    int contentWidth = 0;          // measured by the grid; 0 until measured
+
+    int shownWidth() const
+    {
+        const int w = width > 0 ? width : 80;
+        return keepWidth ? w : qMax(w, contentWidth);
+    }
 };
 
 class DataSetModel : public QAbstractTableModel {
@@ -61,8 +82,11 @@ public:
     void setColumns(const QVector<DBGridColumn> &columns);
     const QVector<DBGridColumn> &columns() const { return m_columns; }
     bool autoColumns() const { return m_auto; }
-    // Keeps width and visibility of a column without touching the views.
+    // Keeps width and visibility of a column without touching the views; a
+    // width given here is the user's own (kept as it is from now on).
     void storeColumnState(int column, int width, bool visible);
+    // Keeps the measured width of a column's content.
+    void storeContentWidth(int column, int width);
     // Replaces the columns but keeps the mode (defined or every field).
     void rearrange(const QVector<DBGridColumn> &columns);
     int fieldIndexOf(int column) const;

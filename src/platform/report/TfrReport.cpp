@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPainter>
@@ -90,7 +91,8 @@ private:
     void startPage(const TfrPageStart &start);
     void endPage();
     bool ensureRoom(double height, int row, int detailRowNext);
-    void printBand(const TfrBand *band);
+    double rowHeight(const TfrBand *band) const;
+    void printBand(const TfrBand *band, double height = -1);
     void accumulate(DataSet *ds, int row, bool fromDetail);
     QString evaluate(const TfrObject &o, TfrBandType band) const;
     bool token(const QString &tok, TfrBandType band, QVariant *value) const;
@@ -195,19 +197,21 @@ void TfrLayout::walk(const TfrPageStart &from, int firstPage)
         if (hook && !resume)
             hook(row);
         if (!resume || from.detailRow < 0) {
-            if (!ensureRoom(masterBand->height, row, -1))
+            const double masterHeight = rowHeight(masterBand);
+            if (!ensureRoom(masterHeight, row, -1))
                 return;
             accumulate(master, row, false);
-            printBand(masterBand);
+            printBand(masterBand, masterHeight);
         }
         if (detailBand && detail) {
             const int drows = detail->recordCount();
             for (int d = resume && from.detailRow >= 0 ? from.detailRow : 0; d < drows; ++d) {
                 detailRow = d;
-                if (!ensureRoom(detailBand->height, row, d))
+                const double detailHeight = rowHeight(detailBand);
+                if (!ensureRoom(detailHeight, row, d))
                     return;
                 accumulate(detail, d, true);
-                printBand(detailBand);
+                printBand(detailBand, detailHeight);
             }
             detailRow = -1;
         }
@@ -273,10 +277,26 @@ bool TfrLayout::ensureRoom(double height, int row, int detailRowNext)
     return true;
 }
 
-void TfrLayout::printBand(const TfrBand *band)
+// The height a row of a data band needs: a text that wraps onto more lines
+// than its object holds makes the object, and so the row, taller.
+double TfrLayout::rowHeight(const TfrBand *band) const
+{
+    double height = band->height;
+    for (const TfrObject &o : t.objects)
+        if (o.band == band->type)
+            height = qMax(height, o.top + ReportTextHeight(o, evaluate(o, band->type)));
+    return height;
+}
+
+// Prints a band at y. A row grown to `height` stretches the objects that
+// reach the band's bottom, so that the cells of a row keep one height.
+void TfrLayout::printBand(const TfrBand *band, double height)
 {
     if (!band)
         return;
+    if (height < band->height)
+        height = band->height;
+    const double grown = height - band->height;
     if (current) {
         for (const TfrObject &o : t.objects) {
             if (o.band != band->type)
@@ -284,8 +304,14 @@ void TfrLayout::printBand(const TfrBand *band)
             TfrRenderedItem item;
             item.objectName = o.name;
             item.band = o.band;
-            item.rect = QRectF(t.page.marginLeft + o.left, y + o.top, o.width, o.height);
             item.text = evaluate(o, band->type);
+            double h = o.height;
+            if (grown > 0) {
+                if (o.top + o.height >= band->height - 0.01)
+                    h += grown;
+                h = qMax(h, ReportTextHeight(o, item.text));
+            }
+            item.rect = QRectF(t.page.marginLeft + o.left, y + o.top, o.width, h);
             item.fontFamily = o.fontFamily;
             item.fontSize = o.fontSize;
             item.bold = o.bold;
@@ -294,7 +320,7 @@ void TfrLayout::printBand(const TfrBand *band)
             current->items.append(item);
         }
     }
-    y += band->height;
+    y += height;
 }
 
 void TfrLayout::accumulate(DataSet *ds, int row, bool fromDetail)
@@ -500,6 +526,22 @@ QFont ReportFont(const QString &family, double pointSize, bool bold, double pixe
     return f;
 }
 
+double ReportTextHeight(const TfrObject &object, const QString &text)
+{
+    if (text.isEmpty())
+        return object.height;
+    // Measured finely and a little narrower than printed, so that a printer
+    // or screen of another resolution never needs more lines than measured.
+    constexpr double pxPerMm = 20.0;
+    const QFontMetricsF fm(ReportFont(object.fontFamily, object.fontSize, object.bold, pxPerMm));
+    const double width = qMax(1.0, (object.width - 2 * ReportTextMarginX) * pxPerMm * 0.97);
+    const QRectF box = fm.boundingRect(QRectF(0, 0, width, 1e7), Qt::TextWordWrap, text);
+    // One line always fits as the template is drawn; only wrapped lines add.
+    if (box.height() <= fm.lineSpacing() * 1.5)
+        return object.height;
+    return qMax(object.height, box.height() / pxPerMm + 2 * ReportTextMarginY);
+}
+
 void TfrReport::paintPage(QPainter *painter, int index, double pixelsPerMm) const
 {
     if (index < 0 || index >= pageCount())
@@ -523,10 +565,14 @@ void TfrReport::paintPage(QPainter *painter, int index, double pixelsPerMm) cons
                                                        : Qt::AlignLeft;
         painter->setPen(Qt::black);
         painter->setFont(ReportFont(item.fontFamily, item.fontSize, item.bold, pixelsPerMm));
-        const double pad = 0.5 * pixelsPerMm;
+        const double padX = ReportTextMarginX * pixelsPerMm;
+        const double padY = ReportTextMarginY * pixelsPerMm;
+        const QRectF textRect = rect.adjusted(padX, padY, -padX, -padY);
         painter->save();
-        painter->setClipRect(rect);
-        painter->drawText(rect.adjusted(pad, 0, -pad, 0), flags, item.text);
+        // Clear of the side frame lines; a line taller than the padded box
+        // may still use the whole height of the object.
+        painter->setClipRect(QRectF(textRect.left(), rect.top(), textRect.width(), rect.height()));
+        painter->drawText(textRect, flags, item.text);
         painter->restore();
     }
     painter->restore();

@@ -17,7 +17,8 @@
 // onMasterRow hook runs first, so the caller can reload the detail rows for
 // that master row), the report summary after the last row, and the page
 // footer at the bottom of every page. A band that does not fit on the rest of
-// the page starts a new page.
+// the page starts a new page. A row of a data band whose text wraps onto more
+// lines than its object holds grows to the text, its framed cells with it.
 //
 // Text expressions in brackets:
 //   [field]          the field of the band's dataset for the row being printed;
@@ -174,3 +175,10 @@ void SetReportCompanyName(TfrReport *report, const QString &companyName);
 
 // The font of an object's text at pixelsPerMm device pixels per millimetre.
 QFont ReportFont(const QString &family, double pointSize, bool bold, double pixelsPerMm);
+
+// Text is drawn this far (mm) inside its object, clear of the frame lines.
+inline constexpr double ReportTextMarginX = 1.0;
+inline constexpr double ReportTextMarginY = 0.5;
+// The height (mm) an object needs for this text: its own height, or more when
+// the text wraps onto more lines than that holds.
+double ReportTextHeight(const TfrObject &object, const QString &text);

@@ -1,0 +1,250 @@
+// Every window fits a 1366×768 screen: each child window of the main menu
+// fits the main window's child area, each menu dialog and each dialog opened
+// from a window fits the screen. A window whose least size is larger would
+// put its buttons or scroll bars off screen.
+#include <QApplication>
+#include <QDialog>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "TestSupport.h"
+#include "common/sp_public_unit.h"
+#include "platform/db/AppDir.h"
+#include "partners_goods/sp_spadd.h"
+#include "partners_goods/sp_spfind.h"
+#include "partners_goods/sp_wldwadd.h"
+#include "partners_goods/sp_wldwfind.h"
+#include "pickers_stock/LatestTradePicker.h"
+#include "pickers_stock/sp_gys_spglselect.h"
+#include "pickers_stock/sp_kcbjselect.h"
+#include "pickers_stock/sp_spkcselect.h"
+#include "pickers_stock/sp_spselect.h"
+#include "platform/grid/sp_xslsz.h"
+#include "platform/report/TfrDesignerForm.h"
+#include "platform/report/TfrPreviewForm.h"
+#include "platform/report/TfrReport.h"
+#include "purchasing/sp_cgzhgl.h"
+#include "purchasing/sp_cgzhgladd.h"
+#include "purchasing/sp_cgzhglfind.h"
+#include "purchasing/sp_cgzhglselect.h"
+#include "purchasing/sp_cgzhglsz.h"
+#include "purchasing/sp_cgzhglupdate.h"
+#include "purchasing/sp_cgzhmxfind.h"
+#include "purchasing/sp_cgzhmx.h"
+#include "reference/sp_ryadd.h"
+#include "reference/sp_ryfind.h"
+#include "reference/sp_zffs.h"
+#include "shell/RegisterWindows.h"
+#include "shell/WindowRegistry.h"
+#include "shell/sp_bfsjk.h"
+#include "shell/sp_hfsjk.h"
+#include "shell/sp_mainmenu.h"
+#include "shell/sp_userenter.h"
+#include "shell/sp_zcts.h"
+#include "shell/sp_zjm.h"
+
+namespace {
+const QSize Screen(1366, 768);
+
+QString Describe(const QWidget *w)
+{
+    return QStringLiteral("%1: least %2×%3, hint %4×%5")
+        .arg(w->objectName())
+        .arg(w->minimumWidth())
+        .arg(w->minimumHeight())
+        .arg(w->minimumSizeHint().width())
+        .arg(w->minimumSizeHint().height());
+}
+
+// The least size a window can be shown with: its minimum size where one is
+// set, otherwise what its layout needs.
+QSize LeastSize(const QWidget *w)
+{
+    return w->minimumSize().expandedTo(w->minimumSizeHint());
+}
+
+bool Fits(const QSize &least, const QSize &room)
+{
+    return least.width() <= room.width() && least.height() <= room.height();
+}
+} // namespace
+
+class TestWindowSizes : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestAppDir> m_app;
+    QMainWindow *m_main = nullptr;
+    QMdiArea *m_area = nullptr;
+    QMenuBar *m_bar = nullptr;
+
+    // Shows a dialog, checks it fits the screen and closes it.
+    void checkDialog(QWidget *dialog)
+    {
+        QVERIFY(dialog);
+        dialog->show();
+        QCoreApplication::processEvents();
+        QVERIFY2(Fits(LeastSize(dialog), Screen), qPrintable(Describe(dialog)));
+        // A maximised window takes whatever screen there is; any other is
+        // shown at its own size.
+        if (!dialog->isMaximized())
+            QVERIFY2(Fits(dialog->frameGeometry().size(), Screen),
+                 qPrintable(Describe(dialog) + QStringLiteral(", shown %1×%2").arg(dialog->frameGeometry().width())
+                                                   .arg(dialog->frameGeometry().height())));
+        dialog->close();
+        delete dialog;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_app = std::make_unique<TestAppDir>();
+        QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
+        CurrentOperator = Tsp_user{QStringLiteral("00000"), QStringLiteral("管理员"), QString()};
+        DisplaySettings = Tsp_sz{DecimalFormat(2), DecimalFormat(2), DecimalFormat(2), 1};
+        RegisterAllWindows();
+        m_main = new QMainWindow;
+        m_area = new QMdiArea(m_main);
+        m_area->setObjectName(QStringLiteral("MDIClient"));
+        m_main->setCentralWidget(m_area);
+        m_bar = BuildMainMenu(m_main);
+        GateMainMenu(m_bar);
+        m_main->setStatusBar(new QStatusBar);
+        m_main->statusBar()->showMessage(QStringLiteral("当前日期:"));
+        m_main->setGeometry(QRect(QPoint(0, 0), Screen));
+        m_main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_main));
+        QCOMPARE(m_main->size(), Screen);
+    }
+
+    void cleanupTestCase()
+    {
+        CloseAllChildWindows();
+        delete m_main;
+        m_app.reset();
+    }
+
+    void menuWindowsFit_data()
+    {
+        QTest::addColumn<QString>("handler");
+        int rows = 0;
+        for (const MainMenuEntry &e : MainMenuEntries()) {
+            if (e.kind == MainMenuEntry::Special || !MenuEntryAvailable(e.handlerName))
+                continue;
+            QTest::newRow(qPrintable(e.handlerName + QLatin1Char(' ') + e.caption)) << e.handlerName;
+            ++rows;
+        }
+        QVERIFY(rows > 30);
+    }
+
+    void menuWindowsFit()
+    {
+        QFETCH(QString, handler);
+        const MainMenuEntry *entry = FindMainMenuEntry(handler);
+        QVERIFY(entry);
+        MessageRecorder rec;
+        if (entry->kind == MainMenuEntry::Modal) {
+            QString problem = QStringLiteral("no dialog");
+            QTimer::singleShot(50, [&problem] {
+                QWidget *w = QApplication::activeModalWidget();
+                if (!w)
+                    return;
+                problem = Fits(LeastSize(w), Screen) && Fits(w->frameGeometry().size(), Screen)
+                              ? QString()
+                              : Describe(w);
+                w->close();
+            });
+            DispatchMenuEntry(handler);
+            if (problem == QLatin1String("no dialog"))
+                QSKIP("asks for a file first, which needs a screen; its dialog is checked in dialogsFit");
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            return;
+        }
+        DispatchMenuEntry(handler);
+        QWidget *w = FindChildWindow(entry->formName);
+        QVERIFY2(w, qPrintable(entry->formName));
+        QCoreApplication::processEvents();
+        QWidget *frame = w->parentWidget() && qobject_cast<QMdiSubWindow *>(w->parentWidget()) ? w->parentWidget() : w;
+        const QSize room = m_area->viewport()->size();
+        QVERIFY2(Fits(LeastSize(frame), room),
+                 qPrintable(Describe(w) + QStringLiteral(" in %1×%2").arg(room.width()).arg(room.height())));
+        CloseAllChildWindows();
+        QTRY_VERIFY(!FindChildWindow(entry->formName));
+    }
+
+    // The tile page's side tabs, down to 辅助设置, are all in view.
+    void tilePageShowsEveryTab()
+    {
+        Tsp_zjm_frm *page = ShowTilePage();
+        QVERIFY(page);
+        QTRY_VERIFY(page->isMaximized() || page->parentWidget()->isMaximized());
+        QCoreApplication::processEvents();
+        auto *tabs = page->findChild<QTabWidget *>(QStringLiteral("cxPageControl1"));
+        QVERIFY(tabs);
+        QTabBar *bar = tabs->tabBar();
+        QCOMPARE(tabs->tabText(tabs->count() - 1), QStringLiteral("辅助设置"));
+        for (int i = 0; i < tabs->count(); ++i)
+            QVERIFY2(bar->rect().contains(bar->tabRect(i)), qPrintable(tabs->tabText(i)));
+        QVERIFY(Fits(LeastSize(page->parentWidget()), m_area->viewport()->size()));
+    }
+
+    void startWindowsFit()
+    {
+        checkDialog(new Tsp_zcts_frm);
+        checkDialog(new Tsp_userenter_frm);
+    }
+
+    // The dialogs the windows open, each over its window.
+    void dialogsFit()
+    {
+        MessageRecorder rec;
+        // Backup and restore ask for the file first (no file dialog offscreen).
+        checkDialog(new Tsp_bfsjk_frm);
+        checkDialog(new Tsp_hfsjk_frm);
+        DataSet rows;
+        checkDialog(new Tsp_spadd_frm(&rows));
+        checkDialog(new Tsp_spfind_frm(&rows));
+        checkDialog(new Tsp_wldwadd_frm(&rows));
+        checkDialog(new Tsp_wldwfind_frm(&rows));
+        checkDialog(new Tsp_ryadd_frm(&rows));
+        checkDialog(new Tsp_ryfind_frm(&rows));
+        checkDialog(new Tsp_spselect_frm);
+        checkDialog(new Tsp_spkcselect_frm);
+        checkDialog(new Tsp_kcbjselect_frm);
+        checkDialog(new Tsp_gys_spglselect_frm);
+        checkDialog(new Tsp_gysspzjjhjlselect_frm);
+        checkDialog(new Tsp_cgzhglselect_frm);
+
+        auto *flat = new Tsp_zffs_frm;
+        checkDialog(new Tsp_zffsadd_frm(flat));
+        checkDialog(new Tsp_zffsfind_frm(flat));
+        delete flat;
+
+        auto *list = new Tsp_cgzhgl_frm;
+        checkDialog(new Tsp_cgzhgladd_frm(list));
+        checkDialog(new Tsp_cgzhglupdate_frm(list));
+        checkDialog(new Tsp_cgzhglfind_frm(list));
+        checkDialog(new Tsp_cgzhglsz_frm);
+        checkDialog(new Tsp_xslsz_frm(nullptr, list->DBGridEh1));
+        delete list;
+
+        auto *report = new Tsp_cgzhmx_frm;
+        checkDialog(new Tsp_cgzhmxfind_frm(report));
+        delete report;
+
+        TfrReport rep;
+        QVERIFY(rep.LoadFromFile(SourcePath(QStringLiteral("resources/report/sp_cgzhgl.frf"))));
+        rep.PrepareReport();
+        checkDialog(new TfrPreviewForm(&rep));
+        auto *designer = new TfrDesignerForm;
+        designer->openReport(&rep);
+        checkDialog(designer);
+    }
+};
+
+QTEST_MAIN(TestWindowSizes)
+#include "tst_windowsizes.moc"

@@ -1,0 +1,253 @@
+// Saves screenshots of the program's windows as a user meets them, for people
+// to look at: the introduction and login windows, the main window with its
+// tile page, every window and dialog of the main menu, and the dialogs,
+// pickers and print previews that the lists open.
+//
+// Run by scripts/screenshot.sh on a virtual X display of the wanted size, from
+// a program folder of its own (the database there holds the sample rows the
+// script adds). Usage: sp_screens <output folder>
+//
+// The program's own windows are driven through their named buttons and menu
+// entries. Every step is run from a timer, so that the steps go on while a
+// modal dialog runs its own event loop. Questions are answered Yes (the steps
+// never delete anything); information messages are printed.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <deque>
+#include <functional>
+
+#include "common/sp_public_unit.h"
+#include "platform/dialogs/Messages.h"
+#include "shell/AppLanguage.h"
+#include "shell/RegisterWindows.h"
+#include "shell/WindowRegistry.h"
+#include "shell/sp_main.h"
+#include "shell/sp_mainmenu.h"
+#include "shell/sp_userenter.h"
+#include "shell/sp_zcts.h"
+
+namespace {
+
+QString g_out;
+int g_shot = 0;
+
+struct Step {
+    int waitMs;                  // before the step runs
+    std::function<void()> run;   // run from a zero timer: it may open a modal dialog
+};
+std::deque<Step> g_steps;
+
+void Then(int waitMs, std::function<void()> run)
+{
+    g_steps.push_back({waitMs, std::move(run)});
+}
+
+void Snap(const QString &name)
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QPixmap shot = screen->grabWindow(0);
+    const QString file =
+        QDir(g_out).filePath(QStringLiteral("%1-%2.png").arg(++g_shot, 2, 10, QLatin1Char('0')).arg(name));
+    if (!shot.save(file))
+        qWarning("could not save %s", qPrintable(file));
+    else
+        qInfo("%s", qPrintable(file));
+}
+
+// The widget the next action is about: the dialog in front, else the active
+// child window, else the main window.
+QWidget *Front()
+{
+    if (QWidget *w = QApplication::activeModalWidget())
+        return w;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w != sp_main_frm && qobject_cast<QDialog *>(w))
+            return w;
+    if (sp_main_frm && sp_main_frm->MDIClient)
+        if (QMdiSubWindow *sub = sp_main_frm->MDIClient->activeSubWindow())
+            return sub->widget();
+    return sp_main_frm;
+}
+
+// Presses the button or triggers the action of that name in the front window.
+void Press(const QString &name)
+{
+    QWidget *front = Front();
+    if (!front) {
+        qWarning("nothing in front for %s", qPrintable(name));
+        return;
+    }
+    if (auto *b = front->findChild<QAbstractButton *>(name); b && b->isEnabled()) {
+        b->click();
+        return;
+    }
+    if (auto *a = front->findChild<QAction *>(name); a && a->isEnabled()) {
+        a->trigger();
+        return;
+    }
+    qWarning("%s: no enabled %s", qPrintable(front->objectName()), qPrintable(name));
+}
+
+// Closes the window in front (a dialog, a picker).
+void CloseFront()
+{
+    if (QWidget *w = Front(); w && w != sp_main_frm)
+        w->close();
+}
+
+QString FrontName()
+{
+    QWidget *w = Front();
+    return w ? w->objectName() : QStringLiteral("none");
+}
+
+// Opens a window or dialog through the button, looks at it and closes it.
+void Visit(const QString &button, const QString &what)
+{
+    Then(300, [button] { Press(button); });
+    Then(1200, [what] { Snap(what.isEmpty() ? FrontName() : what); });
+    Then(100, [] { CloseFront(); });
+}
+
+// Steps on the list windows beyond opening them: entry, edit and search
+// dialogs, pickers, print previews, column dialogs, imports.
+void ListSteps(const QString &handler)
+{
+    if (handler == QLatin1String("N406")) { // 采购进货管理
+        Then(300, [] { Press(QStringLiteral("SpeedButton2")); }); // 添加&N
+        Then(1200, [] { Snap(FrontName()); });
+        for (const char *picker : {"SpeedButton8", "N1", "MenuItem2", "N3", "N2", "MenuItem3"})
+            Visit(QString::fromLatin1(picker), QString());
+        Then(100, [] { CloseFront(); });
+        Visit(QStringLiteral("SpeedButton3"), QString()); // 修改&E
+        Visit(QStringLiteral("SpeedButton5"), QString()); // 查询&F
+        Visit(QStringLiteral("N1"), QStringLiteral("preview-receipt"));
+        Visit(QStringLiteral("SpeedButton12"), QString()); // 设置&H
+        Visit(QStringLiteral("N7"), QString());            // 网格列
+    } else if (handler == QLatin1String("N301") || handler == QLatin1String("N311") || handler == QLatin1String("N314")) {
+        // The goods, partner and personnel lists.
+        for (const char *b : {"SpeedButton2", "SpeedButton5", "SpeedButton25"})
+            Visit(QString::fromLatin1(b), QString());
+        Visit(QStringLiteral("N1"), QStringLiteral("preview-") + handler);
+    }
+}
+
+void MenuSteps()
+{
+    for (const MainMenuEntry &e : MainMenuEntries()) {
+        if (e.kind == MainMenuEntry::Special || !MenuEntryAvailable(e.handlerName))
+            continue;
+        const QString handler = e.handlerName;
+        const QString form = e.formName;
+        Then(300, [handler] { DispatchMenuEntry(handler); });
+        Then(1500, [form] { Snap(form); });
+        // Report windows open with their criteria dialog: run it.
+        Then(100, [form] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (w && w->objectName().endsWith(QLatin1String("find_frm")))
+                Press(QStringLiteral("SpeedButton1"));
+            else if (w)
+                w->close();
+        });
+        // Whatever a dialog opened in turn (a file dialog, a progress window).
+        for (int i = 0; i < 2; ++i)
+            Then(1000, [] {
+                if (QWidget *w = QApplication::activeModalWidget()) {
+                    Snap(w->objectName().isEmpty() ? QStringLiteral("dialog") : w->objectName());
+                    w->close();
+                }
+            });
+        Then(500, [form] {
+            // A report window after its criteria dialog ran.
+            if (form.endsWith(QLatin1String("mx_frm")) || form.endsWith(QLatin1String("hz_frm")))
+                if (FindChildWindow(form))
+                    Snap(form + QStringLiteral("-rows"));
+        });
+        if (e.kind == MainMenuEntry::Child)
+            ListSteps(handler);
+        Then(200, [] { CloseAllChildWindows(); });
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        qWarning("usage: sp_screens <output folder>");
+        return 2;
+    }
+    g_out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(g_out);
+    PrepareApplication(app);
+    app.setQuitOnLastWindowClosed(false);
+    RegisterAllWindows();
+    Msg::SetResponder([](const Msg::Shown &m) {
+        qInfo("[%s] %s", qPrintable(m.caption), qPrintable(m.text));
+        return true;
+    });
+
+    auto *main = new Tsp_main_frm;
+    if (main->FormCreate() != Tsp_main_frm::StartResult::Ready) {
+        qWarning("the program could not start here");
+        return 1;
+    }
+
+    Then(0, [] {
+        sp_zcts_frm = new Tsp_zcts_frm;
+        sp_zcts_frm->show();
+    });
+    Then(1000, [] { Snap(QStringLiteral("sp_zcts_frm")); });
+    Then(0, [] { sp_zcts_frm->hide(); });
+    Then(0, [] {
+        if (!sp_userenter_frm)
+            sp_userenter_frm = new Tsp_userenter_frm;
+        sp_userenter_frm->show();
+    });
+    Then(1000, [] { Snap(QStringLiteral("sp_userenter_frm")); });
+    Then(0, [] {
+        sp_userenter_frm->password_EDT->clear();
+        if (!sp_userenter_frm->SpeedButton1Click())
+            qWarning("login failed");
+    });
+    Then(500, [] {
+        // No window manager on the virtual display: give the main window the
+        // screen the way a maximised window would have it.
+        sp_main_frm->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    });
+    Then(1500, [] { Snap(QStringLiteral("sp_main_frm")); });
+    MenuSteps();
+    Then(500, [] { QCoreApplication::exit(0); });
+
+    // One step at a time; a step that opens a modal dialog runs from its own
+    // zero timer, so this ticker keeps going inside the dialog's loop.
+    QElapsedTimer since;
+    since.start();
+    QTimer ticker;
+    ticker.setInterval(50);
+    QObject::connect(&ticker, &QTimer::timeout, [&since] {
+        if (g_steps.empty() || since.elapsed() < g_steps.front().waitMs)
+            return;
+        Step step = std::move(g_steps.front());
+        g_steps.pop_front();
+        since.restart();
+        QTimer::singleShot(0, step.run);
+    });
+    ticker.start();
+    const int rc = app.exec();
+    Msg::SetResponder({});
+    CloseAllChildWindows();
+    delete main;
+    return rc;
+}
