@@ -64,81 +64,109 @@ void Snap(const QString &name)
         qInfo("%s", qPrintable(file));
 }
 
-// The widget the next action is about: the dialog in front, else the active
-// child window, else the main window.
-QWidget *Front()
+// The open window of that name: a child window of the main window, or a
+// visible top-level window (dialogs, pickers, previews).
+QWidget *Window(const QString &name)
 {
-    if (QWidget *w = QApplication::activeModalWidget())
+    if (QWidget *w = FindChildWindow(name))
         return w;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w != sp_main_frm && qobject_cast<QDialog *>(w))
+        if (w->isVisible() && w->objectName() == name)
             return w;
-    if (sp_main_frm && sp_main_frm->MDIClient)
-        if (QMdiSubWindow *sub = sp_main_frm->MDIClient->activeSubWindow())
-            return sub->widget();
-    return sp_main_frm;
+    return nullptr;
 }
 
-// Presses the button or triggers the action of that name in the front window.
-void Press(const QString &name)
+QList<QPointer<QWidget>> g_before; // the windows open before the last press
+
+QList<QPointer<QWidget>> OpenWindows()
 {
-    QWidget *front = Front();
-    if (!front) {
-        qWarning("nothing in front for %s", qPrintable(name));
+    QList<QPointer<QWidget>> out;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            out << w;
+    return out;
+}
+
+// Presses the button or triggers the action of that name in that window.
+void Press(const QString &window, const QString &name)
+{
+    QWidget *w = Window(window);
+    if (!w) {
+        qWarning("no window %s for %s", qPrintable(window), qPrintable(name));
         return;
     }
-    if (auto *b = front->findChild<QAbstractButton *>(name); b && b->isEnabled()) {
+    if (auto *b = w->findChild<QAbstractButton *>(name); b && b->isEnabled()) {
         b->click();
         return;
     }
-    if (auto *a = front->findChild<QAction *>(name); a && a->isEnabled()) {
+    if (auto *a = w->findChild<QAction *>(name); a && a->isEnabled()) {
         a->trigger();
         return;
     }
-    qWarning("%s: no enabled %s", qPrintable(front->objectName()), qPrintable(name));
+    qWarning("%s: no enabled %s", qPrintable(window), qPrintable(name));
 }
 
-// Closes the window in front (a dialog, a picker).
-void CloseFront()
+// The windows that opened since the last press, newest first.
+QList<QWidget *> NewWindows()
 {
-    if (QWidget *w = Front(); w && w != sp_main_frm)
-        w->close();
+    QList<QWidget *> out;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !g_before.contains(w))
+            out.prepend(w);
+    return out;
 }
 
-QString FrontName()
+// Presses a button of a window, looks at what it opened and closes that.
+void Visit(const QString &window, const QString &button, const QString &what = QString())
 {
-    QWidget *w = Front();
-    return w ? w->objectName() : QStringLiteral("none");
-}
-
-// Opens a window or dialog through the button, looks at it and closes it.
-void Visit(const QString &button, const QString &what)
-{
-    Then(300, [button] { Press(button); });
-    Then(1200, [what] { Snap(what.isEmpty() ? FrontName() : what); });
-    Then(100, [] { CloseFront(); });
+    Then(300, [] { g_before = OpenWindows(); });
+    Then(0, [window, button] { Press(window, button); });
+    Then(1300, [what] {
+        const QList<QWidget *> opened = NewWindows();
+        Snap(!what.isEmpty() ? what : opened.isEmpty() ? QStringLiteral("nothing") : opened.first()->objectName());
+    });
+    Then(100, [] {
+        for (QWidget *w : NewWindows())
+            w->close();
+    });
 }
 
 // Steps on the list windows beyond opening them: entry, edit and search
 // dialogs, pickers, print previews, column dialogs, imports.
-void ListSteps(const QString &handler)
+void ListSteps(const QString &handler, const QString &list)
 {
     if (handler == QLatin1String("N406")) { // 采购进货管理
-        Then(300, [] { Press(QStringLiteral("SpeedButton2")); }); // 添加&N
-        Then(1200, [] { Snap(FrontName()); });
-        for (const char *picker : {"SpeedButton8", "N1", "MenuItem2", "N3", "N2", "MenuItem3"})
-            Visit(QString::fromLatin1(picker), QString());
-        Then(100, [] { CloseFront(); });
-        Visit(QStringLiteral("SpeedButton3"), QString()); // 修改&E
-        Visit(QStringLiteral("SpeedButton5"), QString()); // 查询&F
-        Visit(QStringLiteral("N1"), QStringLiteral("preview-receipt"));
-        Visit(QStringLiteral("SpeedButton12"), QString()); // 设置&H
-        Visit(QStringLiteral("N7"), QString());            // 网格列
+        const QString entry = QStringLiteral("sp_cgzhgladd_frm");
+        Then(300, [] { g_before = OpenWindows(); });
+        Then(0, [list] { Press(list, QStringLiteral("SpeedButton2")); }); // 添加&N
+        Then(1300, [entry] { Snap(entry); });
+        // The goods picker, then the pickers of the 其它信息 menu.
+        for (const char *picker : {"SpeedButton8", "N1", "N2", "MenuItem3"}) {
+            Then(300, [] {
+                g_before = OpenWindows();
+            });
+            Then(0, [entry, picker] { Press(entry, QString::fromLatin1(picker)); });
+            Then(1300, [] {
+                const QList<QWidget *> opened = NewWindows();
+                Snap(opened.isEmpty() ? QStringLiteral("nothing") : opened.first()->objectName());
+                for (QWidget *w : opened)
+                    w->close();
+            });
+        }
+        Then(300, [entry] {
+            if (QWidget *w = Window(entry))
+                w->close();
+        });
+        Visit(list, QStringLiteral("SpeedButton3")); // 修改&E
+        Visit(list, QStringLiteral("SpeedButton5")); // 查询&F
+        Visit(list, QStringLiteral("N1"), QStringLiteral("preview-receipt"));
+        Visit(list, QStringLiteral("SpeedButton12")); // 设置&H
+        Visit(list, QStringLiteral("N7"));            // 网格列
     } else if (handler == QLatin1String("N301") || handler == QLatin1String("N311") || handler == QLatin1String("N314")) {
-        // The goods, partner and personnel lists.
+        // The personnel, partner and goods lists.
         for (const char *b : {"SpeedButton2", "SpeedButton5", "SpeedButton25"})
-            Visit(QString::fromLatin1(b), QString());
-        Visit(QStringLiteral("N1"), QStringLiteral("preview-") + handler);
+            Visit(list, QString::fromLatin1(b));
+        Visit(list, QStringLiteral("N1"), QStringLiteral("preview-") + list);
     }
 }
 
@@ -155,7 +183,7 @@ void MenuSteps()
         Then(100, [form] {
             QWidget *w = QApplication::activeModalWidget();
             if (w && w->objectName().endsWith(QLatin1String("find_frm")))
-                Press(QStringLiteral("SpeedButton1"));
+                Press(w->objectName(), QStringLiteral("SpeedButton1"));
             else if (w)
                 w->close();
         });
@@ -174,7 +202,7 @@ void MenuSteps()
                     Snap(form + QStringLiteral("-rows"));
         });
         if (e.kind == MainMenuEntry::Child)
-            ListSteps(handler);
+            ListSteps(handler, form);
         Then(200, [] { CloseAllChildWindows(); });
     }
 }

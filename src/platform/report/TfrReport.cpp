@@ -313,7 +313,9 @@ void TfrLayout::printBand(const TfrBand *band, double height)
             }
             item.rect = QRectF(t.page.marginLeft + o.left, y + o.top, o.width, h);
             item.fontFamily = o.fontFamily;
-            item.fontSize = o.fontSize;
+            // A band that does not grow (title, headers, footers, summary): a
+            // text wrapping beyond its object is set smaller until it fits.
+            item.fontSize = ReportFittingFontSize(o, item.text, h);
             item.bold = o.bold;
             item.align = o.align;
             item.frame = o.frame;
@@ -524,6 +526,21 @@ QFont ReportFont(const QString &family, double pointSize, bool bold, double pixe
     f.setPixelSize(qMax(1, qRound(pointSize * 25.4 / 72.0 * pixelsPerMm)));
     f.setBold(bold);
     return f;
+}
+
+double ReportFittingFontSize(const TfrObject &object, const QString &text, double height)
+{
+    constexpr double smallest = 5.0;
+    if (ReportTextHeight(object, text) <= height + 1e-6)
+        return object.fontSize;
+    TfrObject smaller = object;
+    while (smaller.fontSize - 0.5 >= smallest) {
+        smaller.fontSize -= 0.5;
+        smaller.height = height;
+        if (ReportTextHeight(smaller, text) <= height + 1e-6)
+            return smaller.fontSize;
+    }
+    return qMin(object.fontSize, smallest);
 }
 
 double ReportTextHeight(const TfrObject &object, const QString &text)

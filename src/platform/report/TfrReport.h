@@ -18,7 +18,8 @@
 // that master row), the report summary after the last row, and the page
 // footer at the bottom of every page. A band that does not fit on the rest of
 // the page starts a new page. A row of a data band whose text wraps onto more
-// lines than its object holds grows to the text, its framed cells with it.
+// lines than its object holds grows to the text, its framed cells with it; in
+// the other bands such a text is set in a smaller font until it fits.
 //
 // Text expressions in brackets:
 //   [field]          the field of the band's dataset for the row being printed;
@@ -182,3 +183,6 @@ inline constexpr double ReportTextMarginY = 0.5;
 // The height (mm) an object needs for this text: its own height, or more when
 // the text wraps onto more lines than that holds.
 double ReportTextHeight(const TfrObject &object, const QString &text);
+// The object's font size, or a smaller one (not below 5 points) with which
+// the text fits the given height.
+double ReportFittingFontSize(const TfrObject &object, const QString &text, double height);

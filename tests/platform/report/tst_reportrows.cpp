@@ -1,7 +1,8 @@
 // Printed rows grow to their text: a goods name that wraps makes its row
 // taller (the row's framed cells with it) instead of being cut off, and the
-// rows after it move down, onto the next page when needed. Text keeps a small
-// margin from the frame lines.
+// rows after it move down, onto the next page when needed. Text in a band
+// that does not grow is set smaller instead. Text keeps a small margin from
+// the frame lines.
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -30,6 +31,24 @@ Height=10
 [Band MasterData]
 Height=6
 DataSet=rows
+
+[Object Supplier]
+Band=PageHeader
+Left=0
+Top=0
+Width=30
+Height=6
+FontSize=9
+Text=深圳市南山区永盛食品贸易有限公司
+
+[Object Company]
+Band=PageHeader
+Left=30
+Top=0
+Width=60
+Height=6
+FontSize=9
+Text=深圳市南山区永盛食品贸易有限公司
 
 [Object Code]
 Band=MasterData
@@ -122,7 +141,7 @@ private Q_SLOTS:
         } else {
             QVERIFY2(h > 6.0, qPrintable(QString::number(h)));
             // The whole text fits the grown cell within its margins.
-            QCOMPARE(h, ReportTextHeight(m_rep.reportTemplate().objects.at(1), name));
+            QCOMPARE(h, ReportTextHeight(m_rep.reportTemplate().objects.at(3), name));
         }
         // The row's framed cells share its height; an object short of the
         // row's bottom keeps its own.
@@ -143,6 +162,21 @@ private Q_SLOTS:
             for (const TfrRenderedItem &i : p.items)
                 QVERIFY2(i.rect.bottom() <= 55.0 + 1e-9, qPrintable(i.objectName));
         QCOMPARE(Items(m_rep, QStringLiteral("Name")).size(), 6);
+    }
+
+    // A header does not grow: a value that would wrap out of its box is set
+    // smaller until it fits; one that fits keeps its size.
+    void headerTextShrinksToFit()
+    {
+        load({QStringLiteral("雪碧")});
+        const TfrRenderedItem supplier = Items(m_rep, QStringLiteral("Supplier")).at(0);
+        QCOMPARE(supplier.rect.height(), 6.0);
+        QVERIFY(supplier.fontSize < 9.0);
+        QVERIFY(supplier.fontSize >= 5.0);
+        TfrObject shown = m_rep.reportTemplate().objects.at(0);
+        shown.fontSize = supplier.fontSize;
+        QVERIFY(ReportTextHeight(shown, supplier.text) <= 6.0);
+        QCOMPARE(Items(m_rep, QStringLiteral("Company")).at(0).fontSize, 9.0);
     }
 
     void textKeepsAMarginFromTheFrame()
