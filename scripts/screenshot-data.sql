@@ -29,4 +29,13 @@ INSERT INTO sp_cgzhjlb (djbh, spbh, spmc, sptxm, spgg, spdwmc, spflbh, spflmc, s
   ('CGZH20240315001', 'SP000001', '康师傅红烧牛肉面经典五连包装120克乘24袋整箱', '6920152400012', '120g×5×24', '箱', '00000002', '方便食品', 126, 96, 12096, ''),
   ('CGZH20240315001', 'SP000002', '可口可乐零度无糖汽水330毫升罐装', '6928804011227', '330ml×24', '箱', '00000001', '饮料', 8, 41, 328, ''),
   ('CGZH20240315001', 'SP000003', '农夫山泉天然饮用水550ml', '6921168509256', '550ml×24', '箱', '00000001', '饮料', 106, 20.28, 2156.8, '');
+-- An approved one: the reports show approved documents.
+INSERT INTO sp_cgzhb (djbh, kdrq, czrq, jbrbh, jbrxm, wldwbh, wldwmc, dz, dh, lxr_xm, wldwdh, hsl, jzfs, fkqx, ckbh, ckmc, ze, bz,
+                      czybh, czyxm, sfsh, shrbh, shrxm, shrq) VALUES
+  ('CGZH20240301002', date('now'), datetime('now'), 'RY0001', '张晓明', 'WL000003', '东莞市长安镇宏达副食品批发部',
+   '东莞市长安镇振安中路66号', '0769-85551234', '陈国华', 'HD20240301-77', 3, '现金', date('now'),
+   'CK0002', '东城区分仓库', 2156.8, '', '00000', '管理员', 'Y', '00000', '管理员', datetime('now'));
+INSERT INTO sp_cgzhjlb (djbh, spbh, spmc, sptxm, spgg, spdwmc, spflbh, spflmc, sl, dj, je, bz) VALUES
+  ('CGZH20240301002', 'SP000003', '农夫山泉天然饮用水550ml', '6921168509256', '550ml×24', '箱', '00000001', '饮料', 106, 20.28, 2156.8, ''),
+  ('CGZH20240301002', 'SP000001', '康师傅红烧牛肉面经典五连包装120克乘24袋整箱', '6920152400012', '120g×5×24', '箱', '00000002', '方便食品', 1, 96, 96, '');
 COMMIT;

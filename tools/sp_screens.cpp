@@ -211,6 +211,7 @@ void MenuSteps()
 
 int main(int argc, char *argv[])
 {
+    UseChineseSystemLocale();
     QApplication app(argc, argv);
     if (argc < 2) {
         qWarning("usage: sp_screens <output folder>");

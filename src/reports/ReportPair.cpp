@@ -233,17 +233,19 @@ QVector<DBGridColumn> ReportGridColumns(const QVector<ReportColumn> &columns)
             c.displayFormat = DisplaySettings.AmountFormat;
             break;
         }
+        // The labels and the count stand centred; the sums keep the
+        // column's own (right) alignment.
         switch (rc.footer) {
         case Footer::None:
             break;
         case Footer::Count:
-            c.footers = {DBGridFooter::label(QStringLiteral("记录数")), DBGridFooter::count()};
+            c.footers = {DBGridFooter::label(QStringLiteral("记录数")).centred(), DBGridFooter::count().centred()};
             break;
         case Footer::QuantitySum:
-            c.footers = {DBGridFooter::label(QStringLiteral("总计")), DBGridFooter::sum()};
+            c.footers = {DBGridFooter::label(QStringLiteral("总计")).centred(), DBGridFooter::sum()};
             break;
         case Footer::AmountSum:
-            c.footers = {DBGridFooter::label(QStringLiteral("总额")), DBGridFooter::sum()};
+            c.footers = {DBGridFooter::label(QStringLiteral("总额")).centred(), DBGridFooter::sum()};
             break;
         }
         out << c;
@@ -303,6 +305,7 @@ ReportWindow::ReportWindow(ReportSpec spec, QWidget *parent)
     DBGridEh1->setDataSource(ADOQuery1);
     DBGridEh1->setReadOnly(true);
     DBGridEh1->setTitleColors(Qt::blue, QColor(166, 202, 240));
+    DBGridEh1->setFooterStyle(Qt::blue, true);
     DBGridEh1->setColumns(ReportGridColumns(m_spec.columns));
     DBGridEh1->setFrozenCols(m_spec.frozenCols);
     if (m_spec.stateColours) {

@@ -17,6 +17,12 @@ bool InstallChineseTranslations();
 // Makes zh_CN the default locale of every widget and formatting call.
 void UseChineseLocale();
 
+// Qt's own file dialogs format dates by the system locale, which Qt reads
+// from the environment when the application object is made: this sets that
+// locale to zh_CN for this process (and what it starts), before the
+// application object exists. The system's settings are not touched.
+void UseChineseSystemLocale();
+
 // The program's icon in the sizes it is drawn in.
 QIcon ProgramIcon();
 

@@ -216,6 +216,13 @@ private Q_SLOTS:
         QCOMPARE(w.DBGridEh1->footerText(0, sl), QStringLiteral("总计"));
         QCOMPARE(w.DBGridEh1->footerText(1, sl), QStringLiteral("0"));
         QCOMPARE(w.DBGridEh1->footerText(0, w.DBGridEh1->columnIndex("je")), QStringLiteral("总额"));
+        // Footers bold and blue; labels and the count centred, sums as their column.
+        QCOMPARE(w.DBGridEh1->footerTextColor(), QColor(Qt::blue));
+        QVERIFY(w.DBGridEh1->footerBold());
+        QCOMPARE(w.DBGridEh1->footerAlignment(0, 0), Qt::AlignHCenter);
+        QCOMPARE(w.DBGridEh1->footerAlignment(1, 0), Qt::AlignHCenter);
+        QCOMPARE(w.DBGridEh1->footerAlignment(0, sl), Qt::AlignHCenter);
+        QCOMPARE(w.DBGridEh1->footerAlignment(1, sl), Qt::AlignRight);
         QCOMPARE(w.N1->text(), QStringLiteral("采购进货明细表打印"));
         QCOMPARE(w.N3->text(), QStringLiteral("采购进货明细表设计"));
         QCOMPARE(w.SpeedButton4->text(), QStringLiteral("网格列&T"));

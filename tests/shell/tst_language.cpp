@@ -48,6 +48,8 @@ private Q_SLOTS:
         QTest::newRow("file dialog: open") << "QFileDialog" << "&Open" << "打开";
         QTest::newRow("file dialog: file name") << "QFileDialog" << "File &name:" << "文件名";
         QTest::newRow("message box: yes") << "QPlatformTheme" << "&Yes" << "是";
+        // Not in Qt's own Chinese file: the program supplies it.
+        QTest::newRow("file dialog: folder type") << "QAbstractFileIconProvider" << "Folder" << "文件夹";
     }
 
     void qtTextsAreChinese()

@@ -220,6 +220,48 @@ private Q_SLOTS:
         QCOMPARE(h.grid->columnWidth(1), 61);
     }
 
+    // Footer cells drawn in the grid's footer style: a centred label in the
+    // footer colour, under its (widened) column.
+    void footersDrawnInTheirStyle()
+    {
+        DataSet ds;
+        FillRows(&ds, {QStringLiteral("CGZH20240315001")});
+        DBGridEh grid;
+        grid.setColumns({DBGridColumn{.fieldName = "mc", .title = "单号", .width = 40,
+                                      .footers = {DBGridFooter::label(QStringLiteral("记录数")).centred()}},
+                         DBGridColumn{.fieldName = "sl", .title = "数量", .width = 80,
+                                      .footers = {DBGridFooter::sum()}}});
+        grid.setDataSource(&ds);
+        grid.setFooterStyle(Qt::blue, true);
+        grid.resize(500, 200);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        const QImage strip = grid.footerStrip()->grab().toImage();
+        // Where the blue ink lies in each column.
+        auto blueSpan = [&strip](int x0, int x1) {
+            int first = -1, last = -1;
+            for (int x = x0; x < x1 && x < strip.width(); ++x)
+                for (int y = 0; y < strip.height(); ++y) {
+                    const QColor c = strip.pixelColor(x, y);
+                    if (c.blue() > 150 && c.red() < 110 && c.green() < 110) {
+                        if (first < 0)
+                            first = x;
+                        last = x;
+                    }
+                }
+            return qMakePair(first, last);
+        };
+        const int w0 = grid.columnWidth(0);
+        const auto label = blueSpan(0, w0);
+        QVERIFY2(label.first >= 0, "no blue label");
+        const int centre = (label.first + label.second) / 2;
+        QVERIFY2(qAbs(centre - w0 / 2) <= 4, qPrintable(QStringLiteral("%1 vs %2").arg(centre).arg(w0 / 2)));
+        // The sum stands right in the next column, after the widened first one.
+        const auto sum = blueSpan(w0, w0 + grid.columnWidth(1));
+        QVERIFY(sum.first >= 0);
+        QVERIFY(sum.second > w0 + grid.columnWidth(1) - 12);
+    }
+
     void badLayoutLinesRefused_data()
     {
         QTest::addColumn<QByteArray>("content");
