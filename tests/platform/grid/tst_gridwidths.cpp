@@ -127,6 +127,21 @@ private Q_SLOTS:
         QCOMPARE(grid.column(0).shownWidth(), grid.columnWidth(0));
     }
 
+    // A two-level title: the column fits its own (lower) part; the upper
+    // part spans its group of columns.
+    void twoLevelTitleFitsItsLowerPart()
+    {
+        DataSet ds;
+        FillRows(&ds, {QStringLiteral("1")});
+        DBGridEh grid;
+        const QString upper = QStringLiteral("采购金额合计"), lower = QStringLiteral("十二月份");
+        grid.setColumns({DBGridColumn{.fieldName = "mc", .title = upper + '|' + lower, .width = 20}});
+        grid.setDataSource(&ds);
+        const QFont font = grid.horizontalHeader()->font();
+        QVERIFY(ShowsWhole(grid, 0, lower, font));
+        QVERIFY(!ShowsWhole(grid, 0, upper + '|' + lower, font));
+    }
+
     void onlyTheFirstRowsAreMeasured()
     {
         const QString longText = Repeat(QStringLiteral("长"), 20);
