@@ -550,10 +550,21 @@ double ReportTextHeight(const TfrObject &object, const QString &text)
     // Measured finely and a little narrower than printed, so that a printer
     // or screen of another resolution never needs more lines than measured.
     constexpr double pxPerMm = 20.0;
-    const QFontMetricsF fm(ReportFont(object.fontFamily, object.fontSize, object.bold, pxPerMm));
+    static QHash<QString, QFontMetricsF> metrics; // a long report asks row after row
+    const QString key = object.fontFamily + QLatin1Char('/') + QString::number(object.fontSize)
+                        + (object.bold ? QLatin1String("/b") : QLatin1String(""));
+    auto it = metrics.constFind(key);
+    if (it == metrics.constEnd())
+        it = metrics.insert(key, QFontMetricsF(ReportFont(object.fontFamily, object.fontSize, object.bold, pxPerMm)));
+    const QFontMetricsF &fm = *it;
     const double width = qMax(1.0, (object.width - 2 * ReportTextMarginX) * pxPerMm * 0.97);
-    const QRectF box = fm.boundingRect(QRectF(0, 0, width, 1e7), Qt::TextWordWrap, text);
     // One line always fits as the template is drawn; only wrapped lines add.
+    // Most cells (codes, numbers, dates) are short: no glyph is wider than
+    // the font's height, so a short enough text cannot wrap.
+    const bool oneLine = !text.contains(QLatin1Char('\n'));
+    if (oneLine && (text.size() * fm.height() <= width || fm.horizontalAdvance(text) <= width))
+        return object.height;
+    const QRectF box = fm.boundingRect(QRectF(0, 0, width, 1e7), Qt::TextWordWrap, text);
     if (box.height() <= fm.lineSpacing() * 1.5)
         return object.height;
     return qMax(object.height, box.height() / pxPerMm + 2 * ReportTextMarginY);
