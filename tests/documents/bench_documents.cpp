@@ -18,7 +18,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -28,6 +27,7 @@
 #include <functional>
 #include <memory>
 
+#include "PeakMemory.h"
 #include "TestSupport.h"
 #include "documents/DocumentSpec.h"
 #include "common/sp_public_unit.h"
@@ -208,18 +208,6 @@ bool fill(QString *bigNumber, QString *newestNumber)
 }
 
 // ------------------------------------------------------------------ timing
-
-// Peak resident memory of this process in MB.
-double peakMb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong() / 1024.0;
-    return -1;
-}
 
 double median(QVector<double> v)
 {
@@ -635,7 +623,7 @@ int main(int argc, char **argv)
               QStringLiteral("last numbers %1 (%2 lines) / %3").arg(programNumber).arg(stored).arg(plainNumber));
     }
 
-    std::printf("peak memory %.0f MB\n", peakMb());
+    std::printf("peak memory %.0f MB\n", peak::Megabytes());
     if (messages.count() > 0)
         std::printf("messages: %s\n", qPrintable(messages.texts().join(QStringLiteral(" | "))));
     if (!ok)

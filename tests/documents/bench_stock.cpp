@@ -9,12 +9,12 @@
 //   bench_stock [movements] [runs]
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QSqlQuery>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 
+#include "PeakMemory.h"
 #include "TestSupport.h"
 #include "common/sp_public_unit.h"
 #include "documents/StockService.h"
@@ -150,18 +150,6 @@ Timing timeRun(const std::function<bool(const QVector<Move> &)> &run, const QVec
     return {g_movesMs, g_timer.nsecsElapsed() / 1e6};
 }
 
-// Peak resident memory of this process in MB.
-double peakMb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong() / 1024.0;
-    return -1;
-}
-
 double median(QVector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -212,6 +200,6 @@ int main(int argc, char **argv)
                 t[0] / t[3]);
     std::printf("  ratio StockMovementBatch / plain SQL prepared once:     %5.2f (with commit %.2f)\n", m[1] / m[2],
                 t[1] / t[2]);
-    std::printf("  peak memory %.0f MB\n", peakMb());
+    std::printf("  peak memory %.0f MB\n", peak::Megabytes());
     return 0;
 }

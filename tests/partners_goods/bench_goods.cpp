@@ -10,12 +10,12 @@
 //   bench_goods [goods]
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <cstdio>
 
+#include "PeakMemory.h"
 #include "TestSupport.h"
 #include "common/sp_public_unit.h"
 #include "partners_goods/sp_sp.h"
@@ -72,18 +72,6 @@ bool Fill(int goods)
 double Ms(const QElapsedTimer &t)
 {
     return t.nsecsElapsed() / 1e6;
-}
-
-// Peak resident memory of this process in MB.
-double PeakMb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong() / 1024.0;
-    return -1;
 }
 
 // The dataset's statement and values run directly, every value read.
@@ -161,6 +149,6 @@ int main(int argc, char **argv)
         Print(s.what, Ms(t), list->ADOQuery1);
     }
     delete list;
-    std::printf("peak memory %.0f MB\n", PeakMb());
+    std::printf("peak memory %.0f MB\n", peak::Megabytes());
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <QSqlRecord>
 #include <cstdio>
 
+#include "PeakMemory.h"
 #include "platform/db/Database.h"
 
 namespace benchdata {
@@ -21,13 +22,7 @@ constexpr int GoodsCount = 2000;
 // Peak resident memory of this process in MB.
 inline double peakMb()
 {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong() / 1024.0;
-    return -1;
+    return peak::Megabytes();
 }
 
 inline bool exec(QSqlQuery &q)

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "PeakMemory.h"
 #include "platform/db/AppDir.h"
 #include "platform/db/Database.h"
 #include "platform/grid/DBGridEh.h"
@@ -29,38 +30,17 @@
 namespace {
 constexpr int Columns = 20;
 
-// Resident memory figures of this process in kB ("VmRSS", "VmHWM").
-long statusKb(const char *key)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(key) + ':';
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
-// Starts a new peak: the high-water mark drops to the current size.
-void resetPeak()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-}
-
 struct Measure {
-    long startRss = 0;
+    qint64 startKb = 0;
     QElapsedTimer timer;
     void start()
     {
-        resetPeak();
-        startRss = statusKb("VmRSS");
+        peak::Reset();
+        startKb = peak::CurrentKilobytes();
         timer.start();
     }
     double ms() const { return timer.nsecsElapsed() / 1e6; }
-    double peakMb() const { return (statusKb("VmHWM") - startRss) / 1024.0; }
+    double peakMb() const { return (peak::Kilobytes() - startKb) / 1024.0; }
 };
 
 QString columnName(int i)

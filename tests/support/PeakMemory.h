@@ -26,6 +26,13 @@ inline qint64 Kilobytes()
     return -1;
 }
 
+// The peak since the last Reset (or the start), in megabytes; -1 unknown.
+inline double Megabytes()
+{
+    const qint64 kb = Kilobytes();
+    return kb < 0 ? -1.0 : kb / 1024.0;
+}
+
 // Resident memory now, in kilobytes; -1 unknown.
 inline qint64 CurrentKilobytes()
 {
