@@ -377,6 +377,11 @@ void CriteriaBoxes::pick(int i)
     using Picker = ReportCriterion::Picker;
     if (i < 0 || i >= m_criteria.size())
         return;
+    // A tree picker: the chosen node's code kept, its name shown.
+    auto node = [this, i](auto *&picker, const TreeNodePick &pick) {
+        if (OpenReferencePicker(picker, pick.PickState))
+            setPickedNode(i, pick.NodeCode, pick.NodeText);
+    };
     try {
         switch (m_criteria.at(i).picker) {
         case Picker::None:
@@ -388,12 +393,17 @@ void CriteriaBoxes::pick(int i)
             break;
         }
         case Picker::Category:
-            if (m_style.goodsPickers && OpenReferencePicker(sp_flselect_frm, GoodsCategoryPick.PickState))
-                setPickedNode(i, GoodsCategoryPick.NodeCode, GoodsCategoryPick.NodeText);
+            if (m_style.goodsPickers)
+                node(sp_flselect_frm, GoodsCategoryPick);
             break;
         case Picker::Department:
-            if (OpenReferencePicker(sp_bmselect_frm, DepartmentPick.PickState))
-                setPickedNode(i, DepartmentPick.NodeCode, DepartmentPick.NodeText);
+            node(sp_bmselect_frm, DepartmentPick);
+            break;
+        case Picker::Region:
+            node(sp_dqselect_frm, RegionPick);
+            break;
+        case Picker::Industry:
+            node(sp_hyselect_frm, IndustryPick);
             break;
         case Picker::Person:
             if (OpenPersonPicker())
@@ -424,6 +434,12 @@ void CriteriaBoxes::freePickers()
             break;
         case Picker::Department:
             FreeReferencePicker(sp_bmselect_frm);
+            break;
+        case Picker::Region:
+            FreeReferencePicker(sp_dqselect_frm);
+            break;
+        case Picker::Industry:
+            FreeReferencePicker(sp_hyselect_frm);
             break;
         case Picker::Person:
             FreePersonPicker();

@@ -17,8 +17,9 @@
 // Keys: Enter runs 确定&Y (in a list only while it is closed), Esc closes.
 //
 // The "▼" buttons open the pickers: goods (value mode, GoodsCallerCode 5,
-// GoodsPick.GoodsCode), goods category and department (the node's code is
-// kept, its name shown; the root removes the criterion), partner
+// GoodsPick.GoodsCode), goods category, department, region and industry
+// (the node's code is kept, its name shown; the root removes the
+// criterion), partner
 // (PartnerPick.PartnerCode), person (PersonPick.PersonCode); "多仓库" the
 // multi-warehouse chooser (WarehousePick.WarehouseText). A picker is created
 // on first use and freed when the dialog closes; a picker closed without a

@@ -90,7 +90,7 @@ struct ReportCriterion {
         Dates,    // two date boxes with tick boxes, "到" between them
         Year,     // a date box showing only its year ("yyyy年"), changed with up-down arrows
     };
-    enum class Picker { None, Goods, Category, Partner, Person, Department, Warehouses };
+    enum class Picker { None, Goods, Category, Partner, Person, Department, Region, Industry, Warehouses };
 
     QString label;      // caption above the control ("商品名称%", "作废")
     QString objectName; // the control ("Edit51"); the second date box in objectName2
@@ -117,8 +117,8 @@ ReportCriterion Capitals(const QString &label, const QString &objectName, const 
 // A code box with its "▼" picker (goods, partner, person): exact.
 ReportCriterion Code(const QString &label, const QString &objectName, const QString &column, Picker picker,
                      const QString &button, int tab = -1);
-// A read-only box with a tree picker (category, department): the picked
-// node and every node below it.
+// A read-only box with a tree picker (category, department, region,
+// industry): the picked node and every node below it.
 ReportCriterion Tree(const QString &label, const QString &objectName, const QString &column, Picker picker,
                      const QString &button, int tab = -1);
 // An editable list filled by `sql` (one column): exact.

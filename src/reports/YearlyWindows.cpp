@@ -28,13 +28,12 @@ int ThisYear()
     return QDate::currentDate().year();
 }
 
-ReportSpec WithChartColumns(ReportSpec spec, const QString &measure)
+ReportSpec WithChartColumns(ReportSpec spec, const QString &measure, const QString &sumName)
 {
     spec.columns = {
         ReportColumn{QStringLiteral("yearmonth"), QStringLiteral("月份"), 40, ReportColumn::Mask::None,
                      ReportColumn::Footer::Count},
-        ReportColumn{QStringLiteral("sumwqsje"), measure, 80, ReportColumn::Mask::Amount,
-                     ReportColumn::Footer::AmountSum},
+        ReportColumn{sumName, measure, 80, ReportColumn::Mask::Amount, ReportColumn::Footer::AmountSum},
     };
     spec.frozenCols = 0;
     spec.columnDialog = false;
@@ -46,7 +45,7 @@ ReportSpec WithChartColumns(ReportSpec spec, const QString &measure)
 // ================================================================== chart
 
 YearlyChartWindow::YearlyChartWindow(YearlyChartSpec spec, QWidget *parent)
-    : ReportWindow(WithChartColumns(spec.report, spec.measure), parent), m_chart(std::move(spec))
+    : ReportWindow(WithChartColumns(spec.report, spec.measure, spec.sumName), parent), m_chart(std::move(spec))
 {
     // The list on the left, the chart beside it.
     auto *main = static_cast<QVBoxLayout *>(layout());
@@ -94,7 +93,7 @@ void YearlyChartWindow::ApplyRights()
 
 void YearlyChartWindow::OpenDesignQuery()
 {
-    const BoundQuery q = MonthRowsQuery(m_chart.source, ThisYear(), MonthShapes::NoDocuments());
+    const BoundQuery q = MonthRowsQuery(m_chart.source, ThisYear(), MonthShapes::NoDocuments(), m_chart.sumName);
     RunStatement(q.sql, q.params); // a failure leaves the list and the chart empty
     ReportTitle = m_chart.measure + QStringLiteral("表");
     bindChart();
@@ -103,13 +102,13 @@ void YearlyChartWindow::OpenDesignQuery()
 void YearlyChartWindow::bindChart()
 {
     DBChart1->setSeriesTitle(m_chart.measure);
-    DBChart1->bind(ADOQuery1, QStringLiteral("yearmonth"), QStringLiteral("sumwqsje"), DisplaySettings.AmountFormat);
+    DBChart1->bind(ADOQuery1, QStringLiteral("yearmonth"), m_chart.sumName, DisplaySettings.AmountFormat);
 }
 
 bool YearlyChartWindow::RunCriteria(const ReportWhere &where, const QVector<CriterionInput> &inputs, QString *error)
 {
     const int year = ChosenYear(spec().criteria, inputs);
-    const BoundQuery q = MonthRowsQuery(m_chart.source, year, where.condition());
+    const BoundQuery q = MonthRowsQuery(m_chart.source, year, where.condition(), m_chart.sumName);
     if (!RunStatement(q.sql, q.params, error))
         return false;
     const QString y = QString::number(year).rightJustified(4, QLatin1Char('0'));
@@ -145,13 +144,14 @@ QHash<QString, QString> YearlyChartWindow::PrintTexts() const
 
 // ================================================================== table
 
-QVector<ReportColumn> MonthAmountColumns(const QString &measure)
+QVector<ReportColumn> MonthAmountColumns(const QString &measure, ReportColumn::Mask mask)
 {
-    QVector<ReportColumn> out{ReportColumn{QStringLiteral("allyear"), measure + QStringLiteral("|全年"), 80,
-                                           ReportColumn::Mask::Amount, ReportColumn::Footer::AmountSum}};
+    const ReportColumn::Footer footer =
+        mask == ReportColumn::Mask::Quantity ? ReportColumn::Footer::QuantitySum : ReportColumn::Footer::AmountSum;
+    QVector<ReportColumn> out{ReportColumn{QStringLiteral("allyear"), measure + QStringLiteral("|全年"), 80, mask, footer}};
     for (int m = 1; m <= 12; ++m)
         out << ReportColumn{MonthShapes::MonthField(m), measure + QLatin1Char('|') + MonthShapes::MonthLabel(m), 60,
-                            ReportColumn::Mask::Amount, ReportColumn::Footer::AmountSum};
+                            mask, footer};
     return out;
 }
 

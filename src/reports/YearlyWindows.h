@@ -40,6 +40,7 @@ struct YearlyChartSpec {
     ReportSpec report;   // unit, caption, menu code, criteria; its columns are set from the measure
     MonthSource source;
     QString measure;     // "采购额"
+    QString sumName = QStringLiteral("sumwqsje"); // the month sum's column ("xsmlwqs" for a profit)
 };
 
 class YearlyChartWindow : public ReportWindow {
@@ -83,8 +84,9 @@ struct YearlyTableSpec {
 };
 
 // allyear and month01 … month12 under the measure's two-level titles:
-// widths 80 and 60, amounts with "总额" and the sum as footers.
-QVector<ReportColumn> MonthAmountColumns(const QString &measure);
+// widths 80 and 60, amounts with "总额" and the sum as footers (quantities,
+// with Mask::Quantity: "总计" and the sum).
+QVector<ReportColumn> MonthAmountColumns(const QString &measure, ReportColumn::Mask mask = ReportColumn::Mask::Amount);
 
 class YearlyTableWindow : public ReportWindow {
     Q_OBJECT

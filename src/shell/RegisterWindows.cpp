@@ -24,6 +24,7 @@ void RegisterAllWindows()
     RegisterGoodsWindows();
     InstallGoodsPicker();
     RegisterPurchaseReportWindows();
+    RegisterSalesAnalysisWindows();
     RegisterStockWindows();
     RegisterDocumentWindows();
 }

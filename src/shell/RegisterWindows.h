@@ -17,5 +17,6 @@ void RegisterDocumentWindows();
 // Registers every area's document kinds (again: afresh); also for tests.
 void RegisterAllDocumentKinds();
 void RegisterPurchaseReportWindows(); // the purchase analyses
+void RegisterSalesAnalysisWindows();
 
 void RegisterAllWindows();

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "../reports/MonthFixtures.h"
+#include "../reports/ReportDriving.h"
 #include "TestSupport.h"
 #include "common/sp_public_unit.h"
 #include "partners_goods/TickDateEdit.h"
@@ -35,7 +36,7 @@
 #include "purchasing/sp_spnfcgeb.h"
 #include "purchasing/sp_spnfcgebfind.h"
 
-using Boxes = QMap<QString, QString>;
+using namespace reportdrive;
 
 namespace {
 
@@ -74,70 +75,10 @@ Pair Open(const QString &unit)
     return p;
 }
 
-void SetBoxes(CriteriaDialog &d, const Boxes &boxes)
-{
-    for (auto it = boxes.cbegin(); it != boxes.cend(); ++it) {
-        const int i = d.indexOf(it.key());
-        QVERIFY2(i >= 0, qPrintable(it.key()));
-        d.setText(i, it.value());
-    }
-}
-
-// Chooses a year in the year box (any day of it) and runs 确定&Y.
-void RunYear(CriteriaDialog &d, int year, const Boxes &boxes = {})
-{
-    SetBoxes(d, boxes);
-    QDateEdit *box = d.yearBox(d.indexOf(QStringLiteral("DateTimePicker1")));
-    QVERIFY(box);
-    box->setDate(QDate(year, 7, 19));
-    d.SpeedButton1Click();
-}
-
-// Sets the receipt dates and runs 确定&Y.
-void RunDates(CriteriaDialog &d, const QDate &from, const QDate &to, const Boxes &boxes = {})
-{
-    SetBoxes(d, boxes);
-    const int dates = d.indexOf(QStringLiteral("DateTimePicker1"));
-    d.fromDate(dates)->setDate(from);
-    d.toDate(dates)->setDate(to);
-    d.SpeedButton1Click();
-}
-
-// Every row as the grid shows it, the given columns joined by "|".
-QStringList GridRows(const DBGridEh *grid, const QStringList &fields)
-{
-    QStringList out;
-    for (int r = 0; r < grid->dataModel()->rowCount(); ++r) {
-        QStringList cells;
-        for (const QString &f : fields)
-            cells << grid->dataModel()->displayText(r, grid->columnIndex(f));
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
-}
-
-QStringList MonthFields()
-{
-    QStringList f{QStringLiteral("allyear")};
-    for (int m = 1; m <= 12; ++m)
-        f << QStringLiteral("month%1").arg(m, 2, 10, QLatin1Char('0'));
-    return f;
-}
-
 // "01月=0" … as the chart window's list shows its twelve rows.
 QStringList ChartRows(const DBGridEh *grid)
 {
     return GridRows(grid, {QStringLiteral("yearmonth"), QStringLiteral("sumwqsje")});
-}
-
-QStringList Months(std::initializer_list<std::pair<int, const char *>> sums)
-{
-    QStringList out;
-    for (int m = 1; m <= 12; ++m)
-        out << QStringLiteral("%1月|0").arg(m, 2, 10, QLatin1Char('0'));
-    for (const auto &[m, sum] : sums)
-        out[m - 1] = QStringLiteral("%1月|%2").arg(m, 2, 10, QLatin1Char('0')).arg(QString::fromLatin1(sum));
-    return out;
 }
 
 QStringList PrintedTexts(const TfrReport *report)
