@@ -44,6 +44,7 @@
 
 #include "../reports/ReportDriving.h"
 #include "../reports/ReportFixtures.h"
+#include "TestSupport.h"
 #include "analysis/SalesAnalysisWindows.h"
 
 namespace shipfx {
@@ -143,6 +144,27 @@ inline bool InsertShipments()
     }
     return ok;
 }
+
+// A test's own program folder holding the shipments above, the report
+// session (masks "0.##", the administrator) and the messages recorded.
+struct Session {
+    std::unique_ptr<TestAppDir> app;
+    std::unique_ptr<MessageRecorder> messages;
+
+    void start()
+    {
+        app = std::make_unique<TestAppDir>();
+        QVERIFY2(app->ok(), qPrintable(app->error()));
+        messages = std::make_unique<MessageRecorder>();
+        reportfx::Session();
+        QVERIFY(InsertShipments());
+    }
+    void end()
+    {
+        messages.reset();
+        app.reset();
+    }
+};
 
 // ------------------------------------------------------------------ windows
 

@@ -34,23 +34,13 @@ void Run(CriteriaDialog &d, const Boxes &boxes, const Picks &picks, const QDate 
 class TestPerformance : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TestAppDir> m_app;
-    std::unique_ptr<MessageRecorder> m_messages;
+    shipfx::Session m_session;
 
 private Q_SLOTS:
-    void init()
-    {
-        m_app = std::make_unique<TestAppDir>();
-        QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
-        m_messages = std::make_unique<MessageRecorder>();
-        reportfx::Session();
-        QVERIFY(InsertShipments());
-    }
-
+    void init() { m_session.start(); }
     void cleanup()
     {
-        m_messages.reset();
-        m_app.reset();
+        m_session.end();
     }
 
     // ---------------------------------------------------------------- summaries
@@ -121,7 +111,7 @@ private Q_SLOTS:
         Pair p = Open(unit);
         QCOMPARE(p.window->ADOQuery1->recordCount(), 0);
         Run(*p.dialog, boxes, picks, from, to);
-        QCOMPARE(m_messages->texts(), QStringList{});
+        QCOMPARE(m_session.messages->texts(), QStringList{});
         QCOMPARE(GridRows(p.window->DBGridEh1, {NameField(unit), QStringLiteral("sumwqsje")}), rows);
     }
 
@@ -174,7 +164,7 @@ private Q_SLOTS:
         QFETCH(QStringList, rows);
         Pair p = Open(unit);
         Run(*p.dialog, boxes, picks, QDate(2024, 1, 1), QDate(2024, 12, 31));
-        QCOMPARE(m_messages->texts(), QStringList{});
+        QCOMPARE(m_session.messages->texts(), QStringList{});
         QCOMPARE(GridRows(p.window->DBGridEh1, {NameField(unit), "djbh", "spbh", "je"}), rows);
     }
 

@@ -25,24 +25,14 @@ using namespace shipfx;
 class TestSalesAnalyses : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TestAppDir> m_app;
-    std::unique_ptr<MessageRecorder> m_messages;
+    shipfx::Session m_session;
 
 private Q_SLOTS:
-    void init()
-    {
-        m_app = std::make_unique<TestAppDir>();
-        QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
-        m_messages = std::make_unique<MessageRecorder>();
-        reportfx::Session();
-        QVERIFY(InsertShipments());
-    }
-
+    void init() { m_session.start(); }
     void cleanup()
     {
         FileDlg::SetSaveResponder(nullptr);
-        m_messages.reset();
-        m_app.reset();
+        m_session.end();
     }
 
     // ---------------------------------------------------------------- rankings
@@ -110,7 +100,7 @@ private Q_SLOTS:
         QCOMPARE(p.window->ADOQuery1->recordCount(), 0); // opens without rows
         Pick(*p.dialog, picks);
         RunDates(*p.dialog, from, to, boxes);
-        QCOMPARE(m_messages->texts(), QStringList{});
+        QCOMPARE(m_session.messages->texts(), QStringList{});
         QCOMPARE(GridRows(p.window->DBGridEh1, fields), rows);
         QCOMPARE(p.window->DBGridEh1->footerText(1, 0), QString::number(rows.size()));
     }
@@ -141,7 +131,7 @@ private Q_SLOTS:
         Pair p = Open(QStringLiteral("spxsephb"));
         Run2024(*p.dialog);
         Run2024(*p.dialog, {{"ComboBox120", "A库/B库"}});
-        QCOMPARE(m_messages->texts(), QStringList{QStringLiteral("出库仓库不规范!")});
+        QCOMPARE(m_session.messages->texts(), QStringList{QStringLiteral("出库仓库不规范!")});
         QCOMPARE(p.window->ADOQuery1->recordCount(), 4);
         QVERIFY(p.dialog->isVisible());
     }
@@ -268,7 +258,7 @@ private Q_SLOTS:
         Pair p = Open(unit);
         Pick(*p.dialog, picks);
         Run2024(*p.dialog, boxes);
-        QCOMPARE(m_messages->texts(), QStringList{});
+        QCOMPARE(m_session.messages->texts(), QStringList{});
         QCOMPARE(GridRows(p.window->DBGridEh1, fields), rows);
     }
 
@@ -303,7 +293,7 @@ private Q_SLOTS:
             QVERIFY(Exec("insert into sp_xschjlb (djbh, spbh, sl, je) values ('X20', 'G4', ?, 1)", {sl}));
         Pair p = Open(QStringLiteral("spxshz"));
         Run2024(*p.dialog, {{"Edit50", "G4"}});
-        QCOMPARE(m_messages->texts(), QStringList{});
+        QCOMPARE(m_session.messages->texts(), QStringList{});
         QCOMPARE(p.window->ADOQuery1->recordCount(), 1);
         QVERIFY(p.window->ADOQuery1->valueAt(0, QStringLiteral("avgdj")).isNull());
         QCOMPARE(GridRows(p.window->DBGridEh1, {"spbh", "sumsl", "avgdj", "sumwqsje"}),
@@ -345,7 +335,7 @@ private Q_SLOTS:
         QCOMPARE(w->DBGridEh1->column(1).title, measure);
 
         RunYear(*p.dialog, year);
-        QCOMPARE(m_messages->texts(), QStringList{});
+        QCOMPARE(m_session.messages->texts(), QStringList{});
         QCOMPARE(GridRows(w->DBGridEh1, {"yearmonth", field}), rows);
         QCOMPARE(w->DBGridEh1->footerText(1, 0), QStringLiteral("12"));
         QCOMPARE(Footer(w->DBGridEh1, field), total);
@@ -363,14 +353,14 @@ private Q_SLOTS:
         Pair p = Open(QStringLiteral("nfxslrb"));
         auto *w = static_cast<YearlyChartWindow *>(p.window.get());
         RunYear(*p.dialog, 2024);
-        const QString file = m_app->file(QStringLiteral("profit"));
+        const QString file = m_session.app->file(QStringLiteral("profit"));
         FileDlg::SaveRequest asked;
         FileDlg::SetSaveResponder([&](const FileDlg::SaveRequest &r) {
             asked = r;
             return FileDlg::SaveResult{true, file, 1};
         });
         w->MenuItem3Click();
-        QCOMPARE(m_messages->texts(), QStringList{QStringLiteral("图像导出成功!")});
+        QCOMPARE(m_session.messages->texts(), QStringList{QStringLiteral("图像导出成功!")});
         QVERIFY(asked.fileName.startsWith(QStringLiteral("年份销售利润图表")));
         QImageReader reader(file + QStringLiteral(".bmp"));
         QCOMPARE(reader.format(), QByteArray("bmp"));
@@ -428,7 +418,7 @@ private Q_SLOTS:
         QCOMPARE(p.window->ADOQuery1->recordCount(), 0);
         Pick(*p.dialog, picks);
         RunYear(*p.dialog, 2024, boxes);
-        QCOMPARE(m_messages->texts(), QStringList{});
+        QCOMPARE(m_session.messages->texts(), QStringList{});
         const QString key = unit.startsWith(QLatin1String("sp")) ? QStringLiteral("spbh") : QStringLiteral("wldwbh");
         QCOMPARE(GridRows(p.window->DBGridEh1, QStringList{key} + MonthFields()), rows);
     }

@@ -12,8 +12,8 @@
 #include <cstdio>
 
 #include "BenchReceipts.h"
+#include "ReportFixtures.h"
 #include "TestSupport.h"
-#include "common/sp_public_unit.h"
 #include "partners_goods/TickDateEdit.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
@@ -31,15 +31,6 @@ struct Timing {
     QString sql;
     QVariantList params;
 };
-
-// The displays and the operator of a benchmark run.
-inline void Session()
-{
-    DisplaySettings.QuantityFormat = QStringLiteral("0.##");
-    DisplaySettings.PriceFormat = QStringLiteral("0.##");
-    DisplaySettings.AmountFormat = QStringLiteral("0.##");
-    CurrentOperator = Tsp_user{QStringLiteral("00000"), QStringLiteral("管理员"), QString()};
-}
 
 // The document dates (DateTimePicker1/2) on the whole of `year`.
 inline void WholeYear(CriteriaDialog &d, int year)
@@ -127,7 +118,7 @@ int Main(int argc, char **argv, const char *program, Fill fill, const BoundQuery
         return 1;
     }
     MessageRecorder messages;
-    Session();
+    reportfx::Session();
     QElapsedTimer t;
     t.start();
     if (!fill(lines))
