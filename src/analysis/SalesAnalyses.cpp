@@ -2,18 +2,15 @@
 
 #include <algorithm>
 
+#include "reports/DocumentReports.h"
+
 namespace {
 
 using Mask = ReportColumn::Mask;
 using Footer = ReportColumn::Footer;
 using Picker = ReportCriterion::Picker;
 using namespace Criteria;
-
-ReportColumn Col(const char *field, const char *title, int width, Mask mask = Mask::None,
-                 Footer footer = Footer::None)
-{
-    return {QString::fromUtf8(field), QString::fromUtf8(title), width, mask, footer};
-}
+using DocumentReports::Col;
 
 // ------------------------------------------------------------------ sources
 
@@ -117,14 +114,12 @@ ReportCriterion IssuingWarehouse(int tab)
 
 ReportCriterion ShipmentDates(int tab)
 {
-    return Dates(QStringLiteral("出货日期"), QStringLiteral("DateTimePicker1"), QStringLiteral("DateTimePicker2"),
-                 QStringLiteral("a.kdrq"), true, tab);
+    return DocumentReports::DocumentDates(QStringLiteral("出货日期"), tab);
 }
 
 ReportCriterion DueDates(int tab)
 {
-    return Dates(QStringLiteral("收款期限"), QStringLiteral("DateTimePicker5"), QStringLiteral("DateTimePicker6"),
-                 QStringLiteral("a.fkqx"), false, tab);
+    return DocumentReports::DueDates(QStringLiteral("收款期限"), tab);
 }
 
 ReportCriterion Category(const QString &goods, int tab)
@@ -169,13 +164,19 @@ QVector<ReportCriterion> GoodsAndCustomer(const QString &goods, const QString &c
 
 // ------------------------------------------------------------------ specs
 
-// A sales analysis: void shipments never count.
-ReportSpec Analysis(const char *unit, const char *caption, const char *menuCode)
+ReportSpec Named(const char *unit, const char *caption, const char *menuCode)
 {
     ReportSpec s;
     s.unit = QString::fromLatin1(unit);
     s.caption = QString::fromUtf8(caption);
     s.menuCode = QString::fromLatin1(menuCode);
+    return s;
+}
+
+// A sales analysis: void shipments never count.
+ReportSpec Analysis(const char *unit, const char *caption, const char *menuCode)
+{
+    ReportSpec s = Named(unit, caption, menuCode);
     s.condition = QStringLiteral("a.sfzf<>'Y'");
     return s;
 }
@@ -218,9 +219,10 @@ ReportSpec CustomerRanking(const char *unit, const char *caption, const char *me
 }
 
 // The shipment's own columns, as copied onto it when it was saved.
-const QString ShipmentColumns =
-    QStringLiteral("a.djbh,a.kdrq,a.jbrxm,a.wldwbh,a.wldwmc,a.dz,a.dh,a.cz,a.lxr_xm,a.lxr_bm,a.lxr_lxdh,a.sfsh,a.sfzf,"
-                   "a.fkqx,a.ckmc,a.hsl,a.jzfs,a.wldwdh");
+QString ShipmentColumns()
+{
+    return DocumentReports::CommonHeaderColumns() + QStringLiteral("a.fkqx,a.ckmc,a.hsl,a.jzfs,a.wldwdh");
+}
 
 // One row per line with its cost and profit.
 ReportSpec SalesDetail(const char *unit, const char *caption, const char *menuCode, bool byGoods)
@@ -229,7 +231,7 @@ ReportSpec SalesDetail(const char *unit, const char *caption, const char *menuCo
     s.head = QStringLiteral("select %1,b.spbh,b.spmc,b.sptxm,b.spgg,b.spflmc,b.bz,c.spdwmc,b.sl as sumsl,"
                             "%2 as avgcbj,%3 as sumcbje,b.je as sumwqsje,"
                             "case when round(b.sl,9)=0 then null else b.je/b.sl end as avgdj,%4 as xsmlwqs from %5")
-                 .arg(ShipmentColumns, CostPrice, Cost.line, Profit.line, ShipmentLines + WithGoods + WithCustomer);
+                 .arg(ShipmentColumns(), CostPrice, Cost.line, Profit.line, ShipmentLines + WithGoods + WithCustomer);
     s.tail = byGoods ? QStringLiteral(" order by b.spbh,a.wldwbh,a.kdrq,b.id ")
                      : QStringLiteral(" order by a.wldwbh,b.spbh,a.kdrq,b.id ");
     const QVector<ReportColumn> goods{
@@ -350,45 +352,29 @@ QString Field(const char *column)
     return QStringLiteral("a.") + QString::fromLatin1(column);
 }
 
-// The performance criteria, in the order their conditions are added: the
-// goods (on the copies in the lines in detail reports, on the goods master
-// in summaries; the code always on the line), the shipment and customer, the
-// role (a department and every department below it, or a person by code and
-// recorded name), settlement, approval, void ("N" at first), order number,
-// the customer's number, warehouse and the two date ranges.
+// The performance criteria, in the order their conditions are added: those
+// of every document report (the goods on the copies in the lines in detail
+// reports, on the goods master in summaries; the shipment and customer;
+// settlement, approval, void "N" at first) with the role in place of the
+// handler (a department and every department below it, or a person by code
+// and recorded name), then order number, the customer's number, warehouse
+// and the two date ranges.
 QVector<ReportCriterion> PerformanceCriteria(const Role &role, bool summary)
 {
-    const QString g = summary ? QStringLiteral("c.") : QStringLiteral("b.");
+    QVector<ReportCriterion> c = DocumentReports::CommonCriteria(summary, QStringLiteral("客户"), 16);
+    const int handler = 10; // 经办人编号, then 经办人姓名
+    Q_ASSERT(c.at(handler).column == QLatin1String("a.jbrbh") && c.at(handler + 1).column == QLatin1String("a.jbrxm"));
     const QString label = QString::fromUtf8(role.label);
-    QVector<ReportCriterion> c{
-        Code(QStringLiteral("商品编号"), QStringLiteral("Edit50"), QStringLiteral("b.spbh"), Picker::Goods,
-             QStringLiteral("SpeedButton6"), 0),
-        Text(QStringLiteral("商品名称%"), QStringLiteral("Edit51"), g + QStringLiteral("spmc"), 1),
-        Text(QStringLiteral("条形码%"), QStringLiteral("Edit52"), g + QStringLiteral("sptxm"), 2),
-        Text(QStringLiteral("商品规格%"), QStringLiteral("Edit53"), g + QStringLiteral("spgg"), 3),
-        Category(summary ? QStringLiteral("c") : QStringLiteral("b"), 4),
-        List(QStringLiteral("单位"), QStringLiteral("ComboBox50"), g + QStringLiteral("spdwmc"),
-             QStringLiteral("select dwmc from sp_dwb order by dwmc"), 5),
-        Text(QStringLiteral("备注%"), QStringLiteral("Edit62"), summary ? QStringLiteral("c.spbz") : QStringLiteral("b.bz"),
-             6),
-        Capitals(QStringLiteral("单据编号"), QStringLiteral("Edit61"), QStringLiteral("a.djbh"), 7),
-        Code(QStringLiteral("客户编号"), QStringLiteral("Edit55"), QStringLiteral("a.wldwbh"), Picker::Partner,
-             QStringLiteral("SpeedButton3"), 8),
-        Text(QStringLiteral("客户名称%"), QStringLiteral("Edit56"), QStringLiteral("a.wldwmc"), 9),
-    };
     if (&role == &Department) {
-        c << Tree(label, QStringLiteral("Edit25"), Field(role.code), Picker::Department, QStringLiteral("SpeedButton7"),
-                  10);
+        c[handler] = Tree(label, QStringLiteral("Edit25"), Field(role.code), Picker::Department,
+                          QStringLiteral("SpeedButton7"), handler);
+        c.remove(handler + 1);
     } else {
-        c << Code(label + QStringLiteral("编号"), QStringLiteral("Edit57"), Field(role.code), Picker::Person,
-                  QStringLiteral("SpeedButton4"), 10)
-          << Text(label + QStringLiteral("姓名"), QStringLiteral("Edit58"), Field(role.name), 11);
+        c[handler] = Code(label + QStringLiteral("编号"), QStringLiteral("Edit57"), Field(role.code), Picker::Person,
+                          QStringLiteral("SpeedButton4"), handler);
+        c[handler + 1] = Text(label + QStringLiteral("姓名"), QStringLiteral("Edit58"), Field(role.name), handler + 1);
     }
-    c << List(QStringLiteral("结帐方式"), QStringLiteral("ComboBox92"), QStringLiteral("a.jzfs"),
-              QStringLiteral("select jzfs from sp_jzfsb order by jzfs"), 13)
-      << YesNo(QStringLiteral("审核"), QStringLiteral("ComboBox51"), QStringLiteral("a.sfsh"), QString(), 16)
-      << YesNo(QStringLiteral("作废"), QStringLiteral("ComboBox52"), QStringLiteral("a.sfzf"), QStringLiteral("N"), 17)
-      << Capitals(QStringLiteral("订单单号"), QStringLiteral("Edit79"), QStringLiteral("b.dddh"), 14)
+    c << Capitals(QStringLiteral("订单单号"), QStringLiteral("Edit79"), QStringLiteral("b.dddh"), 14)
       << Text(QStringLiteral("客户单号%"), QStringLiteral("Edit77"), QStringLiteral("a.wldwdh"), 15)
       << IssuingWarehouse(12) << ShipmentDates(18) << DueDates(19);
     return c;
@@ -399,15 +385,7 @@ const QString ShipmentsAndLines = QStringLiteral(" sp_xschb as a left join sp_xs
 
 ReportSpec PerformanceDetail(const char *unit, const char *caption, const char *menuCode, const Role &role)
 {
-    ReportSpec s;
-    s.unit = QString::fromLatin1(unit);
-    s.caption = QString::fromUtf8(caption);
-    s.menuCode = QString::fromLatin1(menuCode);
-    s.head = QStringLiteral("select %1,a.zrxm,a.kfyxm,a.gdyxm,a.ywyxm,a.bmmc,b.spbh,b.spmc,b.sptxm,b.spgg,b.spdwmc,"
-                            "b.spflmc,b.sl,b.dj,b.je,b.bz,b.dddh from %2")
-                 .arg(ShipmentColumns, ShipmentsAndLines);
-    s.tail = QStringLiteral(" order by %1,a.wldwbh,b.spbh,a.kdrq,a.djbh,b.id ").arg(Field(role.name));
-    s.columns = {
+    QVector<ReportColumn> columns{
         Col(role.name, role.label, 60, Mask::None, Footer::Count),
         Col("wldwbh", "客户编号", 80),
         Col("wldwmc", "客户名称", 100),
@@ -433,13 +411,18 @@ ReportSpec PerformanceDetail(const char *unit, const char *caption, const char *
     };
     for (const Role *other : Roles)
         if (other != &role)
-            s.columns << Col(other->name, other->label, 60);
-    s.columns << Col("lxr_xm", "联系人", 60) << Col("lxr_bm", "部门", 60) << Col("lxr_lxdh", "联系电话", 100)
-              << Col("jbrxm", "经办人", 60) << Col("sfsh", "审核", 40) << Col("sfzf", "作废", 40)
-              << Col("dddh", "订单单号", 88) << Col("bz", "备注", 150);
-    s.stateColours = true;
+            columns << Col(other->name, other->label, 60);
+    columns << Col("lxr_xm", "联系人", 60) << Col("lxr_bm", "部门", 60) << Col("lxr_lxdh", "联系电话", 100)
+            << Col("jbrxm", "经办人", 60) << Col("sfsh", "审核", 40) << Col("sfzf", "作废", 40)
+            << Col("dddh", "订单单号", 88) << Col("bz", "备注", 150);
+    ReportSpec s = DocumentReports::Detail(
+        unit, caption, menuCode,
+        DocumentReports::DetailHead(ShipmentColumns() + QStringLiteral(",a.zrxm,a.kfyxm,a.gdyxm,a.ywyxm,a.bmmc"),
+                                    DocumentReports::CommonLineColumns() + QStringLiteral(",b.dddh"),
+                                    QStringLiteral("sp_xschb"), QStringLiteral("sp_xschjlb")),
+        columns, PerformanceCriteria(role, false));
+    s.tail = QStringLiteral(" order by %1,a.wldwbh,b.spbh,a.kdrq,a.djbh,b.id ").arg(Field(role.name));
     s.columnDialogWidth = 180;
-    s.criteria = PerformanceCriteria(role, false);
     return s;
 }
 
@@ -448,10 +431,7 @@ ReportSpec PerformanceDetail(const char *unit, const char *caption, const char *
 // filled) counts under one row with an empty name, before every name.
 ReportSpec PerformanceSummary(const char *unit, const char *caption, const char *menuCode, const Role &role)
 {
-    ReportSpec s;
-    s.unit = QString::fromLatin1(unit);
-    s.caption = QString::fromUtf8(caption);
-    s.menuCode = QString::fromLatin1(menuCode);
+    ReportSpec s = Named(unit, caption, menuCode);
     const QString name = QString::fromLatin1(role.name);
     const QString nameValue = QStringLiteral("coalesce(%1,'') collate nocase").arg(Field(role.name));
     const QString codeValue = QStringLiteral("coalesce(%1,'') collate nocase").arg(Field(role.code));

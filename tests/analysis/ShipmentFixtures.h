@@ -51,6 +51,7 @@ namespace shipfx {
 
 using namespace reportdrive;
 using reportfx::Exec;
+using reportfx::Pair;
 
 struct Line {
     const char *spbh;
@@ -168,55 +169,39 @@ struct Session {
 
 // ------------------------------------------------------------------ windows
 
-struct Pair {
-    std::unique_ptr<ReportWindow> window;
-    std::unique_ptr<CriteriaDialog> dialog;
-};
-
-template <class Window, class Dialog>
-Pair Make()
-{
-    Pair p;
-    p.window = std::make_unique<Window>();
-    p.window->show();
-    p.dialog = std::make_unique<Dialog>(p.window.get());
-    p.dialog->show();
-    return p;
-}
-
 // The window of a unit ("spxslphb"), shown, with its criteria dialog shown.
-inline Pair Open(const QString &unit)
+inline reportfx::Pair Open(const QString &unit)
 {
-    static const QHash<QString, Pair (*)()> makers{
-        {"spxslphb", &Make<Tsp_spxslphb_frm, Tsp_spxslphbfind_frm>},
-        {"spxsephb", &Make<Tsp_spxsephb_frm, Tsp_spxsephbfind_frm>},
-        {"spxslrphb", &Make<Tsp_spxslrphb_frm, Tsp_spxslrphbfind_frm>},
-        {"khxsephb", &Make<Tsp_khxsephb_frm, Tsp_khxsephbfind_frm>},
-        {"khxslrphb", &Make<Tsp_khxslrphb_frm, Tsp_khxslrphbfind_frm>},
-        {"spxsmx", &Make<Tsp_spxsmx_frm, Tsp_spxsmxfind_frm>},
-        {"spxshz", &Make<Tsp_spxshz_frm, Tsp_spxshzfind_frm>},
-        {"khxsmx", &Make<Tsp_khxsmx_frm, Tsp_khxsmxfind_frm>},
-        {"khxshz", &Make<Tsp_khxshz_frm, Tsp_khxshzfind_frm>},
-        {"nfxseb", &Make<Tsp_nfxseb_frm, Tsp_nfxsebfind_frm>},
-        {"nfxslrb", &Make<Tsp_nfxslrb_frm, Tsp_nfxslrbfind_frm>},
-        {"spnfxslb", &Make<Tsp_spnfxslb_frm, Tsp_spnfxslbfind_frm>},
-        {"spnfxseb", &Make<Tsp_spnfxseb_frm, Tsp_spnfxsebfind_frm>},
-        {"spnfxslrb", &Make<Tsp_spnfxslrb_frm, Tsp_spnfxslrbfind_frm>},
-        {"khnfxseb", &Make<Tsp_khnfxseb_frm, Tsp_khnfxsebfind_frm>},
-        {"khnfxslrb", &Make<Tsp_khnfxslrb_frm, Tsp_khnfxslrbfind_frm>},
-        {"bmyjmx", &Make<Tsp_bmyjmx_frm, Tsp_bmyjmxfind_frm>},
-        {"zryjmx", &Make<Tsp_zryjmx_frm, Tsp_zryjmxfind_frm>},
-        {"kfyyjmx", &Make<Tsp_kfyyjmx_frm, Tsp_kfyyjmxfind_frm>},
-        {"gdyyjmx", &Make<Tsp_gdyyjmx_frm, Tsp_gdyyjmxfind_frm>},
-        {"ywyyjmx", &Make<Tsp_ywyyjmx_frm, Tsp_ywyyjmxfind_frm>},
-        {"bmyjhz", &Make<Tsp_bmyjhz_frm, Tsp_bmyjhzfind_frm>},
-        {"zryjhz", &Make<Tsp_zryjhz_frm, Tsp_zryjhzfind_frm>},
-        {"kfyyjhz", &Make<Tsp_kfyyjhz_frm, Tsp_kfyyjhzfind_frm>},
-        {"gdyyjhz", &Make<Tsp_gdyyjhz_frm, Tsp_gdyyjhzfind_frm>},
-        {"ywyyjhz", &Make<Tsp_ywyyjhz_frm, Tsp_ywyyjhzfind_frm>},
+    static const QHash<QString, reportfx::Pair (*)()> makers{
+        {"spxslphb", &reportfx::OpenPair<Tsp_spxslphb_frm, Tsp_spxslphbfind_frm>},
+        {"spxsephb", &reportfx::OpenPair<Tsp_spxsephb_frm, Tsp_spxsephbfind_frm>},
+        {"spxslrphb", &reportfx::OpenPair<Tsp_spxslrphb_frm, Tsp_spxslrphbfind_frm>},
+        {"khxsephb", &reportfx::OpenPair<Tsp_khxsephb_frm, Tsp_khxsephbfind_frm>},
+        {"khxslrphb", &reportfx::OpenPair<Tsp_khxslrphb_frm, Tsp_khxslrphbfind_frm>},
+        {"spxsmx", &reportfx::OpenPair<Tsp_spxsmx_frm, Tsp_spxsmxfind_frm>},
+        {"spxshz", &reportfx::OpenPair<Tsp_spxshz_frm, Tsp_spxshzfind_frm>},
+        {"khxsmx", &reportfx::OpenPair<Tsp_khxsmx_frm, Tsp_khxsmxfind_frm>},
+        {"khxshz", &reportfx::OpenPair<Tsp_khxshz_frm, Tsp_khxshzfind_frm>},
+        {"nfxseb", &reportfx::OpenPair<Tsp_nfxseb_frm, Tsp_nfxsebfind_frm>},
+        {"nfxslrb", &reportfx::OpenPair<Tsp_nfxslrb_frm, Tsp_nfxslrbfind_frm>},
+        {"spnfxslb", &reportfx::OpenPair<Tsp_spnfxslb_frm, Tsp_spnfxslbfind_frm>},
+        {"spnfxseb", &reportfx::OpenPair<Tsp_spnfxseb_frm, Tsp_spnfxsebfind_frm>},
+        {"spnfxslrb", &reportfx::OpenPair<Tsp_spnfxslrb_frm, Tsp_spnfxslrbfind_frm>},
+        {"khnfxseb", &reportfx::OpenPair<Tsp_khnfxseb_frm, Tsp_khnfxsebfind_frm>},
+        {"khnfxslrb", &reportfx::OpenPair<Tsp_khnfxslrb_frm, Tsp_khnfxslrbfind_frm>},
+        {"bmyjmx", &reportfx::OpenPair<Tsp_bmyjmx_frm, Tsp_bmyjmxfind_frm>},
+        {"zryjmx", &reportfx::OpenPair<Tsp_zryjmx_frm, Tsp_zryjmxfind_frm>},
+        {"kfyyjmx", &reportfx::OpenPair<Tsp_kfyyjmx_frm, Tsp_kfyyjmxfind_frm>},
+        {"gdyyjmx", &reportfx::OpenPair<Tsp_gdyyjmx_frm, Tsp_gdyyjmxfind_frm>},
+        {"ywyyjmx", &reportfx::OpenPair<Tsp_ywyyjmx_frm, Tsp_ywyyjmxfind_frm>},
+        {"bmyjhz", &reportfx::OpenPair<Tsp_bmyjhz_frm, Tsp_bmyjhzfind_frm>},
+        {"zryjhz", &reportfx::OpenPair<Tsp_zryjhz_frm, Tsp_zryjhzfind_frm>},
+        {"kfyyjhz", &reportfx::OpenPair<Tsp_kfyyjhz_frm, Tsp_kfyyjhzfind_frm>},
+        {"gdyyjhz", &reportfx::OpenPair<Tsp_gdyyjhz_frm, Tsp_gdyyjhzfind_frm>},
+        {"ywyyjhz", &reportfx::OpenPair<Tsp_ywyyjhz_frm, Tsp_ywyyjhzfind_frm>},
     };
     const auto make = makers.value(unit);
-    return make ? make() : Pair{};
+    return make ? make() : reportfx::Pair{};
 }
 
 // Every unit, for tests over all the windows.
