@@ -45,6 +45,17 @@ QString DocumentKind::partnerEmptyMessage() const
     return QString();
 }
 
+QString DocumentKind::partnerWord() const
+{
+    switch (partnerRole) {
+    case PartnerRole::Supplier: return QStringLiteral("供应商");
+    case PartnerRole::Customer: return QStringLiteral("客户");
+    case PartnerRole::Any:
+    case PartnerRole::None: break;
+    }
+    return QStringLiteral("往来单位");
+}
+
 QString DocumentKind::partnerCodeTitle() const
 {
     switch (partnerRole) {

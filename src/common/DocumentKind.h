@@ -139,6 +139,8 @@ struct DocumentKind {
         return name + QStringLiteral("中已经添加了这个商品编号,是否还要添加?");
     }
     QString partnerEmptyMessage() const; // "供应商编号不能为空!" ...; empty without partner
+    // What the partner is called: "供应商", "客户", "往来单位" (also without a partner).
+    QString partnerWord() const;
     QString entrySettingKey(const QString &item) const { return code + QStringLiteral("gl_") + item; }
     // LIKE pattern of all the kind's entry settings ("cgzhgl_%"); bind it.
     QString entrySettingPattern() const { return code + QStringLiteral("gl_%"); }

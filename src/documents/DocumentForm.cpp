@@ -698,8 +698,7 @@ void DocumentForm::RunPopupCommand(PopupCommand command, const QString &item)
             OpenStockAlarmPicker(m_alarmPicker, sink, this);
             break;
         case PopupCommand::Stock:
-            OpenStockPicker(m_stockPicker, sink, Header->ComboBox120 ? Header->ComboBox120->currentText() : QString(),
-                            this);
+            OpenStockPicker(m_stockPicker, sink, Header->StockWarehouse(), this);
             break;
         }
     } catch (...) {

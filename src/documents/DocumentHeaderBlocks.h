@@ -1,53 +1,49 @@
 #pragma once
-// The header of a document's entry and edit dialogs: the blocks a kind has,
-// their look-ups, the entry settings they follow, the checks of "保存&S" and
-// the header row they make. One panel for every kind, built from its
-// DocumentKind and the columns of its header table:
-//   date          DateTimePicker1 (the kind's date caption, "进货日期")
-//   staff         Edit1 经办人编号 with "▼" SpeedButton5, Edit2 经办人姓名
-//   warehouse     ComboBox120 (入库仓库 / 出库仓库), always required
-//   partner no.   Edit77 供应商单号                  (tables with wldwdh)
-//   due date      DateTimePicker3 付款期限, ticked    (tables with fkqx)
-//   department    Edit25 申请部门 with "▼" SpeedButton11, read-only: the
-//                 requesting department, only ever picked (entry item sqbm)
-//   number        Edit6 单据编号, read-only
-//   partner       Edit3 with "▼" SpeedButton6, Edit4 name, Edit50 地址,
-//                 Edit51 电话, Edit52 传真; ComboBox51 联系人, Edit56 部门,
-//                 Edit58 联系电话                      (kinds with a partner)
-//   tax           Edit91 税率(%)                      (entry item hsl)
-//   settlement    ComboBox92 结帐方式 (sp_jzfsb)       (entry item jzfs)
-//   remark        Edit10 备注
-// Read-only boxes are aqua. A control the kind does not have is null.
+// The header of a document's entry and edit dialogs: the panel "Panel2"
+// holding the kind's header blocks (HeaderBlocks.h; the kind's spec lists
+// them, StandardHeaderBlocks.h describes the standard ones), their look-ups,
+// the entry settings they follow, the checks of "保存&S" and the header row
+// they make. Every call below goes to the blocks in list order.
 //
 // Captions follow the entry settings <doc>gl_<item> (sp_kdszb): bt 'Y' paints
 // the item's captions red (required), otherwise blue. The save requires
 // exactly the boxes whose caption is red; the warehouse caption is red for
 // good. The contact box lists the partner's contacts as name【id】 with the
 // contact's id as the item's data: the id is taken from there, never read
-// back out of the text.
+// back out of the text. Read-only boxes are aqua. A control the kind does not
+// have is null.
 #include <QColor>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <QVector>
 #include <QWidget>
 
 #include "common/DocumentKind.h"
 #include "documents/EntrySettings.h"
+#include "documents/HeaderBlocks.h"
 
 class QComboBox;
 class QDateEdit;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class TickDateEdit;
+class DateAndStaffBlock;
+class DepartmentBlock;
+class PartnerBlock;
 
 class DocumentHeaderBlocks : public QWidget {
     Q_OBJECT
 public:
+    // The blocks of the kind's spec (the standard ones when it lists none).
     explicit DocumentHeaderBlocks(const DocumentKind &kind, QWidget *parent = nullptr);
+    ~DocumentHeaderBlocks() override;
 
     const DocumentKind &kind() const { return m_kind; }
+    const QVector<HeaderBlock *> &blocks() const { return m_blocks; }
 
     static QColor Red() { return QColor(255, 0, 0); }
     static QColor Blue() { return QColor(0, 0, 255); }
@@ -75,7 +71,26 @@ public:
 
     bool hasPartner() const { return Edit3 != nullptr; }
     // The code (bmbh, a tree code) of the department Edit25 shows.
-    QString RequestingDepartmentCode() const { return m_departmentCode; }
+    QString RequestingDepartmentCode() const;
+    // The warehouse whose stock the stock picker lists (empty without one).
+    QString StockWarehouse() const;
+
+    // ---- for the blocks
+    // A caption "Label" + controlName, blue, kept for caption().
+    QLabel *addCaption(const QString &controlName, const QString &text);
+    // Places a field at the next place of the current row: its caption above
+    // the control (with its "▼" button beside it), `span` columns wide.
+    void place(QLabel *caption, QWidget *control, QWidget *button = nullptr, int span = 1);
+    // Later fields start a new row.
+    void nextRow();
+    // The column the next field takes.
+    int column() const { return m_column; }
+    // Whether the kind's header table has the column.
+    bool hasColumn(const QString &column) const;
+    // True while leaving the partner code or picking changes nothing (a saved document).
+    bool locked() const { return m_locked; }
+    // Tells every block that the partner was looked up (HeaderBlock::partnerLookedUp).
+    void notifyPartnerLookedUp(const QString &taxRate, const QString &settlement);
 
     // ---- lists and settings
     // Fills the settlement and warehouse lists (failures leave them as far
@@ -85,9 +100,11 @@ public:
     // hands the price source to the goods pickers.
     void ReadEntrySettings();
     const EntrySettings &settings() const { return m_settings; }
-    // The new-document defaults, in the order hsl, jzfs, jbr (with its
-    // look-up), sqbm (the department of that code, when there is one), ckmc,
-    // wldw (with its look-up), lxr; each paints its captions.
+    // The new-document defaults, block by block: jbr (with its look-up),
+    // ckmc, sqbm (the department of that code, when there is one), wldw (with
+    // its look-up, which gives the partner's tax rate and settlement method),
+    // lxr, then hsl and jzfs into boxes still empty; each item paints its
+    // captions.
     void ApplyEntryDefaults();
     // The edit dialog: only red captions where bt is 'Y'; no default.
     void PaintRequiredCaptions();
@@ -110,11 +127,11 @@ public:
 
     // ---- checks of "保存&S" (each shows its message, focuses the box and
     // returns false at the first refusal)
-    // The boxes whose caption is red, in the order staff, department
-    // ("申请部门不能为空!"), partner, contact, tax, settlement.
+    // The boxes whose caption is red, in the order of the blocks: staff,
+    // department ("申请部门不能为空!"), partner, contact, tax, settlement.
     bool CheckRequired();
-    // Staff, warehouse, partner, contact, tax, settlement; fills the looked-up
-    // names and remembers the warehouse code.
+    // In the order of the blocks: staff, warehouse, partner, contact, tax,
+    // settlement; fills the looked-up names and remembers the warehouse code.
     bool CheckEntries();
     // A date being typed is taken.
     void CommitDates();
@@ -138,26 +155,18 @@ public Q_SLOTS:
     void SpeedButton11Click(); // department picker (Tsp_bmselect_frm, kept until the dialog closes)
     void ComboBox51Change(); // contact's department and phone
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    QLabel *addCaption(const QString &controlName, const QString &text);
-    void paint(const QString &item, bool redOnly);
-    void RebuildContacts();
-    void clearPartner();
-    void setDepartment(const QString &code, const QString &name);
-    void applyPartnerDefaults(const QString &taxRate, const QString &settlement);
-    int contactIndex() const;
-    QString partnerWord() const;
-    void refuse(const QString &message, QWidget *focus);
-
     const DocumentKind &m_kind;
     QStringList m_headerColumns;
     QHash<QString, QLabel *> m_captions;
     EntrySettings m_settings;
-    QString m_warehouseCode;
-    QString m_departmentCode;
+    QVector<HeaderBlock *> m_blocks;
+    DateAndStaffBlock *m_staff = nullptr;
+    DepartmentBlock *m_department = nullptr;
+    PartnerBlock *m_partner = nullptr;
+    QGridLayout *m_grid = nullptr;
+    int m_row = 0;
+    int m_column = 0;
     bool m_locked = false;
 };
 

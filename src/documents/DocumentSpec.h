@@ -31,6 +31,13 @@
 //    - search: the standard search's shape (offered, partner's number,
 //      warehouse, due date, department, date label), or searchCriteria for a
 //      search of its own;
+//    - blocks: the header blocks of the entry and edit dialogs, in order
+//      (HeaderBlocks.h): the standard ones of StandardHeaderBlocks.h (each
+//      shows only what the kind has) and blocks of the area's own, made by
+//      HeaderBlockOf<TheBlock>() — a subclass of HeaderBlock that builds its
+//      widgets into the panel, takes defaults, loads, copies a source,
+//      checks and gives its header columns (e.g. two warehouses, a counted
+//      warehouse, payment way and account); empty: all standard blocks;
 //    - printFields: print objects that take another header field than the
 //      standard set ({"Memo29", "bmmc"});
 //    - windows: built = true once the kind's windows work (its list goes on
@@ -65,6 +72,7 @@
 
 #include "common/DocumentKind.h"
 #include "documents/DocumentDialogs.h"
+#include "documents/HeaderBlocks.h"
 #include "reports/ReportPair.h"
 
 class QWidget;
@@ -142,6 +150,9 @@ struct DocumentSpec : DocumentKind {
     SearchShape search;
     // A search of the kind's own instead of the standard one.
     std::function<QVector<ReportCriterion>(const DocumentSpec &)> searchCriteria;
+    // The header blocks of the entry and edit dialogs, in order; empty: the
+    // standard ones (StandardHeaderBlocks.h).
+    QVector<HeaderBlockFactory> blocks;
     QHash<QString, QString> printFields; // report object -> header field, where it differs
     DocumentWindows windows;
 

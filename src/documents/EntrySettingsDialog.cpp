@@ -135,17 +135,6 @@ bool EntrySettingsDialog::hasItem(const char *item) const
     return m_kind.entrySettingItems.contains(QLatin1String(item));
 }
 
-QString EntrySettingsDialog::partnerWord() const
-{
-    switch (m_kind.partnerRole) {
-    case PartnerRole::Supplier: return QStringLiteral("供应商");
-    case PartnerRole::Customer: return QStringLiteral("客户");
-    case PartnerRole::Any:
-    case PartnerRole::None: break;
-    }
-    return QStringLiteral("往来单位");
-}
-
 // ------------------------------------------------------------------ layout
 
 void EntrySettingsDialog::build()
@@ -167,7 +156,7 @@ void EntrySettingsDialog::build()
     if (hasItem("sqbm"))
         addBox(CheckBox2, "CheckBox2", QStringLiteral("申请部门"));
     if (hasItem("wldw"))
-        addBox(CheckBox3, "CheckBox3", partnerWord());
+        addBox(CheckBox3, "CheckBox3", m_kind.partnerWord());
     if (hasItem("lxr"))
         addBox(CheckBox4, "CheckBox4", QStringLiteral("联系人"));
     if (hasItem("hsl"))
@@ -224,8 +213,8 @@ void EntrySettingsDialog::build()
         Edit4 = Edit(defaults, QStringLiteral("Edit4"), true);
         if (cells % 3 != 0) // the partner starts a row of its own
             cells += 3 - cells % 3;
-        addField(partnerWord() + QStringLiteral("编号"), Edit3, SpeedButton6);
-        addField(partnerWord() + QStringLiteral("名称"), Edit4);
+        addField(m_kind.partnerWord() + QStringLiteral("编号"), Edit3, SpeedButton6);
+        addField(m_kind.partnerWord() + QStringLiteral("名称"), Edit4);
         Edit3->installEventFilter(this);
         connect(SpeedButton6, &QPushButton::clicked, this, &EntrySettingsDialog::SpeedButton6Click);
     }
@@ -421,7 +410,7 @@ bool EntrySettingsDialog::validate()
                 Edit4->clear();
                 continue;
             }
-            const QString word = partnerWord();
+            const QString word = m_kind.partnerWord();
             QSqlQuery row;
             if (!Lookup(QStringLiteral("select wldwmc, ty from sp_wldwb where wldwbh = ? limit 1"), Edit3->text(),
                         &row)) {
@@ -484,7 +473,7 @@ bool EntrySettingsDialog::save()
             mc = m_kind.warehouseCaption;
             sz = ComboBox120->currentText();
         } else if (item == QStringLiteral("wldw")) {
-            mc = partnerWord();
+            mc = m_kind.partnerWord();
             bt = flag(CheckBox3);
             sz = Edit3->text();
         } else if (item == QStringLiteral("lxr")) {

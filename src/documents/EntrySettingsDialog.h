@@ -105,7 +105,6 @@ protected:
 
 private:
     bool hasItem(const char *item) const;
-    QString partnerWord() const;
     void build();
     void watchKeys(QWidget *w);
     bool validate();

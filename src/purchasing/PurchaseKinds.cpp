@@ -1,6 +1,7 @@
 #include "purchasing/PurchaseKinds.h"
 
 #include "documents/DocumentFactories.h"
+#include "documents/StandardHeaderBlocks.h"
 #include "purchasing/PurchaseDocuments.h"
 #include "purchasing/sp_cgddglselect.h"
 #include "purchasing/sp_cgddhz.h"
@@ -22,6 +23,7 @@
 namespace {
 
 using C = PopupCommand;
+namespace B = StandardHeaderBlock;
 
 // What every purchase kind shares: the supplier in Edit3, purchase prices
 // (进价, PriceSourceCode "2"), priced lines and the approve caption.
@@ -53,6 +55,7 @@ DocumentSpec Requisition()
     s.hasSfone = true;
     s.dateCaption = QStringLiteral("申请日期");
     s.popup = {{"MenuItem2", C::SupplierGoods}, {"N1", C::StockAlarm}};
+    s.blocks = {B::DateAndStaff(), B::Department(), B::Number(), B::Partner(), B::TaxAndSettlement(), B::Remark()};
     s.search.offered = true;
     s.search.department = true;
     s.printFields = {{"Memo29", "bmmc"}};
@@ -86,6 +89,9 @@ DocumentSpec Order()
     s.dateCaption = QStringLiteral("订单日期");
     s.routes = {{"cgsq", "sqdh", "sfone", "N2", "采购申请", {1, 2}, "CGSQGL", SourcePickerOf<Tsp_cgsqglselect_frm>()}};
     s.popup = {{"N2", C::Source}, {"MenuItem2", C::SupplierGoods}, {"N1", C::StockAlarm}};
+    // The due date (付款期限) stands in the partner's document block.
+    s.blocks = {B::DateAndStaff(), B::PartnerDocument(), B::Number(), B::Partner(), B::TaxAndSettlement(),
+                B::Remark()};
     s.search.offered = true;
     s.search.dueDate = true;
     s.windows.built = true;
@@ -128,6 +134,8 @@ DocumentSpec Receipt()
                {"N3", C::LatestPurchase},
                {"N2", C::StockAlarm},
                {"MenuItem3", C::Stock}};
+    s.blocks = {B::DateAndStaff(), B::Warehouse(), B::PartnerDocument(), B::Number(),
+                B::Partner(),      B::TaxAndSettlement(), B::Remark()};
     s.search.offered = true;
     s.search.partnerDocNo = true;
     s.search.warehouse = true;
@@ -158,6 +166,8 @@ DocumentSpec ReceiptFollower(const char *code, const char *name, const char *ser
     s.links = {{"sqdh", "申请单号"}, {"dddh", "订单单号"}, {"zhdh", "进货单号"}};
     s.entrySettingItems = {"jbr", "ckmc", "wldw", "lxr", "hsl", "jzfs", "dj"};
     s.popup = {{"N1", C::Stock}, {"MenuItem2", C::SupplierGoods}, {"MenuItem3", C::Source}};
+    s.blocks = {B::DateAndStaff(), B::Warehouse(), B::PartnerDocument(), B::Number(),
+                B::Partner(),      B::TaxAndSettlement(), B::Remark()};
     s.search.offered = true;
     s.search.partnerDocNo = true;
     s.search.warehouse = true;
