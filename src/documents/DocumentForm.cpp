@@ -777,6 +777,7 @@ void DocumentForm::SpeedButton3Click()
             if (o && values.contains(object.second))
                 o->SetText(values.value(object.second).toString());
         }
+        FillPrintExtras(m_kind, frReport1);
         if (TfrObject *o = frReport1->FindObject(QStringLiteral("Memo88")))
             o->SetText(AmountToChineseCapitals(LinesTotal()));
         frReport1->ShowReport(this);

@@ -2,6 +2,7 @@
 
 #include "common/sp_public_unit.h"
 #include "documents/DocumentSpec.h"
+#include "platform/report/TfrReport.h"
 
 namespace {
 
@@ -108,15 +109,27 @@ const QStringList &HiddenHeaderColumns()
 
 QVector<DBGridColumn> DocumentHeaderColumns(const DocumentKind &kind, const QStringList &fields)
 {
+    // The standard order and widths, or the kind's own.
+    QVector<QPair<const ColumnDef *, int>> shown;
+    const DocumentSpec *spec = FindDocumentSpec(kind.code);
+    if (spec && !spec->listColumns.isEmpty()) {
+        for (const ListColumn &own : spec->listColumns)
+            for (const ColumnDef &d : kHeaderColumns)
+                if (own.field == QLatin1String(d.field))
+                    shown << qMakePair(&d, own.width);
+    } else {
+        for (const ColumnDef &d : kHeaderColumns)
+            shown << qMakePair(&d, d.width);
+    }
     QVector<DBGridColumn> columns;
-    for (const ColumnDef &d : kHeaderColumns) {
-        const QString field = QString::fromLatin1(d.field);
+    for (const auto &[d, width] : shown) {
+        const QString field = QString::fromLatin1(d->field);
         if (!fields.contains(field, Qt::CaseInsensitive))
             continue;
         QString title = HeaderTitle(kind, field);
         if (title.isEmpty())
-            title = QString::fromUtf8(d.title);
-        columns << Column(field, title, d.width, d.mask);
+            title = QString::fromUtf8(d->title);
+        columns << Column(field, title, width, d->mask);
     }
     if (!columns.isEmpty())
         columns[0].footers = {DBGridFooter::label(QStringLiteral("记录数"))};
@@ -243,6 +256,16 @@ QVector<QPair<QString, QString>> DocumentPrintObjects(const DocumentKind &kind)
         for (auto &object : objects)
             object.second = spec->printFields.value(object.first, object.second);
     return objects;
+}
+
+void FillPrintExtras(const DocumentKind &kind, TfrReport *report)
+{
+    const DocumentSpec *spec = FindDocumentSpec(kind.code);
+    if (!spec || !report)
+        return;
+    for (auto it = spec->printExtras.cbegin(); it != spec->printExtras.cend(); ++it)
+        if (TfrObject *o = report->FindObject(it.key()))
+            o->SetText(it.value() ? it.value()() : QString());
 }
 
 QString DocumentCapitalsField(const DocumentKind &kind)

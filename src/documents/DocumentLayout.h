@@ -10,6 +10,8 @@
 #include "common/DocumentKind.h"
 #include "platform/grid/DataSetModel.h"
 
+class TfrReport;
+
 // Header columns the list dataset never holds: the settled amount and the
 // follow-on flags belong to the money documents and the follow-on saves.
 const QStringList &HiddenHeaderColumns();
@@ -26,6 +28,9 @@ QVector<DBGridColumn> DocumentLineColumns(const DocumentKind &kind);
 
 // Report objects of the print and the header field each one takes.
 QVector<QPair<QString, QString>> DocumentPrintObjects(const DocumentKind &kind);
+// Fills the report objects the kind's print takes from elsewhere than the
+// header (DocumentSpec::printExtras); a missing object is skipped.
+void FillPrintExtras(const DocumentKind &kind, TfrReport *report);
 // The line field whose total "Memo88" spells in capitals ("je"; "pdje" for
 // stocktaking, "bckje" for money documents).
 QString DocumentCapitalsField(const DocumentKind &kind);

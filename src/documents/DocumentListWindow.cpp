@@ -507,6 +507,7 @@ void DocumentListWindow::FillReport(TfrReport *report)
                 o->SetText(ADOQuery1->text(object.second));
         }
     }
+    FillPrintExtras(m_kind, report);
     // The total of the shown lines, rounded as the amount mask shows it.
     if (TfrObject *o = report->FindObject(QStringLiteral("Memo88"))) {
         const QString field = DocumentCapitalsField(m_kind);

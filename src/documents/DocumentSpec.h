@@ -38,6 +38,9 @@
 //      widgets into the panel, takes defaults, loads, copies a source,
 //      checks and gives its header columns (e.g. two warehouses, a counted
 //      warehouse, payment way and account); empty: all standard blocks;
+//    - listColumns: the header grid's columns with their widths, when the
+//      kind orders them otherwise than the standard grid;
+//    - printExtras: print objects filled from elsewhere than the header;
 //    - printFields: print objects that take another header field than the
 //      standard set ({"Memo29", "bmmc"});
 //    - windows: built = true once the kind's windows work (its list goes on
@@ -131,6 +134,12 @@ struct SearchShape {
     QString dateLabel;         // the document date's label; empty: dateCaption
 };
 
+// A column of the header grid, where a kind orders the grid its own way.
+struct ListColumn {
+    QString field; // "zrxm"
+    int width = 0; // pixels
+};
+
 struct DocumentWindows {
     // The kind's windows work: its list goes on the menu, its new-document,
     // edit and import dialogs are offered. The reports go on the menu
@@ -154,6 +163,13 @@ struct DocumentSpec : DocumentKind {
     // standard ones (StandardHeaderBlocks.h).
     QVector<HeaderBlockFactory> blocks;
     QHash<QString, QString> printFields; // report object -> header field, where it differs
+    // Report objects the print fills with something else than a header field
+    // (the company's phone on a shipment): object -> its text at print time.
+    QHash<QString, std::function<QString()>> printExtras;
+    // The header grid of the list and of the source pickers, when the kind
+    // shows its columns in another order or width than the standard one;
+    // titles and masks stay the standard ones.
+    QVector<ListColumn> listColumns;
     DocumentWindows windows;
 
     // The route from a source kind, or null.

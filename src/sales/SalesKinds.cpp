@@ -1,7 +1,9 @@
 #include "sales/SalesKinds.h"
 
+#include "common/sp_public_unit.h"
 #include "documents/DocumentFactories.h"
 #include "documents/DocumentSpec.h"
+#include "sales/SalesQuotation.h"
 #include "sales/sp_xsbjhz.h"
 #include "sales/sp_xsbjmx.h"
 #include "sales/sp_xschhz.h"
@@ -27,6 +29,22 @@ DocumentSpec SalesKind(const char *code, const char *name, const char *series, c
     return s;
 }
 
+// The header grid of the customer documents: the customer's number and due
+// date after the settlement, his staff and department after the fax. The
+// shipment shows its issuing warehouse after the date.
+QVector<ListColumn> CustomerDocumentColumns(bool warehouse)
+{
+    QVector<ListColumn> c = {{"djbh", 88}, {"kdrq", 70}};
+    if (warehouse)
+        c.append({"ckmc", 80});
+    c.append({{"wldwbh", 85},  {"wldwmc", 120}, {"ze", 70},     {"hsl", 50},      {"jzfs", 60},   {"fkqx", 70},
+              {"wldwdh", 88},  {"dz", 120},     {"dh", 100},    {"cz", 100},      {"zrxm", 60},   {"kfyxm", 60},
+              {"gdyxm", 60},   {"ywyxm", 60},   {"bmmc", 60},   {"lxr_xm", 60},   {"lxr_bm", 60}, {"lxr_lxdh", 100},
+              {"sfsh", 40},    {"shrxm", 50},   {"sfzf", 40},   {"zfrxm", 50},    {"jbrxm", 50},  {"czyxm", 50},
+              {"czrq", 110},   {"shrq", 110},   {"zfrq", 110},  {"bz", 150}});
+    return c;
+}
+
 void Pickers(DocumentSpec &s, int add, int customerGoodsAdd)
 {
     s.addPickerCode = add;
@@ -49,6 +67,19 @@ DocumentSpec Quotation()
     s.dateCaption = QStringLiteral("报价日期");
     s.popup = {{"MenuItem2", C::CustomerGoods}};
     s.search.offered = true;
+    // The quotation has no due date or customer's number: those columns drop
+    // out, being no columns of its table.
+    s.listColumns = CustomerDocumentColumns(false);
+    // The quotation's print names the company's own phone and fax.
+    s.printExtras = {{"Memo38", [] { return CurrentCompany.CompanyPhone; }},
+                     {"Memo62", [] { return CurrentCompany.CompanyFax; }}};
+    s.windows.built = true;
+    s.windows.list = WindowOf<Tsp_xsbjgl_frm>();
+    s.windows.add = ListDialogOf<Tsp_xsbjgladd_frm>();
+    s.windows.edit = ListDialogOf<Tsp_xsbjglupdate_frm>();
+    s.windows.settings = DialogOf<Tsp_xsbjglsz_frm>();
+    s.windows.search = SearchDialogOf<Tsp_xsbjglfind_frm>();
+    s.windows.import = DialogOf<Tsp_djdr_xsbj_frm>();
     s.windows.detailReport = WindowOf<Tsp_xsbjmx_frm>();
     s.windows.summaryReport = WindowOf<Tsp_xsbjhz_frm>();
     return s;
