@@ -1,5 +1,7 @@
 #include "documents/DocumentLayout.h"
 
+#include <algorithm>
+
 #include "common/sp_public_unit.h"
 #include "documents/DocumentSpec.h"
 #include "platform/report/TfrReport.h"
@@ -81,7 +83,7 @@ QString HeaderTitle(const DocumentKind &kind, const QString &field)
     if (field == QLatin1String("fkqx"))
         return customer ? QStringLiteral("收款期限") : QStringLiteral("付款期限");
     if (field == QLatin1String("wldwdh"))
-        return customer ? QStringLiteral("客户单号") : QStringLiteral("供应商单号");
+        return kind.partnerWord() + QStringLiteral("单号");
     if (field == QLatin1String("bmmc"))
         return customer ? QStringLiteral("所属部门") : QStringLiteral("申请部门");
     if (field == QLatin1String("ze") && kind.lineShape == LineShape::Count)
@@ -251,10 +253,20 @@ static QVector<QPair<QString, QString>> StandardPrintObjects(const DocumentKind 
 QVector<QPair<QString, QString>> DocumentPrintObjects(const DocumentKind &kind)
 {
     QVector<QPair<QString, QString>> objects = StandardPrintObjects(kind);
-    // The kind's own choices.
-    if (const DocumentSpec *spec = FindDocumentSpec(kind.code))
-        for (auto &object : objects)
+    // The kind's own choices: another field for a standard object, and
+    // objects of its own (in the order of their names).
+    if (const DocumentSpec *spec = FindDocumentSpec(kind.code)) {
+        QStringList standard;
+        for (auto &object : objects) {
+            standard << object.first;
             object.second = spec->printFields.value(object.first, object.second);
+        }
+        QStringList own = spec->printFields.keys();
+        std::sort(own.begin(), own.end());
+        for (const QString &name : own)
+            if (!standard.contains(name))
+                objects << qMakePair(name, spec->printFields.value(name));
+    }
     return objects;
 }
 

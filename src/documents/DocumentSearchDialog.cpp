@@ -38,7 +38,7 @@ QVector<ReportCriterion> StandardSearchCriteria(const DocumentKind &kind, const 
     using namespace Criteria;
     const SearchShape *shape = &search;
     const bool customer = kind.partnerRole == PartnerRole::Customer;
-    const QString partner = customer ? QStringLiteral("客户") : QStringLiteral("供应商");
+    const QString partner = kind.partnerWord();
 
     // Tab order: document, partner, staff, warehouse, settlement, partner's
     // number, department, states, dates.

@@ -42,7 +42,8 @@
 //      kind orders them otherwise than the standard grid;
 //    - printExtras: print objects filled from elsewhere than the header;
 //    - printFields: print objects that take another header field than the
-//      standard set ({"Memo29", "bmmc"});
+//      standard set ({"Memo29", "bmmc"}), or objects of the kind's own
+//      template that the standard set lacks;
 //    - windows: built = true once the kind's windows work (its list goes on
 //      the menu, its new-document, edit and import dialogs are offered); the
 //      factories of thin classes (list, add, edit, import, settings, search,
@@ -162,7 +163,7 @@ struct DocumentSpec : DocumentKind {
     // The header blocks of the entry and edit dialogs, in order; empty: the
     // standard ones (StandardHeaderBlocks.h).
     QVector<HeaderBlockFactory> blocks;
-    QHash<QString, QString> printFields; // report object -> header field, where it differs
+    QHash<QString, QString> printFields; // report object -> header field, where it differs or is the kind's own
     // Report objects the print fills with something else than a header field
     // (the company's phone on a shipment): object -> its text at print time.
     QHash<QString, std::function<QString()>> printExtras;

@@ -301,9 +301,7 @@ void PartnerDocumentBlock::build()
     const bool customer = kind().partnerRole == PartnerRole::Customer;
     if (p.hasColumn(QStringLiteral("wldwdh")) && kind().partnerRole != PartnerRole::None) {
         p.Edit77 = Box(&p, "Edit77");
-        p.place(p.addCaption(QStringLiteral("Edit77"),
-                             customer ? QStringLiteral("客户单号") : QStringLiteral("供应商单号")),
-                p.Edit77);
+        p.place(p.addCaption(QStringLiteral("Edit77"), kind().partnerWord() + QStringLiteral("单号")), p.Edit77);
         LimitToColumns(kind().headerTable(), {{p.Edit77, "wldwdh"}});
     }
     if (p.hasColumn(QStringLiteral("fkqx"))) {

@@ -8,7 +8,7 @@
 //                     经办人编号 with "▼" SpeedButton5, Edit2 经办人姓名 (item jbr)
 //   warehouse         ComboBox120 (入库仓库 / 出库仓库), always required
 //                     (kinds whose warehouse box is ComboBox120)
-//   partner document  Edit77 供应商单号 / 客户单号 (header tables with wldwdh,
+//   partner document  Edit77 供应商单号 / 客户单号 / 往来单位单号 (tables with wldwdh,
 //                     kinds with a partner), DateTimePicker3 付款期限 /
 //                     收款期限, ticked (tables with fkqx)
 //   department        Edit25 申请部门 with "▼" SpeedButton11, read-only: only

@@ -1,10 +1,15 @@
 #include "stock_documents/StockDocumentKinds.h"
 
+#include "documents/DocumentFactories.h"
 #include "documents/DocumentSpec.h"
+#include "documents/StandardHeaderBlocks.h"
+#include "stock_documents/OtherStockDocuments.h"
+#include "stock_documents/OtherStockReports.h"
 
 namespace {
 
 using C = PopupCommand;
+namespace B = StandardHeaderBlock;
 
 // Code, name, number series, rights prefix, the menu handlers of the list
 // and its two reports, and the import template in the folder "excel".
@@ -88,13 +93,26 @@ DocumentSpec Borrowing(const Identity &id, const char *dateCaption, StockDirecti
     return s;
 }
 
-// Other receipts and issues: a partner with tax and settlement.
+// Other receipts and issues: a partner with tax and settlement and the
+// partner's own number (往来单位单号), no due date and no source documents.
 DocumentSpec OtherStock(const Identity &id, const char *dateCaption, StockDirection direction, bool purchasePrices,
                         int add, PickerCodes stock, PickerCodes partnerGoods)
 {
     DocumentSpec s = PartnerStock(id, dateCaption, direction, purchasePrices, add, stock, partnerGoods);
     s.detailMenuNumber = 4;
     s.entrySettingItems = {"jbr", "ckmc", "wldw", "lxr", "hsl", "jzfs", "dj"};
+    s.popup = {{"MenuItem3", C::CustomerGoods}, {"MenuItem2", C::SupplierGoods}, {"N1", C::Stock}};
+    // The partner's number stands before the document number.
+    s.blocks = {B::DateAndStaff(), B::Warehouse(),        B::PartnerDocument(), B::Number(),
+                B::Partner(),      B::TaxAndSettlement(), B::Remark()};
+    s.search.offered = true;
+    s.search.partnerDocNo = true;
+    s.search.warehouse = true;
+    // The printed partner block has objects of its own.
+    s.printFields = {{"Memo99", "wldwdh"}, {"Memo29", "wldwbh"}, {"Memo33", "wldwmc"}, {"Memo36", "dh"},
+                     {"Memo38", "cz"},     {"Memo47", "dz"},     {"Memo42", "lxr_xm"}, {"Memo43", "lxr_bm"},
+                     {"Memo46", "lxr_lxdh"}};
+    s.windows.built = true;
     return s;
 }
 
@@ -108,6 +126,28 @@ DocumentSpec Adjustment(const Identity &id, const char *dateCaption, StockDirect
     Prices(s, true);
     s.entrySettingItems = {"jbr", "ckmc", "dj"};
     s.popup = {{"N1", C::Stock}};
+    return s;
+}
+
+DocumentSpec OtherReceipt()
+{
+    DocumentSpec s = OtherStock({"qtrk", "其它入库", "KR", "06b3", "N633 N636 N637", "其它入库单.xlsx"}, "入库日期",
+                                StockDirection::StockIn, true, 87, {9, 10}, {43, 44});
+    s.windows.list = WindowOf<Tsp_qtrkgl_frm>();
+    s.windows.settings = DialogOf<Tsp_qtrkglsz_frm>();
+    s.windows.detailReport = WindowOf<Tsp_qtrkmx_frm>();
+    s.windows.summaryReport = WindowOf<Tsp_qtrkhz_frm>();
+    return s;
+}
+
+DocumentSpec OtherIssue()
+{
+    DocumentSpec s = OtherStock({"qtck", "其它出库", "KC", "06b4", "N638 N641 N642", "其它出库单.xlsx"}, "出库日期",
+                                StockDirection::StockOut, false, 91, {11, 12}, {45, 46});
+    s.windows.list = WindowOf<Tsp_qtckgl_frm>();
+    s.windows.settings = DialogOf<Tsp_qtckglsz_frm>();
+    s.windows.detailReport = WindowOf<Tsp_qtckmx_frm>();
+    s.windows.summaryReport = WindowOf<Tsp_qtckhz_frm>();
     return s;
 }
 
@@ -166,10 +206,8 @@ void RegisterStockDocumentKinds()
                    {5, 6}),
         Adjustment({"spby", "商品报溢", "KY", "06b2", "N630 N631 N632", "商品报溢单.xlsx"}, "报溢日期", D::StockIn, 83,
                    {7, 8}),
-        OtherStock({"qtrk", "其它入库", "KR", "06b3", "N633 N636 N637", "其它入库单.xlsx"}, "入库日期", D::StockIn,
-                   true, 87, {9, 10}, {43, 44}),
-        OtherStock({"qtck", "其它出库", "KC", "06b4", "N638 N641 N642", "其它出库单.xlsx"}, "出库日期", D::StockOut,
-                   false, 91, {11, 12}, {45, 46}),
+        OtherReceipt(),
+        OtherIssue(),
         Stocktaking(),
     };
     for (const DocumentSpec &spec : specs)

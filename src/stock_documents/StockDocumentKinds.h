@@ -3,8 +3,9 @@
 // lyghd), borrowing in and out with their returns (jrd, jrghd, jcd, jcghd),
 // gifts received and given (hzd, zsd), transfers (spdb), losses and surpluses
 // (spbs, spby), other receipts and issues (qtrk, qtck) and stocktaking
-// (sppd); each a registered document spec (documents/DocumentSpec.h). Their
-// windows are not built yet.
+// (sppd); each a registered document spec (documents/DocumentSpec.h). The
+// windows of other receipts and issues are built (OtherStockDocuments.h,
+// OtherStockReports.h).
 
 // Registers the fourteen kinds; a later call states them afresh. Called at
 // start-up and by tests.

@@ -1,0 +1,15 @@
+#include "stock_documents/OtherStockDocuments.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+
+OtherStockSettingsDialog::OtherStockSettingsDialog(const char *kindCode, QWidget *parent)
+    : EntrySettingsDialog(*FindDocumentSpec(QString::fromLatin1(kindCode)), parent)
+{
+    CheckBox5->setObjectName(QStringLiteral("CheckBox20"));
+    CheckBox6->setObjectName(QStringLiteral("CheckBox21"));
+    if (QLabel *label = findChild<QLabel *>(QStringLiteral("Label_ComboBox2")))
+        label->setObjectName(QStringLiteral("Label_ComboBox4"));
+    ComboBox2->setObjectName(QStringLiteral("ComboBox4"));
+}

@@ -1,0 +1,104 @@
+#include "stock_documents/OtherStockReports.h"
+
+#include "reports/DocumentReports.h"
+
+namespace {
+
+using Mask = ReportColumn::Mask;
+using Footer = ReportColumn::Footer;
+using namespace Criteria;
+using namespace DocumentReports;
+
+struct Kind {
+    const char *header;    // sp_qtrkb
+    const char *lines;     // sp_qtrkjlb
+    const char *date;      // 入库日期
+    const char *warehouse; // 入库仓库
+};
+
+const Kind Receipt = {"sp_qtrkb", "sp_qtrkjlb", "入库日期", "入库仓库"};
+const Kind Issue = {"sp_qtckb", "sp_qtckjlb", "出库日期", "出库仓库"};
+
+QVector<ReportColumn> DetailColumns(const Kind &k)
+{
+    return {
+        Col("djbh", "单据编号", 80, Mask::None, Footer::Count),
+        Col("kdrq", k.date, 70),
+        Col("ckmc", k.warehouse, 80),
+        Col("spbh", "商品编号", 60),
+        Col("spmc", "商品名称", 100),
+        Col("spgg", "商品规格", 60),
+        Col("spflmc", "分类名称", 60),
+        Col("spdwmc", "单位", 60),
+        Col("sl", "数量", 60, Mask::Quantity, Footer::QuantitySum),
+        Col("dj", "单价", 60, Mask::Price),
+        Col("je", "金额", 70, Mask::Amount, Footer::AmountSum),
+        Col("hsl", "税率(%)", 60),
+        Col("jzfs", "结帐方式", 60),
+        Col("sptxm", "条形码", 100),
+        Col("wldwbh", "往来单位编号", 85),
+        Col("wldwmc", "往来单位名称", 120),
+        Col("wldwdh", "往来单位单号", 88),
+        Col("dz", "地址", 120),
+        Col("dh", "电话", 100),
+        Col("cz", "传真", 100),
+        Col("lxr_xm", "联系人", 60),
+        Col("lxr_bm", "部门", 60),
+        Col("lxr_lxdh", "联系电话", 100),
+        Col("jbrxm", "经办人", 60),
+        Col("sfsh", "审核", 40),
+        Col("sfzf", "作废", 40),
+        Col("bz", "备注", 150),
+    };
+}
+
+// The conditions in their order; the tab places follow the dialog's rows
+// (warehouse | 结帐方式, 往来单位单号%, 审核 | 作废, the dates).
+QVector<ReportCriterion> KindCriteria(const Kind &k, bool summary)
+{
+    QVector<ReportCriterion> c = CommonCriteria(summary, QStringLiteral("往来单位"), 15);
+    c << Text(QStringLiteral("往来单位单号%"), QStringLiteral("Edit77"), QStringLiteral("a.wldwdh"), 14)
+      << Warehouse(QString::fromUtf8(k.warehouse), QStringLiteral("ComboBox120"), QStringLiteral("a.ckmc"), 12)
+      << DocumentDates(QString::fromUtf8(k.date), 17);
+    return c;
+}
+
+ReportSpec KindDetail(const Kind &k, const char *unit, const char *caption, const char *menuCode)
+{
+    const QString head = DetailHead(CommonHeaderColumns() + QStringLiteral("a.ckmc,a.hsl,a.jzfs,a.wldwdh"),
+                                    CommonLineColumns(), QString::fromLatin1(k.header), QString::fromLatin1(k.lines));
+    return Detail(unit, caption, menuCode, head, DetailColumns(k), KindCriteria(k, false));
+}
+
+ReportSpec KindSummary(const Kind &k, const char *unit, const char *caption, const char *menuCode)
+{
+    return Summary(unit, caption, menuCode, QString::fromLatin1(k.header), QString::fromLatin1(k.lines),
+                   KindCriteria(k, true));
+}
+
+} // namespace
+
+ReportSpec QtrkmxReport()
+{
+    return KindDetail(Receipt, "sp_qtrkmx", "其它入库明细表", "06b3f4z");
+}
+
+ReportSpec QtrkhzReport()
+{
+    return KindSummary(Receipt, "sp_qtrkhz", "其它入库汇总表", "06b3f5z");
+}
+
+ReportSpec QtckmxReport()
+{
+    return KindDetail(Issue, "sp_qtckmx", "其它出库明细表", "06b4f4z");
+}
+
+ReportSpec QtckhzReport()
+{
+    return KindSummary(Issue, "sp_qtckhz", "其它出库汇总表", "06b4f5z");
+}
+
+OtherStockCriteriaDialog::OtherStockCriteriaDialog(ReportWindow *window)
+    : CriteriaDialog(window->spec().unit + QStringLiteral("find_frm"), window)
+{
+}
