@@ -3,6 +3,7 @@
 #include "common/sp_public_unit.h"
 #include "documents/DocumentFactories.h"
 #include "documents/DocumentSpec.h"
+#include "sales/SalesDocuments.h"
 #include "sales/SalesQuotation.h"
 #include "sales/sp_xsbjhz.h"
 #include "sales/sp_xsbjmx.h"
@@ -10,6 +11,8 @@
 #include "sales/sp_xschmx.h"
 #include "sales/sp_xsddhz.h"
 #include "sales/sp_xsddmx.h"
+#include "sales/sp_xschglselect.h"
+#include "sales/sp_xsddglselect.h"
 
 namespace {
 
@@ -95,14 +98,22 @@ DocumentSpec Order()
     s.entrySettingItems = {"jbr", "wldw", "lxr", "hsl", "jzfs", "dj"};
     s.importTemplate = QStringLiteral("销售订单.xlsx");
     s.hasSfone = true;
-    s.dateCaption = QStringLiteral("订单日期");
+    // The order names the day the customer wants the goods shipped.
+    s.dateCaption = QStringLiteral("出货日期");
     s.popup = {{"MenuItem2", C::CustomerGoods}};
     s.search.offered = true;
     s.search.partnerDocNo = true;
     s.search.dueDate = true;
-    s.search.dateLabel = QStringLiteral("出货日期");
     s.windows.detailReport = WindowOf<Tsp_xsddmx_frm>();
     s.windows.summaryReport = WindowOf<Tsp_xsddhz_frm>();
+    s.listColumns = CustomerDocumentColumns(false);
+    s.windows.built = true;
+    s.windows.list = WindowOf<Tsp_xsddgl_frm>();
+    s.windows.add = ListDialogOf<Tsp_xsddgladd_frm>();
+    s.windows.edit = ListDialogOf<Tsp_xsddglupdate_frm>();
+    s.windows.settings = DialogOf<Tsp_xsddglsz_frm>();
+    s.windows.search = SearchDialogOf<Tsp_xsddglfind_frm>();
+    s.windows.import = DialogOf<Tsp_djdr_xsdd_frm>();
     return s;
 }
 
@@ -124,7 +135,8 @@ DocumentSpec Shipment()
     s.hasSfone = true;
     s.hasSftwo = true;
     s.dateCaption = QStringLiteral("出货日期");
-    s.routes = {{"xsdd", "dddh", "sfone", "N1", "销售订单", {1, 2}, "XSDDGL", {}}};
+    s.routes = {
+        {"xsdd", "dddh", "sfone", "N1", "销售订单", {1, 2}, "CSDDGL", SourcePickerOf<Tsp_xsddglselect_frm>()}};
     s.popup = {{"N1", C::Source}, {"MenuItem2", C::CustomerGoods}, {"N2", C::LatestShipment}, {"MenuItem3", C::Stock}};
     s.search.offered = true;
     s.search.partnerDocNo = true;
@@ -132,6 +144,17 @@ DocumentSpec Shipment()
     s.search.dueDate = true;
     s.windows.detailReport = WindowOf<Tsp_xschmx_frm>();
     s.windows.summaryReport = WindowOf<Tsp_xschhz_frm>();
+    s.listColumns = CustomerDocumentColumns(true);
+    // The shipment's print names the company's own phone and fax.
+    s.printExtras = {{"Memo38", [] { return CurrentCompany.CompanyPhone; }},
+                     {"Memo62", [] { return CurrentCompany.CompanyFax; }}};
+    s.windows.built = true;
+    s.windows.list = WindowOf<Tsp_xschgl_frm>();
+    s.windows.add = ListDialogOf<Tsp_xschgladd_frm>();
+    s.windows.edit = ListDialogOf<Tsp_xschglupdate_frm>();
+    s.windows.settings = DialogOf<Tsp_xschglsz_frm>();
+    s.windows.search = SearchDialogOf<Tsp_xschglfind_frm>();
+    s.windows.import = DialogOf<Tsp_djdr_xsch_frm>();
     return s;
 }
 
@@ -159,7 +182,7 @@ DocumentSpec Return()
     s.stockPicker = {15, 16};
     s.importTemplate = QStringLiteral("销售退货单.xlsx");
     s.dateCaption = QStringLiteral("退货日期");
-    s.routes = {{"xsch", "chdh", "sfone", "N1", "销售出货", {1, 2}, "XSCHGL", {}}};
+    s.routes = {{"xsch", "chdh", "sfone", "N1", "销售出货", {1, 2}, "XSCHGL", SourcePickerOf<Tsp_xschglselect_frm>()}};
     return s;
 }
 
@@ -172,7 +195,7 @@ DocumentSpec Exchange()
     s.stockPicker = {23, 24};
     s.importTemplate = QStringLiteral("销售换货单.xlsx");
     s.dateCaption = QStringLiteral("换货日期");
-    s.routes = {{"xsch", "chdh", "sftwo", "N1", "销售出货", {3, 4}, "XSCHGL", {}}};
+    s.routes = {{"xsch", "chdh", "sftwo", "N1", "销售出货", {3, 4}, "XSCHGL", SourcePickerOf<Tsp_xschglselect_frm>()}};
     return s;
 }
 
