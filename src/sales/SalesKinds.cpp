@@ -3,7 +3,9 @@
 #include "common/sp_public_unit.h"
 #include "documents/DocumentFactories.h"
 #include "documents/DocumentSpec.h"
+#include "documents/StandardHeaderBlocks.h"
 #include "sales/SalesDocuments.h"
+#include "sales/SalesHeaderBlocks.h"
 #include "sales/SalesQuotation.h"
 #include "sales/sp_xsbjhz.h"
 #include "sales/sp_xsbjmx.h"
@@ -17,6 +19,7 @@
 namespace {
 
 using C = PopupCommand;
+namespace B = StandardHeaderBlock;
 
 // What every sales kind shares: the customer in Edit3, sales prices (零售价,
 // PriceSourceCode "6"), priced lines and the approve caption.
@@ -106,6 +109,9 @@ DocumentSpec Order()
     s.search.dueDate = true;
     s.windows.detailReport = WindowOf<Tsp_xsddmx_frm>();
     s.windows.summaryReport = WindowOf<Tsp_xsddhz_frm>();
+    // The customer's staff on a row of their own under the header.
+    s.blocks = {B::DateAndStaff(), B::PartnerDocument(), B::Number(),   B::Partner(),
+                B::TaxAndSettlement(), B::Remark(), HeaderBlockOf<CustomerStaffBlock>()};
     s.listColumns = CustomerDocumentColumns(false);
     s.windows.built = true;
     s.windows.list = WindowOf<Tsp_xsddgl_frm>();
@@ -144,6 +150,10 @@ DocumentSpec Shipment()
     s.search.dueDate = true;
     s.windows.detailReport = WindowOf<Tsp_xschmx_frm>();
     s.windows.summaryReport = WindowOf<Tsp_xschhz_frm>();
+    // An order taken into an empty header gives its dates as well.
+    s.blocks = {B::DateAndStaff(), B::Warehouse(),         B::PartnerDocument(), HeaderBlockOf<OrderDatesBlock>(),
+                B::Number(),       B::Partner(),           B::TaxAndSettlement(), B::Remark(),
+                HeaderBlockOf<CustomerStaffBlock>()};
     s.listColumns = CustomerDocumentColumns(true);
     // The shipment's print names the company's own phone and fax.
     s.printExtras = {{"Memo38", [] { return CurrentCompany.CompanyPhone; }},

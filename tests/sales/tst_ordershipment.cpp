@@ -1,8 +1,8 @@
 // Sales orders and sales shipments on the real windows: their lists and
-// dialogs, the prices their lines take, the shipment's approval taking goods
-// out of stock, the sales-order picker (order into shipment), the shipment
-// picker (shipment into return or exchange), the prints, and the road
-// order → shipment.
+// dialogs, the customer's staff they store, the prices their lines take, the
+// shipment's approval taking goods out of stock, the sales-order picker
+// (order into shipment), the shipment picker (shipment into return or
+// exchange), the prints, and the road order → shipment.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +25,7 @@
 #include "documents/LineImportDialog.h"
 #include "partners_goods/TickDateEdit.h"
 #include "partners_goods/sp_wldwselect.h"
+#include "reference/MasterBrowser.h"
 #include "pickers_stock/sp_kh_spglselect.h"
 #include "platform/db/AppDir.h"
 #include "platform/grid/DBGridEh.h"
@@ -103,6 +104,37 @@ void PickWhole(const QString &pickerName, const QString &djbh, const std::functi
     QVERIFY(picking.done);
 }
 
+// The five staff boxes of the customer (主任, 开发员, 跟单员, 业务员, 所属部门).
+QStringList StaffShown(QWidget *form)
+{
+    QStringList names;
+    for (const char *box : {"Edit31", "Edit32", "Edit33", "Edit34", "Edit35"}) {
+        auto *e = form->findChild<QLineEdit *>(QString::fromLatin1(box));
+        names << (e ? e->text() : QStringLiteral("(none)"));
+    }
+    return names;
+}
+
+// The staff columns of a stored document, codes then names.
+QStringList StaffStored(const char *kind, const QString &djbh)
+{
+    QStringList values;
+    for (const char *column : {"zrbh", "kfybh", "gdybh", "ywybh", "bmbh", "zrxm", "kfyxm", "gdyxm", "ywyxm", "bmmc"})
+        values << fixture::HeaderText(fixture::Kind(kind), djbh, QString::fromLatin1(column));
+    return values;
+}
+
+const QStringList KH01Staff = {"周主任", "吴开发", "郑跟单", "王业务", "销售部"};
+// KH01's staff after his salesman changed in his record.
+const QStringList KH01StaffNow = {"RY11", "RY12", "RY13", "RY15", "00000003",
+                                  "周主任", "吴开发", "郑跟单", "新业务", "销售部"};
+const QStringList NoStaff = QStringList(10, QString());
+
+void ChangeSalesman()
+{
+    fixture::Exec(QStringLiteral("update sp_wldwb set ywybh='RY15', ywyxm='新业务' where wldwbh='KH01'"));
+}
+
 // An open stocktaking of a warehouse locks its stock.
 void OpenStocktaking(const QString &ckbh)
 {
@@ -122,6 +154,10 @@ private slots:
     void listsOfTheKinds();
     void dialogsOfTheKinds_data();
     void dialogsOfTheKinds();
+    void customerStaff_data();
+    void customerStaff();
+    void customerStaffEmptied_data();
+    void customerStaffEmptied();
     void linePrices_data();
     void linePrices();
     void customerGoodsPrice_data();
@@ -333,6 +369,105 @@ void TestOrderShipment::dialogsOfTheKinds()
     QVERIFY(importing.done);
 }
 
+// ------------------------------------------------------------------ the customer's staff
+
+void TestOrderShipment::customerStaff_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<bool>("picked"); // the customer chosen in the partner picker, else typed
+    QTest::newRow("new order, typed") << "xsdd" << false << false;
+    QTest::newRow("new shipment, picked") << "xsch" << false << true;
+    QTest::newRow("order edit") << "xsdd" << true << false;
+    QTest::newRow("shipment edit") << "xsch" << true << false;
+}
+
+// The staff boxes show the customer's staff from his record once he is
+// chosen; the edit dialog shows them as saved. Whatever they show, the save
+// stores the staff his record holds at that moment.
+void TestOrderShipment::customerStaff()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, edit);
+    QFETCH(bool, picked);
+    const QStringList saved = {"旧主任", "", "", "旧业务", "旧部门"};
+    fixture::InsertDocument(*FindDocumentKind(kind), QStringLiteral("X1"), {fixture::Line{"SP01", 2, 3}},
+                            {{"wldwbh", "KH01"}, {"wldwmc", "东方商贸"}, {"ckbh", "CK01"}, {"ckmc", "一号库"},
+                             {"zrbh", "RY91"}, {"zrxm", saved[0]}, {"ywybh", "RY94"}, {"ywyxm", saved[3]},
+                             {"bmbh", "00000009"}, {"bmmc", saved[4]}});
+    DocumentForm *f = open(qPrintable(kind), edit ? DocumentDialogRole::Edit : DocumentDialogRole::Add);
+    QVERIFY(f);
+    DocumentHeaderBlocks *h = f->Header;
+    QCOMPARE(StaffShown(f), edit ? saved : QStringList(5, QString()));
+    if (!edit) {
+        if (picked) {
+            OnModal partner(QStringLiteral("sp_wldwselect_frm"), [](QWidget *w) {
+                auto *picker = static_cast<MasterBrowser *>(w);
+                QVERIFY(GoTo(picker->ADOQuery1, QStringLiteral("wldwbh"), QStringLiteral("KH01")));
+                picker->button(MasterBrowser::CmdSelect)->click();
+            });
+            h->SpeedButton6->click();
+            QVERIFY(partner.done);
+        } else {
+            h->Edit3->setText(QStringLiteral("KH01"));
+            h->Edit3Exit();
+        }
+        QCOMPARE(StaffShown(f), KH01Staff);
+        if (h->ComboBox120)
+            h->ComboBox120->setEditText(QStringLiteral("一号库"));
+        AddByCode(f, QStringLiteral("SP01"));
+        QVERIFY(TypeCell(f, 0, "sl", "2"));
+    }
+    ChangeSalesman();
+    f->SpeedButton2Click();
+    QCOMPARE(m_msgs->texts(), QStringList{Saved});
+    QCOMPARE(StaffStored(qPrintable(kind), h->Edit6->text()), KH01StaffNow);
+    QCOMPARE(StaffShown(f), KH01StaffNow.mid(5));
+}
+
+void TestOrderShipment::customerStaffEmptied_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("leave"); // the code box is left (its look-up runs) before the save
+    QTest::addColumn<QStringList>("shown"); // before the save
+    QTest::addColumn<QString>("message");
+    QTest::newRow("erased, the focus still in the code") << "" << false << KH01Staff << Saved;
+    QTest::newRow("erased and left") << "" << true << QStringList(5, QString()) << Saved;
+    QTest::newRow("customer without staff") << "KH02" << true << QStringList(5, QString()) << Saved;
+    QTest::newRow("unknown code") << "KH99" << true << QStringList(5, QString())
+                                  << QStringLiteral("客户信息中没有这个客户编号!");
+}
+
+// A header without a (known) customer has no staff: the look-up empties
+// them, and the save stores none even when the boxes still show a former
+// customer's; an unknown code is refused at the save.
+void TestOrderShipment::customerStaffEmptied()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, leave);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, message);
+    DocumentForm *f = open("xsdd");
+    QVERIFY(f);
+    DocumentHeaderBlocks *h = f->Header;
+    h->Edit3->setText(QStringLiteral("KH01"));
+    h->Edit3Exit();
+    AddByCode(f, QStringLiteral("SP01"));
+    QVERIFY(TypeCell(f, 0, "sl", "2"));
+    h->Edit3->setText(code);
+    if (leave)
+        h->Edit3Exit();
+    QCOMPARE(StaffShown(f), shown);
+    f->SpeedButton2Click();
+    QCOMPARE(m_msgs->texts(), QStringList{message});
+    if (message != Saved) {
+        QCOMPARE(Count(QStringLiteral("select count(*) from sp_xsddb")), 0);
+        return;
+    }
+    QCOMPARE(Stored("xsdd", h->Edit6->text(), "wldwbh"), code);
+    QCOMPARE(StaffStored("xsdd", h->Edit6->text()), NoStaff);
+}
+
 // ------------------------------------------------------------------ prices
 
 void TestOrderShipment::linePrices_data()
@@ -476,16 +611,18 @@ void TestOrderShipment::stocktakingLock()
 
 // "销售订单" of the new shipment lists the orders not yet shipped and not
 // void; an unapproved order is refused; a picked order brings its customer
-// (looked up again), contact, tax rate, settlement and customer's number into
-// an empty header, its lines with their prices and dddh, and never a
-// warehouse. The duplicate question names the shipment.
+// (looked up again, with the staff his record holds), dates, contact, tax
+// rate, settlement and customer's number into an empty header, its lines
+// with their prices and dddh, and never a warehouse. The duplicate question
+// names the shipment.
 void TestOrderShipment::orderPickerIntoShipment()
 {
     const DocumentKind &xsdd = fixture::Kind("xsdd");
     const QVariantMap order = {{"wldwbh", "KH01"},      {"wldwmc", "旧名称"},     {"lxr_xm", "赵六"},
                                {"lxr_bh", QString::number(m_zhaoLiu)}, {"lxr_bm", "订单时部门"},
                                {"lxr_lxdh", "订单时电话"}, {"hsl", 17},            {"jzfs", "月结"},
-                               {"wldwdh", "KD-9"},    {"sfsh", "Y"},            {"zrxm", "订单时主任"}};
+                               {"wldwdh", "KD-9"},    {"sfsh", "Y"},            {"zrxm", "订单时主任"},
+                               {"kdrq", "2026-11-05"}, {"fkqx", "2026-12-20"}};
     fixture::InsertDocument(xsdd, QStringLiteral("XD0001"), {fixture::Line{"SP01", 3, 8}, fixture::Line{"SP02", 1, 4}},
                             order);
     QVariantMap unapproved = order;
@@ -532,18 +669,23 @@ void TestOrderShipment::orderPickerIntoShipment()
     QCOMPARE(h->ComboBox92->currentText(), QStringLiteral("月结"));
     QCOMPARE(h->Edit77->text(), QStringLiteral("KD-9"));
     QCOMPARE(h->ComboBox120->currentText(), QStringLiteral("二号库"));
+    QCOMPARE(h->DateTimePicker1->date(), QDate(2026, 11, 5));
+    QVERIFY(h->DateTimePicker3->isChecked());
+    QCOMPARE(h->DateTimePicker3->date(), QDate(2026, 12, 20));
+    QCOMPARE(StaffShown(f), KH01Staff); // the customer's record, not the order's
     QCOMPARE(LineCodes(f->ClientDataSet1), QStringList{"SP01"});
     QCOMPARE(Cell(f, 0, "dj").toDouble(), 8.0);
     QCOMPARE(Cell(f, 0, "dddh").toString(), QStringLiteral("XD0001"));
 
     // With a customer present, an order of another customer brings lines only.
     fixture::InsertDocument(xsdd, QStringLiteral("XD0005"), {fixture::Line{"SP04", 2, 3}},
-                            {{"wldwbh", "KH02"}, {"hsl", 3}, {"wldwdh", "KD-5"}, {"sfsh", "Y"}});
+                            {{"wldwbh", "KH02"}, {"hsl", 3}, {"wldwdh", "KD-5"}, {"sfsh", "Y"}, {"kdrq", "2026-10-01"}});
     PickWhole(QStringLiteral("sp_xsddglselect_frm"), QStringLiteral("XD0005"),
               [f] { f->popupItem(QStringLiteral("N1"))->trigger(); });
     QCOMPARE(h->Edit3->text(), QStringLiteral("KH01"));
     QCOMPARE(h->Edit91->text(), QStringLiteral("17"));
     QCOMPARE(h->Edit77->text(), QStringLiteral("KD-9"));
+    QCOMPARE(h->DateTimePicker1->date(), QDate(2026, 11, 5));
     QCOMPARE(LineCodes(f->ClientDataSet1), (QStringList{"SP01", "SP04"}));
     QCOMPARE(Cell(f, 1, "dddh").toString(), QStringLiteral("XD0005"));
 
@@ -726,9 +868,10 @@ void TestOrderShipment::shipmentPrint()
 
 // An order entered, saved ("XD" numbering) and approved in its list; a
 // shipment takes it whole, is saved (its lines name the order, the order is
-// marked shipped), approved in its list (stock out), unapproved (stock back),
-// approved again and voided (stock back for good); an open stocktaking of
-// the warehouse refuses the commands meanwhile.
+// marked shipped, the customer's staff are those of his record at the
+// save), approved in its list (stock out), unapproved (stock back), approved
+// again and voided (stock back for good); an open stocktaking of the
+// warehouse refuses the commands meanwhile.
 void TestOrderShipment::wholeRoad()
 {
     fixture::SetStock("SP01", "CK01", 10, 10, 0, 0);
@@ -782,6 +925,8 @@ void TestOrderShipment::wholeRoad()
         QCOMPARE(form->Header->Edit77->text(), QStringLiteral("KD-77"));
         QCOMPARE(LineCodes(form->ClientDataSet1), (QStringList{"SP01", "SP02"}));
         QCOMPARE(Cell(form, 1, "dddh").toString(), xd);
+        QCOMPARE(StaffShown(form), KH01Staff);
+        ChangeSalesman(); // after the customer was chosen: the save takes the record as it is then
         form->Header->Edit1->setText(QStringLiteral("RY01"));
         form->Header->Edit1Exit();
         m_msgs->clear();
@@ -800,6 +945,8 @@ void TestOrderShipment::wholeRoad()
     QVERIFY2(xc.startsWith(QStringLiteral("XC")), qPrintable(xc));
     QCOMPARE(Stored("xsdd", xd, "sfone"), QStringLiteral("Y"));
     QCOMPARE(Stored("xsch", xc, "ckbh"), QStringLiteral("CK01"));
+    QCOMPARE(StaffStored("xsdd", xd).mid(5), KH01Staff);
+    QCOMPARE(StaffStored("xsch", xc), KH01StaffNow);
     QCOMPARE(fixture::Value("select count(*) from sp_xschjlb where djbh=? and dddh=?", {xc, xd}).toInt(), 2);
     QCOMPARE(fixture::Stock("SP01", "CK01"), fixture::Row(10, 10, 0)); // saving moves nothing
 
