@@ -75,6 +75,9 @@ DocumentSpec Quotation()
     s.search.offered = true;
     // The quotation has no due date or customer's number: those columns drop
     // out, being no columns of its table.
+    // The customer's staff under the header, as on the orders.
+    s.blocks = {B::DateAndStaff(), B::Number(),  B::Partner(), B::TaxAndSettlement(), B::Remark(),
+                HeaderBlockOf<CustomerStaffBlock>()};
     s.listColumns = CustomerDocumentColumns(false);
     // The quotation's print names the company's own phone and fax.
     s.printExtras = {{"Memo38", [] { return CurrentCompany.CompanyPhone; }},

@@ -84,8 +84,9 @@ private Q_SLOTS:
     }
 
     // 销售报价管理 → 添加销售报价: a quotation of customer KH01 saved as the
-    // first of the "XB" series this month, its line priced by the quoted
-    // price; then approved, unapproved, approved again and voided from the
+    // first of the "XB" series this month with the customer's staff (shown
+    // once the customer is entered, stored at the save), its line priced by
+    // the quoted price; then approved, unapproved, approved again and voided from the
     // list, each after the status-only question and changing nothing but
     // the quotation's state and audit columns (no stock row appears).
     void savedApprovedUnapprovedVoided()
@@ -108,6 +109,10 @@ private Q_SLOTS:
             h->Edit3Exit();
             QCOMPARE(h->Edit4->text(), QStringLiteral("远航商贸"));
             QCOMPARE(h->Edit91->text(), QStringLiteral("6"));
+            QStringList staff;
+            for (const char *box : {"Edit31", "Edit32", "Edit33", "Edit34", "Edit35"})
+                staff << h->findChild<QLineEdit *>(QString::fromLatin1(box))->text();
+            QCOMPARE(staff, (QStringList{"张主任", "李开发", "赵跟单", "钱业务", "销售一部"}));
             AddByCode(form, QStringLiteral("SP01"));
             QCOMPARE(Cell(form, 0, "dj").toDouble(), 3.75); // spbj
             QVERIFY(TypeCell(form, 0, "sl", "4"));
@@ -125,6 +130,11 @@ private Q_SLOTS:
                  QStringLiteral("销售报价"));
         QCOMPARE(Stored(djbh, "ze").toDouble(), 15.0);
         QCOMPARE(Stored(djbh, "sfsh"), QStringLiteral("N"));
+        QStringList staff;
+        for (const char *column : {"zrbh", "zrxm", "kfybh", "kfyxm", "gdybh", "gdyxm", "ywybh", "ywyxm", "bmbh", "bmmc"})
+            staff << Stored(djbh, column);
+        QCOMPARE(staff, (QStringList{"RY01", "张主任", "RY03", "李开发", "RY04", "赵跟单", "RY05", "钱业务", "00000003",
+                                     "销售一部"}));
         QCOMPARE(list.ADOQuery1->text("djbh"), djbh);
 
         m_msgs->clear();
