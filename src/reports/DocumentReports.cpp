@@ -65,10 +65,10 @@ QVector<ReportColumn> SummaryColumns()
     };
 }
 
-QVector<ReportCriterion> CommonCriteria(bool summary, const QString &partner, int approvedTab)
+QVector<ReportCriterion> CommonCriteria(bool summary, const QString &partner, int approvedTab, bool settlement)
 {
     const QString g = summary ? QStringLiteral("c.") : QStringLiteral("b.");
-    return {
+    QVector<ReportCriterion> c{
         Code(QStringLiteral("商品编号"), QStringLiteral("Edit50"), QStringLiteral("b.spbh"), Picker::Goods,
              QStringLiteral("SpeedButton6"), 0),
         Text(QStringLiteral("商品名称%"), QStringLiteral("Edit51"), g + QStringLiteral("spmc"), 1),
@@ -87,12 +87,14 @@ QVector<ReportCriterion> CommonCriteria(bool summary, const QString &partner, in
         Code(QStringLiteral("经办人编号"), QStringLiteral("Edit57"), QStringLiteral("a.jbrbh"), Picker::Person,
              QStringLiteral("SpeedButton4"), 10),
         Text(QStringLiteral("经办人姓名"), QStringLiteral("Edit58"), QStringLiteral("a.jbrxm"), 11),
-        List(QStringLiteral("结帐方式"), QStringLiteral("ComboBox92"), QStringLiteral("a.jzfs"),
-             QStringLiteral("select jzfs from sp_jzfsb order by jzfs"), 13),
-        YesNo(QStringLiteral("审核"), QStringLiteral("ComboBox51"), QStringLiteral("a.sfsh"), QString(), approvedTab),
-        YesNo(QStringLiteral("作废"), QStringLiteral("ComboBox52"), QStringLiteral("a.sfzf"), QStringLiteral("N"),
-              approvedTab + 1),
     };
+    if (settlement)
+        c << List(QStringLiteral("结帐方式"), QStringLiteral("ComboBox92"), QStringLiteral("a.jzfs"),
+                  QStringLiteral("select jzfs from sp_jzfsb order by jzfs"), 13);
+    c << YesNo(QStringLiteral("审核"), QStringLiteral("ComboBox51"), QStringLiteral("a.sfsh"), QString(), approvedTab)
+      << YesNo(QStringLiteral("作废"), QStringLiteral("ComboBox52"), QStringLiteral("a.sfzf"), QStringLiteral("N"),
+               approvedTab + 1);
+    return c;
 }
 
 ReportCriterion DocumentDates(const QString &label, int tab)

@@ -3,6 +3,7 @@
 #include "documents/DocumentFactories.h"
 #include "documents/DocumentSpec.h"
 #include "documents/StandardHeaderBlocks.h"
+#include "stock_documents/BorrowingKinds.h"
 #include "stock_documents/OtherStockDocuments.h"
 #include "stock_documents/OtherStockReports.h"
 
@@ -90,6 +91,16 @@ DocumentSpec Borrowing(const Identity &id, const char *dateCaption, StockDirecti
     DocumentSpec s = PartnerStock(id, dateCaption, direction, purchasePrices, add, stock, partnerGoods);
     s.approveCaption = QStringLiteral("审核&W");
     s.entrySettingItems = {"jbr", "ckmc", "wldw", "lxr", "hsl", "dj"};
+    return s;
+}
+
+// Borrowing in and out and their returns: the data they share with the
+// gifts, and what is their own (BorrowingKinds.h).
+DocumentSpec BorrowingOrLending(const Identity &id, const char *dateCaption, StockDirection direction,
+                                bool purchasePrices, int add, PickerCodes stock, PickerCodes partnerGoods)
+{
+    DocumentSpec s = Borrowing(id, dateCaption, direction, purchasePrices, add, stock, partnerGoods);
+    CompleteBorrowingKind(s);
     return s;
 }
 
@@ -189,14 +200,14 @@ void RegisterStockDocumentKinds()
                         {37, 38}),
         DepartmentIssue({"lyghd", "领用归还单", "KT", "06a2", "N603 N604 N605", "领用归还单.xlsx"}, "归还日期",
                         D::StockIn, 47, {39, 40}),
-        Borrowing({"jrd", "借入单", "KJ", "06a3", "N606 N607 N608", "借入单.xlsx"}, "借入日期", D::StockIn, true, 51,
-                  {25, 26}, {31, 32}),
-        Borrowing({"jrghd", "借入归还单", "KK", "06a4", "N609 N610 N611", "借入归还单.xlsx"}, "归还日期", D::StockOut,
-                  true, 55, {31, 32}, {33, 34}),
-        Borrowing({"jcd", "借出单", "KD", "06a5", "N612 N613 N614", "借出单.xlsx"}, "借出日期", D::StockOut, false, 59,
-                  {33, 34}, {35, 36}),
-        Borrowing({"jcghd", "借出归还单", "KE", "06a6", "N615 N616 N617", "借出归还单.xlsx"}, "归还日期", D::StockIn,
-                  false, 63, {27, 28}, {37, 38}),
+        BorrowingOrLending({"jrd", "借入单", "KJ", "06a3", "N606 N607 N608", "借入单.xlsx"}, "借入日期", D::StockIn,
+                           true, 51, {25, 26}, {31, 32}),
+        BorrowingOrLending({"jrghd", "借入归还单", "KK", "06a4", "N609 N610 N611", "借入归还单.xlsx"}, "归还日期",
+                           D::StockOut, true, 55, {31, 32}, {33, 34}),
+        BorrowingOrLending({"jcd", "借出单", "KD", "06a5", "N612 N613 N614", "借出单.xlsx"}, "借出日期", D::StockOut,
+                           false, 59, {33, 34}, {35, 36}),
+        BorrowingOrLending({"jcghd", "借出归还单", "KE", "06a6", "N615 N616 N617", "借出归还单.xlsx"}, "归还日期",
+                           D::StockIn, false, 63, {27, 28}, {37, 38}),
         Borrowing({"hzd", "获赠单", "KH", "06a7", "N618 N619 N620", "获赠单.xlsx"}, "获赠日期", D::StockIn, true, 67,
                   {29, 30}, {39, 40}),
         Borrowing({"zsd", "赠送单", "KZ", "06a8", "N621 N622 N623", "赠送单.xlsx"}, "赠送日期", D::StockOut, false, 71,

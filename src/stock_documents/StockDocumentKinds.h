@@ -4,8 +4,9 @@
 // gifts received and given (hzd, zsd), transfers (spdb), losses and surpluses
 // (spbs, spby), other receipts and issues (qtrk, qtck) and stocktaking
 // (sppd); each a registered document spec (documents/DocumentSpec.h). The
-// windows of other receipts and issues are built (OtherStockDocuments.h,
-// OtherStockReports.h).
+// windows of other receipts and issues (OtherStockDocuments.h,
+// OtherStockReports.h) and of borrowing and lending (BorrowingKinds.h) are
+// built.
 
 // Registers the fourteen kinds; a later call states them afresh. Called at
 // start-up and by tests.

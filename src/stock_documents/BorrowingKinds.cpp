@@ -1,0 +1,71 @@
+#include "stock_documents/BorrowingKinds.h"
+
+#include "documents/DocumentFactories.h"
+#include "platform/grid/DBGridEh.h"
+#include "stock_documents/BorrowingWindows.h"
+
+namespace {
+
+template <class K>
+void SetWindows(DocumentSpec &s)
+{
+    using namespace borrowing;
+    s.windows.built = true;
+    s.windows.list = WindowOf<List<K>>();
+    s.windows.add = ListDialogOf<Entry<K>>();
+    s.windows.edit = ListDialogOf<Edit<K>>();
+    s.windows.settings = DialogOf<Settings<K>>();
+    s.windows.search = SearchDialogOf<Search<K>>();
+    s.windows.import = DialogOf<Import<K>>();
+    s.windows.detailReport = WindowOf<Report<K, BorrowingReport::Detail>>();
+    s.windows.summaryReport = WindowOf<Report<K, BorrowingReport::Summary>>();
+}
+
+} // namespace
+
+borrowing::ListWindow::ListWindow(const DocumentKind &kind, QWidget *parent) : DocumentListWindow(kind, parent)
+{
+    QVector<DBGridColumn> columns;
+    for (int i = 0; i < DBGridEh1->columnCount(); ++i) {
+        columns << DBGridEh1->column(i);
+        if (columns.last().fieldName == QLatin1String("ckmc"))
+            columns.last().width = 80;
+    }
+    DBGridEh1->setColumns(columns);
+    DBGridEh1->setFrozenCols(2);
+}
+
+QVector<ReportCriterion> BorrowingSearchCriteria(const DocumentSpec &spec)
+{
+    using namespace Criteria;
+    return {
+        Capitals(QStringLiteral("单据编号"), QStringLiteral("Edit1"), QStringLiteral("djbh"), 0),
+        Text(QStringLiteral("备注%"), QStringLiteral("Edit2"), QStringLiteral("bz"), 1),
+        Code(QStringLiteral("往来单位编号"), QStringLiteral("Edit3"), QStringLiteral("wldwbh"), Picker::Partner,
+             QStringLiteral("SpeedButton3"), 2),
+        Text(QStringLiteral("往来单位名称%"), QStringLiteral("Edit4"), QStringLiteral("wldwmc"), 3),
+        Code(QStringLiteral("经办人编号"), QStringLiteral("Edit5"), QStringLiteral("jbrbh"), Picker::Person,
+             QStringLiteral("SpeedButton4"), 4),
+        Text(QStringLiteral("经办人姓名"), QStringLiteral("Edit6"), QStringLiteral("jbrxm"), 5),
+        YesNo(QStringLiteral("审核"), QStringLiteral("ComboBox1"), QStringLiteral("sfsh"), QString(), 7),
+        YesNo(QStringLiteral("作废"), QStringLiteral("ComboBox2"), QStringLiteral("sfzf"), QString(), 8),
+        Warehouse(spec.warehouseCaption, QStringLiteral("ComboBox120"), QStringLiteral("ckmc"), 6),
+        Dates(spec.dateCaption, QStringLiteral("DateTimePicker1"), QStringLiteral("DateTimePicker2"),
+              QStringLiteral("kdrq"), false, 9),
+    };
+}
+
+void CompleteBorrowingKind(DocumentSpec &s)
+{
+    using C = PopupCommand;
+    s.popup = {{"MenuItem3", C::CustomerGoods}, {"MenuItem2", C::SupplierGoods}, {"N1", C::Stock}};
+    s.searchCriteria = BorrowingSearchCriteria;
+    if (s.code == QLatin1String(borrowing::Jrd::code))
+        SetWindows<borrowing::Jrd>(s);
+    else if (s.code == QLatin1String(borrowing::Jrghd::code))
+        SetWindows<borrowing::Jrghd>(s);
+    else if (s.code == QLatin1String(borrowing::Jcd::code))
+        SetWindows<borrowing::Jcd>(s);
+    else if (s.code == QLatin1String(borrowing::Jcghd::code))
+        SetWindows<borrowing::Jcghd>(s);
+}

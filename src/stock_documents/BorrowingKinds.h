@@ -1,0 +1,36 @@
+#pragma once
+// Borrowing and lending: goods borrowed in from a partner (jrd 借入单), the
+// borrowed goods given back (jrghd 借入归还单), goods lent out (jcd 借出单)
+// and the lent goods taken back (jcghd 借出归还单). The four kinds are one
+// design and differ only in their data (StockDocumentKinds.cpp): code, name,
+// number series, the stock direction of their one warehouse (jrd and jcghd
+// bring goods in, jrghd and jcd take them out), the warehouse and date
+// captions, the price the goods lines start with (purchase price for the
+// borrowing kinds, retail price for the lending kinds) and the picker codes.
+//
+// A return is a document of its own: it names no loan, and nothing keeps a
+// balance of goods still borrowed or lent. Approving a document moves each
+// line's quantity into or out of its warehouse; unapproving and voiding move
+// it back (documents/ApprovalService.h).
+//
+// Windows (BorrowingWindows.h): the list Tsp_<doc>gl_frm with its new-document,
+// edit, settings, search and import dialogs, all the document framework's
+// (documents/), and the report pair of each kind (BorrowingReports.h).
+#include <QVector>
+
+#include "reports/ReportPair.h"
+
+struct DocumentSpec;
+
+// What the four kinds have beyond the data they share with the other
+// partner stock kinds: the popup of their entry and edit dialogs
+// (客户--商品关联, 供应商--商品关联, 商品库存信息), their own search and their
+// windows (built, with the kinds' class names).
+void CompleteBorrowingKind(DocumentSpec &spec);
+
+// The search "查询" of a borrowing or lending list, conditions in the order
+// they are added: 单据编号, 备注%, 往来单位编号, 往来单位名称%, 经办人编号,
+// 经办人姓名, 审核, 作废, the warehouse (a warehouse filter text under the
+// kind's warehouse caption, with 多仓库), then the document dates (unticked).
+// The tab order puts the warehouse after the staff.
+QVector<ReportCriterion> BorrowingSearchCriteria(const DocumentSpec &spec);
