@@ -1,6 +1,7 @@
 #include "stock_documents/BorrowingKinds.h"
 
 #include "documents/DocumentFactories.h"
+#include "documents/StandardHeaderBlocks.h"
 #include "platform/grid/DBGridEh.h"
 #include "stock_documents/BorrowingWindows.h"
 
@@ -60,6 +61,8 @@ void CompleteBorrowingKind(DocumentSpec &s)
     using C = PopupCommand;
     s.popup = {{"MenuItem3", C::CustomerGoods}, {"MenuItem2", C::SupplierGoods}, {"N1", C::Stock}};
     s.searchCriteria = BorrowingSearchCriteria;
+    namespace B = StandardHeaderBlock;
+    s.blocks = {B::DateAndStaff(), B::Warehouse(), B::Number(), B::Partner(), B::TaxAndSettlement(), B::Remark()};
     if (s.code == QLatin1String(borrowing::Jrd::code))
         SetWindows<borrowing::Jrd>(s);
     else if (s.code == QLatin1String(borrowing::Jrghd::code))

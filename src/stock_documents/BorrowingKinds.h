@@ -24,8 +24,9 @@ struct DocumentSpec;
 
 // What the four kinds have beyond the data they share with the other
 // partner stock kinds: the popup of their entry and edit dialogs
-// (客户--商品关联, 供应商--商品关联, 商品库存信息), their own search and their
-// windows (built, with the kinds' class names).
+// (客户--商品关联, 供应商--商品关联, 商品库存信息), their header blocks (date
+// and staff, warehouse, number, partner with contact, tax rate, remark),
+// their own search and their windows (built, with the kinds' class names).
 void CompleteBorrowingKind(DocumentSpec &spec);
 
 // The search "查询" of a borrowing or lending list, conditions in the order
