@@ -10,7 +10,14 @@ using Picker = ReportCriterion::Picker;
 using namespace Criteria;
 using namespace DocumentReports;
 
-enum class Doc { Requisition, Order, Receipt };
+// Returns and exchanges take their lines from purchase receipts: they carry
+// the receipt's number (zhdh) and have no due date.
+enum class Doc { Requisition, Order, Receipt, Return, Exchange };
+
+bool FollowsReceipt(Doc doc)
+{
+    return doc == Doc::Return || doc == Doc::Exchange;
+}
 
 struct DocTexts {
     QString header; // sp_cgzhb
@@ -25,6 +32,10 @@ DocTexts Texts(Doc doc)
         return {QStringLiteral("sp_cgsqb"), QStringLiteral("sp_cgsqjlb"), QStringLiteral("申请日期")};
     case Doc::Order:
         return {QStringLiteral("sp_cgddb"), QStringLiteral("sp_cgddjlb"), QStringLiteral("订单日期")};
+    case Doc::Return:
+        return {QStringLiteral("sp_cgthb"), QStringLiteral("sp_cgthjlb"), QStringLiteral("退货日期")};
+    case Doc::Exchange:
+        return {QStringLiteral("sp_cghhb"), QStringLiteral("sp_cghhjlb"), QStringLiteral("换货日期")};
     case Doc::Receipt:
         break;
     }
@@ -50,6 +61,11 @@ QString PurchaseDetailHead(Doc doc)
         header += QStringLiteral("a.fkqx,a.ckmc,a.hsl,a.jzfs,a.wldwdh");
         lines += QStringLiteral(",b.sqdh,b.dddh");
         break;
+    case Doc::Return:
+    case Doc::Exchange:
+        header += QStringLiteral("a.ckmc,a.hsl,a.jzfs,a.wldwdh");
+        lines += QStringLiteral(",b.sqdh,b.dddh,b.zhdh");
+        break;
     }
     return DetailHead(header, lines, t.header, t.lines);
 }
@@ -65,6 +81,8 @@ QVector<ReportColumn> DetailColumns(Doc doc)
     };
     if (doc == Doc::Receipt)
         cols << Col("ckmc", "入库仓库", 80);
+    if (FollowsReceipt(doc))
+        cols << Col("ckmc", "出库仓库", 80);
     cols << Col("spbh", "商品编号", 60) << Col("spmc", "商品名称", 100) << Col("spgg", "商品规格", 60)
          << Col("spflmc", "分类名称", 60) << Col("spdwmc", "单位", 60)
          << Col("sl", "数量", 60, Mask::Quantity, Footer::QuantitySum) << Col("dj", "单价", 60, Mask::Price)
@@ -81,14 +99,20 @@ QVector<ReportColumn> DetailColumns(Doc doc)
     case Doc::Receipt:
         cols << Col("wldwdh", "供应商单号", 88) << Col("fkqx", "付款期限", 70);
         break;
+    case Doc::Return:
+    case Doc::Exchange:
+        cols << Col("wldwdh", "供应商单号", 88);
+        break;
     }
     cols << Col("dz", "地址", 120) << Col("dh", "电话", 100) << Col("cz", "传真", 100)
          << Col("lxr_xm", "联系人", 60) << Col("lxr_bm", "部门", 60) << Col("lxr_lxdh", "联系电话", 100)
          << Col("jbrxm", "经办人", 60) << Col("sfsh", "审核", 40) << Col("sfzf", "作废", 40);
     if (doc != Doc::Requisition)
         cols << Col("sqdh", "申请单号", 88);
-    if (doc == Doc::Receipt)
+    if (doc == Doc::Receipt || FollowsReceipt(doc))
         cols << Col("dddh", "订单单号", 88);
+    if (FollowsReceipt(doc))
+        cols << Col("zhdh", "进货单号", 88);
     cols << Col("bz", "备注", 150);
     return cols;
 }
@@ -119,6 +143,16 @@ QVector<ReportCriterion> DocCriteria(Doc doc, bool summary)
           << Text(QStringLiteral("供应商单号%"), QStringLiteral("Edit77"), QStringLiteral("a.wldwdh"), 16)
           << Warehouse(QStringLiteral("入库仓库"), QStringLiteral("ComboBox120"), QStringLiteral("a.ckmc"), 12)
           << DocumentDates(dates, 19) << DueDates(QStringLiteral("付款期限"), 21);
+        break;
+    case Doc::Return:
+    case Doc::Exchange:
+        c = CommonCriteria(summary, supplier, 18);
+        c << Capitals(QStringLiteral("申请单号"), QStringLiteral("Edit78"), QStringLiteral("b.sqdh"), 14)
+          << Capitals(QStringLiteral("订单单号"), QStringLiteral("Edit79"), QStringLiteral("b.dddh"), 15)
+          << Capitals(QStringLiteral("进货单号"), QStringLiteral("Edit80"), QStringLiteral("b.zhdh"), 16)
+          << Text(QStringLiteral("供应商单号%"), QStringLiteral("Edit77"), QStringLiteral("a.wldwdh"), 17)
+          << Warehouse(QStringLiteral("出库仓库"), QStringLiteral("ComboBox120"), QStringLiteral("a.ckmc"), 12)
+          << DocumentDates(dates, 20);
         break;
     }
     return c;
@@ -167,4 +201,24 @@ ReportSpec CgzhmxReport()
 ReportSpec CgzhhzReport()
 {
     return PurchaseSummary(Doc::Receipt, "sp_cgzhhz", "采购进货汇总表", "04a3f3z");
+}
+
+ReportSpec CgthmxReport()
+{
+    return PurchaseDetail(Doc::Return, "sp_cgthmx", "采购退货明细表", "04a4f2z");
+}
+
+ReportSpec CgthhzReport()
+{
+    return PurchaseSummary(Doc::Return, "sp_cgthhz", "采购退货汇总表", "04a4f3z");
+}
+
+ReportSpec CghhmxReport()
+{
+    return PurchaseDetail(Doc::Exchange, "sp_cghhmx", "采购换货明细表", "04a5f2z");
+}
+
+ReportSpec CghhhzReport()
+{
+    return PurchaseSummary(Doc::Exchange, "sp_cghhhz", "采购换货汇总表", "04a5f3z");
 }

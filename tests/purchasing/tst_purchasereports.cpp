@@ -13,10 +13,18 @@
 #include "purchasing/sp_cgddhzfind.h"
 #include "purchasing/sp_cgddmx.h"
 #include "purchasing/sp_cgddmxfind.h"
+#include "purchasing/sp_cghhhz.h"
+#include "purchasing/sp_cghhhzfind.h"
+#include "purchasing/sp_cghhmx.h"
+#include "purchasing/sp_cghhmxfind.h"
 #include "purchasing/sp_cgsqhz.h"
 #include "purchasing/sp_cgsqhzfind.h"
 #include "purchasing/sp_cgsqmx.h"
 #include "purchasing/sp_cgsqmxfind.h"
+#include "purchasing/sp_cgthhz.h"
+#include "purchasing/sp_cgthhzfind.h"
+#include "purchasing/sp_cgthmx.h"
+#include "purchasing/sp_cgthmxfind.h"
 #include "purchasing/sp_cgzhhz.h"
 #include "purchasing/sp_cgzhhzfind.h"
 #include "purchasing/sp_cgzhmx.h"
@@ -36,6 +44,10 @@ Pair Open(const QString &unit)
         {QStringLiteral("cgddhz"), OpenPair<Tsp_cgddhz_frm, Tsp_cgddhzfind_frm>},
         {QStringLiteral("cgzhmx"), OpenPair<Tsp_cgzhmx_frm, Tsp_cgzhmxfind_frm>},
         {QStringLiteral("cgzhhz"), OpenPair<Tsp_cgzhhz_frm, Tsp_cgzhhzfind_frm>},
+        {QStringLiteral("cgthmx"), OpenPair<Tsp_cgthmx_frm, Tsp_cgthmxfind_frm>},
+        {QStringLiteral("cgthhz"), OpenPair<Tsp_cgthhz_frm, Tsp_cgthhzfind_frm>},
+        {QStringLiteral("cghhmx"), OpenPair<Tsp_cghhmx_frm, Tsp_cghhmxfind_frm>},
+        {QStringLiteral("cghhhz"), OpenPair<Tsp_cghhhz_frm, Tsp_cghhhzfind_frm>},
     };
     return pairs.value(unit)();
 }
@@ -44,7 +56,7 @@ using Boxes = QMap<QString, QString>;
 
 } // namespace
 
-// The six purchase reports over the same seven documents in each kind's
+// The ten purchase reports over the same seven documents in each kind's
 // tables (ReportFixtures.h), driven through their criteria dialogs.
 class TestPurchaseReports : public QObject {
     Q_OBJECT
@@ -60,7 +72,7 @@ private Q_SLOTS:
         m_messages = std::make_unique<MessageRecorder>();
         Session();
         QVERIFY(InsertGoods());
-        for (const char *kind : {"cgsq", "cgdd", "cgzh"})
+        for (const char *kind : {"cgsq", "cgdd", "cgzh", "cgth", "cghh"})
             QVERIFY(InsertDocuments(QString::fromLatin1(kind)));
     }
 
@@ -91,7 +103,7 @@ private Q_SLOTS:
         const QStringList maySummary{"=0/0/0", "G1=14/30/2.14", "G2=5/15/3", "G3=0/3/0", "G4=0/1.5/0"};
         const QStringList summaryWithVoid{"=0/0/0", "G1=14/30/2.14", "G2=5/15/3", "G3=7/10/1.43", "G4=0/1.5/0"};
 
-        for (const char *u : {"cgsqmx", "cgddmx", "cgzhmx"}) {
+        for (const char *u : {"cgsqmx", "cgddmx", "cgzhmx", "cgthmx", "cghhmx"}) {
             const QString unit = QString::fromLatin1(u);
             QTest::addRow("%s May", u) << unit << Boxes() << mayDetail << "9|19|49.5";
             QTest::addRow("%s May with void", u) << unit << Boxes{{"ComboBox52", ""}} << withVoid << "10|26|56.5";
@@ -102,7 +114,7 @@ private Q_SLOTS:
             QTest::addRow("%s approved", u) << unit << Boxes{{"ComboBox51", "Y"}} << QStringList{"D1:G1", "D1:G2"}
                                             << "2|15|35";
         }
-        for (const char *u : {"cgsqhz", "cgddhz", "cgzhhz"}) {
+        for (const char *u : {"cgsqhz", "cgddhz", "cgzhhz", "cgthhz", "cghhhz"}) {
             const QString unit = QString::fromLatin1(u);
             QTest::addRow("%s May", u) << unit << Boxes() << maySummary << "5|19|49.5";
             QTest::addRow("%s May with void", u) << unit << Boxes{{"ComboBox52", ""}} << summaryWithVoid << "5|26|56.5";
@@ -126,6 +138,17 @@ private Q_SLOTS:
                                              << "4|15|39.5";
         QTest::newRow("cgzhhz category 0001 and below") << "cgzhhz" << Boxes{{"Edit54", "五金"}}
                                                         << QStringList{"G1=14/30/2.14", "G2=5/15/3"} << "2|19|45";
+        // Returns and exchanges: the warehouse the goods left and the receipt
+        // the lines came from.
+        QTest::newRow("cgthmx any of A库 B库") << "cgthmx" << Boxes{{"ComboBox120", "/A库/B库/"}}
+                                             << QStringList{"D1:G1", "D1:G2", "D2:G1", "D7:"} << "4|19|45";
+        QTest::newRow("cghhhz all but A库") << "cghhhz" << Boxes{{"ComboBox120", "\\A库\\"}}
+                                          << QStringList{"=0/0/0", "G1=4/10/2.5", "G3=0/3/0", "G4=0/1.5/0"}
+                                          << "4|4|14.5";
+        QTest::newRow("cgthmx receipt CJ1") << "cgthmx" << Boxes{{"Edit80", "CJ1"}} << QStringList{"D1:G1", "D1:G2"}
+                                            << "2|15|35";
+        QTest::newRow("cghhhz receipt CJ1") << "cghhhz" << Boxes{{"Edit80", "CJ1"}}
+                                            << QStringList{"G1=10/20/2", "G2=5/15/3"} << "2|15|35";
     }
 
     void reportRows()
@@ -262,6 +285,32 @@ private Q_SLOTS:
         QCOMPARE(DetailRows(p.window->ADOQuery1), QStringList({"D1:G1", "D1:G2"}));
     }
 
+    // A warehouse list without its closing or opening separator is refused
+    // under the report's own warehouse caption, and the rows shown stay.
+    void malformedWarehouseList_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("receipt") << "cgzhmx" << "/A库" << "入库仓库不规范!";
+        QTest::newRow("return") << "cgthmx" << "A库/" << "出库仓库不规范!";
+        QTest::newRow("exchange") << "cghhhz" << "\\A库" << "出库仓库不规范!";
+    }
+
+    void malformedWarehouseList()
+    {
+        QFETCH(QString, unit);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        Pair p = Open(unit);
+        RunMay(*p.dialog);
+        const QStringList before = Rows(p, unit);
+        QVERIFY(!before.isEmpty());
+        RunMay(*p.dialog, {{"ComboBox120", text}});
+        QCOMPARE(m_messages->texts(), QStringList{message});
+        QCOMPARE(Rows(p, unit), before);
+    }
+
     // Each dialog offers the boxes of its kind.
     void dialogBoxes_data()
     {
@@ -274,7 +323,13 @@ private Q_SLOTS:
                                 << QStringList{"ComboBox120", "Edit25", "Edit79", "Edit77"};
         QTest::newRow("cgzhmx") << "cgzhmx"
                                 << QStringList{"ComboBox120", "Edit78", "Edit79", "Edit77", "DateTimePicker5"}
-                                << QStringList{"Edit25"};
+                                << QStringList{"Edit25", "Edit80"};
+        QTest::newRow("cgthmx") << "cgthmx"
+                                << QStringList{"ComboBox120", "Edit78", "Edit79", "Edit80", "Edit77", "DateTimePicker1"}
+                                << QStringList{"Edit25", "DateTimePicker5"};
+        QTest::newRow("cghhhz") << "cghhhz"
+                                << QStringList{"ComboBox120", "Edit78", "Edit79", "Edit80", "Edit77", "DateTimePicker1"}
+                                << QStringList{"Edit25", "DateTimePicker5"};
     }
 
     void dialogBoxes()
@@ -301,6 +356,10 @@ private Q_SLOTS:
         QTest::newRow("cgddhz") << "cgddhz" << "采购订单汇总表" << "04a2f3k1z" << 10;
         QTest::newRow("cgzhmx") << "cgzhmx" << "采购进货明细表" << "04a3f2k1z" << 30;
         QTest::newRow("cgzhhz") << "cgzhhz" << "采购进货汇总表" << "04a3f3k1z" << 10;
+        QTest::newRow("cgthmx") << "cgthmx" << "采购退货明细表" << "04a4f2k1z" << 30;
+        QTest::newRow("cgthhz") << "cgthhz" << "采购退货汇总表" << "04a4f3k1z" << 10;
+        QTest::newRow("cghhmx") << "cghhmx" << "采购换货明细表" << "04a5f2k1z" << 30;
+        QTest::newRow("cghhhz") << "cghhhz" << "采购换货汇总表" << "04a5f3k1z" << 10;
     }
 
     void windowsAndRights()

@@ -3,10 +3,11 @@
 // and small helpers that drive a report window through its criteria dialog.
 //
 // The same seven documents go into the tables of each kind asked for
-// (purchase requisitions, orders and receipts, sales quotations, orders and
-// shipments; May 2024; partners S1 and S2; the warehouse only where the kind
-// has one, the requisition link only on purchase orders and receipts, the
-// order link XD1 on the lines of shipment D1):
+// (purchase requisitions, orders, receipts, returns and exchanges, sales
+// quotations, orders and shipments; May 2024; partners S1 and S2; the
+// warehouse only where the kind has one, the requisition link only on purchase
+// orders, receipts, returns and exchanges, the receipt link CJ1 on the lines
+// of return and exchange D1, the order link XD1 on the lines of shipment D1):
 //   D1 2024-05-01 00:00  S1  approved  A库  dept 0001      G1 10 x 2, G2 5 x 3 (from requisition CS1)
 //   D2 2024-05-31 23:59  S2            B库  dept 00010001  G1 4 x 2.5
 //   D3 2024-06-01 00:00  S1            A库                 G1 100 x 1     (the day after the range)
@@ -89,8 +90,8 @@ inline const QVector<Doc> &Docs()
     return docs;
 }
 
-// Writes the documents of one kind ("cgsq", "cgdd", "cgzh", "xsbj", "xsdd"
-// or "xsch").
+// Writes the documents of one kind ("cgsq", "cgdd", "cgzh", "cgth", "cghh",
+// "xsbj", "xsdd" or "xsch").
 inline bool InsertDocuments(const QString &kind)
 {
     const QString header = QStringLiteral("sp_%1b").arg(kind);
@@ -104,7 +105,8 @@ inline bool InsertDocuments(const QString &kind)
                             .arg(header),
                         {QString::fromLatin1(d.djbh), QString::fromLatin1(d.kdrq), QString::fromLatin1(d.wldwbh),
                          supplier, d.approved ? "Y" : "N", d.isVoid ? "Y" : "N"});
-        if (kind == QLatin1String("cgzh") || kind == QLatin1String("xsch"))
+        if (kind == QLatin1String("cgzh") || kind == QLatin1String("cgth") || kind == QLatin1String("cghh")
+            || kind == QLatin1String("xsch"))
             ok = ok && Exec(QStringLiteral("update %1 set ckmc=? where djbh=?").arg(header),
                             {QString::fromUtf8(d.ckmc), QString::fromLatin1(d.djbh)});
         if (kind == QLatin1String("cgsq"))
@@ -119,8 +121,11 @@ inline bool InsertDocuments(const QString &kind)
                              QStringLiteral("行备注")});
         }
     }
-    if (kind == QLatin1String("cgdd") || kind == QLatin1String("cgzh"))
+    const bool followsReceipt = kind == QLatin1String("cgth") || kind == QLatin1String("cghh");
+    if (kind == QLatin1String("cgdd") || kind == QLatin1String("cgzh") || followsReceipt)
         ok = ok && Exec(QStringLiteral("update %1 set sqdh='CS1' where djbh='D1'").arg(lines));
+    if (followsReceipt)
+        ok = ok && Exec(QStringLiteral("update %1 set zhdh='CJ1' where djbh='D1'").arg(lines));
     if (kind == QLatin1String("xsch"))
         ok = ok && Exec(QStringLiteral("update sp_xschjlb set dddh='XD1' where djbh='D1'"));
     return ok;
