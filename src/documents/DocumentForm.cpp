@@ -156,6 +156,9 @@ SourcePickTarget SourcePickTargetOf(DocumentForm *form)
         if (guard)
             guard->CopySourceHeader(source);
     };
+    target.partnerCode = [guard] {
+        return guard && guard->Header && guard->Header->Edit3 ? guard->Header->Edit3->text() : QString();
+    };
     return target;
 }
 

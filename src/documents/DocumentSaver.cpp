@@ -98,6 +98,41 @@ QString LineSaveError(const QString &spbh)
     return QStringLiteral("保存商品编号") + spbh + QStringLiteral("时出现错误!");
 }
 
+QString OtherPartnerSource(const DocumentKind &kind, const QString &partner, const DataSet &lines, QString *error)
+{
+    const DocumentSpec *spec = FindDocumentSpec(kind.code);
+    if (!spec)
+        return QString();
+    const QString word = kind.partnerCodeTitle().chopped(2); // "供应商编号" -> "供应商"
+    for (const SourceRoute &r : spec->routes) {
+        const DocumentSpec *source = FindDocumentSpec(r.sourceKind);
+        if (!r.samePartner || !source || !lines.hasField(r.linkField))
+            continue;
+        QSqlQuery q(Db::Connection());
+        if (!q.prepare(QStringLiteral("select wldwbh from %1 where djbh=?").arg(source->headerTable()))) {
+            if (error)
+                *error = q.lastError().text();
+            return SaveFailed;
+        }
+        for (int row = 0; row < lines.recordCount(); ++row) {
+            const QString number = lines.valueAt(row, r.linkField).toString();
+            if (!number.startsWith(source->series))
+                continue;
+            QString reason;
+            if (!Run(q, {number}, &reason)) {
+                if (error)
+                    *error = reason;
+                return SaveFailed;
+            }
+            if (q.next() && q.value(0).toString().compare(partner, Qt::CaseInsensitive) != 0)
+                return spec->linkTitle(r.linkField) + number + QStringLiteral("的") + word + QStringLiteral("与本单据的")
+                       + word + QStringLiteral("不一致!");
+            q.finish();
+        }
+    }
+    return QString();
+}
+
 bool MarkSourceUsed(const DocumentKind &kind, const DataSet &lines, int row, QString *error)
 {
     for (const SourceMark &m : SourceMarks(kind)) {
@@ -117,6 +152,11 @@ DocumentSaveResult SaveNewDocument(const DocumentKind &kind, QVariantMap header,
     if (!tx.started())
         return Failure(SaveFailed, Db::Connection().lastError().text());
 
+    QString error;
+    const QString otherPartner = OtherPartnerSource(kind, header.value(QStringLiteral("wldwbh")).toString(), lines, &error);
+    if (!otherPartner.isEmpty())
+        return Failure(otherPartner, error);
+
     const NumberDraw draw = NextDocumentNumber(kind, saveDate);
     if (!draw.ok)
         return Failure(draw.firstDrawFailed ? DocumentNumberFailureMessage : SaveFailed, draw.error);
@@ -131,7 +171,6 @@ DocumentSaveResult SaveNewDocument(const DocumentKind &kind, QVariantMap header,
         marks << QStringLiteral("?");
         values << it.value();
     }
-    QString error;
     {
         QSqlQuery q(Db::Connection());
         if (!q.prepare(QStringLiteral("insert into %1 (%2) values (%3)")
@@ -183,6 +222,9 @@ DocumentSaveResult SaveEditedDocument(const DocumentKind &kind, const QString &d
         return Failure(SaveFailed, Db::Connection().lastError().text());
 
     QString error;
+    const QString otherPartner = OtherPartnerSource(kind, header.value(QStringLiteral("wldwbh")).toString(), lines, &error);
+    if (!otherPartner.isEmpty())
+        return Failure(otherPartner, error);
     if (!lines.applyUpdates(&error))
         return Failure(kind.linesSaveError(), error);
     for (int row = 0; row < lines.recordCount(); ++row)

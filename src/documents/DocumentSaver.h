@@ -4,13 +4,14 @@
 // only write, and either everything is stored or nothing is.
 //
 // A new document (SaveNewDocument):
+//   lines naming a source of another partner refused (OtherPartnerSource),
 //   the number drawn from the kind's series (NextDocumentNumber), the header
 //   row inserted, then for each line from the first: the sources it names
 //   marked as used (MarkSourceUsed), the line row inserted; commit. The
 //   series row is updated inside the same transaction, so a failure gives
 //   the number back.
 // An edited document (SaveEditedDocument):
-//   the change log of the dialog's cached line dataset written back by id
+//   lines naming a source of another partner refused, the change log of the dialog's cached line dataset written back by id
 //   (DataSet::applyUpdates), the sources named by the remaining lines marked,
 //   the header row rewritten (only while the stored document is still
 //   unapproved and not void); commit, and only then the change log is
@@ -56,6 +57,16 @@ inline const QString Saved = QStringLiteral("数据保存成功!");
 
 // "保存商品编号" + spbh + "时出现错误!"
 QString LineSaveError(const QString &spbh);
+
+// The refusal of a document whose lines name a source of another partner
+// than `partner` (letter case ignored), on the routes that keep to the
+// partner (SourceRoute::samePartner): for the first such line in line order
+// the link's title, the source's number and "的供应商与本单据的供应商不一致!"
+// ("进货单号CJ2405060001的供应商与本单据的供应商不一致!"). Empty when every line
+// passes; a source that no longer exists names no partner and passes. A
+// failed read refuses with SaveFailed and its technical reason in *error.
+QString OtherPartnerSource(const DocumentKind &kind, const QString &partner, const DataSet &lines,
+                           QString *error = nullptr);
 
 // Marks the sources named by the line (row `row` of `lines`) inside the
 // running transaction; false when a statement failed.

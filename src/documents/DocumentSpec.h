@@ -121,6 +121,11 @@ struct SourceRoute {
     QString iniSection;   // DezUD.ini section of the picker's "连续选择": "CGDDGL"
     // The picker window; empty: the generic picker of the source kind.
     std::function<SourceDocumentPicker *(QWidget *parent)> createPicker;
+    // Only sources of the document's own partner: the picker refuses a
+    // source of another partner (wldwbh, letter case ignored) while the
+    // dialog names one, and the save refuses lines that name such a source
+    // (OtherPartnerSource, DocumentSaver.h).
+    bool samePartner = false;
 };
 
 // The standard document search (DocumentSearchDialog.h): 单据编号, 备注%, the

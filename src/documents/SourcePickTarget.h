@@ -36,6 +36,8 @@ struct SourcePickTarget {
     DataSet *lines = nullptr;           // the dialog's line dataset ClientDataSet1
     std::function<bool()> partnerEmpty;
     std::function<void(const QVariantMap &sourceHeader)> copyHeader;
+    // The partner code box's text; unset where the dialog has no partner.
+    std::function<QString()> partnerCode;
 
     bool valid() const { return kind && lines && partnerEmpty && copyHeader; }
 };

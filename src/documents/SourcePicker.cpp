@@ -330,6 +330,20 @@ bool SourceDocumentPicker::pickAllowed() const
     return true;
 }
 
+bool SourceDocumentPicker::partnerAllowed() const
+{
+    const SourceRoute *r = route();
+    if (!r || !r->samePartner || !m_target.partnerCode || m_target.partnerEmpty())
+        return true;
+    const QString source = ADOQuery1->text(QStringLiteral("wldwbh"));
+    if (source.compare(m_target.partnerCode(), Qt::CaseInsensitive) == 0)
+        return true;
+    const QString partner = m_target.kind->partnerCodeTitle().chopped(2); // "供应商编号" -> "供应商"
+    Msg::Info(QStringLiteral("此单据的") + partner + QStringLiteral("与") + m_target.kind->name + QStringLiteral("单的")
+              + partner + QStringLiteral("不一致,不能选中!"));
+    return false;
+}
+
 bool SourceDocumentPicker::targetNamed() const
 {
     if (!m_target.valid())
@@ -392,7 +406,7 @@ bool SourceDocumentPicker::appendLine(int row) const
 
 void SourceDocumentPicker::SpeedButton55Click()
 {
-    if (!pickAllowed() || !targetNamed() || !postPendingLine())
+    if (!pickAllowed() || !targetNamed() || !partnerAllowed() || !postPendingLine())
         return;
     if (m_target.partnerEmpty())
         m_target.copyHeader(headerRow());
@@ -408,7 +422,7 @@ void SourceDocumentPicker::SpeedButton55Click()
 
 void SourceDocumentPicker::SpeedButton2Click()
 {
-    if (!pickAllowed() || !targetNamed() || !postPendingLine())
+    if (!pickAllowed() || !targetNamed() || !partnerAllowed() || !postPendingLine())
         return;
     for (int row = 0; row < ClientDataSet1->recordCount(); ++row) {
         if (m_target.partnerEmpty())

@@ -34,7 +34,10 @@
 // "此单据还没有审核!" (sfsh "N") and "此单据已经被作废!" (sfzf "Y"), as the row
 // is listed; it does nothing while OtherCallerCode names another target.
 // While the target's partner code is empty the source header is copied
-// (copyHeader). "选中&S" asks the target kind's duplicate question when the
+// (copyHeader). A route that keeps to the partner (SourceRoute::samePartner:
+// returns and exchanges from purchase receipts) refuses a source of another
+// partner than the one the dialog names: "此单据的供应商与采购退货单的供应商
+// 不一致,不能选中!", nothing copied or appended. "选中&S" asks the target kind's duplicate question when the
 // goods code is already among the lines (letter case ignored); No appends
 // nothing. Each line is appended with spbh … bz, the links it carries and the
 // source's number in the target's link to this kind (dddh for orders, zhdh
@@ -119,6 +122,7 @@ private:
     bool setList(const QString &sql);
     bool pickAllowed() const;  // the refusals, with their messages
     bool targetNamed() const;  // the target is valid and OtherCallerCode names it
+    bool partnerAllowed() const; // a route that keeps to the partner: the source is the dialog's partner's
     bool postPendingLine() const;
     QVariantMap headerRow() const;
     bool appendLine(int row) const;

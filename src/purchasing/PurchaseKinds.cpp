@@ -3,12 +3,17 @@
 #include "documents/DocumentFactories.h"
 #include "documents/StandardHeaderBlocks.h"
 #include "purchasing/PurchaseDocuments.h"
+#include "purchasing/PurchaseReturnDocuments.h"
 #include "purchasing/sp_cgddglselect.h"
 #include "purchasing/sp_cgddhz.h"
 #include "purchasing/sp_cgddmx.h"
+#include "purchasing/sp_cghhhz.h"
+#include "purchasing/sp_cghhmx.h"
 #include "purchasing/sp_cgsqglselect.h"
 #include "purchasing/sp_cgsqhz.h"
 #include "purchasing/sp_cgsqmx.h"
+#include "purchasing/sp_cgthhz.h"
+#include "purchasing/sp_cgthmx.h"
 #include "purchasing/sp_cgzhgl.h"
 #include "purchasing/sp_cgzhgladd.h"
 #include "purchasing/sp_cgzhglfind.h"
@@ -153,7 +158,8 @@ DocumentSpec Receipt()
 }
 
 // Returns and exchanges take lines of purchase receipts; a receipt can be
-// taken once into a return (sfone) and once into an exchange (sftwo).
+// taken once into a return (sfone) and once into an exchange (sftwo), and
+// only receipts of the document's own supplier (the routes' samePartner).
 DocumentSpec ReceiptFollower(const char *code, const char *name, const char *series, const char *prefix,
                              const char *handlers)
 {
@@ -165,12 +171,13 @@ DocumentSpec ReceiptFollower(const char *code, const char *name, const char *ser
     s.lineFields = GoodsLineFields({"sl", "dj", "je", "bz", "sqdh", "dddh", "zhdh"});
     s.links = {{"sqdh", "申请单号"}, {"dddh", "订单单号"}, {"zhdh", "进货单号"}};
     s.entrySettingItems = {"jbr", "ckmc", "wldw", "lxr", "hsl", "jzfs", "dj"};
-    s.popup = {{"N1", C::Stock}, {"MenuItem2", C::SupplierGoods}, {"MenuItem3", C::Source}};
+    s.popup = {{"MenuItem3", C::Source}, {"MenuItem2", C::SupplierGoods}, {"N1", C::Stock}};
     s.blocks = {B::DateAndStaff(), B::Warehouse(), B::PartnerDocument(), B::Number(),
                 B::Partner(),      B::TaxAndSettlement(), B::Remark()};
     s.search.offered = true;
     s.search.partnerDocNo = true;
     s.search.warehouse = true;
+    s.windows.built = true;
     return s;
 }
 
@@ -186,7 +193,15 @@ DocumentSpec Return()
     s.importTemplate = QStringLiteral("采购退货单.xlsx");
     s.dateCaption = QStringLiteral("退货日期");
     s.routes = {
-        {"cgzh", "zhdh", "sfone", "MenuItem3", "采购进货", {1, 2}, "CGZHGL", SourcePickerOf<Tsp_cgzhglselect_frm>()}};
+        {"cgzh", "zhdh", "sfone", "MenuItem3", "采购进货", {1, 2}, "CGZHGL", SourcePickerOf<Tsp_cgzhglselect_frm>(), true}};
+    s.windows.list = WindowOf<Tsp_cgthgl_frm>();
+    s.windows.add = ListDialogOf<Tsp_cgthgladd_frm>();
+    s.windows.edit = ListDialogOf<Tsp_cgthglupdate_frm>();
+    s.windows.settings = DialogOf<Tsp_cgthglsz_frm>();
+    s.windows.search = SearchDialogOf<Tsp_cgthglfind_frm>();
+    s.windows.import = DialogOf<Tsp_djdr_cgth_frm>();
+    s.windows.detailReport = WindowOf<Tsp_cgthmx_frm>();
+    s.windows.summaryReport = WindowOf<Tsp_cgthhz_frm>();
     return s;
 }
 
@@ -202,7 +217,15 @@ DocumentSpec Exchange()
     s.importTemplate = QStringLiteral("采购换货单.xlsx");
     s.dateCaption = QStringLiteral("换货日期");
     s.routes = {
-        {"cgzh", "zhdh", "sftwo", "MenuItem3", "采购进货", {7, 8}, "CGZHGL", SourcePickerOf<Tsp_cgzhglselect_frm>()}};
+        {"cgzh", "zhdh", "sftwo", "MenuItem3", "采购进货", {7, 8}, "CGZHGL", SourcePickerOf<Tsp_cgzhglselect_frm>(), true}};
+    s.windows.list = WindowOf<Tsp_cghhgl_frm>();
+    s.windows.add = ListDialogOf<Tsp_cghhgladd_frm>();
+    s.windows.edit = ListDialogOf<Tsp_cghhglupdate_frm>();
+    s.windows.settings = DialogOf<Tsp_cghhglsz_frm>();
+    s.windows.search = SearchDialogOf<Tsp_cghhglfind_frm>();
+    s.windows.import = DialogOf<Tsp_djdr_cghh_frm>();
+    s.windows.detailReport = WindowOf<Tsp_cghhmx_frm>();
+    s.windows.summaryReport = WindowOf<Tsp_cghhhz_frm>();
     return s;
 }
 

@@ -71,9 +71,11 @@ private Q_SLOTS:
         QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
         m_messages = std::make_unique<MessageRecorder>();
         Session();
+        Db::TransactionGuard tx; // one write of the fixture, not one per row
         QVERIFY(InsertGoods());
         for (const char *kind : {"cgsq", "cgdd", "cgzh", "cgth", "cghh"})
             QVERIFY(InsertDocuments(QString::fromLatin1(kind)));
+        QVERIFY(tx.commit());
     }
 
     void cleanup()
