@@ -25,7 +25,8 @@
 //    - routes: one SourceRoute per kind whose documents this kind takes over
 //      (source kind, link field, the follow-on flag the save sets on the
 //      source, popup item and caption, OtherCallerCode add/edit, DezUD.ini
-//      section, optionally the picker's thin class);
+//      section, optionally the picker's thin class, and samePartner where
+//      only sources of the document's own partner may be taken);
 //    - popup: the items of "其它信息&B" in menu order (a Source item carries
 //      the name of its route's popupItem);
 //    - search: the standard search's shape (offered, partner's number,
