@@ -44,6 +44,15 @@ void Put(DataSet &lines, const QString &field, const QVariant &value)
         lines.setValue(field, value);
 }
 
+bool HasGoodsLine(const DataSet &lines, const QString &spbh)
+{
+    const int field = lines.fieldIndex(QStringLiteral("spbh"));
+    for (int row = 0; field >= 0 && row < lines.recordCount(); ++row)
+        if (lines.valueAt(row, field).toString().compare(spbh, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 // A number cell: empty gives 0; false when the text is no number.
 bool CellNumber(const QString &text, double *value)
 {
@@ -58,7 +67,7 @@ bool CellNumber(const QString &text, double *value)
 
 bool LineImportHasPrice(const DocumentKind &kind)
 {
-    return kind.lineShape == LineShape::Priced;
+    return kind.lineShape == LineShape::Priced || kind.lineShape == LineShape::Count;
 }
 
 LineImportOutcome ImportDocumentLines(const DocumentKind &kind, const QString &path, const LineImportOptions &options,
@@ -107,6 +116,7 @@ LineImportOutcome ImportDocumentLines(const DocumentKind &kind, const QString &p
     }
 
     const bool priced = LineImportHasPrice(kind);
+    const bool count = kind.lineShape == LineShape::Count;
     const bool sheetPrice = priced && options.priceFromSheet;
     const int remarkColumn = priced ? 6 : 5;
     const QString keyField = options.byCode ? QStringLiteral("spbh") : QStringLiteral("spmc");
@@ -150,6 +160,10 @@ LineImportOutcome ImportDocumentLines(const DocumentKind &kind, const QString &p
             refuse(options.byCode ? LineImportMsg::NoGoodsWithCode(code) : LineImportMsg::NoGoodsWithName(name));
             break;
         }
+        // A count sheet holds one line per goods: goods already on it (also
+        // from an earlier row of this sheet) are passed over.
+        if (count && HasGoodsLine(*target, goods.text(QStringLiteral("spbh"))))
+            continue;
 
         double quantity = 0;
         if (!CellNumber(sheet.cell(r, 4), &quantity)) {
@@ -185,10 +199,24 @@ LineImportOutcome ImportDocumentLines(const DocumentKind &kind, const QString &p
         target->append();
         for (const QString &field : GoodsTexts)
             Put(*target, field, goods.text(field));
-        Put(*target, QStringLiteral("sl"), RoundQuantity(quantity));
-        if (priced) {
+        if (count) {
+            // A counted quantity of goods found without a stock row: book and
+            // opening quantity 0, so the difference is the count.
+            const double counted = RoundQuantity(quantity);
+            const double amount = LineAmount(quantity, price);
+            for (const char *f : {"qcsl", "kcsl", "qcje", "kcje"})
+                Put(*target, QString::fromLatin1(f), 0.0);
+            Put(*target, QStringLiteral("pdsl"), counted);
+            Put(*target, QStringLiteral("sysl"), counted);
             Put(*target, QStringLiteral("dj"), RoundPrice(price));
-            Put(*target, QStringLiteral("je"), LineAmount(quantity, price));
+            Put(*target, QStringLiteral("pdje"), amount);
+            Put(*target, QStringLiteral("syje"), amount);
+        } else {
+            Put(*target, QStringLiteral("sl"), RoundQuantity(quantity));
+            if (priced) {
+                Put(*target, QStringLiteral("dj"), RoundPrice(price));
+                Put(*target, QStringLiteral("je"), LineAmount(quantity, price));
+            }
         }
         Put(*target, QStringLiteral("bz"), sheet.cell(r, remarkColumn));
         if (!target->post()) {

@@ -2,13 +2,14 @@
 // Document lines read from a spreadsheet (the first worksheet of an .xlsx or
 // .xls workbook) and appended to the line dataset of an entry or edit
 // dialog. One engine for the goods document kinds with priced lines (sl, dj,
-// je) and with unpriced lines (sl only); stocktaking counts and money
-// documents' settlement lines have layouts of their own.
+// je), with unpriced lines (sl only) and with count lines (a stocktaking's
+// pdsl, dj and amounts); money documents' settlement lines have a layout of
+// their own.
 //
 // Sheet layout: row 1 holds the headings and is never read; data rows run
 // from row 2 to the last used row. Columns: 1 goods code, 2 goods name,
-// 3 not used, 4 quantity (empty means 0), then for priced kinds 5 unit price
-// (empty means 0) and 6 remark, for unpriced kinds 5 remark. A row whose
+// 3 not used, 4 quantity (empty means 0), then for priced and count kinds 5
+// unit price (empty means 0) and 6 remark, for unpriced kinds 5 remark. A row whose
 // first cell is "记录数" ends the data (the footer of an exported lines
 // grid); a row without code and name is skipped.
 //
@@ -23,7 +24,11 @@
 //     price checked, then one line appended and posted: the seven goods
 //     texts, sl, dj and je rounded by the display masks (je = the rounded
 //     quantity times the rounded price), bz. Without the sheet's price the
-//     goods price by PriceSourceCode (the goods pickers' rule);
+//     goods price by PriceSourceCode (the goods pickers' rule). A count line
+//     takes the quantity as counted pdsl and difference sysl, book and
+//     opening quantities and amounts 0, pdje = syje = the rounded quantity
+//     times the rounded price; a goods already on the count sheet (or on an
+//     earlier row of the sheet) is passed over without a message;
 //  5. a refused row shows "Excel表的第<row>行:" + its reason, any other error
 //     (a goods price that is no number, the target refusing a line, the
 //     database) "导入数据时出现错误!"; either way every line this run
