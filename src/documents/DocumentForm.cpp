@@ -307,7 +307,7 @@ bool DocumentForm::CopySourceHeader(const QVariantMap &sourceHeader)
 
 double DocumentForm::LinesTotal() const
 {
-    const int je = ClientDataSet1->fieldIndex(QStringLiteral("je"));
+    const int je = ClientDataSet1->fieldIndex(DocumentCapitalsField(m_kind));
     double sum = 0;
     for (int row = 0; je >= 0 && row < ClientDataSet1->recordCount(); ++row)
         sum += ClientDataSet1->valueAt(row, je).toDouble();

@@ -112,7 +112,8 @@ public:
     // A place to keep a picker window until the dialog closes.
     QPointer<QWidget> &pickerSlot(const QString &name) { return m_slots[name]; }
 
-    // The sum of the lines' amounts, rounded by the amount mask (the 总额 footer).
+    // The sum of the lines' amounts (je; pdje of count lines, bckje of
+    // settlement lines), rounded by the amount mask (the 总额 footer).
     double LinesTotal() const;
 
 public Q_SLOTS:
@@ -154,7 +155,11 @@ protected:
     // Checks of "保存&S" up to the writing, in their order: required boxes,
     // a line being edited posted, no line with quantity 0, staff, warehouse,
     // partner, contact, tax, settlement; dates taken. False after the message.
-    bool CheckBeforeSave();
+    // A kind whose save checks otherwise overrides it.
+    virtual bool CheckBeforeSave();
+    // Posts a line still being edited; false (after its message) when the
+    // line was refused.
+    bool PostPendingLine();
     // The header as saved: the blocks' columns and ze.
     QVariantMap HeaderValues() const;
 
@@ -171,7 +176,6 @@ protected:
 
 private:
     bool BeforeLinePost(DataSet &lines, QString *error);
-    bool PostPendingLine();
     bool HasLineFor(const QString &spbh) const;
     void AppendGoods(const DataSet &goods);
     void focusBox(QLineEdit *box);

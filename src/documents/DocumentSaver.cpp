@@ -52,12 +52,16 @@ bool Run(QSqlQuery &q, const QVariantList &values, QString *error)
 // their display masks, texts never null.
 QVariant LineValue(const DataSet &lines, int row, const QString &field, DataSet::FieldKind kind)
 {
+    static const QStringList quantities = {QStringLiteral("sl"), QStringLiteral("qcsl"), QStringLiteral("kcsl"),
+                                           QStringLiteral("pdsl"), QStringLiteral("sysl")};
+    static const QStringList amounts = {QStringLiteral("je"), QStringLiteral("qcje"), QStringLiteral("kcje"),
+                                        QStringLiteral("pdje"), QStringLiteral("syje")};
     const QVariant v = lines.valueAt(row, field);
-    if (field == QLatin1String("sl"))
+    if (quantities.contains(field))
         return RoundQuantity(v.toDouble());
     if (field == QLatin1String("dj"))
         return RoundPrice(v.toDouble());
-    if (field == QLatin1String("je"))
+    if (amounts.contains(field))
         return RoundAmount(v.toDouble());
     if (kind == DataSet::FieldKind::Text)
         return v.isNull() ? QVariant(QStringLiteral("")) : QVariant(v.toString());

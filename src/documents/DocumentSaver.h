@@ -73,7 +73,9 @@ QString OtherPartnerSource(const DocumentKind &kind, const QString &partner, con
 bool MarkSourceUsed(const DocumentKind &kind, const DataSet &lines, int row, QString *error = nullptr);
 
 // Saves a new document: `header` without djbh and czrq, `lines` the dialog's
-// lines (every row is inserted, sl/dj/je rounded by the display masks).
+// lines (every row is inserted; quantities, prices and amounts - sl, dj, je
+// and the count fields qcsl kcsl pdsl sysl, qcje kcje pdje syje - rounded by
+// the display masks).
 // saveDate overrides today's date for the number (tests).
 DocumentSaveResult SaveNewDocument(const DocumentKind &kind, QVariantMap header, const DataSet &lines,
                                    const QDate &saveDate = QDate());
