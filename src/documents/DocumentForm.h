@@ -126,7 +126,9 @@ public Q_SLOTS:
     void Edit1Exit();
     void Edit3Exit();
     void ComboBox51Change();
-    void SpeedButton7Click();   // 增行&Y
+    // 增行&Y (also Enter in 商品编号 or 条形码%); a kind whose lines differ
+    // overrides it.
+    virtual void SpeedButton7Click();
     void SpeedButton8Click();   // 商品信息&A
     void SpeedButton10Click();  // 删行&D
     void SpeedButton111Click(); // 其它信息&B

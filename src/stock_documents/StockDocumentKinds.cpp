@@ -6,6 +6,7 @@
 #include "stock_documents/BorrowingKinds.h"
 #include "stock_documents/OtherStockDocuments.h"
 #include "stock_documents/OtherStockReports.h"
+#include "stock_documents/StocktakingKind.h"
 
 namespace {
 
@@ -187,6 +188,7 @@ DocumentSpec Stocktaking()
     s.fallbackPriceField = QStringLiteral("spcbj");
     s.lineFields = GoodsLineFields({"qcsl", "kcsl", "pdsl", "sysl", "bz", "dj", "qcje", "kcje", "pdje", "syje"});
     s.entrySettingItems = {"jbr", "dj"};
+    StateStocktakingWindows(s);
     return s;
 }
 

@@ -1,0 +1,14 @@
+#include "stock_documents/sp_sppdglupdate.h"
+
+#include "documents/DocumentSpec.h"
+
+Tsp_sppdglupdate_frm::Tsp_sppdglupdate_frm(DocumentListWindow *list, QWidget *parent)
+    : CountSheetForm<DocumentEditForm>(*FindDocumentSpec(QStringLiteral("sppd")), list, parent)
+{
+}
+
+void Tsp_sppdglupdate_frm::Start()
+{
+    CountSheetForm<DocumentEditForm>::Start();
+    updateCountButtons();
+}
