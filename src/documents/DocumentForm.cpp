@@ -256,6 +256,8 @@ DocumentForm::DocumentForm(const DocumentKind &kind, Role role, DocumentListWind
     DBGridEh1->setColumns(EntryLineColumns(m_kind));
     DBGridEh1->setFrozenCols(1);
     DBGridEh1->setTitleColors(Qt::blue, QColor(166, 202, 240));
+    // A refused quantity, price or amount stays in its cell to be corrected.
+    DBGridEh1->setKeepRefusedEdits(true);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

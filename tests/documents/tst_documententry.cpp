@@ -68,6 +68,8 @@ private slots:
     void goodsPickerAppends();
     void arithmetic_data();
     void arithmetic();
+    void refusedValueStaysForCorrection_data();
+    void refusedValueStaysForCorrection();
     void appendedLineKeepsItsAmount();
     void deleteLine();
     void closeQuestion();
@@ -478,12 +480,7 @@ void TestDocumentEntry::arithmetic_data()
     QTest::newRow("price rounded first") << "0.##" << QStringList{"sl=3", "dj=1.333"} << "3 1.33 3.99"
                                          << QStringList{};
     QTest::newRow("cleared quantity") << "0.##" << QStringList{"sl=3", "sl="} << "0 2.5 0" << QStringList{};
-    QTest::newRow("negative quantity") << "0.##" << QStringList{"sl=3", "sl=-1"} << "3 2.5 7.5"
-                                       << QStringList{"必须为不能小于零的小数类型的数量!"};
-    QTest::newRow("negative price") << "0.##" << QStringList{"sl=3", "dj=-2"} << "3 2.5 7.5"
-                                    << QStringList{"必须为不能小于零的小数类型的单价!"};
-    QTest::newRow("negative amount") << "0.##" << QStringList{"sl=3", "je=-1"} << "3 2.5 7.5"
-                                     << QStringList{"必须为不能小于零的小数类型的金额!"};
+    // Refused values: refusedValueStaysForCorrection.
 }
 
 void TestDocumentEntry::arithmetic()
@@ -507,6 +504,91 @@ void TestDocumentEntry::arithmetic()
                             .arg(Cell(m_form, 0, "je").toDouble());
     QCOMPARE(got, expected);
     QCOMPARE(m_form->ClientDataSet1->state(), DataSet::State::Browse);
+}
+
+// A quantity, price or amount the line check refuses, typed into the grid:
+// the message once, and the line stays in editing with what was typed, its
+// cell open again, until the user corrects it; meanwhile the line cannot be
+// left and the document cannot be saved.
+void TestDocumentEntry::refusedValueStaysForCorrection_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("corrected");
+    QTest::addColumn<QString>("expected"); // "sl dj je" after the correction
+    QTest::newRow("quantity") << "sl" << "-1" << "必须为不能小于零的小数类型的数量!" << "4" << "4 2.5 10";
+    QTest::newRow("price") << "dj" << "-2" << "必须为不能小于零的小数类型的单价!" << "2" << "3 2 6";
+    QTest::newRow("amount") << "je" << "-1" << "必须为不能小于零的小数类型的金额!" << "8" << "3 2.5 8";
+}
+
+void TestDocumentEntry::refusedValueStaysForCorrection()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, corrected);
+    QFETCH(QString, expected);
+    open();
+    AddByCode(m_form, QStringLiteral("SP02"));
+    AddByCode(m_form, QStringLiteral("SP01"));
+    QVERIFY(TypeCell(m_form, 1, "sl", "3"));
+    FillHeader(m_form, m_c);
+    m_msgs->clear();
+    DataSet *lines = m_form->ClientDataSet1;
+    DBGridEh *grid = m_form->DBGridEh1;
+    const int column = grid->columnIndex(field);
+    const auto editorText = [grid]() -> QString {
+        for (QLineEdit *e : grid->viewport()->findChildren<QLineEdit *>())
+            if (e->isVisible())
+                return e->text();
+        return QStringLiteral("(no editor)");
+    };
+
+    const double stored = Cell(m_form, 1, field).toDouble();
+    grid->setCurrentIndex(grid->model()->index(1, column));
+    grid->setFocus();
+    // The first key opens the cell's editor, the rest goes to the editor.
+    QTest::keyClick(grid, typed.at(0).toLatin1());
+    QLineEdit *editor = grid->viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    QTest::keyClicks(editor, typed.mid(1));
+    QCOMPARE(editor->text(), typed);
+    QTest::keyClick(editor, Qt::Key_Return); // taken once the event loop runs
+    QTRY_COMPARE(m_msgs->texts(), QStringList{message});
+    QCOMPARE(lines->state(), DataSet::State::Edit);
+    QCOMPARE(lines->recNo(), 1);
+    QCOMPARE(Cell(m_form, 1, field).toDouble(), typed.toDouble());
+    QCOMPARE(lines->rowAt(1).value(lines->fieldIndex(field)).toDouble(), stored); // not taken yet
+    QTRY_COMPARE(editorText(), typed);
+    QCOMPARE(grid->currentIndex().row(), 1);
+
+    // The line cannot be left, nor the document saved, while the value stands.
+    grid->setCurrentIndex(grid->model()->index(0, column));
+    QTRY_COMPARE(grid->currentIndex().row(), 1);
+    QCOMPARE(lines->recNo(), 1);
+    m_form->SpeedButton2Click();
+    QCOMPARE(m_msgs->texts(), (QStringList{message, message, message}));
+    QCOMPARE(fixture::Value("select count(*) from sp_cgzhb").toInt(), 0);
+
+    // The correction goes through the cell opened again.
+    m_msgs->clear();
+    QTRY_COMPARE(editorText(), typed);
+    QLineEdit *again = nullptr;
+    for (QLineEdit *e : grid->viewport()->findChildren<QLineEdit *>())
+        if (e->isVisible())
+            again = e;
+    QVERIFY(again);
+    again->selectAll();
+    QTest::keyClicks(again, corrected);
+    QTest::keyClick(again, Qt::Key_Return);
+    QTRY_COMPARE(lines->state(), DataSet::State::Browse);
+    QCOMPARE(m_msgs->texts(), QStringList());
+    const QString got = QStringLiteral("%1 %2 %3")
+                            .arg(Cell(m_form, 1, "sl").toDouble())
+                            .arg(Cell(m_form, 1, "dj").toDouble())
+                            .arg(Cell(m_form, 1, "je").toDouble());
+    QCOMPARE(got, expected);
 }
 
 void TestDocumentEntry::appendedLineKeepsItsAmount()

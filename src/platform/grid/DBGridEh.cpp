@@ -13,6 +13,7 @@
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTextStream>
+#include <QTimer>
 
 #include "common/ColumnWidths.h"
 #include "platform/db/AppDir.h"
@@ -356,6 +357,12 @@ DBGridEh::DBGridEh(QWidget *parent)
     connect(m_model, &QAbstractItemModel::headerDataChanged, this, [this] { fitRows(0, -1); });
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &DBGridEh::syncFromDataSet);
     connect(m_model, &DataSetModel::footersChanged, m_footer, qOverload<>(&QWidget::update));
+    connect(m_model, &DataSetModel::editRefused, this, [this](const QModelIndex &index) {
+        m_refused = true;
+        const int row = index.row(), column = index.column();
+        // After the editor that gave the value has closed.
+        QTimer::singleShot(0, this, [this, row, column] { reopenRefused(row, column); });
+    });
 }
 
 DBGridEh::~DBGridEh() = default;
@@ -403,15 +410,42 @@ void DBGridEh::syncFromDataSet()
 
 void DBGridEh::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
-    QTableView::currentChanged(current, previous);
+    m_refused = false;
+    QTableView::currentChanged(current, previous); // commits an open editor
     if (m_syncing || m_model->rowsChanging() || !current.isValid())
         return;
     DataSet *ds = dataSource();
     if (ds && current.row() != ds->recNo()) {
+        const bool editing = ds->state() == DataSet::State::Insert || ds->state() == DataSet::State::Edit;
+        // The open editor's value was refused just now, or the line's post
+        // is refused now: either way once, with the check's message.
+        if (editing && m_model->keepsRefusedEdits() && (m_refused || !ds->post())) {
+            // The line being corrected keeps the current row.
+            const int row = ds->recNo();
+            const int column = previous.isValid() ? previous.column() : current.column();
+            QTimer::singleShot(0, this, [this, row, column] { reopenRefused(row, column); });
+            return;
+        }
         ++m_syncing;
         ds->moveTo(current.row());
         --m_syncing;
     }
+}
+
+void DBGridEh::reopenRefused(int row, int column)
+{
+    DataSet *ds = dataSource();
+    if (!ds || (ds->state() != DataSet::State::Insert && ds->state() != DataSet::State::Edit))
+        return; // corrected, cancelled or removed meanwhile
+    if (row < 0 || row >= m_model->rowCount() || column < 0 || column >= m_model->columnCount())
+        return;
+    const QModelIndex index = m_model->index(row, column);
+    ++m_syncing;
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    --m_syncing;
+    scrollTo(index);
+    if (m_model->flags(index) & Qt::ItemIsEditable)
+        edit(index);
 }
 
 void DBGridEh::afterModelReset()

@@ -121,6 +121,11 @@ public:
     // ---- editing (read-only by default; edits write through the dataset)
     void setReadOnly(bool readOnly);
     bool isReadOnly() const { return m_model->isReadOnly(); }
+    // A typed value the dataset refuses stays in its cell, the cell is opened
+    // again for the correction, and the current row does not leave the line
+    // while its post is refused (DataSetModel::setKeepRefusedEdits). The
+    // refusal's message is the dataset check's own.
+    void setKeepRefusedEdits(bool keep) { m_model->setKeepRefusedEdits(keep); }
 
     // ---- layouts: column order, widths and visibility in table/<name>; a
     // width the user chose is kept as it is, other columns keep their least
@@ -164,6 +169,8 @@ protected:
                                                          const QEvent *event = nullptr) const override;
 
 private:
+    // Back to the cell of the line being corrected, opened for typing.
+    void reopenRefused(int row, int column);
     friend class GridFooterStrip;
     void syncFromDataSet();
     void afterModelReset();
@@ -191,6 +198,7 @@ private:
     int m_syncing = 0;   // current row being set from the dataset
     QColor m_footerColor;
     bool m_footerBold = false;
+    bool m_refused = false; // a typed value was just refused (kept for correction)
     mutable QVector<int> m_visCache;
     mutable bool m_visDirty = true;
 };

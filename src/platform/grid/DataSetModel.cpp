@@ -359,6 +359,11 @@ bool DataSetModel::setData(const QModelIndex &index, const QVariant &value, int 
         return false;
     m_ds->setValue(m_fieldIndex.at(index.column()), stored);
     if (!m_ds->post()) {
+        if (m_keepRefused) {
+            // The row stays in editing with what was typed, to be corrected.
+            Q_EMIT editRefused(index);
+            return false;
+        }
         // A refused post (BeforePost, a failed write) leaves the row as stored.
         m_ds->cancel();
         return false;

@@ -95,6 +95,12 @@ public:
 
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
     bool isReadOnly() const { return m_readOnly; }
+    // A typed value whose post the dataset refuses (its before-post check)
+    // stays in the row, which stays in editing (editRefused), so that the
+    // user corrects it; otherwise the edit is cancelled and the row keeps
+    // what was stored.
+    void setKeepRefusedEdits(bool keep) { m_keepRefused = keep; }
+    bool keepsRefusedEdits() const { return m_keepRefused; }
     void setFontColorRule(RowColorRule rule) { m_fontRule = std::move(rule); }
     void setBackgroundRule(RowColorRule rule) { m_backRule = std::move(rule); }
     void setSortMarkers(const QVector<SortMarker> &markers);
@@ -120,6 +126,8 @@ public:
 Q_SIGNALS:
     // The footer values may have changed (rows reloaded, changed, added, removed).
     void footersChanged();
+    // A typed value was refused and kept in the row being edited (setKeepRefusedEdits).
+    void editRefused(const QModelIndex &index);
 
 private:
     void dataSetReset();
@@ -140,6 +148,7 @@ private:
     QColor m_titleBack;
     bool m_auto = true;
     bool m_readOnly = true;
+    bool m_keepRefused = false;
     int m_rows = 0;
     int m_changing = 0;
     QFont m_boldFont;
