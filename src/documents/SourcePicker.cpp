@@ -344,12 +344,9 @@ bool SourceDocumentPicker::partnerAllowed() const
     return false;
 }
 
-bool SourceDocumentPicker::targetNamed() const
+bool SourceDocumentPicker::targetServed() const
 {
-    if (!m_target.valid())
-        return false;
-    const int code = SourcePickerCallerCode(m_kind, *m_target.kind, m_target.editMode);
-    return code != 0 && GoodsPickerContext.OtherCallerCode == code;
+    return m_target.valid() && SourcePickerCallerCode(m_kind, *m_target.kind, m_target.editMode) != 0;
 }
 
 // A line the user is still editing in the dialog is posted by its own rules
@@ -406,7 +403,7 @@ bool SourceDocumentPicker::appendLine(int row) const
 
 void SourceDocumentPicker::SpeedButton55Click()
 {
-    if (!pickAllowed() || !targetNamed() || !partnerAllowed() || !postPendingLine())
+    if (!pickAllowed() || !targetServed() || !partnerAllowed() || !postPendingLine())
         return;
     if (m_target.partnerEmpty())
         m_target.copyHeader(headerRow());
@@ -422,7 +419,7 @@ void SourceDocumentPicker::SpeedButton55Click()
 
 void SourceDocumentPicker::SpeedButton2Click()
 {
-    if (!pickAllowed() || !targetNamed() || !partnerAllowed() || !postPendingLine())
+    if (!pickAllowed() || !targetServed() || !partnerAllowed() || !postPendingLine())
         return;
     for (int row = 0; row < ClientDataSet1->recordCount(); ++row) {
         if (m_target.partnerEmpty())

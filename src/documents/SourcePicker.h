@@ -32,7 +32,8 @@
 //
 // A pick refuses "没有选中数据!" (no source, or a source without lines),
 // "此单据还没有审核!" (sfsh "N") and "此单据已经被作废!" (sfzf "Y"), as the row
-// is listed; it does nothing while OtherCallerCode names another target.
+// is listed. The lines go to the target it was prepared for (a target the
+// source kind has a route to), whatever OtherCallerCode holds by then.
 // While the target's partner code is empty the source header is copied
 // (copyHeader). A route that keeps to the partner (SourceRoute::samePartner:
 // returns and exchanges from purchase receipts) refuses a source of another
@@ -121,7 +122,7 @@ protected:
 private:
     bool setList(const QString &sql);
     bool pickAllowed() const;  // the refusals, with their messages
-    bool targetNamed() const;  // the target is valid and OtherCallerCode names it
+    bool targetServed() const; // the target is valid and has a route from this kind
     bool partnerAllowed() const; // a route that keeps to the partner: the source is the dialog's partner's
     bool postPendingLine() const;
     QVariantMap headerRow() const;

@@ -254,13 +254,11 @@ void GoodsListPicker::appendChosen(const DataSet &picked, const AppendRules &rul
         accept();
 }
 
-void GoodsListPicker::appendForCaller(const DataSet &picked, int (*callerCode)(const LineSink &), int openedBy,
-                                      const AppendRules &rules)
+void GoodsListPicker::appendForKind(const DataSet &picked, int (*callerCode)(const LineSink &),
+                                    const AppendRules &rules)
 {
-    const int code = callerCode(m_sink);
-    if (code == 0 || openedBy != code)
-        return;
-    appendChosen(picked, rules);
+    if (callerCode(m_sink) != 0)
+        appendChosen(picked, rules);
 }
 
 void GoodsListPicker::runDialog(const std::function<QDialog *()> &create)

@@ -129,13 +129,14 @@ protected:
     // "选中": whether `picked` is open with a current row; "没有选中数据!"
     // when not.
     static bool rowChosen(const DataSet *picked);
-    // Appends the goods of `picked`'s current row to the sink by `rules`;
-    // after an append the picker closes unless "连续选择" is ticked.
+    // Appends the goods of `picked`'s current row to the sink by `rules`
+    // (nothing without a sink: a picker opened only to browse); after an
+    // append the picker closes unless "连续选择" is ticked.
     void appendChosen(const DataSet &picked, const AppendRules &rules = {});
-    // appendChosen, but only while the sink still belongs to the caller that
-    // opened the picker: its code by `callerCode` (0: no caller) is `openedBy`.
-    void appendForCaller(const DataSet &picked, int (*callerCode)(const LineSink &), int openedBy,
-                         const AppendRules &rules = {});
+    // appendChosen when the picker serves the sink's kind (its caller code
+    // by `callerCode` is not 0). The code in the shared record plays no
+    // part: the sink is the target, whoever opened a picker since.
+    void appendForKind(const DataSet &picked, int (*callerCode)(const LineSink &), const AppendRules &rules = {});
     // Runs a search dialog of the picker; failures to create or run it are
     // swallowed.
     void runDialog(const std::function<QDialog *()> &create);

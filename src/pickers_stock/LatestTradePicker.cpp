@@ -138,7 +138,7 @@ void LatestTradePicker::SpeedButton3Click()
     AppendRules rules;
     rules.refuseDisabled = false;
     rules.priceColumn = QStringLiteral("avgwqszjdj");
-    appendForCaller(*ADOQuery1, m_side.targetCode, *m_side.contextCode, rules);
+    appendForKind(*ADOQuery1, m_side.targetCode, rules);
 }
 
 // ---------------------------------------------------------------- search dialog

@@ -193,7 +193,7 @@ void PartnerGoodsPicker::SpeedButton55Click()
         return;
     AppendRules rules;
     rules.priceColumn = QStringLiteral("spdj");
-    appendForCaller(*ADOQuery1, m_side.targetCode, *m_side.contextCode, rules);
+    appendForKind(*ADOQuery1, m_side.targetCode, rules);
 }
 
 // ---------------------------------------------------------------- search dialog

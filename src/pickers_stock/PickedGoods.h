@@ -5,11 +5,11 @@
 //
 // The dialog tells a picker its target directly with a LineSink: its line
 // dataset (ClientDataSet1), its document kind and whether it is the add or
-// the edit dialog. The picker still writes the caller code of that target
-// into the shared record it always used (GoodsPickerContext,
-// PartnerGoodsContext), because other windows read those records, and acts
-// only while the record names its target: a code left there by another
-// opener makes the select command do nothing.
+// the edit dialog. The picker appends to that sink and nowhere else. It still
+// writes the caller code of that target into the shared record it always
+// used (GoodsPickerContext, PartnerGoodsContext), because other windows read
+// those records, but a code another opener left there since does not change
+// where the picked goods go.
 //
 // AppendPickedGoods is the one routine every picker appends with; each
 // picker passes its own rules (disabled goods refused or not, the price

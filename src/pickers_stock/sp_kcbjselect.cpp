@@ -137,7 +137,7 @@ void Tsp_kcbjselect_frm::SpeedButton3Click()
 {
     if (!rowChosen(ADOQuery1))
         return;
-    appendForCaller(*ADOQuery1, &StockAlarmPickerCallerCode, GoodsPickerContext.OtherCallerCode);
+    appendForKind(*ADOQuery1, &StockAlarmPickerCallerCode);
 }
 
 void OpenStockAlarmPicker(QPointer<Tsp_kcbjselect_frm> &picker, const LineSink &sink, QWidget *parent)

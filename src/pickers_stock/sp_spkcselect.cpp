@@ -149,7 +149,7 @@ void Tsp_spkcselect_frm::SpeedButton6Click()
     }
     AppendRules rules;
     rules.refuseDisabled = false;
-    appendForCaller(*ADOQuery2, &StockPickerCallerCode, GoodsPickerContext.OtherCallerCode, rules);
+    appendForKind(*ADOQuery2, &StockPickerCallerCode, rules);
 }
 
 void OpenStockPicker(QPointer<Tsp_spkcselect_frm> &picker, const LineSink &sink, const QString &warehouseName,

@@ -388,18 +388,23 @@ private Q_SLOTS:
         QVERIFY(p->isVisible());
     }
 
-    // A caller code left by another opener makes the pick do nothing.
-    void otherCallerCodeDoesNothing()
+    // A caller code another opener left in the shared record since does not
+    // turn the pick away: the lines go to the dialog the picker was opened for.
+    void otherCallerCodeKeepsTheTarget()
     {
         FakeDialog dialog;
         Tsp_cgddglselect_frm *p = orders(dialog, QStringLiteral("CD0001"));
+        p->CheckBox1->setChecked(true);
         GoodsPickerContext.OtherCallerCode = 13;
         MessageRecorder messages;
         p->SpeedButton55->click();
         p->SpeedButton2->click();
         QCOMPARE(messages.count(), 0);
-        QCOMPARE(dialog.lines->recordCount(), 0);
-        QVERIFY(dialog.copies.isEmpty());
+        QCOMPARE(PickerTest::Column(dialog.lines.get(), QStringLiteral("spbh")),
+                 (QStringList{"SP01", "SP01", "SP02", "SP03"}));
+        QCOMPARE(dialog.at(3, "dddh").toString(), QStringLiteral("CD0001"));
+        QCOMPARE(dialog.copies.size(), 1);
+        QCOMPARE(GoodsPickerContext.OtherCallerCode, 13); // the record is left as it is
     }
 
     // Shown modally by the opening; "连续选择" comes from DezUD.ini [CGDDGL]

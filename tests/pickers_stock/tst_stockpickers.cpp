@@ -190,6 +190,39 @@ private Q_SLOTS:
         delete picker.data();
     }
 
+    // Both pickers append to the dialog that opened them, even when another
+    // opener has since left its caller code in the shared record.
+    void pickGoesToItsOpener()
+    {
+        stockFixture();
+        QVERIFY(AddGoods({"A1", "N", "", 10}));
+        QVERIFY(AddStock("A1", "CK1", 1));
+        GoodsPickerContext.PriceSourceCode = "1";
+        const DocumentKind &k = Kind("cgzh");
+        auto lines = MakeLines(k);
+        QPointer<Tsp_spkcselect_frm> stock;
+        WhenShown([](QDialog *d) {
+            auto *p = qobject_cast<Tsp_spkcselect_frm *>(d);
+            p->CheckBox1->setChecked(false);
+            GoodsPickerContext.OtherCallerCode = 99;
+            QVERIFY(GoTo(p->ADOQuery2, "G001"));
+            p->SpeedButton6Click();
+        });
+        OpenStockPicker(stock, {lines.get(), &k, false}, "一号库");
+        QPointer<Tsp_kcbjselect_frm> alarm;
+        WhenShown([](QDialog *d) {
+            auto *p = qobject_cast<Tsp_kcbjselect_frm *>(d);
+            GoodsPickerContext.OtherCallerCode = 99;
+            QVERIFY(GoTo(p->ADOQuery1, "A1"));
+            p->SpeedButton3Click();
+        });
+        OpenStockAlarmPicker(alarm, {lines.get(), &k, false});
+        QCOMPARE(m_msgs->texts(), QStringList{});
+        QCOMPARE(Column(lines.get(), "spbh"), (QStringList{"G001", "A1"}));
+        delete stock.data();
+        delete alarm.data();
+    }
+
     // The same goods from two warehouses: the second pick asks; No keeps the
     // picker open even with "连续选择" unticked.
     void stockDuplicateQuestion()
