@@ -33,12 +33,7 @@
 //      warehouse, due date, department, date label), or searchCriteria for a
 //      search of its own;
 //    - blocks: the header blocks of the entry and edit dialogs, in order
-//      (HeaderBlocks.h): the standard ones of StandardHeaderBlocks.h (each
-//      shows only what the kind has) and blocks of the area's own, made by
-//      HeaderBlockOf<TheBlock>() — a subclass of HeaderBlock that builds its
-//      widgets into the panel, takes defaults, loads, copies a source,
-//      checks and gives its header columns (e.g. two warehouses, a counted
-//      warehouse, payment way and account); empty: all standard blocks;
+//      (see "header blocks" below); empty: all standard blocks;
 //    - listColumns: the header grid's columns with their widths, when the
 //      kind orders them otherwise than the standard grid;
 //    - printExtras: print objects filled from elsewhere than the header;
@@ -64,9 +59,79 @@
 //    the tables only), on their menu entries from the registry.
 //    Tests call the same function.
 // 4. Tests: the completeness test (tests/shell/tst_documentkinds.cpp) checks
-//    every registered kind by itself: routes, links, popup, search, and that
-//    a built kind has its list, dialogs and menu entries. Add tests for what
-//    is genuinely the kind's own.
+//    every registered kind by itself: routes, links, popup and its pickers'
+//    caller codes, search, the header (date, number, a block for every entry
+//    setting of a built kind), and that a built kind has its list, dialogs
+//    and menu entries. Add tests for what is genuinely the kind's own.
+//
+// ============================================================ header blocks
+// The header of the entry and edit dialogs (DocumentHeaderBlocks, "Panel2")
+// is made of the blocks the spec lists in `blocks`, in order:
+//
+//   #include "documents/StandardHeaderBlocks.h"
+//   namespace B = StandardHeaderBlock;
+//   s.blocks = {B::DateAndStaff(), B::Warehouse(), B::PartnerDocument(), B::Number(),
+//               B::Partner(), B::TaxAndSettlement(), B::Remark()};
+//
+// An empty list gives all standard blocks in that order. The standard blocks
+// (StandardHeaderBlocks.h) each build only what the kind has and keep their
+// widgets as the panel's named members (Header->Edit3 …, null when not
+// built): DateAndStaff (DateTimePicker1, Edit1/SpeedButton5/Edit2; item
+// jbr), Warehouse (ComboBox120, kinds whose warehouseBox is "ComboBox120";
+// item ckmc), PartnerDocument (Edit77 and DateTimePicker3 where the header
+// table has wldwdh / fkqx), Department (Edit25/SpeedButton11; item sqbm),
+// Number (Edit6; ends the first row), Partner (Edit3 … Edit52, contact
+// ComboBox51/Edit56/Edit58; items wldw, lxr), TaxAndSettlement (Edit91 item
+// hsl, ComboBox92 item jzfs), Remark (Edit10, to the end of its row).
+// Every header has DateAndStaff and Number: the framework reads the date and
+// the number box.
+//
+// Fields are placed left to right in list order. The panel calls the blocks
+// in list order to build, fill lists, clear, give the entry defaults, paint
+// required captions (edit dialog), load a stored row, take over a source
+// header (while the partner code is empty), enable, check at "保存&S"
+// (checkRequired of every block, then the lines, then checkEntries; the
+// first refusal stops the save, so messages come in block order), take typed
+// dates, and give the header columns to save (only the header table's
+// columns are written) and to print.
+//
+// A block type of an area's own (the customer and its staff of sales, the
+// two warehouses of a transfer, the payment way and account of money
+// documents) is a subclass of HeaderBlock (HeaderBlocks.h) in that area,
+// listed with HeaderBlockOf<>(); nothing in documents/ is edited:
+//
+//   class TransferWarehousesBlock : public HeaderBlock {
+//       Q_OBJECT
+//   public:
+//       using HeaderBlock::HeaderBlock;
+//       void build() override;      // HeaderUi::Combo(&panel(), "ComboBox7"),
+//                                   // panel().place(panel().addCaption("ComboBox7", "调出仓库"), box)
+//       QStringList entryItems() const override { return {"ckck", "rkck"}; }
+//       void fillLists() override;  // warehouses from sp_ckb
+//       void clear() override;
+//       void applyDefaults() override;  // settings().defaultValue("ckck"), paintItem(...)
+//       void paintRequired() override;
+//       void load(const QVariantMap &row) override;
+//       void setEditable(bool editable) override;
+//       bool checkEntries() override;   // refuse("调出仓库不能为空!", box); return false
+//       void values(QVariantMap &v) const override;  // column -> value
+//       bool stockWarehouse(QString *name) const override;  // the stock picker's warehouse
+//   };
+//   s.blocks = {B::DateAndStaff(), HeaderBlockOf<TransferWarehousesBlock>(), B::Number(), B::Remark()};
+//
+// Every override is optional but build(). Helpers of HeaderBlock: kind(),
+// settings() (the entry settings), paintItem(item, captions, redOnly),
+// required(control) (its caption is red), refuse(message, box),
+// callOnExit(box, fn) (leaving the box, not for a message or another
+// window), panel().addCaption / place(caption, box, button, span) / nextRow()
+// / hasColumn(column) / locked() (a saved document: look-ups change nothing).
+// Widgets: HeaderUi::Box, Combo, DropButton, with the component name as
+// objectName. partnerLookedUp(taxRate, settlement) runs after every look-up
+// or pick of the partner (empty values when it was emptied or not found),
+// with panel().Edit3 holding the partner code: a block that follows the
+// customer (its staff) refreshes there. entryItems() names the entry
+// settings whose boxes the block built; for a built kind every setting but
+// the price source dj must be named by one of its blocks.
 // ==========================================================================
 #include <QHash>
 #include <QString>

@@ -53,6 +53,9 @@ public:
 
     // Creates the block's widgets and places them (once, in list order).
     virtual void build() = 0;
+    // The entry-setting items (DocumentKind::entrySettingItems) whose boxes
+    // the block built: it paints their captions and gives their defaults.
+    virtual QStringList entryItems() const { return {}; }
     // Fills the block's lists (settlement methods, warehouses …).
     virtual void fillLists() {}
     // Empties the boxes (dates today) for a new document.

@@ -89,6 +89,11 @@ void DateAndStaffBlock::build()
     connect(p.SpeedButton5, &QPushButton::clicked, this, &DateAndStaffBlock::SpeedButton5Click);
 }
 
+QStringList DateAndStaffBlock::entryItems() const
+{
+    return {QStringLiteral("jbr")};
+}
+
 void DateAndStaffBlock::clear()
 {
     panel().DateTimePicker1->setDate(QDate::currentDate());
@@ -208,6 +213,11 @@ void WarehouseBlock::build()
     p.place(p.addCaption(QStringLiteral("ComboBox120"), kind().warehouseCaption), p.ComboBox120);
     PaintRequiredCaption(p.caption(QStringLiteral("ComboBox120")), true); // always required
     LimitToColumns(kind().headerTable(), {{p.ComboBox120, "ckmc"}});
+}
+
+QStringList WarehouseBlock::entryItems() const
+{
+    return panel().ComboBox120 ? QStringList{QStringLiteral("ckmc")} : QStringList{};
 }
 
 void WarehouseBlock::fillLists()
@@ -376,6 +386,11 @@ void DepartmentBlock::build()
     connect(p.SpeedButton11, &QPushButton::clicked, this, &DepartmentBlock::SpeedButton11Click);
 }
 
+QStringList DepartmentBlock::entryItems() const
+{
+    return panel().Edit25 ? QStringList{QStringLiteral("sqbm")} : QStringList{};
+}
+
 void DepartmentBlock::set(const QString &code, const QString &name)
 {
     if (!panel().Edit25)
@@ -510,6 +525,11 @@ void PartnerBlock::build()
     callOnExit(p.Edit3, [this] { Edit3Exit(); });
     connect(p.SpeedButton6, &QPushButton::clicked, this, &PartnerBlock::SpeedButton6Click);
     connect(p.ComboBox51, &QComboBox::editTextChanged, this, &PartnerBlock::ComboBox51Change);
+}
+
+QStringList PartnerBlock::entryItems() const
+{
+    return panel().Edit3 ? QStringList{QStringLiteral("wldw"), QStringLiteral("lxr")} : QStringList{};
 }
 
 void PartnerBlock::clear()
@@ -813,6 +833,16 @@ void TaxAndSettlementBlock::build()
         p.place(p.addCaption(QStringLiteral("ComboBox92"), QStringLiteral("结帐方式")), p.ComboBox92);
         LimitToColumns(kind().headerTable(), {{p.ComboBox92, "jzfs"}});
     }
+}
+
+QStringList TaxAndSettlementBlock::entryItems() const
+{
+    QStringList items;
+    if (panel().Edit91)
+        items << QStringLiteral("hsl");
+    if (panel().ComboBox92)
+        items << QStringLiteral("jzfs");
+    return items;
 }
 
 void TaxAndSettlementBlock::fillLists()

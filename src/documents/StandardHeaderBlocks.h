@@ -42,6 +42,7 @@ class DateAndStaffBlock : public HeaderBlock {
 public:
     using HeaderBlock::HeaderBlock;
     void build() override;
+    QStringList entryItems() const override;
     void clear() override;
     void applyDefaults() override;
     void paintRequired() override;
@@ -61,6 +62,7 @@ class WarehouseBlock : public HeaderBlock {
 public:
     using HeaderBlock::HeaderBlock;
     void build() override;
+    QStringList entryItems() const override;
     void fillLists() override;
     void clear() override;
     void applyDefaults() override;
@@ -94,6 +96,7 @@ class DepartmentBlock : public HeaderBlock {
 public:
     using HeaderBlock::HeaderBlock;
     void build() override;
+    QStringList entryItems() const override;
     void clear() override;
     void applyDefaults() override;
     void paintRequired() override;
@@ -125,6 +128,7 @@ class PartnerBlock : public HeaderBlock {
 public:
     using HeaderBlock::HeaderBlock;
     void build() override;
+    QStringList entryItems() const override;
     void clear() override;
     void applyDefaults() override;
     void paintRequired() override;
@@ -155,6 +159,7 @@ class TaxAndSettlementBlock : public HeaderBlock {
 public:
     using HeaderBlock::HeaderBlock;
     void build() override;
+    QStringList entryItems() const override;
     void fillLists() override;
     void clear() override;
     // The defaults go only into boxes still empty: a partner looked up by its

@@ -1,8 +1,10 @@
 // The 26 document kinds as the program registers them at start-up, each
 // checked by what its spec states: the routes name kinds that exist, line
 // fields the kind has and flags the source has; the popup and the routes
-// agree; every kind whose windows are built has its list, its dialogs and
-// its menu entries.
+// agree; every picker the popup offers has the kind's caller codes; the
+// header has its date and number and, for a kind whose windows are built, a
+// block for every entry setting; every kind whose windows are built has its
+// list, its dialogs and its menu entries.
 #include <QDialog>
 #include <QSet>
 #include <QtTest>
@@ -11,6 +13,7 @@
 #include "TestSupport.h"
 #include "common/sp_public_unit.h"
 #include "documents/DocumentDialogs.h"
+#include "documents/DocumentHeaderBlocks.h"
 #include "documents/DocumentSaver.h"
 #include "documents/DocumentSearchDialog.h"
 #include "documents/DocumentSpec.h"
@@ -116,6 +119,61 @@ private Q_SLOTS:
             QCOMPARE(marks.at(i).lineField, spec.routes.at(i).linkField);
             QCOMPARE(marks.at(i).flag, spec.routes.at(i).flag);
         }
+    }
+
+    // Each picker the popup offers knows the kind's new-document and edit
+    // dialogs by codes of their own; no two dialogs share a picker's code.
+    void pickerCodes()
+    {
+        struct Picker {
+            PopupCommand command;
+            PickerCodes DocumentKind::*codes;
+        };
+        const QVector<Picker> pickers = {{PopupCommand::Stock, &DocumentKind::stockPicker},
+                                         {PopupCommand::StockAlarm, &DocumentKind::stockAlarmPicker},
+                                         {PopupCommand::SupplierGoods, &DocumentKind::supplierGoodsPicker},
+                                         {PopupCommand::CustomerGoods, &DocumentKind::customerGoodsPicker},
+                                         {PopupCommand::LatestPurchase, &DocumentKind::latestPurchasePicker},
+                                         {PopupCommand::LatestShipment, &DocumentKind::latestShipmentPicker}};
+        for (const Picker &picker : pickers) {
+            QHash<int, QString> owners;
+            for (const DocumentSpec &spec : AllDocumentSpecs()) {
+                const PickerCodes &codes = spec.*picker.codes;
+                bool offered = false;
+                for (const PopupItem &item : spec.popup)
+                    offered = offered || item.command == picker.command;
+                const QString what = spec.code + " popup command " + QString::number(int(picker.command));
+                if (offered)
+                    QVERIFY2(codes.add != 0 && codes.edit != 0 && codes.add != codes.edit, qPrintable(what));
+                for (int code : {codes.add, codes.edit}) {
+                    if (code == 0)
+                        continue;
+                    QVERIFY2(!owners.contains(code), qPrintable(what + " shares " + owners.value(code)));
+                    owners.insert(code, spec.code);
+                }
+            }
+        }
+    }
+
+    // The framework reads the header's date and number; the entry settings
+    // of a built kind each have the block that shows them (the price source
+    // dj belongs to the lines).
+    void headers_data() { kindRows(); }
+    void headers()
+    {
+        QFETCH(QString, code);
+        const DocumentSpec &spec = *FindDocumentSpec(code);
+        DocumentHeaderBlocks header(spec);
+        QVERIFY(header.DateTimePicker1);
+        QVERIFY(header.Edit6);
+        QVERIFY(header.Values().contains(QStringLiteral("kdrq")));
+        if (!spec.windows.built)
+            return;
+        QStringList shown;
+        for (const HeaderBlock *block : header.blocks())
+            shown << block->entryItems();
+        for (const QString &item : spec.entrySettingItems)
+            QVERIFY2(item == QLatin1String("dj") || shown.contains(item), qPrintable(item));
     }
 
     void windows_data() { kindRows(); }
