@@ -505,17 +505,19 @@ void TestOtherStock::lineRule_data()
         << QStringList{"dj=1.236", "sl=2.456"} << "2.46 1.24 3.05" << QStringList{};
     QTest::newRow("a typed amount rounded") << QStringList{"sl=3", "je=8.456"} << "3 2.5 8.46" << QStringList{};
     QTest::newRow("an empty quantity is 0") << QStringList{"sl=3", "sl="} << "0 2.5 0" << QStringList{};
+    // A refused value stays in the line, still in editing, for correction.
     QTest::newRow("negative quantity refused")
-        << QStringList{"sl=3", "sl=-1"} << "3 2.5 7.5" << QStringList{qtyRefused};
-    QTest::newRow("negative price refused") << QStringList{"sl=2", "dj=-2"} << "2 2.5 5" << QStringList{priceRefused};
+        << QStringList{"sl=3", "sl=-1"} << "-1 2.5 7.5" << QStringList{qtyRefused};
+    QTest::newRow("negative price refused") << QStringList{"sl=2", "dj=-2"} << "2 -2 5" << QStringList{priceRefused};
     QTest::newRow("negative amount refused")
-        << QStringList{"sl=3", "je=-1"} << "3 2.5 7.5" << QStringList{amountRefused};
+        << QStringList{"sl=3", "je=-1"} << "3 2.5 -1" << QStringList{amountRefused};
 }
 
 // Quantity, price and amount of a line each follow their own change: a new
 // quantity or price gives the amount, a typed amount stands until one of
 // them changes again; each is rounded by its display mask and must not be
-// negative (a refused value leaves the line as it was).
+// negative (a refused value stays in the line being edited, to be corrected;
+// the stored line is left as it was).
 void TestOtherStock::lineRule()
 {
     QFETCH(QStringList, typed);
@@ -533,6 +535,8 @@ void TestOtherStock::lineRule()
                               .arg(Cell(f, 0, "dj").toDouble())
                               .arg(Cell(f, 0, "je").toDouble());
     QCOMPARE(shown, line);
+    QCOMPARE(f->ClientDataSet1->state(),
+             messages.isEmpty() ? DataSet::State::Browse : DataSet::State::Edit);
 }
 
 // ------------------------------------------------------------------ edit
