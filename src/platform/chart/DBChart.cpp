@@ -142,6 +142,13 @@ void DBChart::refresh()
     const double span = hi - lo;
     m_axisY->setRange(lo < 0 ? lo - span * 0.15 : 0, hi > 0 ? hi + span * 0.15 : 0);
     m_axisY->applyNiceNumbers();
+    // As many decimals as the step between the ticks needs, so that no two
+    // ticks read alike (a range of 0 to 2 has a tick at 0.5).
+    const double step = (m_axisY->max() - m_axisY->min()) / qMax(1, m_axisY->tickCount() - 1);
+    int decimals = 0;
+    while (decimals < 6 && std::abs(step * std::pow(10.0, decimals) - std::round(step * std::pow(10.0, decimals))) > 1e-6)
+        ++decimals;
+    m_axisY->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
     viewport()->update();
 }
 

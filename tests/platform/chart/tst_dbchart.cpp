@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QValueAxis>
 
 #include "TestSupport.h"
 #include "platform/chart/DBChart.h"
@@ -43,6 +44,8 @@ class TestDBChart : public QObject {
     Q_OBJECT
 private slots:
     void barsFollowTheDataSet();
+    void valueTicksReadApart_data();
+    void valueTicksReadApart();
     void pictureIsABitmapOfTheChart();
     void bitmapFileName_data();
     void bitmapFileName();
@@ -73,6 +76,45 @@ void TestDBChart::barsFollowTheDataSet()
     ds.close();
     chart.refresh();
     QCOMPARE(chart.pointCount(), 0);
+}
+
+void TestDBChart::valueTicksReadApart_data()
+{
+    QTest::addColumn<QVariantList>("values");
+    QTest::newRow("nothing sold") << QVariantList{0.0, 0.0, 0.0};
+    QTest::newRow("no values") << QVariantList{QVariant(), QVariant()};
+    QTest::newRow("below one") << QVariantList{0.3, 0.7};
+    QTest::newRow("small amounts") << QVariantList{1.0, 2.0, 3.0};
+    QTest::newRow("a loss") << QVariantList{-1.5, 1.0};
+    QTest::newRow("large amounts") << QVariantList{1234.567, 20.0, 99000.0};
+}
+
+// However small the values, no two ticks of the value axis read alike.
+void TestDBChart::valueTicksReadApart()
+{
+    QFETCH(QVariantList, values);
+    DataSet ds;
+    ds.setFields({{QStringLiteral("yearmonth"), DataSet::FieldKind::Text, 255},
+                  {QStringLiteral("sumwqsje"), DataSet::FieldKind::Float, 0}});
+    ds.createDataSet();
+    for (int i = 0; i < values.size(); ++i) {
+        ds.append();
+        ds.setValue(QStringLiteral("yearmonth"), QString::number(i + 1));
+        ds.setValue(QStringLiteral("sumwqsje"), values.at(i));
+        QVERIFY(ds.post());
+    }
+    DBChart chart;
+    chart.bind(&ds, QStringLiteral("yearmonth"), QStringLiteral("sumwqsje"), QStringLiteral("0.##"));
+    const auto axes = chart.chart()->axes(Qt::Vertical);
+    QCOMPARE(axes.size(), 1);
+    const auto *axis = qobject_cast<QValueAxis *>(axes.first());
+    QVERIFY(axis);
+    QVERIFY(axis->tickCount() >= 2);
+    const double step = (axis->max() - axis->min()) / (axis->tickCount() - 1);
+    QStringList labels;
+    for (int t = 0; t < axis->tickCount(); ++t)
+        labels << QString::asprintf(axis->labelFormat().toLatin1().constData(), axis->min() + t * step);
+    QCOMPARE(QSet<QString>(labels.cbegin(), labels.cend()).size(), labels.size());
 }
 
 void TestDBChart::pictureIsABitmapOfTheChart()
