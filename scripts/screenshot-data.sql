@@ -38,4 +38,26 @@ INSERT INTO sp_cgzhb (djbh, kdrq, czrq, jbrbh, jbrxm, wldwbh, wldwmc, dz, dh, lx
 INSERT INTO sp_cgzhjlb (djbh, spbh, spmc, sptxm, spgg, spdwmc, spflbh, spflmc, sl, dj, je, bz) VALUES
   ('CGZH20240301002', 'SP000003', '农夫山泉天然饮用水550ml', '6921168509256', '550ml×24', '箱', '00000001', '饮料', 106, 20.28, 2156.8, ''),
   ('CGZH20240301002', 'SP000001', '康师傅红烧牛肉面经典五连包装120克乘24袋整箱', '6920152400012', '120g×5×24', '箱', '00000002', '方便食品', 1, 96, 96, '');
+-- Sales shipments of this month (one approved, one void): the sales
+-- analyses rank, total and tabulate them.
+INSERT INTO sp_dqb (dqbh, dqmc) VALUES ('00000001', '华南地区'), ('000000010001', '广东省');
+INSERT INTO sp_hyb (hybh, hymc) VALUES ('00000001', '零售连锁'), ('00000002', '批发');
+UPDATE sp_wldwb SET dqbh = '000000010001', dqmc = '广东省', hybh = '00000001', hymc = '零售连锁' WHERE wldwbh = 'WL000002';
+UPDATE sp_wldwb SET dqbh = '000000010001', dqmc = '广东省', hybh = '00000002', hymc = '批发' WHERE wldwbh = 'WL000003';
+INSERT INTO sp_xschb (djbh, kdrq, czrq, jbrbh, jbrxm, wldwbh, wldwmc, dz, dh, lxr_xm, wldwdh, hsl, jzfs, fkqx, ckbh, ckmc, ze, bz,
+                      czybh, czyxm, zrbh, zrxm, kfybh, kfyxm, gdybh, gdyxm, ywybh, ywyxm, bmbh, bmmc, sfsh, sfzf) VALUES
+  ('XSCH20240318001', date('now'), datetime('now'), 'RY0002', '欧阳建国', 'WL000002', '广州白云区惠民便利店连锁管理有限公司',
+   '广州市白云区机场路1688号', '13800138000', '王丽娟', 'HM-SO-2024-0318', 0, '现金', date('now', '+15 days'), 'CK0001', '总仓库',
+   5056, '', '00000', '管理员', 'RY0001', '张晓明', '', '', 'RY0002', '欧阳建国', 'RY0002', '欧阳建国', '00000002', '销售部', 'Y', 'N'),
+  ('XSCH20240320002', date('now'), datetime('now'), 'RY0002', '欧阳建国', 'WL000003', '东莞市长安镇宏达副食品批发部',
+   '东莞市长安镇振安中路66号', '0769-85551234', '陈国华', 'HD20240320-12', 3, '现金', NULL, 'CK0002', '东城区分仓库',
+   1728, '', '00000', '管理员', '', '', '', '', '', '', 'RY0002', '欧阳建国', '00000002', '销售部', 'N', 'N'),
+  ('XSCH20240321003', date('now'), datetime('now'), 'RY0002', '欧阳建国', 'WL000002', '广州白云区惠民便利店连锁管理有限公司',
+   '广州市白云区机场路1688号', '13800138000', '王丽娟', '', 0, '现金', NULL, 'CK0001', '总仓库',
+   640, '开错作废', '00000', '管理员', '', '', '', '', '', '', 'RY0002', '欧阳建国', '00000002', '销售部', 'N', 'Y');
+INSERT INTO sp_xschjlb (djbh, spbh, spmc, sptxm, spgg, spdwmc, spflbh, spflmc, sl, dj, je, bz, dddh) VALUES
+  ('XSCH20240318001', 'SP000001', '康师傅红烧牛肉面经典五连包装120克乘24袋整箱', '6920152400012', '120g×5×24', '箱', '00000002', '方便食品', 30, 128, 3840, '', 'XSDD20240315001'),
+  ('XSCH20240318001', 'SP000003', '农夫山泉天然饮用水550ml', '6921168509256', '550ml×24', '箱', '00000001', '饮料', 40, 30.4, 1216, '', ''),
+  ('XSCH20240320002', 'SP000002', '可口可乐零度无糖汽水330毫升罐装', '6928804011227', '330ml×24', '箱', '00000001', '饮料', 32, 54, 1728, '', ''),
+  ('XSCH20240321003', 'SP000003', '农夫山泉天然饮用水550ml', '6921168509256', '550ml×24', '箱', '00000001', '饮料', 20, 32, 640, '', '');
 COMMIT;

@@ -24,10 +24,12 @@
 #include <QScreen>
 #include <QTimer>
 #include <deque>
+#include <memory>
 #include <functional>
 
 #include "common/sp_public_unit.h"
 #include "platform/dialogs/Messages.h"
+#include "reports/ReportPair.h"
 #include "shell/AppLanguage.h"
 #include "shell/RegisterWindows.h"
 #include "shell/WindowRegistry.h"
@@ -179,12 +181,9 @@ void MenuSteps()
         const QString form = e.formName;
         Then(300, [handler] { DispatchMenuEntry(handler); });
         Then(1500, [form] { Snap(form); });
-        // Report windows open with their criteria dialog: run it.
-        Then(100, [form] {
-            QWidget *w = QApplication::activeModalWidget();
-            if (w && w->objectName().endsWith(QLatin1String("find_frm")))
-                Press(w->objectName(), QStringLiteral("SpeedButton1"));
-            else if (w)
+        // A window that opened a dialog of its own: close it.
+        Then(100, [] {
+            if (QWidget *w = QApplication::activeModalWidget())
                 w->close();
         });
         // Whatever a dialog opened in turn (a file dialog, a progress window).
@@ -195,11 +194,25 @@ void MenuSteps()
                     w->close();
                 }
             });
-        Then(500, [form] {
-            // A report window after its criteria dialog ran.
-            if (form.endsWith(QLatin1String("mx_frm")) || form.endsWith(QLatin1String("hz_frm")))
-                if (FindChildWindow(form))
-                    Snap(form + QStringLiteral("-rows"));
+        // A report window: its criteria dialog 查询 run with what it
+        // proposes (this month, this year), then the window with its rows.
+        auto report = std::make_shared<bool>(false);
+        Then(100, [form, report] {
+            QWidget *w = FindChildWindow(form);
+            *report = w && qobject_cast<ReportWindow *>(w);
+            if (*report)
+                Press(form, QStringLiteral("SpeedButton1")); // 查询&F
+        });
+        Then(800, [report] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (*report && w && w->objectName().endsWith(QLatin1String("find_frm"))) {
+                Press(w->objectName(), QStringLiteral("SpeedButton1")); // 确定&Y
+                w->close();
+            }
+        });
+        Then(800, [form, report] {
+            if (*report && FindChildWindow(form))
+                Snap(form + QStringLiteral("-rows"));
         });
         if (e.kind == MainMenuEntry::Child)
             ListSteps(handler, form);
