@@ -15,7 +15,7 @@ std::deque<DocumentSpec> &Registry()
     return specs;
 }
 
-// What the framework supplies where the spec leaves it open.
+// What the framework supplies where a kind's DocumentSpec leaves it open.
 void FillWindows(DocumentSpec &spec)
 {
     const QString code = spec.code;

@@ -8,7 +8,7 @@
 // Everything below happens in the area that owns the kind (sales/, money/,
 // stock_documents/ …); nothing in documents/ is edited.
 //
-// 1. The spec. Write a function returning the filled DocumentSpec, starting
+// 1. The DocumentSpec. Write a function returning the filled DocumentSpec, starting
 //    from NewDocumentSpec (see purchasing/PurchaseKinds.cpp for five complete
 //    ones, sales/SalesKinds.cpp, stock_documents/StockDocumentKinds.cpp and
 //    money/MoneyKinds.cpp for the data of the others):
@@ -66,7 +66,7 @@
 //
 // ============================================================ header blocks
 // The header of the entry and edit dialogs (DocumentHeaderBlocks, "Panel2")
-// is made of the blocks the spec lists in `blocks`, in order:
+// is made of the blocks the kind lists in `blocks`, in order:
 //
 //   #include "documents/StandardHeaderBlocks.h"
 //   namespace B = StandardHeaderBlock;
@@ -265,7 +265,7 @@ QStringList GoodsLineFields(const QStringList &own);
 // Registers a kind (its area's registration function calls it at start-up
 // and in tests). A code registered before gets the new spec in place, so
 // references to the kind stay valid and registering again undoes any
-// setFactory. Fills what the spec leaves to the framework: sourceLinks from
+// setFactory. Fills what the DocumentSpec leaves to the framework: sourceLinks from
 // links, the generic windows of a built kind, settings and search of a kind
 // whose search is offered.
 const DocumentSpec &RegisterDocumentSpec(DocumentSpec spec);

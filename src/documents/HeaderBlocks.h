@@ -13,7 +13,7 @@
 //
 // A block type of an area's own (two warehouses of a transfer, the counted
 // warehouse of a stocktaking, the payment way and account of money
-// documents) is a subclass of HeaderBlock in that area, given to the spec as
+// documents) is a subclass of HeaderBlock in that area, given to the kind's DocumentSpec as
 // a factory:
 //
 //   class PaymentBlock : public HeaderBlock {

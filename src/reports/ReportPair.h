@@ -208,7 +208,7 @@ public:
     QPushButton *SpeedButton2 = nullptr; // 打印&P
     QPushButton *SpeedButton3 = nullptr; // 导出&C
     QPushButton *SpeedButton4 = nullptr; // 网格列&T (none without the column dialog)
-    QPushButton *SpeedButton5 = nullptr; // 退出&Q (named by the spec's quitButton)
+    QPushButton *SpeedButton5 = nullptr; // 退出&Q (named by ReportSpec::quitButton)
     DBGridEh *DBGridEh1 = nullptr;
     DataSet *ADOQuery1 = nullptr;
     QMenu *PopupMenu1 = nullptr;
