@@ -1,28 +1,7 @@
 #include "stock_documents/BorrowingKinds.h"
 
-#include "documents/DocumentFactories.h"
-#include "documents/StandardHeaderBlocks.h"
 #include "platform/grid/DBGridEh.h"
 #include "stock_documents/BorrowingWindows.h"
-
-namespace {
-
-template <class K>
-void SetWindows(DocumentSpec &s)
-{
-    using namespace borrowing;
-    s.windows.built = true;
-    s.windows.list = WindowOf<List<K>>();
-    s.windows.add = ListDialogOf<Entry<K>>();
-    s.windows.edit = ListDialogOf<Edit<K>>();
-    s.windows.settings = DialogOf<Settings<K>>();
-    s.windows.search = SearchDialogOf<Search<K>>();
-    s.windows.import = DialogOf<Import<K>>();
-    s.windows.detailReport = WindowOf<Report<K, BorrowingReport::Detail>>();
-    s.windows.summaryReport = WindowOf<Report<K, BorrowingReport::Summary>>();
-}
-
-} // namespace
 
 borrowing::ListWindow::ListWindow(const DocumentKind &kind, QWidget *parent) : DocumentListWindow(kind, parent)
 {
@@ -58,17 +37,13 @@ QVector<ReportCriterion> BorrowingSearchCriteria(const DocumentSpec &spec)
 
 void CompleteBorrowingKind(DocumentSpec &s)
 {
-    using C = PopupCommand;
-    s.popup = {{"MenuItem3", C::CustomerGoods}, {"MenuItem2", C::SupplierGoods}, {"N1", C::Stock}};
-    s.searchCriteria = BorrowingSearchCriteria;
-    namespace B = StandardHeaderBlock;
-    s.blocks = {B::DateAndStaff(), B::Warehouse(), B::Number(), B::Partner(), B::TaxAndSettlement(), B::Remark()};
-    if (s.code == QLatin1String(borrowing::Jrd::code))
-        SetWindows<borrowing::Jrd>(s);
-    else if (s.code == QLatin1String(borrowing::Jrghd::code))
-        SetWindows<borrowing::Jrghd>(s);
-    else if (s.code == QLatin1String(borrowing::Jcd::code))
-        SetWindows<borrowing::Jcd>(s);
-    else if (s.code == QLatin1String(borrowing::Jcghd::code))
-        SetWindows<borrowing::Jcghd>(s);
+    using namespace borrowing;
+    if (s.code == QLatin1String(Jrd::code))
+        SetWindows<Jrd>(s);
+    else if (s.code == QLatin1String(Jrghd::code))
+        SetWindows<Jrghd>(s);
+    else if (s.code == QLatin1String(Jcd::code))
+        SetWindows<Jcd>(s);
+    else if (s.code == QLatin1String(Jcghd::code))
+        SetWindows<Jcghd>(s);
 }

@@ -22,14 +22,12 @@
 
 struct DocumentSpec;
 
-// What the four kinds have beyond the data they share with the other
-// partner stock kinds: the popup of their entry and edit dialogs
-// (客户--商品关联, 供应商--商品关联, 商品库存信息), their header blocks (date
-// and staff, warehouse, number, partner with contact, tax rate, remark),
-// their own search and their windows (built, with the kinds' class names).
+// The windows of the four kinds: built, with the kinds' class names. Their
+// popup, header blocks and search they share with the gift kinds (the data in
+// StockDocumentKinds.cpp).
 void CompleteBorrowingKind(DocumentSpec &spec);
 
-// The search "查询" of a borrowing or lending list, conditions in the order
+// The search "查询" of a borrowing, lending or gift list, conditions in the order
 // they are added: 单据编号, 备注%, 往来单位编号, 往来单位名称%, 经办人编号,
 // 经办人姓名, 审核, 作废, the warehouse (a warehouse filter text under the
 // kind's warehouse caption, with 多仓库), then the document dates (unticked).

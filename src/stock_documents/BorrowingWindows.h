@@ -2,7 +2,8 @@
 // The windows of the borrowing and lending kinds (BorrowingKinds.h) under
 // their class names: one template per window, made for each kind by its tag.
 // Every window is the document framework's or the report pair's, driven by
-// the kind's spec; nothing here behaves differently from kind to kind.
+// the kind's spec; nothing here behaves differently from kind to kind. The
+// gift kinds have the same windows (GiftWindows.h).
 //
 //   list            Tsp_<doc>gl_frm        "借入单管理" …
 //   new document    Tsp_<doc>gladd_frm     "添加借入单" …
@@ -13,6 +14,7 @@
 //   detail report   Tsp_<doc>mx_frm        "借入单明细表" …, criteria Tsp_<doc>mxfind_frm
 //   summary report  Tsp_<doc>hz_frm        "借入单汇总表" …, criteria Tsp_<doc>hzfind_frm
 #include "documents/DocumentEditForm.h"
+#include "documents/DocumentFactories.h"
 #include "documents/DocumentEntryForm.h"
 #include "documents/DocumentListWindow.h"
 #include "documents/DocumentSearchDialog.h"
@@ -111,6 +113,21 @@ public:
 protected:
     CriteriaDialog *CreateCriteriaDialog() override { return new ReportCriteria<K, R>(this); }
 };
+
+// The windows of the kind of tag K on its spec: built, with the classes above.
+template <class K>
+void SetWindows(DocumentSpec &s)
+{
+    s.windows.built = true;
+    s.windows.list = WindowOf<List<K>>();
+    s.windows.add = ListDialogOf<Entry<K>>();
+    s.windows.edit = ListDialogOf<Edit<K>>();
+    s.windows.settings = DialogOf<Settings<K>>();
+    s.windows.search = SearchDialogOf<Search<K>>();
+    s.windows.import = DialogOf<Import<K>>();
+    s.windows.detailReport = WindowOf<Report<K, BorrowingReport::Detail>>();
+    s.windows.summaryReport = WindowOf<Report<K, BorrowingReport::Summary>>();
+}
 
 } // namespace borrowing
 

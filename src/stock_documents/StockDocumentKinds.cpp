@@ -4,6 +4,7 @@
 #include "documents/DocumentSpec.h"
 #include "documents/StandardHeaderBlocks.h"
 #include "stock_documents/BorrowingKinds.h"
+#include "stock_documents/GiftKinds.h"
 #include "stock_documents/OtherStockDocuments.h"
 #include "stock_documents/OtherStockReports.h"
 #include "stock_documents/StocktakingKind.h"
@@ -85,13 +86,19 @@ DocumentSpec PartnerStock(const Identity &id, const char *dateCaption, StockDire
     return s;
 }
 
-// Borrowing and gifts: a partner and a tax rate, approved with "审核&W".
+// Borrowing and gifts: a partner and a tax rate, approved with "审核&W";
+// the popup 客户--商品关联, 供应商--商品关联, 商品库存信息; header blocks date
+// and staff, warehouse, number, partner with contact, tax rate, remark; their
+// own search (BorrowingKinds.h).
 DocumentSpec Borrowing(const Identity &id, const char *dateCaption, StockDirection direction, bool purchasePrices,
                        int add, PickerCodes stock, PickerCodes partnerGoods)
 {
     DocumentSpec s = PartnerStock(id, dateCaption, direction, purchasePrices, add, stock, partnerGoods);
     s.approveCaption = QStringLiteral("审核&W");
     s.entrySettingItems = {"jbr", "ckmc", "wldw", "lxr", "hsl", "dj"};
+    s.popup = {{"MenuItem3", C::CustomerGoods}, {"MenuItem2", C::SupplierGoods}, {"N1", C::Stock}};
+    s.searchCriteria = BorrowingSearchCriteria;
+    s.blocks = {B::DateAndStaff(), B::Warehouse(), B::Number(), B::Partner(), B::TaxAndSettlement(), B::Remark()};
     return s;
 }
 
@@ -102,6 +109,15 @@ DocumentSpec BorrowingOrLending(const Identity &id, const char *dateCaption, Sto
 {
     DocumentSpec s = Borrowing(id, dateCaption, direction, purchasePrices, add, stock, partnerGoods);
     CompleteBorrowingKind(s);
+    return s;
+}
+
+// Gifts received and given, with their windows (GiftKinds.h).
+DocumentSpec Gift(const Identity &id, const char *dateCaption, StockDirection direction, bool purchasePrices, int add,
+                  PickerCodes stock, PickerCodes partnerGoods)
+{
+    DocumentSpec s = Borrowing(id, dateCaption, direction, purchasePrices, add, stock, partnerGoods);
+    CompleteGiftKind(s);
     return s;
 }
 
@@ -210,10 +226,10 @@ void RegisterStockDocumentKinds()
                            false, 59, {33, 34}, {35, 36}),
         BorrowingOrLending({"jcghd", "借出归还单", "KE", "06a6", "N615 N616 N617", "借出归还单.xlsx"}, "归还日期",
                            D::StockIn, false, 63, {27, 28}, {37, 38}),
-        Borrowing({"hzd", "获赠单", "KH", "06a7", "N618 N619 N620", "获赠单.xlsx"}, "获赠日期", D::StockIn, true, 67,
-                  {29, 30}, {39, 40}),
-        Borrowing({"zsd", "赠送单", "KZ", "06a8", "N621 N622 N623", "赠送单.xlsx"}, "赠送日期", D::StockOut, false, 71,
-                  {35, 36}, {41, 42}),
+        Gift({"hzd", "获赠单", "KH", "06a7", "N618 N619 N620", "获赠单.xlsx"}, "获赠日期", D::StockIn, true, 67,
+             {29, 30}, {39, 40}),
+        Gift({"zsd", "赠送单", "KZ", "06a8", "N621 N622 N623", "赠送单.xlsx"}, "赠送日期", D::StockOut, false, 71,
+             {35, 36}, {41, 42}),
         Transfer(),
         Adjustment({"spbs", "商品报损", "KS", "06b1", "N627 N628 N629", "商品报损单.xlsx"}, "报损日期", D::StockOut, 79,
                    {5, 6}),

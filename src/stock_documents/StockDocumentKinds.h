@@ -5,8 +5,8 @@
 // (spbs, spby), other receipts and issues (qtrk, qtck) and stocktaking
 // (sppd); each a registered document spec (documents/DocumentSpec.h). The
 // windows of other receipts and issues (OtherStockDocuments.h,
-// OtherStockReports.h) and of borrowing and lending (BorrowingKinds.h) are
-// built.
+// OtherStockReports.h), of borrowing and lending (BorrowingKinds.h) and of
+// gifts (GiftKinds.h) are built.
 
 // Registers the fourteen kinds; a later call states them afresh. Called at
 // start-up and by tests.

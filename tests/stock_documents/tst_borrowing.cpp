@@ -1,8 +1,8 @@
-// Borrowing in (jrd), returning borrowed goods (jrghd), lending out (jcd) and
-// taking lent goods back (jcghd) on their real windows: each document saved
-// under its series, edited, approved moving stock in the kind's direction,
-// unapproved and voided back; the captions, popup, search and settings that
-// are the kinds' own.
+// Borrowing in (jrd), returning borrowed goods (jrghd), lending out (jcd),
+// taking lent goods back (jcghd), gifts received (hzd) and gifts given (zsd)
+// on their real windows: each document saved under its series, edited,
+// approved moving stock in the kind's direction, unapproved and voided back;
+// the captions, popup, search and settings that are the kinds' own.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +23,7 @@
 #include "partners_goods/sp_wldwselect.h"
 #include "platform/grid/DBGridEh.h"
 #include "reference/sp_ryselect.h"
-#include "stock_documents/BorrowingWindows.h"
+#include "stock_documents/GiftWindows.h"
 
 using namespace entry;
 
@@ -95,6 +95,8 @@ void KindRows()
     QTest::newRow("borrowed goods returned") << "jrghd" << "KK" << false << "归还日期" << "出库仓库" << Purchase;
     QTest::newRow("lending out") << "jcd" << "KD" << false << "借出日期" << "出库仓库" << Retail;
     QTest::newRow("lent goods taken back") << "jcghd" << "KE" << true << "归还日期" << "入库仓库" << Retail;
+    QTest::newRow("gift received") << "hzd" << "KH" << true << "获赠日期" << "入库仓库" << Purchase;
+    QTest::newRow("gift given") << "zsd" << "KZ" << false << "赠送日期" << "出库仓库" << Retail;
 }
 
 } // namespace
@@ -338,6 +340,14 @@ void TestBorrowing::search_data()
                                          << "出库仓库不规范!";
     QTest::newRow("approved in May") << "jrghd" << Boxes{{"ComboBox1", "Y"}} << true << QStringList{"D4", "D1"} << "";
     QTest::newRow("May, not void") << "jrd" << Boxes{{"ComboBox2", "N"}} << true << QStringList{"D2", "D1"} << "";
+    QTest::newRow("gift received, partner code") << "hzd" << Boxes{{"Edit3", "GYS03"}} << false << QStringList{"D3"}
+                                                 << "";
+    QTest::newRow("gift given, all but a warehouse") << "zsd" << Boxes{{"ComboBox120", "\\一号库\\"}} << false
+                                                     << QStringList{"D4", "D3"} << "";
+    QTest::newRow("gift given, malformed list") << "zsd" << Boxes{{"ComboBox120", "一号库/"}} << false << all
+                                                << "出库仓库不规范!";
+    QTest::newRow("gift received, approved in May") << "hzd" << Boxes{{"ComboBox1", "Y"}} << true
+                                                    << QStringList{"D4", "D1"} << "";
 }
 
 // The kinds' own search: partner as 往来单位, the warehouse under the kind's

@@ -1,4 +1,5 @@
-// The detail and summary reports of the four borrowing and lending kinds over
+// The detail and summary reports of the four borrowing and lending kinds and
+// the two gift kinds over
 // the same seven documents in each kind's tables (ReportFixtures.h: May 2024,
 // partners S1 and S2, warehouses A库 B库 C库), driven through their criteria
 // dialogs.
@@ -10,7 +11,7 @@
 #include "../reports/ReportFixtures.h"
 #include "TestSupport.h"
 #include "platform/report/ReportTemplate.h"
-#include "stock_documents/BorrowingWindows.h"
+#include "stock_documents/GiftWindows.h"
 #include "stock_documents/StockDocumentKinds.h"
 
 using namespace reportfx;
@@ -38,6 +39,10 @@ Pair Open(const QString &kind, const QString &report)
         return OpenKind<borrowing::Jrghd>(summary);
     if (kind == QLatin1String("jcd"))
         return OpenKind<borrowing::Jcd>(summary);
+    if (kind == QLatin1String("hzd"))
+        return OpenKind<gifts::Hzd>(summary);
+    if (kind == QLatin1String("zsd"))
+        return OpenKind<gifts::Zsd>(summary);
     return OpenKind<borrowing::Jcghd>(summary);
 }
 
@@ -51,7 +56,7 @@ bool InsertKindDocuments(const QString &kind)
     return ok;
 }
 
-const QStringList Kinds = {"jrd", "jrghd", "jcd", "jcghd"};
+const QStringList Kinds = {"jrd", "jrghd", "jcd", "jcghd", "hzd", "zsd"};
 
 } // namespace
 
@@ -155,6 +160,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("in, detail") << "jrd" << "mx" << "入库仓库不规范!";
         QTest::newRow("out, summary") << "jrghd" << "hz" << "出库仓库不规范!";
+        QTest::newRow("gift received, summary") << "hzd" << "hz" << "入库仓库不规范!";
+        QTest::newRow("gift given, detail") << "zsd" << "mx" << "出库仓库不规范!";
     }
 
     void malformedWarehouse()
@@ -210,6 +217,10 @@ private Q_SLOTS:
         QTest::newRow("jcdhz") << "jcd" << "hz" << "借出单汇总表" << "06a5f3k1z" << "借出日期" << "出库仓库";
         QTest::newRow("jcghdmx") << "jcghd" << "mx" << "借出归还单明细表" << "06a6f2k1z" << "归还日期" << "入库仓库";
         QTest::newRow("jcghdhz") << "jcghd" << "hz" << "借出归还单汇总表" << "06a6f3k1z" << "归还日期" << "入库仓库";
+        QTest::newRow("hzdmx") << "hzd" << "mx" << "获赠单明细表" << "06a7f2k1z" << "获赠日期" << "入库仓库";
+        QTest::newRow("hzdhz") << "hzd" << "hz" << "获赠单汇总表" << "06a7f3k1z" << "获赠日期" << "入库仓库";
+        QTest::newRow("zsdmx") << "zsd" << "mx" << "赠送单明细表" << "06a8f2k1z" << "赠送日期" << "出库仓库";
+        QTest::newRow("zsdhz") << "zsd" << "hz" << "赠送单汇总表" << "06a8f3k1z" << "赠送日期" << "出库仓库";
     }
 
     // Each window and dialog under the kind's names, captions and rights; the
