@@ -56,6 +56,27 @@ QString DocumentKind::partnerWord() const
     return QStringLiteral("往来单位");
 }
 
+OwnEntryItem OwnListItem(const QString &item, const QString &caption, const QString &checkBox,
+                         const QString &field, const QString &listSql)
+{
+    OwnEntryItem own;
+    own.item = item;
+    own.caption = caption;
+    own.checkBox = checkBox;
+    own.field = field;
+    own.listSql = listSql;
+    own.notInList = QStringLiteral("没有这个") + caption + QStringLiteral(",请从下拉框中选择!");
+    return own;
+}
+
+const OwnEntryItem *DocumentKind::ownEntryItem(const QString &item) const
+{
+    for (const OwnEntryItem &own : ownEntryItems)
+        if (own.item == item)
+            return &own;
+    return nullptr;
+}
+
 QString DocumentKind::partnerCodeTitle() const
 {
     switch (partnerRole) {

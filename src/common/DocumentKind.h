@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 // What approving a kind does (undone by unapproval and voiding).
 enum class ApprovalKind {
@@ -45,6 +46,48 @@ struct PickerCodes {
     int of(bool editMode) const { return editMode ? edit : add; }
     bool offered() const { return add != 0 || edit != 0; }
 };
+
+// An entry-setting item of a kind's own, beside the standard items the
+// settings dialog knows by itself (jbr, sqbm, ckmc, wldw, lxr, hsl, jzfs,
+// dj). The kind lists its key in entrySettingItems, where it takes its place
+// (order of showing, checking and writing), and describes it here; the
+// settings dialog builds, shows, checks and writes it like a standard item.
+struct OwnEntryItem {
+    enum class Field {
+        List, // an editable drop-down filled by listSql; a text not listed is refused with notInList
+        Code, // a code box with its "▼" picker and the read-only name beside it
+    };
+    QString item;     // "zffs": the row <doc>gl_<item> of sp_kdszb
+    QString caption;  // "支付方式": mc of the row, the check box's text, the field's caption
+    QString checkBox; // "CheckBox67" under 必填项 (bt "Y" when ticked); empty: no box, bt is not written
+    QString field;    // the default's control under 默认值: "ComboBox67" (List) or the code box (Code)
+    QString fieldCaption; // the caption above the field when it is not `caption` ("经办人编号")
+    Field type = Field::List;
+    // List: the names, one column, in list order ("select zffs from sp_zffsb order by zffs").
+    QString listSql;
+    QString notInList; // "没有这个支付方式,请从下拉框中选择!"
+    // Code: the look-up by the bound code giving the name and the disabled
+    // flag ('Y' refused), e.g. "select ryxm, ryty from sp_ryb where rybh = ? limit 1".
+    QString lookupSql;
+    QString unknownMessage;  // no row for the code
+    QString disabledMessage; // the row is disabled
+    QString pickerButton;    // "SpeedButton30"
+    QString nameField;       // "Edit31": read-only, the looked-up name
+    QString nameCaption;     // its caption
+    // Opens the picker; true with the picked code and name. freePicker, when
+    // set, runs as the dialog closes once the picker was opened.
+    std::function<bool(QString *code, QString *name)> pick;
+    std::function<void()> freePicker;
+    // Another item whose default this one must not repeat (both given, letter
+    // case ignored), checked after this item's own check.
+    QString differentFrom; // "ckck"
+    QString sameMessage;   // "入库仓库与出库仓库不能为相同的仓库!"
+};
+
+// A drop-down item refused with "没有这个<caption>,请从下拉框中选择!"; no check
+// box when checkBox is empty.
+OwnEntryItem OwnListItem(const QString &item, const QString &caption, const QString &checkBox,
+                         const QString &field, const QString &listSql);
 
 struct DocumentKind {
     QString code;             // "cgzh": names the tables, windows and settings keys
@@ -87,6 +130,7 @@ struct DocumentKind {
     QStringList lineFields;       // fields of the line dataset (ClientDataSet1)
     QStringList sourceLinks;      // line columns naming a source document
     QStringList entrySettingItems; // <doc>gl_<item> keys of sp_kdszb
+    QVector<OwnEntryItem> ownEntryItems; // the items of the kind's own among them
     QString importTemplate;       // file in the folder "excel"
     bool hasSfone = false;        // follow-on flags of the header table
     bool hasSftwo = false;
@@ -141,6 +185,8 @@ struct DocumentKind {
     QString partnerEmptyMessage() const; // "供应商编号不能为空!" ...; empty without partner
     // What the partner is called: "供应商", "客户", "往来单位" (also without a partner).
     QString partnerWord() const;
+    // The description of an item of the kind's own, or null.
+    const OwnEntryItem *ownEntryItem(const QString &item) const;
     QString entrySettingKey(const QString &item) const { return code + QStringLiteral("gl_") + item; }
     // LIKE pattern of all the kind's entry settings ("cgzhgl_%"); bind it.
     QString entrySettingPattern() const { return code + QStringLiteral("gl_%"); }

@@ -18,7 +18,8 @@
 //      picker codes (add/addRow/edit/editRow) and the other pickers' codes
 //      (stockPicker, stockAlarmPicker, supplierGoodsPicker,
 //      customerGoodsPicker, latestPurchasePicker, latestShipmentPicker), line
-//      shape, prices, lineFields, entrySettingItems, importTemplate,
+//      shape, prices, lineFields, entrySettingItems (with ownEntryItems for
+//      items of the kind's own), importTemplate,
 //      hasSfone/hasSftwo, the money words, dateCaption, approveCaption;
 //    - links: the line fields that name source documents, with their grid
 //      titles ({"dddh", "订单单号"}); they must be among lineFields;
@@ -47,7 +48,8 @@
 //      classes). An empty factory of a built kind gets
 //      the generic window of the framework for that kind; settings and search
 //      are offered for every kind whose search is offered and whose entry
-//      items the settings dialog knows.
+//      items the settings dialog knows (the standard ones, or the kind's own
+//      described in ownEntryItems: see "entry-setting items of a kind's own").
 // 2. Thin classes: only where a window carries the kind's class name for a
 //    reason (tests cast to it) or has behaviour of its own; they construct
 //    the generic class with *FindDocumentSpec("<code>").
@@ -63,6 +65,46 @@
 //    caller codes, search, the header (date, number, a block for every entry
 //    setting of a built kind), and that a built kind has its list, dialogs
 //    and menu entries. Add tests for what is genuinely the kind's own.
+//
+// ============================================================ Entry-setting items of a kind's own
+// The settings dialog "设置" (EntrySettingsDialog) knows the standard items
+// jbr, sqbm, ckmc, wldw, lxr, hsl, jzfs and dj by itself. An item of the
+// kind's own (a transfer's two warehouses, a money document's payment method
+// and account) is listed in entrySettingItems at its place (the order of the
+// boxes and fields, of the checks and of the rows written) and described in
+// ownEntryItems (OwnEntryItem, common/DocumentKind.h):
+//
+//   s.entrySettingItems = {"jbr", "zffs", "zhmc", "wldw", "lxr"};
+//   s.ownEntryItems = {OwnListItem("zffs", "支付方式", "CheckBox67", "ComboBox67",
+//                                  "select zffs from sp_zffsb order by zffs"),
+//                      OwnListItem("zhmc", "账户名称", "CheckBox68", "ComboBox68",
+//                                  "select zhmc from sp_zhxxb order by zhmc")};
+//
+// - item: the row <doc>gl_<item> of sp_kdszb; caption: mc of the row, the
+//   check box's text and the field's caption (fieldCaption when it differs);
+// - checkBox: the 必填项 box (bt "Y"/"N"); empty: no box, bt is not written;
+// - field: the default's control. Field::List (OwnListItem): an editable
+//   drop-down of 20 rows filled by listSql, a text not in the list (letter
+//   case ignored) refused with notInList ("没有这个<caption>,请从下拉框中选择!").
+//   Field::Code: a code box with its "▼" button pickerButton and the
+//   read-only name box nameField (nameCaption); lookupSql takes the bound
+//   code and gives the name and the disabled flag ('Y'), refused with
+//   unknownMessage / disabledMessage; pick opens the picker (true with code
+//   and name), freePicker runs when the dialog closes after a pick;
+// - differentFrom / sameMessage: the default may not repeat another item's
+//   (both filled, letter case ignored), checked after the item's own check:
+//     OwnEntryItem in = OwnListItem("rkck", "入库仓库", {}, "ComboBox2", warehouses);
+//     in.differentFrom = "ckck";
+//     in.sameMessage = "入库仓库与出库仓库不能为相同的仓库!";
+// The dialog builds, shows (sz into the field, the name looked up), checks
+// (in item order, first refusal stops, nothing written) and writes (every
+// item's row in one transaction) these items like the standard ones. Nothing
+// in documents/ is edited. The completeness test checks that the dialog knows
+// every item of every kind (EntrySettingsDialog::Supports) and that all its
+// controls have names of their own. Settings and search are then offered
+// for the kind as soon as its search is (search or searchCriteria). The
+// kind's header block shows the item in the entry dialogs and names it in
+// entryItems().
 //
 // ============================================================ header blocks
 // The header of the entry and edit dialogs (DocumentHeaderBlocks, "Panel2")

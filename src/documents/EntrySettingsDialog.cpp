@@ -119,9 +119,26 @@ bool EntrySettingsDialog::Supports(const DocumentKind &kind)
 {
     if (kind.entrySettingItems.isEmpty())
         return false;
-    for (const QString &item : kind.entrySettingItems)
-        if (!KnownItems.contains(item))
+    for (const QString &item : kind.entrySettingItems) {
+        const OwnEntryItem *own = kind.ownEntryItem(item);
+        if (!own) {
+            if (!KnownItems.contains(item))
+                return false;
+            continue;
+        }
+        // An item of the kind's own says everything the dialog needs of it.
+        if (KnownItems.contains(item) || own->caption.isEmpty() || own->field.isEmpty())
             return false;
+        if (own->type == OwnEntryItem::Field::List && (own->listSql.isEmpty() || own->notInList.isEmpty()))
+            return false;
+        if (own->type == OwnEntryItem::Field::Code
+            && (own->lookupSql.isEmpty() || own->unknownMessage.isEmpty() || own->disabledMessage.isEmpty()
+                || own->pickerButton.isEmpty() || own->nameField.isEmpty() || !own->pick))
+            return false;
+        if (!own->differentFrom.isEmpty()
+            && (!kind.entrySettingItems.contains(own->differentFrom) || own->sameMessage.isEmpty()))
+            return false;
+    }
     // A partner item needs to know whose code it takes, a warehouse its caption.
     if (kind.entrySettingItems.contains(QStringLiteral("wldw")) && kind.partnerRole == PartnerRole::None)
         return false;
@@ -144,25 +161,13 @@ void EntrySettingsDialog::build()
     required->setObjectName(QStringLiteral("GroupBox1"));
     auto *requiredGrid = new QGridLayout(required);
     int boxes = 0;
-    auto addBox = [&](QCheckBox *&box, const char *name, const QString &text) {
+    auto addBox = [&](QCheckBox *&box, const QString &name, const QString &text) {
         box = new QCheckBox(text, required);
-        box->setObjectName(QString::fromLatin1(name));
+        box->setObjectName(name);
         requiredGrid->addWidget(box, boxes / 5, boxes % 5);
         ++boxes;
         watchKeys(box);
     };
-    if (hasItem("jbr"))
-        addBox(CheckBox1, "CheckBox1", QStringLiteral("经办人"));
-    if (hasItem("sqbm"))
-        addBox(CheckBox2, "CheckBox2", QStringLiteral("申请部门"));
-    if (hasItem("wldw"))
-        addBox(CheckBox3, "CheckBox3", m_kind.partnerWord());
-    if (hasItem("lxr"))
-        addBox(CheckBox4, "CheckBox4", QStringLiteral("联系人"));
-    if (hasItem("hsl"))
-        addBox(CheckBox5, "CheckBox5", QStringLiteral("税率(%)"));
-    if (hasItem("jzfs"))
-        addBox(CheckBox6, "CheckBox6", QStringLiteral("结帐方式"));
 
     // ---- 默认值: each field under its caption, three to a row
     auto *defaults = new QGroupBox(QStringLiteral("默认值"), this);
@@ -188,43 +193,70 @@ void EntrySettingsDialog::build()
         ++cells;
         watchKeys(field);
     };
-    if (hasItem("jbr")) {
-        Edit1 = Edit(defaults, QStringLiteral("Edit1"));
-        SpeedButton5 = PickerButton(defaults, QStringLiteral("SpeedButton5"));
-        Edit2 = Edit(defaults, QStringLiteral("Edit2"), true);
-        addField(QStringLiteral("经办人编号"), Edit1, SpeedButton5);
-        addField(QStringLiteral("经办人姓名"), Edit2);
-        Edit1->installEventFilter(this); // leaving it looks up the name
-        connect(SpeedButton5, &QPushButton::clicked, this, &EntrySettingsDialog::SpeedButton5Click);
-    }
-    if (hasItem("sqbm")) {
-        Edit25 = Edit(defaults, QStringLiteral("Edit25"), true);
-        SpeedButton11 = PickerButton(defaults, QStringLiteral("SpeedButton11"));
-        addField(QStringLiteral("申请部门"), Edit25, SpeedButton11);
-        connect(SpeedButton11, &QPushButton::clicked, this, &EntrySettingsDialog::SpeedButton11Click);
-    }
-    if (hasItem("ckmc")) {
-        ComboBox120 = List(defaults, QStringLiteral("ComboBox120"), QStringLiteral("select ckmc from sp_ckb order by ckmc"));
-        addField(m_kind.warehouseCaption, ComboBox120);
-    }
-    if (hasItem("wldw")) {
-        Edit3 = Edit(defaults, QStringLiteral("Edit3"));
-        SpeedButton6 = PickerButton(defaults, QStringLiteral("SpeedButton6"));
-        Edit4 = Edit(defaults, QStringLiteral("Edit4"), true);
-        if (cells % 3 != 0) // the partner starts a row of its own
-            cells += 3 - cells % 3;
-        addField(m_kind.partnerWord() + QStringLiteral("编号"), Edit3, SpeedButton6);
-        addField(m_kind.partnerWord() + QStringLiteral("名称"), Edit4);
-        Edit3->installEventFilter(this);
-        connect(SpeedButton6, &QPushButton::clicked, this, &EntrySettingsDialog::SpeedButton6Click);
-    }
-    if (hasItem("hsl")) {
-        Edit91 = Edit(defaults, QStringLiteral("Edit91"));
-        addField(QStringLiteral("税率%"), Edit91);
-    }
-    if (hasItem("jzfs")) {
-        ComboBox2 = List(defaults, QStringLiteral("ComboBox2"), QStringLiteral("select jzfs from sp_jzfsb order by jzfs"));
-        addField(QStringLiteral("结帐方式"), ComboBox2);
+    auto addList = [&](QComboBox *&list, const QString &name, const QString &sql, const QString &text) {
+        list = List(defaults, name, sql);
+        addField(text, list);
+        m_lists << list;
+    };
+
+    // Boxes and fields in the order of the kind's items.
+    for (const QString &item : m_kind.entrySettingItems) {
+        if (const OwnEntryItem *own = m_kind.ownEntryItem(item)) {
+            OwnControls c;
+            c.item = own;
+            if (!own->checkBox.isEmpty())
+                addBox(c.box, own->checkBox, own->caption);
+            const QString fieldCaption = own->fieldCaption.isEmpty() ? own->caption : own->fieldCaption;
+            if (own->type == OwnEntryItem::Field::List) {
+                addList(c.list, own->field, own->listSql, fieldCaption);
+            } else {
+                c.code = Edit(defaults, own->field);
+                c.button = PickerButton(defaults, own->pickerButton);
+                c.name = Edit(defaults, own->nameField, true);
+                addField(fieldCaption, c.code, c.button);
+                addField(own->nameCaption, c.name);
+                const int index = m_own.size();
+                connect(c.button, &QPushButton::clicked, this, [this, index] { pickOwn(index); });
+            }
+            m_own << c;
+        } else if (item == QStringLiteral("jbr")) {
+            addBox(CheckBox1, QStringLiteral("CheckBox1"), QStringLiteral("经办人"));
+            Edit1 = Edit(defaults, QStringLiteral("Edit1"));
+            SpeedButton5 = PickerButton(defaults, QStringLiteral("SpeedButton5"));
+            Edit2 = Edit(defaults, QStringLiteral("Edit2"), true);
+            addField(QStringLiteral("经办人编号"), Edit1, SpeedButton5);
+            addField(QStringLiteral("经办人姓名"), Edit2);
+            connect(SpeedButton5, &QPushButton::clicked, this, &EntrySettingsDialog::SpeedButton5Click);
+        } else if (item == QStringLiteral("sqbm")) {
+            addBox(CheckBox2, QStringLiteral("CheckBox2"), QStringLiteral("申请部门"));
+            Edit25 = Edit(defaults, QStringLiteral("Edit25"), true);
+            SpeedButton11 = PickerButton(defaults, QStringLiteral("SpeedButton11"));
+            addField(QStringLiteral("申请部门"), Edit25, SpeedButton11);
+            connect(SpeedButton11, &QPushButton::clicked, this, &EntrySettingsDialog::SpeedButton11Click);
+        } else if (item == QStringLiteral("ckmc")) {
+            addList(ComboBox120, QStringLiteral("ComboBox120"), QStringLiteral("select ckmc from sp_ckb order by ckmc"),
+                    m_kind.warehouseCaption);
+        } else if (item == QStringLiteral("wldw")) {
+            addBox(CheckBox3, QStringLiteral("CheckBox3"), m_kind.partnerWord());
+            Edit3 = Edit(defaults, QStringLiteral("Edit3"));
+            SpeedButton6 = PickerButton(defaults, QStringLiteral("SpeedButton6"));
+            Edit4 = Edit(defaults, QStringLiteral("Edit4"), true);
+            if (cells % 3 != 0) // the partner starts a row of its own
+                cells += 3 - cells % 3;
+            addField(m_kind.partnerWord() + QStringLiteral("编号"), Edit3, SpeedButton6);
+            addField(m_kind.partnerWord() + QStringLiteral("名称"), Edit4);
+            connect(SpeedButton6, &QPushButton::clicked, this, &EntrySettingsDialog::SpeedButton6Click);
+        } else if (item == QStringLiteral("lxr")) {
+            addBox(CheckBox4, QStringLiteral("CheckBox4"), QStringLiteral("联系人"));
+        } else if (item == QStringLiteral("hsl")) {
+            addBox(CheckBox5, QStringLiteral("CheckBox5"), QStringLiteral("税率(%)"));
+            Edit91 = Edit(defaults, QStringLiteral("Edit91"));
+            addField(QStringLiteral("税率%"), Edit91);
+        } else if (item == QStringLiteral("jzfs")) {
+            addBox(CheckBox6, QStringLiteral("CheckBox6"), QStringLiteral("结帐方式"));
+            addList(ComboBox2, QStringLiteral("ComboBox2"), QStringLiteral("select jzfs from sp_jzfsb order by jzfs"),
+                    QStringLiteral("结帐方式"));
+        }
     }
     if (hasItem("dj")) {
         auto *label = new QLabel(QStringLiteral("单价"), defaults);
@@ -335,6 +367,17 @@ void EntrySettingsDialog::FormShow()
         Edit91->setText(s.defaultValue(QStringLiteral("hsl")));
     if (ComboBox2)
         ComboBox2->setEditText(s.defaultValue(QStringLiteral("jzfs")));
+    for (OwnControls &c : m_own) {
+        const QString item = c.item->item;
+        if (c.box)
+            c.box->setChecked(s.required(item));
+        if (c.list)
+            c.list->setEditText(s.defaultValue(item));
+        if (c.code) {
+            c.code->setText(s.defaultValue(item));
+            lookUpOwnName(c);
+        }
+    }
     if (!m_priceButtons.isEmpty()) {
         const QString code = s.priceSourceCode();
         QRadioButton *chosen = nullptr;
@@ -371,6 +414,37 @@ void EntrySettingsDialog::Edit3Exit()
         Edit4->clear();
 }
 
+void EntrySettingsDialog::lookUpOwnName(const OwnControls &c)
+{
+    QSqlQuery row;
+    if (!c.code->text().isEmpty() && Lookup(c.item->lookupSql, c.code->text(), &row))
+        c.name->setText(row.value(0).toString());
+    else
+        c.name->clear();
+}
+
+QString EntrySettingsDialog::fieldText(const QString &item) const
+{
+    for (const OwnControls &c : m_own)
+        if (c.item->item == item)
+            return c.list ? c.list->currentText() : c.code->text();
+    if (item == QStringLiteral("jbr"))
+        return Edit1->text();
+    if (item == QStringLiteral("sqbm"))
+        return m_departmentCode;
+    if (item == QStringLiteral("ckmc"))
+        return ComboBox120->currentText();
+    if (item == QStringLiteral("wldw"))
+        return Edit3->text();
+    if (item == QStringLiteral("hsl"))
+        return Edit91->text();
+    if (item == QStringLiteral("jzfs"))
+        return ComboBox2->currentText();
+    if (item == QStringLiteral("dj"))
+        return priceCode();
+    return QString();
+}
+
 // ------------------------------------------------------------------ saving
 
 void EntrySettingsDialog::refuse(const QString &message, QWidget *field)
@@ -380,10 +454,47 @@ void EntrySettingsDialog::refuse(const QString &message, QWidget *field)
         field->setFocus();
 }
 
+bool EntrySettingsDialog::validateOwn(OwnControls &c)
+{
+    const OwnEntryItem &own = *c.item;
+    QWidget *field = c.list ? static_cast<QWidget *>(c.list) : c.code;
+    if (c.list) {
+        const QString text = c.list->currentText();
+        if (!text.isEmpty() && !InList(c.list, text)) {
+            refuse(own.notInList, c.list);
+            return false;
+        }
+    } else if (c.code->text().isEmpty()) {
+        c.name->clear();
+    } else {
+        QSqlQuery row;
+        if (!Lookup(own.lookupSql, c.code->text(), &row)) {
+            refuse(own.unknownMessage, c.code);
+            return false;
+        }
+        if (row.value(1).toString() == Yes) {
+            refuse(own.disabledMessage, c.code);
+            return false;
+        }
+        c.name->setText(row.value(0).toString());
+    }
+    if (!own.differentFrom.isEmpty()) {
+        const QString other = fieldText(own.differentFrom);
+        if (!other.isEmpty() && fieldText(own.item).compare(other, Qt::CaseInsensitive) == 0) {
+            refuse(own.sameMessage, field);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool EntrySettingsDialog::validate()
 {
     for (const QString &item : m_kind.entrySettingItems) {
-        if (item == QStringLiteral("jbr")) {
+        if (OwnControls *own = ownControls(item)) {
+            if (!validateOwn(*own))
+                return false;
+        } else if (item == QStringLiteral("jbr")) {
             if (Edit1->text().isEmpty()) {
                 Edit2->clear();
                 continue;
@@ -459,56 +570,63 @@ bool EntrySettingsDialog::save()
         return false;
     for (const QString &item : m_kind.entrySettingItems) {
         QString mc, bt = No;
-        QVariant sz;
-        bool keepValue = false;
-        if (item == QStringLiteral("jbr")) {
+        bool writeBt = true;
+        bool writeValue = true;
+        if (const OwnControls *own = ownControls(item)) {
+            mc = own->item->caption;
+            writeBt = own->box != nullptr; // an item without a box leaves bt as it is
+            bt = flag(own->box);
+        } else if (item == QStringLiteral("jbr")) {
             mc = QStringLiteral("经办人");
             bt = flag(CheckBox1);
-            sz = Edit1->text();
         } else if (item == QStringLiteral("sqbm")) {
             mc = QStringLiteral("申请部门");
             bt = flag(CheckBox2);
-            sz = m_departmentCode;
         } else if (item == QStringLiteral("ckmc")) {
             mc = m_kind.warehouseCaption;
-            sz = ComboBox120->currentText();
         } else if (item == QStringLiteral("wldw")) {
             mc = m_kind.partnerWord();
             bt = flag(CheckBox3);
-            sz = Edit3->text();
         } else if (item == QStringLiteral("lxr")) {
             mc = QStringLiteral("联系人");
             bt = flag(CheckBox4);
-            keepValue = true; // there is no default contact
+            writeValue = false; // there is no default contact
         } else if (item == QStringLiteral("hsl")) {
             mc = QStringLiteral("税率(%)");
             bt = flag(CheckBox5);
-            sz = Edit91->text();
         } else if (item == QStringLiteral("jzfs")) {
             mc = QStringLiteral("结帐方式");
             bt = flag(CheckBox6);
-            sz = ComboBox2->currentText();
         } else if (item == QStringLiteral("dj")) {
             mc = QStringLiteral("单价");
-            sz = priceCode();
         }
         const QString key = m_kind.entrySettingKey(item);
+        // The columns written: gjz, mc, then bt and sz where the item writes them.
+        QStringList columns{QStringLiteral("gjz"), QStringLiteral("mc")};
+        QVariantList values{key, mc};
+        if (writeBt) {
+            columns << QStringLiteral("bt");
+            values << bt;
+        }
+        if (writeValue) {
+            columns << QStringLiteral("sz");
+            values << fieldText(item);
+        }
         bool ok = false;
         const int stored = Db::Scalar(QStringLiteral("select count(*) from sp_kdszb where gjz = ?"), {key}, &ok).toInt();
         if (!ok)
             return false;
         int changed = -1;
-        if (stored > 0 && keepValue)
-            changed = Db::Change(QStringLiteral("update sp_kdszb set gjz = ?, mc = ?, bt = ? where gjz = ?"),
-                                 {key, mc, bt, key});
-        else if (stored > 0)
-            changed = Db::Change(QStringLiteral("update sp_kdszb set gjz = ?, mc = ?, bt = ?, sz = ? where gjz = ?"),
-                                 {key, mc, bt, sz, key});
-        else if (keepValue)
-            changed = Db::Change(QStringLiteral("insert into sp_kdszb (gjz, mc, bt) values (?, ?, ?)"), {key, mc, bt});
+        if (stored > 0)
+            changed = Db::Change(QStringLiteral("update sp_kdszb set ") + columns.join(QStringLiteral(" = ?, "))
+                                     + QStringLiteral(" = ? where gjz = ?"),
+                                 values + QVariantList{key});
         else
-            changed = Db::Change(QStringLiteral("insert into sp_kdszb (gjz, mc, bt, sz) values (?, ?, ?, ?)"),
-                                 {key, mc, bt, sz});
+            changed = Db::Change(QStringLiteral("insert into sp_kdszb (") + columns.join(QStringLiteral(", "))
+                                     + QStringLiteral(") values (")
+                                     + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))
+                                     + QStringLiteral(")"),
+                                 values);
         if (changed != 1)
             return false;
     }
@@ -565,8 +683,32 @@ void EntrySettingsDialog::SpeedButton11Click()
     }
 }
 
+void EntrySettingsDialog::pickOwn(int index)
+{
+    OwnControls &c = m_own[index];
+    c.pickerOpened = true;
+    QString code, name;
+    if (c.item->pick(&code, &name)) {
+        c.code->setText(code);
+        c.name->setText(name);
+    }
+}
+
+EntrySettingsDialog::OwnControls *EntrySettingsDialog::ownControls(const QString &item)
+{
+    for (OwnControls &c : m_own)
+        if (c.item->item == item)
+            return &c;
+    return nullptr;
+}
+
 void EntrySettingsDialog::done(int result)
 {
+    for (OwnControls &c : m_own)
+        if (c.pickerOpened && c.item->freePicker) {
+            c.item->freePicker();
+            c.pickerOpened = false;
+        }
     if (SpeedButton5)
         FreePersonPicker();
     if (SpeedButton6)
@@ -585,11 +727,14 @@ bool EntrySettingsDialog::eventFilter(QObject *watched, QEvent *event)
             Edit1Exit();
         else if (watched == Edit3)
             Edit3Exit();
+        for (const OwnControls &c : m_own)
+            if (c.code && watched == c.code)
+                lookUpOwnName(c);
     } else if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         QComboBox *combo = nullptr;
-        for (QComboBox *c : {ComboBox120, ComboBox2})
-            if (c && (watched == c || watched == c->lineEdit() || watched == c->view()))
+        for (QComboBox *c : m_lists)
+            if ((watched == c || watched == c->lineEdit() || watched == c->view()))
                 combo = c;
         if (key == Qt::Key_Escape) {
             if (combo)

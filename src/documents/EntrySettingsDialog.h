@@ -17,6 +17,11 @@
 //     结帐方式 (settlement methods); RadioButton1..7 under "单价": 成本价, 进价,
 //     报价, 最低报价, 批发价, 零售价, 0 (PriceSourceCode "1".."7");
 //   SpeedButton1 "确定&Y", SpeedButton2 "退出&Q".
+// Items of the kind's own (DocumentKind::ownEntryItems) bring their check box
+// and field under the names they state: a drop-down filled from a table, or a
+// code box with its "▼" picker and the looked-up name. Boxes and fields stand
+// in the order of the kind's items (the partner starts a row of its own), the
+// price buttons last.
 //
 // Showing reads the stored rows: bt "Y" ticks the item's box, sz fills its
 // field (code fields show the looked-up name), the price code picks its
@@ -31,11 +36,15 @@
 //     "这个<partner>编号已经被停用,不能再用!";
 //   tax rate: "您输入的不是小数类型的税率(%)!", "税率(%)不能小于零!",
 //     "税率(%)不能大于1000!" (0 and 1000 pass);
-//   settlement method not in its list: "没有这个结帐方式,请从下拉框中选择!".
+//   settlement method not in its list: "没有这个结帐方式,请从下拉框中选择!";
+//   an own list's text not in its list: the item's notInList message; an own
+//     code: its unknown and disabled messages; an own item repeating the
+//     default of the item it must differ from: its sameMessage.
 // Empty fields pass. Then every item's row is written (edited or appended)
 // in one transaction: gjz, mc (the item's caption), bt ("Y" ticked, "N"
-// otherwise; always "N" for the warehouse and the price) and sz (the field's
-// text as typed; the contact row keeps its sz). "数据保存成功!" and the dialog
+// otherwise; always "N" for the warehouse and the price; not written for an
+// own item without a check box) and sz (the field's text as typed; the
+// contact row keeps its sz). "数据保存成功!" and the dialog
 // closes; a failure rolls everything back, "保存数据时出现错误!", and the dialog
 // stays open with its values. List comparisons ignore letter case.
 //
@@ -104,7 +113,24 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The controls of an item of the kind's own (DocumentKind::ownEntryItems).
+    struct OwnControls {
+        const OwnEntryItem *item = nullptr;
+        QCheckBox *box = nullptr;
+        QComboBox *list = nullptr;  // Field::List
+        QLineEdit *code = nullptr;  // Field::Code, with its name box and picker button
+        QLineEdit *name = nullptr;
+        QPushButton *button = nullptr;
+        bool pickerOpened = false;
+    };
+
     bool hasItem(const char *item) const;
+    OwnControls *ownControls(const QString &item);
+    // The default an item's field holds now, as it is written to sz.
+    QString fieldText(const QString &item) const;
+    void lookUpOwnName(const OwnControls &c);
+    bool validateOwn(OwnControls &c);
+    void pickOwn(int index);
     void build();
     void watchKeys(QWidget *w);
     bool validate();
@@ -113,5 +139,7 @@ private:
 
     const DocumentKind &m_kind;
     QVector<QRadioButton *> m_priceButtons;
+    QVector<OwnControls> m_own;
+    QVector<QComboBox *> m_lists; // every drop-down, for the keys
     QString m_departmentCode;
 };

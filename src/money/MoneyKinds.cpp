@@ -15,6 +15,10 @@ DocumentSpec MoneyKind(const char *code, const char *name, const char *series, c
     s.lineShape = LineShape::Settlement;
     s.lineFields = {"djbh", "dh", "rq", "ze", "yje", "wje", "bckje", "hsje", "bz"};
     s.entrySettingItems = {"jbr", "zffs", "zhmc", "wldw", "lxr"};
+    s.ownEntryItems = {OwnListItem("zffs", "支付方式", "CheckBox67", "ComboBox67",
+                                   QStringLiteral("select zffs from sp_zffsb order by zffs")),
+                       OwnListItem("zhmc", "账户名称", "CheckBox68", "ComboBox68",
+                                   QStringLiteral("select zhmc from sp_zhxxb order by zhmc"))};
     s.approveCaption = QStringLiteral("审核&S");
     return s;
 }

@@ -189,6 +189,13 @@ DocumentSpec Transfer()
     GoodsPickers(s, 75, {3, 4});
     Prices(s, true);
     s.entrySettingItems = {"jbr", "ckck", "rkck", "dj"};
+    // The default warehouses have no required box (the entry forms always
+    // require both) and may not be the same.
+    const QString warehouses = QStringLiteral("select ckmc from sp_ckb order by ckmc");
+    OwnEntryItem in = OwnListItem("rkck", "入库仓库", {}, "ComboBox2", warehouses);
+    in.differentFrom = QStringLiteral("ckck");
+    in.sameMessage = QStringLiteral("入库仓库与出库仓库不能为相同的仓库!");
+    s.ownEntryItems = {OwnListItem("ckck", "出库仓库", {}, "ComboBox1", warehouses), in};
     s.popup = {{"N1", C::Stock}};
     return s;
 }

@@ -167,6 +167,12 @@ private slots:
     void readerForEntryForms();
     void requiredCaptionColours();
     void registeredWithTheList();
+    void ownItemsWrittenAndShown_data();
+    void ownItemsWrittenAndShown();
+    void ownItemsInOneTransaction();
+    void ownCodeItem();
+    void supportsOnlyItemsItCanShow();
+    void ownItemsOfferSettingsWithTheSearch();
 
 private:
     std::unique_ptr<TestAppDir> m_app;
@@ -182,6 +188,8 @@ void TestEntrySettings::init()
     Exec("insert into sp_ckb (ckbh, ckmc) values ('CK0001', '一号库'), ('CK0002', 'B库')");
     Exec("insert into sp_jzfsb (jzfs) values ('月结'), ('现金')");
     Exec("insert into sp_bmb (bmbh, bmmc) values ('0001', '采购部')");
+    Exec("insert into sp_zffsb (zffs) values ('现金'), ('转账')");
+    Exec("insert into sp_zhxxb (zhmc) values ('基本户'), ('Cash户')");
 }
 
 void TestEntrySettings::cleanup()
@@ -292,6 +300,31 @@ void TestEntrySettings::refusals_data()
                                       << "Edit3";
     QTest::newRow("disabled customer") << "xsdd" << QStringList{"Edit3=GYS02"} << "这个客户编号已经被停用,不能再用!"
                                        << "Edit3";
+    // Items of a kind's own: the transfer's two warehouses, the money kinds'
+    // payment method and account.
+    QTest::newRow("out-warehouse not listed") << "spdb" << QStringList{"ComboBox1=三号库"}
+                                              << "没有这个出库仓库,请从下拉框中选择!" << "ComboBox1";
+    QTest::newRow("in-warehouse not listed") << "spdb" << QStringList{"ComboBox1=一号库", "ComboBox2=三号库"}
+                                             << "没有这个入库仓库,请从下拉框中选择!" << "ComboBox2";
+    QTest::newRow("both not listed: out first") << "spdb" << QStringList{"ComboBox1=三号库", "ComboBox2=四号库"}
+                                                << "没有这个出库仓库,请从下拉框中选择!" << "ComboBox1";
+    QTest::newRow("same warehouses") << "spdb" << QStringList{"ComboBox1=一号库", "ComboBox2=一号库"}
+                                     << "入库仓库与出库仓库不能为相同的仓库!" << "ComboBox2";
+    QTest::newRow("same warehouses, other case") << "spdb" << QStringList{"ComboBox1=B库", "ComboBox2=b库"}
+                                                 << "入库仓库与出库仓库不能为相同的仓库!" << "ComboBox2";
+    QTest::newRow("transfer staff first") << "spdb" << QStringList{"Edit1=RY99", "ComboBox1=三号库"}
+                                          << "人员信息中没有这个人员编号!" << "Edit1";
+    QTest::newRow("payment method not listed") << "skd" << QStringList{"ComboBox67=支票"}
+                                               << "没有这个支付方式,请从下拉框中选择!" << "ComboBox67";
+    QTest::newRow("account not listed") << "fkd" << QStringList{"ComboBox68=一般户"}
+                                        << "没有这个账户名称,请从下拉框中选择!" << "ComboBox68";
+    QTest::newRow("method before account and partner")
+        << "fkd" << QStringList{"ComboBox67=支票", "ComboBox68=一般户", "Edit3=GYS99"}
+        << "没有这个支付方式,请从下拉框中选择!" << "ComboBox67";
+    QTest::newRow("account before partner") << "skd" << QStringList{"ComboBox68=一般户", "Edit3=GYS99"}
+                                            << "没有这个账户名称,请从下拉框中选择!" << "ComboBox68";
+    QTest::newRow("unknown partner of money") << "skd" << QStringList{"ComboBox68=基本户", "Edit3=GYS99"}
+                                              << "往来单位信息中没有这个往来单位编号!" << "Edit3";
 }
 
 void TestEntrySettings::refusals()
@@ -629,6 +662,242 @@ void TestEntrySettings::registeredWithTheList()
             continue;
         std::unique_ptr<QDialog> dialog(DocumentDialogs::create(kind.code, DocumentDialogRole::Settings, &list));
         QCOMPARE(dialog->objectName(), kind.formName("glsz"));
+    }
+}
+
+// Texts of the named controls: an edit's or list's text, "Y"/"N" of a box.
+QString Shown(QDialog *d, const QString &name)
+{
+    if (auto *edit = d->findChild<QLineEdit *>(name))
+        return edit->text();
+    if (auto *combo = d->findChild<QComboBox *>(name))
+        return combo->currentText();
+    if (auto *box = d->findChild<QCheckBox *>(name))
+        return box->isChecked() ? "Y" : "N";
+    return "<none>";
+}
+
+void TestEntrySettings::ownItemsWrittenAndShown_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("boxes");    // the 必填项 check boxes, in order: name:text
+    QTest::addColumn<QStringList>("captions"); // field:caption
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("rows"); // item|mc|bt|sz ("<null>": no sz), in the order written
+    QTest::newRow("transfer") << "spdb" << QStringList{"CheckBox1:经办人"}
+                              << QStringList{"ComboBox1:出库仓库", "ComboBox2:入库仓库"}
+                              << QStringList{"CheckBox1=Y", "Edit1=RY01", "ComboBox1=一号库", "ComboBox2=b库"}
+                              << QStringList{"jbr|经办人|Y|RY01", "ckck|出库仓库|N|一号库", "rkck|入库仓库|N|b库",
+                                             "dj|单价|N|2"};
+    QTest::newRow("transfer, in-warehouse alone")
+        << "spdb" << QStringList{"CheckBox1:经办人"} << QStringList{"ComboBox2:入库仓库"}
+        << QStringList{"ComboBox2=一号库"}
+        << QStringList{"jbr|经办人|N|", "ckck|出库仓库|N|", "rkck|入库仓库|N|一号库", "dj|单价|N|2"};
+    QTest::newRow("receipt") << "skd"
+                             << QStringList{"CheckBox1:经办人", "CheckBox67:支付方式", "CheckBox68:账户名称",
+                                            "CheckBox3:往来单位", "CheckBox4:联系人"}
+                             << QStringList{"ComboBox67:支付方式", "ComboBox68:账户名称", "Edit3:往来单位编号"}
+                             << QStringList{"CheckBox67=Y", "ComboBox67=现金", "ComboBox68=cash户", "CheckBox3=Y",
+                                            "Edit3=GYS01", "CheckBox4=Y"}
+                             << QStringList{"jbr|经办人|N|", "zffs|支付方式|Y|现金", "zhmc|账户名称|N|cash户",
+                                            "wldw|往来单位|Y|GYS01", "lxr|联系人|Y|<null>"};
+    QTest::newRow("payment") << "fkd"
+                             << QStringList{"CheckBox1:经办人", "CheckBox67:支付方式", "CheckBox68:账户名称",
+                                            "CheckBox3:往来单位", "CheckBox4:联系人"}
+                             << QStringList{"ComboBox68:账户名称"}
+                             << QStringList{"CheckBox68=Y", "ComboBox68=基本户", "ComboBox67=转账"}
+                             << QStringList{"jbr|经办人|N|", "zffs|支付方式|N|转账", "zhmc|账户名称|Y|基本户",
+                                            "wldw|往来单位|N|", "lxr|联系人|N|<null>"};
+}
+
+void TestEntrySettings::ownItemsWrittenAndShown()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, rows);
+    MessageRecorder messages;
+    {
+        auto d = Open(kind);
+        QCOMPARE(d->objectName(), "sp_" + kind + "glsz_frm");
+        QStringList shownBoxes;
+        for (QCheckBox *box : d->findChild<QWidget *>("GroupBox1")->findChildren<QCheckBox *>())
+            shownBoxes << box->objectName() + ":" + box->text();
+        QCOMPARE(shownBoxes, boxes);
+        for (const QString &c : captions) {
+            QLabel *label = d->caption(c.section(':', 0, 0));
+            QVERIFY2(label, qPrintable(c));
+            QCOMPARE(label->text(), c.section(':', 1));
+        }
+        // The lists hold their table's rows.
+        if (auto *list = d->findChild<QComboBox *>(kind == "spdb" ? "ComboBox1" : "ComboBox68"))
+            QCOMPARE(list->count(), 2);
+        Fill(d.get(), fields);
+        d->SpeedButton1->click();
+        QCOMPARE(messages.texts(), QStringList{"数据保存成功!"});
+        QCOMPARE(d->result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(RowCount(), rows.size());
+    for (const QString &r : rows) {
+        const QStringList p = r.split('|');
+        const SettingRow stored = Stored(kind + "gl_" + p.at(0));
+        QVERIFY2(stored.exists, qPrintable(r));
+        QCOMPARE(stored.mc, p.at(1));
+        QCOMPARE(stored.bt, p.at(2));
+        if (p.at(3) == "<null>")
+            QVERIFY(stored.sz.isNull());
+        else
+            QCOMPARE(stored.sz.toString(), p.at(3));
+    }
+    // Opened again, the dialog shows what was written.
+    auto again = Open(kind);
+    for (const QString &f : fields)
+        QCOMPARE(Shown(again.get(), f.section('=', 0, 0)), f.section('=', 1));
+}
+
+void TestEntrySettings::ownItemsInOneTransaction()
+{
+    // A stored out-warehouse row: shown, and its bt (no box for it) left as it is.
+    Exec("insert into sp_kdszb (gjz, mc, bt, sz) values ('spdbgl_ckck', '出库仓库', 'Y', 'B库')");
+    Exec("create trigger fail_dj before insert on sp_kdszb when new.gjz = 'spdbgl_dj' "
+         "begin select raise(abort, 'forced'); end");
+    MessageRecorder messages;
+    auto d = Open("spdb");
+    QCOMPARE(Shown(d.get(), "ComboBox1"), QStringLiteral("B库"));
+    Fill(d.get(), {"CheckBox1=Y", "ComboBox1=一号库", "ComboBox2=B库"});
+    d->SpeedButton1->click();
+    QCOMPARE(messages.texts(), QStringList{"保存数据时出现错误!"});
+    QVERIFY(d->isVisible());
+    QCOMPARE(RowCount(), 1);
+    QCOMPARE(Stored("spdbgl_ckck").sz.toString(), QStringLiteral("B库"));
+    Exec("drop trigger fail_dj");
+    d->SpeedButton1->click();
+    QCOMPARE(messages.last(), QStringLiteral("数据保存成功!"));
+    QCOMPARE(RowCount(), 4);
+    QCOMPARE(Stored("spdbgl_ckck").sz.toString(), QStringLiteral("一号库"));
+    QCOMPARE(Stored("spdbgl_ckck").bt, QStringLiteral("Y"));
+    QCOMPARE(Stored("spdbgl_rkck").sz.toString(), QStringLiteral("B库"));
+}
+
+namespace {
+
+// A code item with its picker, on a copy of the transfer kind.
+OwnEntryItem ManagerItem()
+{
+    OwnEntryItem own;
+    own.item = "fzr";
+    own.caption = "负责人";
+    own.checkBox = "CheckBox40";
+    own.field = "Edit40";
+    own.fieldCaption = "负责人编号";
+    own.type = OwnEntryItem::Field::Code;
+    own.lookupSql = "select ryxm, ryty from sp_ryb where rybh = ? limit 1";
+    own.unknownMessage = "没有这个负责人!";
+    own.disabledMessage = "这个负责人已经停用!";
+    own.pickerButton = "SpeedButton40";
+    own.nameField = "Edit41";
+    own.nameCaption = "负责人姓名";
+    own.pick = [](QString *code, QString *name) {
+        *code = "RY01";
+        *name = "张三";
+        return true;
+    };
+    return own;
+}
+
+} // namespace
+
+void TestEntrySettings::ownCodeItem()
+{
+    int freed = 0;
+    DocumentKind kind = Kind("spdb");
+    kind.entrySettingItems = {"jbr", "fzr", "dj"};
+    kind.ownEntryItems = {ManagerItem()};
+    kind.ownEntryItems[0].freePicker = [&freed] { ++freed; };
+    QVERIFY(EntrySettingsDialog::Supports(kind));
+    Exec("insert into sp_kdszb (gjz, mc, bt, sz) values ('spdbgl_fzr', '负责人', 'Y', 'RY02')");
+    MessageRecorder messages;
+    EntrySettingsDialog d(kind);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    QCOMPARE(Shown(&d, "CheckBox40"), QStringLiteral("Y"));
+    QCOMPARE(Shown(&d, "Edit40"), QStringLiteral("RY02"));
+    QCOMPARE(Shown(&d, "Edit41"), QStringLiteral("李四")); // shown, refused only on saving
+    QVERIFY(d.findChild<QLineEdit *>("Edit41")->isReadOnly());
+    QCOMPARE(d.caption("Edit40")->text(), QStringLiteral("负责人编号"));
+    d.SpeedButton1->click();
+    QCOMPARE(messages.texts(), QStringList{"这个负责人已经停用!"});
+    QCOMPARE(d.focusWidget()->objectName(), QStringLiteral("Edit40"));
+    Fill(&d, {"Edit40=RY99"});
+    messages.clear();
+    d.SpeedButton1->click();
+    QCOMPARE(messages.texts(), QStringList{"没有这个负责人!"});
+    QCOMPARE(Stored("spdbgl_fzr").sz.toString(), QStringLiteral("RY02"));
+    QCOMPARE(RowCount(), 1);
+    // The picker fills code and name.
+    d.findChild<QPushButton *>("SpeedButton40")->click();
+    QCOMPARE(Shown(&d, "Edit40"), QStringLiteral("RY01"));
+    QCOMPARE(Shown(&d, "Edit41"), QStringLiteral("张三"));
+    messages.clear();
+    d.SpeedButton1->click();
+    QCOMPARE(messages.texts(), QStringList{"数据保存成功!"});
+    QCOMPARE(Stored("spdbgl_fzr").sz.toString(), QStringLiteral("RY01"));
+    QCOMPARE(Stored("spdbgl_fzr").bt, QStringLiteral("Y"));
+    QCOMPARE(Stored("spdbgl_fzr").mc, QStringLiteral("负责人"));
+    QCOMPARE(freed, 1); // the picker it opened is freed as it closes
+}
+
+void TestEntrySettings::supportsOnlyItemsItCanShow()
+{
+    const DocumentKind base = Kind("spdb");
+    QVERIFY(EntrySettingsDialog::Supports(base));
+    const QVector<QPair<const char *, std::function<void(DocumentKind &)>>> faults = {
+        {"item not described", [](DocumentKind &k) { k.ownEntryItems.removeLast(); }},
+        {"list without its message", [](DocumentKind &k) { k.ownEntryItems[0].notInList.clear(); }},
+        {"list without its rows", [](DocumentKind &k) { k.ownEntryItems[0].listSql.clear(); }},
+        {"no field", [](DocumentKind &k) { k.ownEntryItems[0].field.clear(); }},
+        {"different from an item the kind lacks", [](DocumentKind &k) { k.ownEntryItems[1].differentFrom = "ckmc"; }},
+        {"same warehouses without a message", [](DocumentKind &k) { k.ownEntryItems[1].sameMessage.clear(); }},
+        {"standard item restated", [](DocumentKind &k) {
+             k.entrySettingItems << "hsl";
+             k.ownEntryItems << OwnListItem("hsl", "税率", {}, "ComboBox9", "select 1");
+         }},
+        {"code item without picker", [](DocumentKind &k) {
+             k.entrySettingItems << "fzr";
+             k.ownEntryItems << ManagerItem();
+             k.ownEntryItems.last().pick = nullptr;
+         }},
+        {"code item without look-up", [](DocumentKind &k) {
+             k.entrySettingItems << "fzr";
+             k.ownEntryItems << ManagerItem();
+             k.ownEntryItems.last().lookupSql.clear();
+         }},
+    };
+    for (const auto &fault : faults) {
+        DocumentKind kind = base;
+        fault.second(kind);
+        QVERIFY2(!EntrySettingsDialog::Supports(kind), fault.first);
+    }
+}
+
+void TestEntrySettings::ownItemsOfferSettingsWithTheSearch()
+{
+    // Once a kind with own items offers a search, its settings are offered
+    // with it: the generic dialog under the kind's form name.
+    for (const char *code : {"spdb", "skd", "fkd"}) {
+        DocumentSpec spec = Kind(code);
+        QVERIFY2(EntrySettingsDialog::Supports(spec), code);
+        const bool searched = !DocumentSearchCriteria(spec).isEmpty();
+        QCOMPARE(DocumentDialogs::hasFactory(code, DocumentDialogRole::Settings), searched);
+        spec.search.offered = true;
+        RegisterDocumentSpec(spec);
+        QVERIFY2(DocumentDialogs::hasFactory(code, DocumentDialogRole::Search), code);
+        QVERIFY2(DocumentDialogs::hasFactory(code, DocumentDialogRole::Settings), code);
+        std::unique_ptr<QDialog> settings(DocumentDialogs::create(code, DocumentDialogRole::Settings, nullptr));
+        QVERIFY2(settings, code);
+        QCOMPARE(settings->objectName(), QStringLiteral("sp_%1glsz_frm").arg(code));
+        QVERIFY(settings->findChild<QComboBox *>(QString(code) == "spdb" ? "ComboBox2" : "ComboBox67"));
     }
 }
 

@@ -3,8 +3,10 @@
 // fields the kind has and flags the source has; the popup and the routes
 // agree; every picker the popup offers has the kind's caller codes; the
 // header has its date and number and, for a kind whose windows are built, a
-// block for every entry setting; every kind whose windows are built has its
-// list, its dialogs and its menu entries.
+// block for every entry setting; the settings dialog knows every entry
+// setting; every kind whose windows are built has its list, its dialogs and
+// its menu entries.
+#include <QCheckBox>
 #include <QDialog>
 #include <QSet>
 #include <QtTest>
@@ -17,6 +19,7 @@
 #include "documents/DocumentSaver.h"
 #include "documents/DocumentSearchDialog.h"
 #include "documents/DocumentSpec.h"
+#include "documents/EntrySettingsDialog.h"
 #include "shell/RegisterWindows.h"
 #include "shell/sp_mainmenu.h"
 
@@ -174,6 +177,32 @@ private Q_SLOTS:
             shown << block->entryItems();
         for (const QString &item : spec.entrySettingItems)
             QVERIFY2(item == QLatin1String("dj") || shown.contains(item), qPrintable(item));
+    }
+
+    // Every entry setting of every kind is one the settings dialog shows: a
+    // standard item or one the kind describes; every control of the dialog
+    // has a name of its own.
+    void entrySettings_data() { kindRows(); }
+    void entrySettings()
+    {
+        QFETCH(QString, code);
+        const DocumentSpec &spec = *FindDocumentSpec(code);
+        QVERIFY(EntrySettingsDialog::Supports(spec));
+        EntrySettingsDialog dialog(spec);
+        QSet<QString> names;
+        for (const QWidget *w : dialog.findChildren<QWidget *>()) {
+            const QString name = w->objectName();
+            if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+                continue;
+            QVERIFY2(!names.contains(name), qPrintable(name));
+            names << name;
+        }
+        for (const OwnEntryItem &own : spec.ownEntryItems) {
+            QVERIFY2(spec.entrySettingItems.contains(own.item), qPrintable(own.item));
+            QVERIFY2(dialog.findChild<QWidget *>(own.field), qPrintable(own.field));
+            if (!own.checkBox.isEmpty())
+                QVERIFY2(dialog.findChild<QCheckBox *>(own.checkBox), qPrintable(own.checkBox));
+        }
     }
 
     void windows_data() { kindRows(); }
