@@ -92,7 +92,8 @@ void CriteriaBoxes::build(QPushButton *&ok, QPushButton *&quit)
     QWidget *previous = nullptr;
     for (int i : order) {
         const bool wide = m_style.wideDates && m_criteria.at(i).control == ReportCriterion::Control::Dates;
-        if (wide && cell % 2)
+        const bool alone = wide || m_criteria.at(i).aloneInRow;
+        if (alone && cell % 2)
             ++cell;
         QWidget *control = buildControl(i, m_boxes[i]);
         auto *box = new QVBoxLayout;
@@ -100,7 +101,7 @@ void CriteriaBoxes::build(QPushButton *&ok, QPushButton *&quit)
         box->addWidget(Caption(m_criteria.at(i).label, m_dialog));
         box->addWidget(control);
         grid->addLayout(box, cell / 2, cell % 2, 1, wide ? 2 : 1);
-        cell += wide ? 2 : 1;
+        cell += alone ? 2 : 1;
         const Box &b = m_boxes.at(i);
         QList<QWidget *> chain;
         if (m_style.tabThroughChildren) {

@@ -81,13 +81,14 @@ QVector<ReportCriterion> CommonCriteria(bool summary, const QString &partner, in
         Text(QStringLiteral("备注%"), QStringLiteral("Edit62"), summary ? QStringLiteral("c.spbz") : QStringLiteral("b.bz"),
              6),
         Capitals(QStringLiteral("单据编号"), QStringLiteral("Edit61"), QStringLiteral("a.djbh"), 7),
-        Code(partner + QStringLiteral("编号"), QStringLiteral("Edit55"), QStringLiteral("a.wldwbh"), Picker::Partner,
-             QStringLiteral("SpeedButton3"), 8),
-        Text(partner + QStringLiteral("名称%"), QStringLiteral("Edit56"), QStringLiteral("a.wldwmc"), 9),
-        Code(QStringLiteral("经办人编号"), QStringLiteral("Edit57"), QStringLiteral("a.jbrbh"), Picker::Person,
-             QStringLiteral("SpeedButton4"), 10),
-        Text(QStringLiteral("经办人姓名"), QStringLiteral("Edit58"), QStringLiteral("a.jbrxm"), 11),
     };
+    if (!partner.isEmpty())
+        c << Code(partner + QStringLiteral("编号"), QStringLiteral("Edit55"), QStringLiteral("a.wldwbh"), Picker::Partner,
+                  QStringLiteral("SpeedButton3"), 8)
+          << Text(partner + QStringLiteral("名称%"), QStringLiteral("Edit56"), QStringLiteral("a.wldwmc"), 9);
+    c << Code(QStringLiteral("经办人编号"), QStringLiteral("Edit57"), QStringLiteral("a.jbrbh"), Picker::Person,
+              QStringLiteral("SpeedButton4"), 10)
+      << Text(QStringLiteral("经办人姓名"), QStringLiteral("Edit58"), QStringLiteral("a.jbrxm"), 11);
     if (settlement)
         c << List(QStringLiteral("结帐方式"), QStringLiteral("ComboBox92"), QStringLiteral("a.jzfs"),
                   QStringLiteral("select jzfs from sp_jzfsb order by jzfs"), 13);

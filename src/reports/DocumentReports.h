@@ -40,9 +40,10 @@ QVector<ReportColumn> SummaryColumns();
 // The criteria of every document report, in the order their conditions are
 // added: the goods (on the lines in detail reports, on the goods master in
 // summary reports; the goods code always on the lines), the document and
-// partner (`partner`: "供应商" or "客户", labelling its code and name boxes),
-// the person, settlement (left out for kinds without one), approval and
-// void. 审核 and 作废 take the places approvedTab and approvedTab + 1.
+// partner (`partner`: "供应商" or "客户", labelling its code and name boxes;
+// empty for kinds without a partner), the person, settlement (left out for
+// kinds without one), approval and void. 审核 and 作废 take the places
+// approvedTab and approvedTab + 1.
 QVector<ReportCriterion> CommonCriteria(bool summary, const QString &partner, int approvedTab,
                                         bool settlement = true);
 // The document dates (a.kdrq, DateTimePicker1/2), ticked.

@@ -105,6 +105,7 @@ struct ReportCriterion {
     QString defaultText;   // the text the box shows when the dialog opens ("N")
     bool ticked = true;    // Dates: both boxes ticked when the dialog opens
     int tab = -1;          // place in the dialog (tab order); -1: after the others, in list order
+    bool aloneInRow = false; // the dialog leaves the place beside it empty
 };
 
 // The usual criteria, as report specs list them.

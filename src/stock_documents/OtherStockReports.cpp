@@ -53,11 +53,14 @@ QVector<ReportColumn> DetailColumns(const Kind &k)
 }
 
 // The conditions in their order; the tab places follow the dialog's rows
-// (warehouse | 结帐方式, 往来单位单号%, 审核 | 作废, the dates).
+// (warehouse | 结帐方式, 往来单位单号% alone, 审核 | 作废, the dates).
 QVector<ReportCriterion> KindCriteria(const Kind &k, bool summary)
 {
     QVector<ReportCriterion> c = CommonCriteria(summary, QStringLiteral("往来单位"), 15);
-    c << Text(QStringLiteral("往来单位单号%"), QStringLiteral("Edit77"), QStringLiteral("a.wldwdh"), 14)
+    ReportCriterion partnerNumber =
+        Text(QStringLiteral("往来单位单号%"), QStringLiteral("Edit77"), QStringLiteral("a.wldwdh"), 14);
+    partnerNumber.aloneInRow = true;
+    c << partnerNumber
       << Warehouse(QString::fromUtf8(k.warehouse), QStringLiteral("ComboBox120"), QStringLiteral("a.ckmc"), 12)
       << DocumentDates(QString::fromUtf8(k.date), 17);
     return c;

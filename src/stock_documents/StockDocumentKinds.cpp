@@ -7,6 +7,7 @@
 #include "stock_documents/GiftKinds.h"
 #include "stock_documents/OtherStockDocuments.h"
 #include "stock_documents/OtherStockReports.h"
+#include "stock_documents/StockMoveReports.h"
 #include "stock_documents/StocktakingKind.h"
 
 namespace {
@@ -197,6 +198,26 @@ DocumentSpec Transfer()
     in.sameMessage = QStringLiteral("入库仓库与出库仓库不能为相同的仓库!");
     s.ownEntryItems = {OwnListItem("ckck", "出库仓库", {}, "ComboBox1", warehouses), in};
     s.popup = {{"N1", C::Stock}};
+    s.windows.detailReport = WindowOf<Tsp_spdbmx_frm>();
+    s.windows.summaryReport = WindowOf<Tsp_spdbhz_frm>();
+    return s;
+}
+
+DocumentSpec Loss()
+{
+    DocumentSpec s = Adjustment({"spbs", "商品报损", "KS", "06b1", "N627 N628 N629", "商品报损单.xlsx"}, "报损日期",
+                                StockDirection::StockOut, 79, {5, 6});
+    s.windows.detailReport = WindowOf<Tsp_spbsmx_frm>();
+    s.windows.summaryReport = WindowOf<Tsp_spbshz_frm>();
+    return s;
+}
+
+DocumentSpec Overflow()
+{
+    DocumentSpec s = Adjustment({"spby", "商品报溢", "KY", "06b2", "N630 N631 N632", "商品报溢单.xlsx"}, "报溢日期",
+                                StockDirection::StockIn, 83, {7, 8});
+    s.windows.detailReport = WindowOf<Tsp_spbymx_frm>();
+    s.windows.summaryReport = WindowOf<Tsp_spbyhz_frm>();
     return s;
 }
 
@@ -238,10 +259,8 @@ void RegisterStockDocumentKinds()
         Gift({"zsd", "赠送单", "KZ", "06a8", "N621 N622 N623", "赠送单.xlsx"}, "赠送日期", D::StockOut, false, 71,
              {35, 36}, {41, 42}),
         Transfer(),
-        Adjustment({"spbs", "商品报损", "KS", "06b1", "N627 N628 N629", "商品报损单.xlsx"}, "报损日期", D::StockOut, 79,
-                   {5, 6}),
-        Adjustment({"spby", "商品报溢", "KY", "06b2", "N630 N631 N632", "商品报溢单.xlsx"}, "报溢日期", D::StockIn, 83,
-                   {7, 8}),
+        Loss(),
+        Overflow(),
         OtherReceipt(),
         OtherIssue(),
         Stocktaking(),

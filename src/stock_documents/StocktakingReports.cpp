@@ -13,10 +13,11 @@ using namespace DocumentReports;
 const QString HeaderTable = QStringLiteral("sp_sppdb");
 const QString LineTable = QStringLiteral("sp_sppdjlb");
 
+// 盘点仓库 and each date range have a row of their own in the dialog.
 QVector<ReportCriterion> CountCriteria(bool summary)
 {
     const QString g = summary ? QStringLiteral("c.") : QStringLiteral("b.");
-    return {
+    QVector<ReportCriterion> c{
         Code(QStringLiteral("商品编号"), QStringLiteral("Edit50"), QStringLiteral("b.spbh"), Picker::Goods,
              QStringLiteral("SpeedButton6"), 0),
         Text(QStringLiteral("商品名称%"), QStringLiteral("Edit51"), g + QStringLiteral("spmc"), 1),
@@ -39,6 +40,9 @@ QVector<ReportCriterion> CountCriteria(bool summary)
         Dates(QStringLiteral("审核日期"), QStringLiteral("DateTimePicker5"), QStringLiteral("DateTimePicker6"),
               QStringLiteral("a.shrq"), false, 15),
     };
+    for (ReportCriterion &r : c)
+        r.aloneInRow = r.kind == ReportCriterion::Kind::Warehouse || r.kind == ReportCriterion::Kind::DateRange;
+    return c;
 }
 
 // The four quantities ("总计") and four amounts ("总额") of a count, under

@@ -29,11 +29,13 @@
 #include <QtTest>
 #include <memory>
 
+#include "TestSupport.h"
 #include "common/sp_public_unit.h"
 #include "partners_goods/TickDateEdit.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/grid/DBGridEh.h"
+#include "platform/report/ReportTemplate.h"
 #include "reports/CriteriaDialog.h"
 #include "reports/ReportPair.h"
 
@@ -225,6 +227,28 @@ inline QString FooterLine(const Pair &p, const QString &unit)
 {
     return IsSummary(unit) ? Footers(p.window->DBGridEh1, QStringLiteral("sumsl"), QStringLiteral("sumwqsje"))
                            : Footers(p.window->DBGridEh1, QStringLiteral("sl"), QStringLiteral("je"));
+}
+
+// The window's shipped template (resources/report/<unit>.frf): it carries
+// Memo100 and Memo18, its title Memo1 is the caption, and every data object
+// prints a field of the window's query.
+inline void VerifyShippedTemplate(const ReportWindow &window)
+{
+    TfrTemplate t;
+    QString error;
+    QVERIFY2(t.load(SourcePath(QStringLiteral("resources/") + window.spec().templatePath()), &error),
+             qPrintable(error));
+    QVERIFY(t.object(QStringLiteral("Memo100")) && t.object(QStringLiteral("Memo18")));
+    QVERIFY(t.object(QStringLiteral("Memo1")) && t.object(QStringLiteral("Memo1"))->text == window.spec().caption);
+    int bound = 0;
+    for (const TfrObject &o : std::as_const(t.objects)) {
+        if (o.band != TfrBandType::MasterData)
+            continue;
+        const QString field = o.text.mid(1, o.text.size() - 2);
+        QVERIFY2(o.text.startsWith(QLatin1Char('[')) && window.ADOQuery1->hasField(field), qPrintable(o.text));
+        ++bound;
+    }
+    QVERIFY(bound > 0);
 }
 
 } // namespace reportfx
