@@ -52,7 +52,10 @@
 //      described in ownEntryItems: see "entry-setting items of a kind's own").
 // 2. Thin classes: only where a window carries the kind's class name for a
 //    reason (tests cast to it) or has behaviour of its own; they construct
-//    the generic class with *FindDocumentSpec("<code>").
+//    the generic class with *FindDocumentSpec("<code>"). Windows without
+//    behaviour of their own are named by aliases of the templates of
+//    documents/KindWindows.h (using Tsp_xsthgl_frm = KindListWindow<"xsth">)
+//    and reports/ReportWindows.h (ReportWindowOf<XsthmxReport>).
 // 3. Registration: a function of the area, e.g. RegisterSalesKinds(), that
 //    calls RegisterDocumentSpec for each of its kinds; calling it again
 //    states the kinds afresh. The

@@ -23,10 +23,6 @@
 #include "partners_goods/sp_wldwselect.h"
 #include "platform/grid/DBGridEh.h"
 #include "purchasing/PurchaseReturnDocuments.h"
-#include "purchasing/sp_cghhhz.h"
-#include "purchasing/sp_cghhhzfind.h"
-#include "purchasing/sp_cgthmx.h"
-#include "purchasing/sp_cgthmxfind.h"
 #include "reference/sp_ryselect.h"
 #include "shell/RegisterWindows.h"
 
