@@ -7,6 +7,7 @@
 #include "sales/SalesDocuments.h"
 #include "sales/SalesHeaderBlocks.h"
 #include "sales/SalesQuotation.h"
+#include "sales/SalesReturnDocuments.h"
 #include "sales/sp_xsbjhz.h"
 #include "sales/sp_xsbjmx.h"
 #include "sales/sp_xschhz.h"
@@ -172,7 +173,9 @@ DocumentSpec Shipment()
 }
 
 // Returns and exchanges take lines of shipments; a shipment can be taken
-// once into a return (sfone) and once into an exchange (sftwo).
+// once into a return (sfone) and once into an exchange (sftwo). The header
+// has the customer's number but no due date, and the customer's staff as
+// the orders and shipments have it; the warehouse is always required.
 DocumentSpec ShipmentFollower(const char *code, const char *name, const char *series, const char *prefix,
                               const char *handlers)
 {
@@ -183,6 +186,13 @@ DocumentSpec ShipmentFollower(const char *code, const char *name, const char *se
     s.links = {{"dddh", "订单单号"}, {"chdh", "出货单号"}};
     s.entrySettingItems = {"jbr", "ckmc", "wldw", "lxr", "hsl", "jzfs", "dj"};
     s.popup = {{"N1", C::Source}, {"MenuItem2", C::CustomerGoods}, {"MenuItem3", C::Stock}};
+    s.blocks = {B::DateAndStaff(), B::Warehouse(),         B::PartnerDocument(), B::Number(),
+                B::Partner(),      B::TaxAndSettlement(), B::Remark(),          HeaderBlockOf<CustomerStaffBlock>()};
+    s.listColumns = CustomerDocumentColumns(true);
+    s.search.offered = true;
+    s.search.partnerDocNo = true;
+    s.search.warehouse = true;
+    s.windows.built = true;
     return s;
 }
 
@@ -196,6 +206,14 @@ DocumentSpec Return()
     s.importTemplate = QStringLiteral("销售退货单.xlsx");
     s.dateCaption = QStringLiteral("退货日期");
     s.routes = {{"xsch", "chdh", "sfone", "N1", "销售出货", {1, 2}, "XSCHGL", SourcePickerOf<Tsp_xschglselect_frm>()}};
+    s.windows.list = WindowOf<Tsp_xsthgl_frm>();
+    s.windows.add = ListDialogOf<Tsp_xsthgladd_frm>();
+    s.windows.edit = ListDialogOf<Tsp_xsthglupdate_frm>();
+    s.windows.settings = DialogOf<Tsp_xsthglsz_frm>();
+    s.windows.search = SearchDialogOf<Tsp_xsthglfind_frm>();
+    s.windows.import = DialogOf<Tsp_djdr_xsth_frm>();
+    s.windows.detailReport = WindowOf<Tsp_xsthmx_frm>();
+    s.windows.summaryReport = WindowOf<Tsp_xsthhz_frm>();
     return s;
 }
 
@@ -209,6 +227,14 @@ DocumentSpec Exchange()
     s.importTemplate = QStringLiteral("销售换货单.xlsx");
     s.dateCaption = QStringLiteral("换货日期");
     s.routes = {{"xsch", "chdh", "sftwo", "N1", "销售出货", {3, 4}, "XSCHGL", SourcePickerOf<Tsp_xschglselect_frm>()}};
+    s.windows.list = WindowOf<Tsp_xshhgl_frm>();
+    s.windows.add = ListDialogOf<Tsp_xshhgladd_frm>();
+    s.windows.edit = ListDialogOf<Tsp_xshhglupdate_frm>();
+    s.windows.settings = DialogOf<Tsp_xshhglsz_frm>();
+    s.windows.search = SearchDialogOf<Tsp_xshhglfind_frm>();
+    s.windows.import = DialogOf<Tsp_djdr_xshh_frm>();
+    s.windows.detailReport = WindowOf<Tsp_xshhmx_frm>();
+    s.windows.summaryReport = WindowOf<Tsp_xshhhz_frm>();
     return s;
 }
 

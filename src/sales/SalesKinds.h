@@ -2,8 +2,7 @@
 // The sales kinds: quotations (xsbj), orders (xsdd), shipments (xsch),
 // returns (xsth) and exchanges (xshh), each a registered document spec
 // (documents/DocumentSpec.h). The specs hold their data, routes, popups and
-// searches; quotations, orders and shipments have their detail and summary
-// reports (SalesReports.h).
+// searches; each kind has its detail and summary reports (SalesReports.h).
 
 // Registers the five kinds; a later call states them afresh. Called at
 // start-up and by tests.

@@ -9,7 +9,14 @@ using Footer = ReportColumn::Footer;
 using namespace Criteria;
 using namespace DocumentReports;
 
-enum class Doc { Quotation, Order, Shipment };
+// Returns and exchanges take their lines from shipments: each line carries
+// the shipment's number (chdh) beside its order's; they have no due date.
+enum class Doc { Quotation, Order, Shipment, Return, Exchange };
+
+bool FollowsShipment(Doc doc)
+{
+    return doc == Doc::Return || doc == Doc::Exchange;
+}
 
 struct DocTexts {
     QString header; // sp_xschb
@@ -24,10 +31,20 @@ DocTexts Texts(Doc doc)
         return {QStringLiteral("sp_xsbjb"), QStringLiteral("sp_xsbjjlb"), QStringLiteral("报价日期")};
     case Doc::Order:
         return {QStringLiteral("sp_xsddb"), QStringLiteral("sp_xsddjlb"), QStringLiteral("出货日期")};
+    case Doc::Return:
+        return {QStringLiteral("sp_xsthb"), QStringLiteral("sp_xsthjlb"), QStringLiteral("退货日期")};
+    case Doc::Exchange:
+        return {QStringLiteral("sp_xshhb"), QStringLiteral("sp_xshhjlb"), QStringLiteral("换货日期")};
     case Doc::Shipment:
         break;
     }
     return {QStringLiteral("sp_xschb"), QStringLiteral("sp_xschjlb"), QStringLiteral("出货日期")};
+}
+
+// The warehouse the goods leave, or for returns the one they come back to.
+QString WarehouseCaption(Doc doc)
+{
+    return doc == Doc::Return ? QStringLiteral("入库仓库") : QStringLiteral("出库仓库");
 }
 
 const char *const StaffColumns = "a.zrxm,a.kfyxm,a.gdyxm,a.ywyxm,a.bmmc";
@@ -48,6 +65,11 @@ QString SalesDetailHead(Doc doc)
         header += QStringLiteral("a.fkqx,a.ckmc,a.hsl,a.jzfs,a.wldwdh,");
         lines += QStringLiteral(",b.dddh");
         break;
+    case Doc::Return:
+    case Doc::Exchange:
+        header += QStringLiteral("a.ckmc,a.hsl,a.jzfs,a.wldwdh,");
+        lines += QStringLiteral(",b.dddh,b.chdh");
+        break;
     }
     header += QString::fromLatin1(StaffColumns);
     return DetailHead(header, lines, t.header, t.lines);
@@ -59,8 +81,8 @@ QVector<ReportColumn> DetailColumns(Doc doc)
         Col("djbh", "单据编号", 80, Mask::None, Footer::Count),
         ReportColumn{QStringLiteral("kdrq"), Texts(doc).dateCaption, 70},
     };
-    if (doc == Doc::Shipment)
-        cols << Col("ckmc", "出库仓库", 80);
+    if (doc == Doc::Shipment || FollowsShipment(doc))
+        cols << ReportColumn{QStringLiteral("ckmc"), WarehouseCaption(doc), 80};
     cols << Col("spbh", "商品编号", 60) << Col("spmc", "商品名称", 100) << Col("spgg", "商品规格", 60)
          << Col("spflmc", "分类名称", 60) << Col("spdwmc", "单位", 60)
          << Col("sl", "数量", 60, Mask::Quantity, Footer::QuantitySum) << Col("dj", "单价", 60, Mask::Price)
@@ -68,14 +90,18 @@ QVector<ReportColumn> DetailColumns(Doc doc)
          << Col("jzfs", "结帐方式", 60) << Col("sptxm", "条形码", 100) << Col("wldwbh", "客户编号", 80)
          << Col("wldwmc", "客户名称", 100);
     if (doc != Doc::Quotation)
-        cols << Col("wldwdh", "客户单号", 88) << Col("fkqx", "收款期限", 70);
+        cols << Col("wldwdh", "客户单号", 88);
+    if (doc == Doc::Order || doc == Doc::Shipment)
+        cols << Col("fkqx", "收款期限", 70);
     cols << Col("dz", "地址", 120) << Col("dh", "电话", 100) << Col("cz", "传真", 100) << Col("zrxm", "主任", 60)
          << Col("kfyxm", "开发员", 60) << Col("gdyxm", "跟单员", 60) << Col("ywyxm", "业务员", 60)
          << Col("bmmc", "所属部门", 60) << Col("lxr_xm", "联系人", 60) << Col("lxr_bm", "部门", 60)
          << Col("lxr_lxdh", "联系电话", 100) << Col("jbrxm", "经办人", 60) << Col("sfsh", "审核", 40)
          << Col("sfzf", "作废", 40);
-    if (doc == Doc::Shipment)
+    if (doc == Doc::Shipment || FollowsShipment(doc))
         cols << Col("dddh", "订单单号", 88);
+    if (FollowsShipment(doc))
+        cols << Col("chdh", "出货单号", 88);
     cols << Col("bz", "备注", 150);
     return cols;
 }
@@ -106,6 +132,16 @@ QVector<ReportCriterion> DocCriteria(Doc doc, bool summary)
           << customerNumber
           << Warehouse(QStringLiteral("出库仓库"), QStringLiteral("ComboBox120"), QStringLiteral("a.ckmc"), 12)
           << DocumentDates(dates, 18) << DueDates(due, 20);
+        break;
+    case Doc::Return:
+    case Doc::Exchange:
+        // 订单单号 | 出货单号 on the row under the warehouse, 客户单号% alone below.
+        c = CommonCriteria(summary, customer, 17);
+        c << Capitals(QStringLiteral("订单单号"), QStringLiteral("Edit78"), QStringLiteral("b.dddh"), 14)
+          << Capitals(QStringLiteral("出货单号"), QStringLiteral("Edit79"), QStringLiteral("b.chdh"), 15)
+          << Text(QStringLiteral("客户单号%"), QStringLiteral("Edit77"), QStringLiteral("a.wldwdh"), 16)
+          << Warehouse(WarehouseCaption(doc), QStringLiteral("ComboBox120"), QStringLiteral("a.ckmc"), 12)
+          << DocumentDates(dates, 19);
         break;
     }
     return c;
@@ -152,4 +188,24 @@ ReportSpec XschmxReport()
 ReportSpec XschhzReport()
 {
     return SalesSummary(Doc::Shipment, "sp_xschhz", "销售出货汇总表", "05a2f5z");
+}
+
+ReportSpec XsthmxReport()
+{
+    return SalesDetail(Doc::Return, "sp_xsthmx", "销售退货明细表", "05a3f2z");
+}
+
+ReportSpec XsthhzReport()
+{
+    return SalesSummary(Doc::Return, "sp_xsthhz", "销售退货汇总表", "05a3f3z");
+}
+
+ReportSpec XshhmxReport()
+{
+    return SalesDetail(Doc::Exchange, "sp_xshhmx", "销售换货明细表", "05a4f2z");
+}
+
+ReportSpec XshhhzReport()
+{
+    return SalesSummary(Doc::Exchange, "sp_xshhhz", "销售换货汇总表", "05a4f3z");
 }

@@ -10,6 +10,11 @@
 // source order of each line (订单单号). Orders have no warehouse and no
 // source; their document date keeps the label 出货日期 as on the order's own
 // windows. Quotations have none of these; their date is the 报价日期.
+//
+// Returns (sp_xsthb) and exchanges (sp_xshhb) have the warehouse the goods
+// come back to (入库仓库) or leave (出库仓库), the customer's document
+// number and, per line, the order and the shipment it came from (订单单号,
+// 出货单号); they have no due date.
 #include "reports/ReportPair.h"
 
 ReportSpec XsbjmxReport(); // 销售报价明细表
@@ -18,3 +23,7 @@ ReportSpec XsddmxReport(); // 销售订单明细表
 ReportSpec XsddhzReport(); // 销售订单汇总表
 ReportSpec XschmxReport(); // 销售出货明细表
 ReportSpec XschhzReport(); // 销售出货汇总表
+ReportSpec XsthmxReport(); // 销售退货明细表
+ReportSpec XsthhzReport(); // 销售退货汇总表
+ReportSpec XshhmxReport(); // 销售换货明细表
+ReportSpec XshhhzReport(); // 销售换货汇总表

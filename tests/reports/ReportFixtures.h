@@ -108,7 +108,7 @@ inline bool InsertDocuments(const QString &kind)
                         {QString::fromLatin1(d.djbh), QString::fromLatin1(d.kdrq), QString::fromLatin1(d.wldwbh),
                          supplier, d.approved ? "Y" : "N", d.isVoid ? "Y" : "N"});
         if (kind == QLatin1String("cgzh") || kind == QLatin1String("cgth") || kind == QLatin1String("cghh")
-            || kind == QLatin1String("xsch"))
+            || kind == QLatin1String("xsch") || kind == QLatin1String("xsth") || kind == QLatin1String("xshh"))
             ok = ok && Exec(QStringLiteral("update %1 set ckmc=? where djbh=?").arg(header),
                             {QString::fromUtf8(d.ckmc), QString::fromLatin1(d.djbh)});
         if (kind == QLatin1String("cgsq"))
@@ -128,8 +128,11 @@ inline bool InsertDocuments(const QString &kind)
         ok = ok && Exec(QStringLiteral("update %1 set sqdh='CS1' where djbh='D1'").arg(lines));
     if (followsReceipt)
         ok = ok && Exec(QStringLiteral("update %1 set zhdh='CJ1' where djbh='D1'").arg(lines));
-    if (kind == QLatin1String("xsch"))
-        ok = ok && Exec(QStringLiteral("update sp_xschjlb set dddh='XD1' where djbh='D1'"));
+    const bool followsShipment = kind == QLatin1String("xsth") || kind == QLatin1String("xshh");
+    if (kind == QLatin1String("xsch") || followsShipment)
+        ok = ok && Exec(QStringLiteral("update %1 set dddh='XD1' where djbh='D1'").arg(lines));
+    if (followsShipment)
+        ok = ok && Exec(QStringLiteral("update %1 set chdh='XC1' where djbh='D1'").arg(lines));
     return ok;
 }
 

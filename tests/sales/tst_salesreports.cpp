@@ -9,6 +9,7 @@
 #include "../reports/ReportFixtures.h"
 #include "TestSupport.h"
 #include "platform/report/ReportTemplate.h"
+#include "sales/SalesReturnDocuments.h"
 #include "sales/sp_xsbjhz.h"
 #include "sales/sp_xsbjhzfind.h"
 #include "sales/sp_xsbjmx.h"
@@ -36,6 +37,10 @@ Pair Open(const QString &unit)
         {QStringLiteral("xsddhz"), OpenPair<Tsp_xsddhz_frm, Tsp_xsddhzfind_frm>},
         {QStringLiteral("xschmx"), OpenPair<Tsp_xschmx_frm, Tsp_xschmxfind_frm>},
         {QStringLiteral("xschhz"), OpenPair<Tsp_xschhz_frm, Tsp_xschhzfind_frm>},
+        {QStringLiteral("xsthmx"), OpenPair<Tsp_xsthmx_frm, Tsp_xsthmxfind_frm>},
+        {QStringLiteral("xsthhz"), OpenPair<Tsp_xsthhz_frm, Tsp_xsthhzfind_frm>},
+        {QStringLiteral("xshhmx"), OpenPair<Tsp_xshhmx_frm, Tsp_xshhmxfind_frm>},
+        {QStringLiteral("xshhhz"), OpenPair<Tsp_xshhhz_frm, Tsp_xshhhzfind_frm>},
     };
     return pairs.value(unit)();
 }
@@ -61,7 +66,7 @@ using Boxes = QMap<QString, QString>;
 
 } // namespace
 
-// The six sales reports over the same seven documents in each kind's tables
+// The ten sales reports over the same seven documents in each kind's tables
 // (ReportFixtures.h), driven through their criteria dialogs.
 class TestSalesReports : public QObject {
     Q_OBJECT
@@ -76,9 +81,14 @@ private Q_SLOTS:
         QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
         m_messages = std::make_unique<MessageRecorder>();
         Session();
+        // One transaction for the fixture: every row of every test starts
+        // from it.
+        Db::TransactionGuard fixture;
+        QVERIFY(fixture.started());
         QVERIFY(InsertGoods());
-        for (const char *kind : {"xsbj", "xsdd", "xsch"})
+        for (const char *kind : {"xsbj", "xsdd", "xsch", "xsth", "xshh"})
             QVERIFY(InsertDocuments(QString::fromLatin1(kind)));
+        QVERIFY(fixture.commit());
     }
 
     void cleanup()
@@ -141,6 +151,26 @@ private Q_SLOTS:
                                           << "2|15|35";
         QTest::newRow("xschhz order XD1") << "xschhz" << Boxes{{"Edit78", "XD1"}}
                                           << QStringList{"G1=10/20/2", "G2=5/15/3"} << "2|15|35";
+        // Returns and exchanges read their own tables with the same criteria;
+        // theirs are the warehouse list, the source order and the source
+        // shipment of the lines.
+        for (const char *u : {"xsthmx", "xshhmx"}) {
+            QTest::addRow("%s May", u) << QString::fromLatin1(u) << Boxes() << mayDetail << "9|19|49.5";
+            QTest::addRow("%s May with void", u) << QString::fromLatin1(u) << Boxes{{"ComboBox52", ""}} << withVoid
+                                                 << "10|26|56.5";
+        }
+        for (const char *u : {"xsthhz", "xshhhz"})
+            QTest::addRow("%s May", u) << QString::fromLatin1(u) << Boxes() << maySummary << "5|19|49.5";
+        QTest::newRow("xsthmx warehouse A库") << "xsthmx" << Boxes{{"ComboBox120", "A库"}}
+                                            << QStringList{"D1:G1", "D1:G2"} << "2|15|35";
+        QTest::newRow("xshhhz all but A库 B库") << "xshhhz" << Boxes{{"ComboBox120", "\\A库\\B库\\"}}
+                                              << QStringList{"G3=0/3/0", "G4=0/1.5/0"} << "2|0|4.5";
+        QTest::newRow("xsthmx order XD1") << "xsthmx" << Boxes{{"Edit78", "XD1"}} << QStringList{"D1:G1", "D1:G2"}
+                                          << "2|15|35";
+        QTest::newRow("xshhmx shipment XC1") << "xshhmx" << Boxes{{"Edit79", "XC1"}}
+                                             << QStringList{"D1:G1", "D1:G2"} << "2|15|35";
+        QTest::newRow("xsthhz shipment XC1") << "xsthhz" << Boxes{{"Edit79", "XC1"}}
+                                             << QStringList{"G1=10/20/2", "G2=5/15/3"} << "2|15|35";
     }
 
     void reportRows()
@@ -156,15 +186,29 @@ private Q_SLOTS:
         QCOMPARE(FooterLine(p, unit), footers);
     }
 
-    // A malformed warehouse list runs nothing and keeps the rows shown.
+    // A malformed warehouse list runs nothing and keeps the rows shown; the
+    // message names the report's warehouse.
+    void malformedWarehouseList_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("xschmx") << "xschmx" << "出库仓库不规范!";
+        QTest::newRow("xsthmx") << "xsthmx" << "入库仓库不规范!";
+        QTest::newRow("xsthhz") << "xsthhz" << "入库仓库不规范!";
+        QTest::newRow("xshhmx") << "xshhmx" << "出库仓库不规范!";
+    }
+
     void malformedWarehouseList()
     {
-        Pair p = Open(QStringLiteral("xschmx"));
+        QFETCH(QString, unit);
+        QFETCH(QString, message);
+        Pair p = Open(unit);
         RunMay(*p.dialog, {{"Edit50", "G1"}});
-        QCOMPARE(DetailRows(p.window->ADOQuery1), QStringList({"D1:G1", "D2:G1"}));
+        const QStringList shown = Rows(p, unit);
+        QCOMPARE(shown.size(), IsSummary(unit) ? 1 : 2);
         RunMay(*p.dialog, {{"Edit50", ""}, {"ComboBox120", "/A库"}});
-        QCOMPARE(m_messages->texts(), QStringList{"出库仓库不规范!"});
-        QCOMPARE(DetailRows(p.window->ADOQuery1), QStringList({"D1:G1", "D2:G1"}));
+        QCOMPARE(m_messages->texts(), QStringList{message});
+        QCOMPARE(Rows(p, unit), shown);
     }
 
     // Orders and shipments: the due dates start unticked (documents without
@@ -237,6 +281,14 @@ private Q_SLOTS:
         for (const char *u : {"xschmx", "xschhz"})
             QTest::newRow(u) << u << common + QStringList{"Edit77", "Edit78", "ComboBox120", "DateTimePicker5"}
                              << QStringList() << QStringList{"客户编号", "出库仓库", "订单单号", "收款期限"};
+        for (const char *u : {"xsthmx", "xsthhz"})
+            QTest::newRow(u) << u << common + QStringList{"Edit77", "Edit78", "Edit79", "ComboBox120"}
+                             << QStringList{"DateTimePicker5"}
+                             << QStringList{"客户编号", "客户单号%", "入库仓库", "订单单号", "出货单号", "退货日期"};
+        for (const char *u : {"xshhmx", "xshhhz"})
+            QTest::newRow(u) << u << common + QStringList{"Edit77", "Edit78", "Edit79", "ComboBox120"}
+                             << QStringList{"DateTimePicker5"}
+                             << QStringList{"客户编号", "客户单号%", "出库仓库", "订单单号", "出货单号", "换货日期"};
     }
 
     void dialogBoxes()
@@ -280,6 +332,14 @@ private Q_SLOTS:
         QTest::newRow("xschmx") << "xschmx" << "销售出货明细表" << "05a2f4z"
                                 << QStringList{"单据编号", "出货日期", "出库仓库", "备注"} << 34;
         QTest::newRow("xschhz") << "xschhz" << "销售出货汇总表" << "05a2f5z"
+                                << QStringList{"商品编号", "商品名称", "商品规格", "备注"} << 10;
+        QTest::newRow("xsthmx") << "xsthmx" << "销售退货明细表" << "05a3f2z"
+                                << QStringList{"单据编号", "退货日期", "入库仓库", "备注"} << 34;
+        QTest::newRow("xsthhz") << "xsthhz" << "销售退货汇总表" << "05a3f3z"
+                                << QStringList{"商品编号", "商品名称", "商品规格", "备注"} << 10;
+        QTest::newRow("xshhmx") << "xshhmx" << "销售换货明细表" << "05a4f2z"
+                                << QStringList{"单据编号", "换货日期", "出库仓库", "备注"} << 34;
+        QTest::newRow("xshhhz") << "xshhhz" << "销售换货汇总表" << "05a4f3z"
                                 << QStringList{"商品编号", "商品名称", "商品规格", "备注"} << 10;
     }
 
@@ -333,7 +393,8 @@ private Q_SLOTS:
     // onto the document.
     void staffColumns()
     {
-        for (const QString &unit : {QStringLiteral("xsbjmx"), QStringLiteral("xsddmx"), QStringLiteral("xschmx")}) {
+        for (const QString &unit : {QStringLiteral("xsbjmx"), QStringLiteral("xsddmx"), QStringLiteral("xschmx"),
+                                    QStringLiteral("xsthmx"), QStringLiteral("xshhmx")}) {
             QVERIFY(Exec(QStringLiteral("update %1 set zrxm='主任甲', ywyxm='业务乙', bmmc='一部' where djbh='D2'")
                              .arg(HeaderTable(unit))));
             Pair p = Open(unit);
