@@ -117,6 +117,12 @@ LineImportOutcome ImportDocumentLines(const DocumentKind &kind, const QString &p
 
     const bool priced = LineImportHasPrice(kind);
     const bool count = kind.lineShape == LineShape::Count;
+    // A price source the import does not know gives the purchase price for
+    // every priced kind, whatever the kind's entry dialogs fall back to; a
+    // count sheet keeps its own.
+    DocumentKind priceKind = kind;
+    if (!count)
+        priceKind.fallbackPriceField = QStringLiteral("spjj");
     const bool sheetPrice = priced && options.priceFromSheet;
     const int remarkColumn = priced ? 6 : 5;
     const QString keyField = options.byCode ? QStringLiteral("spbh") : QStringLiteral("spmc");
@@ -187,7 +193,7 @@ LineImportOutcome ImportDocumentLines(const DocumentKind &kind, const QString &p
         } else if (priced) {
             // The goods price of the dialog's price source; a goods record
             // without that price cannot make a line.
-            const QVariant goodsPrice = GoodsLinePrice(goods, options.priceSourceCode, kind);
+            const QVariant goodsPrice = GoodsLinePrice(goods, options.priceSourceCode, priceKind);
             bool ok = false;
             price = goodsPrice.toDouble(&ok);
             if (goodsPrice.isNull() || !ok) {

@@ -233,6 +233,35 @@ private Q_SLOTS:
         QVERIFY(!ProgressWindowShown());
     }
 
+    // A price source the import does not know gives the purchase price for
+    // every priced kind, also where the entry dialogs fall back to another.
+    void unknownPriceSourceIsPurchasePrice_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("receipt") << QStringLiteral("cgzh");
+        QTest::newRow("shipment, retail in its dialogs") << QStringLiteral("xsch");
+        QTest::newRow("quotation, quoted price in its dialogs") << QStringLiteral("xsbj");
+        QTest::newRow("gift given, retail in its dialogs") << QStringLiteral("zsd");
+    }
+    void unknownPriceSourceIsPurchasePrice()
+    {
+        QFETCH(QString, kind);
+        const DocumentKind &k = fixture::Kind(kind.toLatin1().constData());
+        std::unique_ptr<DataSet> lines = PickerTest::MakeLines(k);
+        const QString path = file(QStringLiteral("unknown.xlsx"));
+        QVERIFY(WriteSheet(path, {Heading, {QStringLiteral("G01"), QString(), QString(), 2.0, 9.0}}));
+        LineImportOptions options;
+        options.byCode = true;
+        options.priceFromSheet = false;
+        options.priceSourceCode = QStringLiteral("9");
+        MessageRecorder messages;
+        QCOMPARE(ImportDocumentLines(k, path, options, lines.get()).appended, 1);
+        QCOMPARE(lines->valueAt(0, QStringLiteral("dj")).toDouble(), PickerTest::Purchase);
+        options.priceSourceCode = QStringLiteral("6");
+        QCOMPARE(ImportDocumentLines(k, path, options, lines.get()).appended, 1);
+        QCOMPARE(lines->valueAt(1, QStringLiteral("dj")).toDouble(), PickerTest::Retail);
+    }
+
     // The target refusing a line is an error of the run: the general message
     // and every line of the run removed.
     void targetRefusalUndoesTheRun()
