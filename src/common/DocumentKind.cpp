@@ -119,6 +119,18 @@ QString DocumentKind::approvalLineError(const QString &lineKey) const
     return QStringLiteral("保存") + subject + lineKey + QStringLiteral("时出现错误!");
 }
 
+QString DocumentKind::lineKeyField() const
+{
+    return lineShape == LineShape::Settlement ? QStringLiteral("dh") : QStringLiteral("spbh");
+}
+
+QString DocumentKind::lineSaveError(const QString &lineKey) const
+{
+    if (lineShape == LineShape::Settlement)
+        return QStringLiteral("保存") + settledWord + QStringLiteral("单号:") + lineKey + QStringLiteral("时出现错误!");
+    return QStringLiteral("保存商品编号") + lineKey + QStringLiteral("时出现错误!");
+}
+
 QString DocumentKind::approvalQuestion(ApprovalAction action, bool hasLines) const
 {
     // Approval raises what the document moves, unapproval and voiding take it

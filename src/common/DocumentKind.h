@@ -200,6 +200,12 @@ struct DocumentKind {
     // Message of an approval whose line failed: "保存商品编号" + spbh +
     // "时出现错误!"; money documents name the settled document ("保存进货单号").
     QString approvalLineError(const QString &lineKey) const;
+    // The line field that names a line in messages: spbh; dh (the settled
+    // document) for settlement lines.
+    QString lineKeyField() const;
+    // Message of a save whose line could not be written: "保存商品编号" + spbh +
+    // "时出现错误!"; money documents "保存出货单号:" + dh + "时出现错误!".
+    QString lineSaveError(const QString &lineKey) const;
 
     // The question asked before approving, unapproving or voiding. Money
     // documents without lines ask the plain question.

@@ -159,7 +159,12 @@ bool ApplyEffect(const DocumentKind &kind, ApprovalAction action, const QString 
             *message = ApprovalService::SaveFailed;
             return false;
         }
-        const QString sql = QStringLiteral("update %1 set yje=yje+? where djbh=?").arg(kind.settledHeaderTable());
+        // The settled amount is kept on the decimal value: repeated adding
+        // and taking off of amounts like 0.7 and 0.1 must not leave a trace
+        // such as 0.7999999999999999 that reads as still open.
+        RegisterRoundingSqlFunction();
+        const QString sql =
+            QStringLiteral("update %1 set yje=sp_round(yje+?, 9) where djbh=?").arg(kind.settledHeaderTable());
         for (const StoredLine &line : lines) {
             // A number naming no document changes nothing and is no failure.
             if (Db::Change(sql, {sign * line.amount, line.key}) < 0) {

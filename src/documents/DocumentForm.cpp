@@ -754,7 +754,10 @@ bool DocumentForm::CheckBeforeSave()
 QVariantMap DocumentForm::HeaderValues() const
 {
     QVariantMap v = Header->Values();
-    v.insert(QStringLiteral("ze"), LinesTotal());
+    // The lines' total, unless a block gives the total itself (a typed
+    // total of a document without lines).
+    if (!v.contains(QStringLiteral("ze")))
+        v.insert(QStringLiteral("ze"), LinesTotal());
     return v;
 }
 
@@ -784,7 +787,8 @@ void DocumentForm::SpeedButton3Click()
         }
         FillPrintExtras(m_kind, frReport1);
         if (TfrObject *o = frReport1->FindObject(QStringLiteral("Memo88")))
-            o->SetText(AmountToChineseCapitals(LinesTotal()));
+            o->SetText(AmountToChineseCapitals(HeaderValues().value(QStringLiteral("ze")).toDouble()));
+        AdjustPrint(frReport1);
         frReport1->ShowReport(this);
     } catch (...) {
     }

@@ -162,8 +162,12 @@ protected:
     // Posts a line still being edited; false (after its message) when the
     // line was refused.
     bool PostPendingLine();
-    // The header as saved: the blocks' columns and ze.
+    // The header as saved: the blocks' columns and ze (the lines' total,
+    // unless a block gives ze itself).
     QVariantMap HeaderValues() const;
+    // The print's last step before the preview, for a kind whose print
+    // differs (the template loaded and filled).
+    virtual void AdjustPrint(TfrReport *report) { Q_UNUSED(report); }
 
     void EnterEditing();
     void EnterSaved();

@@ -202,12 +202,12 @@ DocumentSaveResult SaveNewDocument(const DocumentKind &kind, QVariantMap header,
                                      lineMarks.join(QLatin1Char(',')))))
         return Failure(SaveFailed, insertLine.lastError().text());
     for (int row = 0; row < lines.recordCount(); ++row) {
-        const QString spbh = lines.valueAt(row, QStringLiteral("spbh")).toString();
+        const QString key = lines.valueAt(row, kind.lineKeyField()).toString();
         QVariantList lineValues{draw.code};
         for (int i = 0; i < lineFields.size(); ++i)
             lineValues << LineValue(lines, row, lineFields.at(i), lineKinds.at(i));
         if (!MarkSourceUsed(kind, lines, row, &error) || !Run(insertLine, lineValues, &error))
-            return Failure(LineSaveError(spbh), error);
+            return Failure(kind.lineSaveError(key), error);
     }
 
     if (!tx.commit(&error))

@@ -157,9 +157,21 @@ void DocumentSearchDialog::SpeedButton1Click()
     bool ok = false;
     try {
         if (m_target) {
+            QString clause = where.clause;
+            QVariantList params = where.params;
+            if (m_fixed) {
+                const SqlCondition fixed = m_fixed();
+                if (!fixed.isEmpty()) {
+                    // " where <fixed>", then the criteria's conditions after an "and".
+                    const QString criteria = clause.trimmed().mid(QStringLiteral("where").size());
+                    clause = QStringLiteral(" where ") + fixed.clause
+                             + (criteria.trimmed().isEmpty() ? QString() : QStringLiteral(" and") + criteria);
+                    params = fixed.params + params;
+                }
+            }
             m_target->close();
-            m_target->setSql(m_select + where.clause + QStringLiteral(" order by djbh desc"));
-            m_target->setParams(where.params);
+            m_target->setSql(m_select + clause + m_order);
+            m_target->setParams(params);
             ok = m_target->open();
         }
     } catch (...) {

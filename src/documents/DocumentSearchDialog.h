@@ -32,6 +32,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVector>
+#include <functional>
 
 #include "common/DocumentKind.h"
 #include "reports/CriteriaDialog.h"
@@ -67,6 +68,13 @@ public:
     explicit DocumentSearchDialog(DocumentListWindow *list);
 
     const QVector<ReportCriterion> &criteria() const { return m_boxes.criteria(); }
+
+    // A condition every search of this dialog adds before the criteria's
+    // (bound values), asked for at each search: a picker that lists one
+    // partner's documents keeps to that partner.
+    void setFixedCondition(std::function<SqlCondition()> condition) { m_fixed = std::move(condition); }
+    // The order of the result; " order by djbh desc" unless set.
+    void setOrder(const QString &order) { m_order = order; }
 
     QPushButton *SpeedButton1 = nullptr; // 确定&Y
     QPushButton *SpeedButton2 = nullptr; // 退出&Q
@@ -107,4 +115,6 @@ private:
     CriteriaBoxes m_boxes;
     QPointer<DataSet> m_target;
     QString m_select;
+    std::function<SqlCondition()> m_fixed;
+    QString m_order = QStringLiteral(" order by djbh desc");
 };

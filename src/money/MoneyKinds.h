@@ -1,7 +1,9 @@
 #pragma once
 // The money kinds: receipts (skd), which settle sales shipments, and payments
 // (fkd), which settle purchase receipts; each a registered document spec
-// (documents/DocumentSpec.h). Their windows are not built yet.
+// (documents/DocumentSpec.h), with their windows (MoneyDocuments.h), the
+// open-amount pickers (OpenAmountPicker.h) and their reports
+// (MoneyReports.h).
 
 // Registers the two kinds; a later call states them afresh. Called at
 // start-up and by tests.

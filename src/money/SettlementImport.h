@@ -1,0 +1,68 @@
+#pragma once
+// The line import of money receipts and payments ("导入", Tsp_djdr_skd_frm /
+// Tsp_djdr_fkd_frm): settlement lines read from the first worksheet of a
+// workbook and appended to the entry or edit dialog's lines
+// (TargetLineDataSet); nothing is written to the database.
+//
+// Sheet: row 1 headings (never read); rows 2 .. the last used row, column 1
+// the settled document's number (empty: the row is passed over; "记录数" ends
+// the data), column 2 the amount settled now (empty: 0), column 3 the
+// remark. Per row, in order: a number already among the lines (also from an
+// earlier row) "已经在收款单中存在了!", no such document "不存在!", unapproved
+// "还没有审核!", void "已经被作废!" - each after "Excel表的第<r>行:出货单号:<n>";
+// an amount that is no number "本次收款金额不是小数类型!", below zero
+// "本次收款金额不能小于零!" after "Excel表的第<r>行:". A line takes the stored
+// number, the document's date, total, settled and open amounts (as a line
+// added by number) and the sheet's amount, and is posted by the dialog's
+// line rule. The first refusal, or any error ("导入数据时出现错误!"), removes
+// every line the run appended; success says "数据导入成功!". The partner of
+// the settled documents is not compared, and settled documents are taken.
+#include <QDialog>
+#include <QString>
+
+#include "common/DocumentKind.h"
+
+class DataSet;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+struct SettlementImportOutcome {
+    enum Status { PathRefused, ReadFailed, NothingToRead, Imported, Refused, Failed, Cancelled };
+    Status status = Failed;
+    int appended = 0;
+    int failedRow = 0;
+};
+
+SettlementImportOutcome ImportSettlementLines(const DocumentKind &kind, const QString &path, DataSet *target,
+                                              QWidget *progressParent = nullptr);
+
+class SettlementImportDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit SettlementImportDialog(const DocumentKind &kind, QWidget *parent = nullptr);
+
+    const DocumentKind &kind() const { return m_kind; }
+    SettlementImportOutcome lastOutcome() const { return m_outcome; }
+
+    QLabel *Label1 = nullptr;            // 文件所在路径(Excel格式)
+    QLineEdit *Edit20 = nullptr;         // the path
+    QPushButton *SpeedButton4 = nullptr; // ▼
+    QPlainTextEdit *Memo1 = nullptr;     // the note naming the template
+    QPushButton *SpeedButton1 = nullptr; // 确定&Y
+    QPushButton *SpeedButton2 = nullptr; // 退出&Q
+
+public Q_SLOTS:
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton4Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    const DocumentKind &m_kind;
+    SettlementImportOutcome m_outcome;
+};

@@ -1,0 +1,390 @@
+// The money lists, dialogs, line import, reports, print and searches under
+// their own names and texts.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QRadioButton>
+#include <QtTest>
+#include <memory>
+#include <xlsxwriter.h>
+
+#include "../reports/ReportDriving.h"
+#include "MoneyFixtures.h"
+#include "TestSupport.h"
+#include "money/MoneyDocuments.h"
+#include "money/MoneyReports.h"
+#include "partners_goods/TickDateEdit.h"
+#include "partners_goods/sp_wldwselect.h"
+#include "platform/db/AppDir.h"
+#include "platform/grid/DBGridEh.h"
+#include "platform/report/TfrReport.h"
+#include "reference/sp_ryselect.h"
+
+using namespace money;
+
+namespace {
+
+QStringList Titles(DBGridEh *grid)
+{
+    QStringList t;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        t << grid->column(c).title;
+    return t;
+}
+
+QString Caption(QWidget *parent, const char *control)
+{
+    auto *header = qobject_cast<DocumentHeaderBlocks *>(parent);
+    return header && header->caption(QString::fromLatin1(control)) ? header->caption(QString::fromLatin1(control))->text()
+                                                                    : QString();
+}
+
+// Rows of a workbook: each cell a text (empty: no cell).
+bool WriteSheet(const QString &path, const QVector<QStringList> &rows)
+{
+    lxw_workbook *book = workbook_new(QFile::encodeName(path).constData());
+    if (!book)
+        return false;
+    lxw_worksheet *sheet = workbook_add_worksheet(book, "Sheet1");
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            if (!rows[r][c].isEmpty())
+                worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), rows[r][c].toUtf8().constData(), nullptr);
+    return workbook_close(book) == LXW_NO_ERROR;
+}
+
+} // namespace
+
+class TestMoneyWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void listsAndDialogs_data();
+    void listsAndDialogs();
+    void lineImport_data() { Sides(); }
+    void lineImport();
+    void reports_data() { Sides(); }
+    void reports();
+    void printWithoutLines();
+    void listSearch();
+    void pickerSearch();
+
+private:
+    DocumentListWindow *list(const QString &kind);
+    DocumentForm *dialog(DocumentDialogRole role = DocumentDialogRole::Add);
+
+    std::unique_ptr<TestAppDir> m_app;
+    std::unique_ptr<MessageRecorder> m_msgs;
+    std::unique_ptr<DocumentListWindow> m_list;
+    std::vector<std::unique_ptr<QDialog>> m_dialogs;
+};
+
+void TestMoneyWindows::init()
+{
+    m_app = std::make_unique<TestAppDir>();
+    QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
+    fixture::Session();
+    m_msgs = std::make_unique<MessageRecorder>();
+    entry::Seed();
+    SeedAccounts();
+}
+
+void TestMoneyWindows::cleanup()
+{
+    m_dialogs.clear();
+    m_list.reset();
+    FreePartnerPicker();
+    FreePersonPicker();
+    m_msgs.reset();
+    m_app.reset();
+}
+
+DocumentListWindow *TestMoneyWindows::list(const QString &kind)
+{
+    m_dialogs.clear();
+    m_list.reset(qobject_cast<DocumentListWindow *>(FindDocumentSpec(kind)->windows.list()));
+    m_list->show();
+    return m_list.get();
+}
+
+DocumentForm *TestMoneyWindows::dialog(DocumentDialogRole role)
+{
+    auto *form = qobject_cast<DocumentForm *>(DocumentDialogs::create(m_list->kind().code, role, m_list.get()));
+    if (!form)
+        return nullptr;
+    m_dialogs.emplace_back(form);
+    form->show();
+    return QTest::qWaitForWindowExposed(form) ? form : nullptr;
+}
+
+void TestMoneyWindows::listsAndDialogs_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("doc");  // 出货 / 进货
+    QTest::addColumn<QString>("done"); // 收 / 付
+    QTest::addColumn<QString>("pickerButton");
+    QTest::newRow("receipts") << "skd" << "收款单" << "收款日期" << "出货" << "收" << "销售出货&E";
+    QTest::newRow("payments") << "fkd" << "付款单" << "付款日期" << "进货" << "付" << "采购进货&E";
+}
+
+void TestMoneyWindows::listsAndDialogs()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, caption);
+    QFETCH(QString, date);
+    QFETCH(QString, doc);
+    QFETCH(QString, done);
+    QFETCH(QString, pickerButton);
+    DocumentListWindow *w = list(kind);
+    QCOMPARE(w->objectName(), QStringLiteral("sp_") + kind + QStringLiteral("gl_frm"));
+    QCOMPARE(w->windowTitle(), caption + QStringLiteral("管理"));
+    QCOMPARE(Titles(w->DBGridEh1),
+             (QStringList{"单据编号", date, "往来单位编号", "往来单位名称", "总额", "支付方式", "账户名称", "原始单号",
+                          "地址", "电话", "传真", "联系人", "部门", "联系电话", "审核", "审核人", "作废", "作废人",
+                          "经办人", "操作员", "操作日期", "审核日期", "作废日期", "备注"}));
+    QCOMPARE(Titles(w->DBGridEh2), (QStringList{doc + "单号", doc + "日期", doc + "总额", "已" + done + "金额",
+                                                "未" + done + "金额", "本次" + done + "款金额", "还剩金额", "备注"}));
+    QCOMPARE((QStringList{w->N1->text(), w->N3->text(), w->N4->text(), w->N6->text()}),
+             (QStringList{caption + "打印", caption + "设计", caption + "列表", caption + "明细信息"}));
+    QCOMPARE(w->SpeedButton6->text(), QStringLiteral("审核&S"));
+
+    for (const bool edit : {false, true}) {
+        fixture::InsertDocument(w->kind(), QStringLiteral("M1"), {}, {{"wldwbh", "GYS01"}, {"ze", 5}});
+        w->SpeedButton1->click();
+        DocumentForm *form = dialog(edit ? DocumentDialogRole::Edit : DocumentDialogRole::Add);
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), (edit ? QStringLiteral("修改") : QStringLiteral("添加")) + caption);
+        QCOMPARE(Caption(form->Header, "DateTimePicker1"), date);
+        QCOMPARE(Caption(form->Header, "ComboBox67"), QStringLiteral("支付方式"));
+        QCOMPARE(Caption(form->Header, "ComboBox68"), QStringLiteral("账户名称"));
+        QCOMPARE(Caption(form->Header, "Edit69"), QStringLiteral("原始单号"));
+        QCOMPARE(Caption(form->Header, "Edit3"), QStringLiteral("往来单位编号"));
+        QVERIFY(!form->Header->Edit91 && !form->Header->ComboBox92 && !form->Header->ComboBox120);
+        QCOMPARE(PickerButton(form)->text(), pickerButton);
+        QVERIFY(!form->Edit7->isVisible() && !form->SpeedButton8->isVisible() && !form->SpeedButton111->isVisible());
+        QCOMPARE(Titles(form->DBGridEh1), (QStringList{doc + "单号", doc + "日期", doc + "总额", "已" + done + "金额",
+                                                       "未" + done + "金额", "本次" + done + "款金额", "备注",
+                                                       "还剩金额"}));
+        // The partner is needed before its documents can be listed.
+        form->Header->Edit3->clear(); // the edit dialog loaded the stored partner
+        m_msgs->clear();
+        PickerButton(form)->click();
+        QCOMPARE(m_msgs->texts(), QStringList{QStringLiteral("往来单位编号不能为空!")});
+        form->close();
+        fixture::Exec(QStringLiteral("delete from %1").arg(w->kind().headerTable()));
+    }
+}
+
+// Lines from a workbook: the sheet's amount (empty: 0), the stored number;
+// a refused row removes the run's lines and keeps the earlier ones.
+void TestMoneyWindows::lineImport()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, settled);
+    const Side side{kind, settled};
+    const bool receipt = kind == QLatin1String("skd");
+    const QString word = receipt ? QStringLiteral("出货单号:") : QStringLiteral("进货单号:");
+    Settled(settled, side.doc(1), 1000, 100);
+    Settled(settled, side.doc(2), 500);
+    Settled(settled, side.doc(3), 500, 0, QStringLiteral("N"));
+    Settled(settled, side.doc(4), 400, 0, QStringLiteral("Y"), QStringLiteral("N"), QStringLiteral("GYS03"));
+    Settled(settled, side.doc(5), 200);
+    list(kind);
+    DocumentForm *form = dialog();
+    QVERIFY(form);
+    FillMoneyHeader(form);
+    const QString path = m_app->file(QStringLiteral("lines.xlsx"));
+
+    const auto import = [&](const QVector<QStringList> &rows) {
+        QVERIFY(WriteSheet(path, rows));
+        entry::OnModal importing(form->kind().importClassName().mid(1), [&](QWidget *w) {
+            auto *d = qobject_cast<SettlementImportDialog *>(w);
+            QVERIFY(d);
+            d->Edit20->setText(path);
+            d->SpeedButton1Click();
+            d->close();
+        });
+        m_msgs->clear();
+        form->SpeedButton34Click();
+        QVERIFY(importing.done);
+    };
+    const QStringList heading{"单号", "金额", "备注"};
+    import({heading, {side.doc(1).toLower(), "300", "第一"}, {"", "9", ""}, {side.doc(4), "", "他方"}});
+    QCOMPARE(m_msgs->texts(), QStringList{QStringLiteral("数据导入成功!")});
+    QCOMPARE(LineNumbers(form->ClientDataSet1), (QStringList{side.doc(1), side.doc(4)}));
+    QCOMPARE(entry::Cell(form, 0, "bckje").toDouble(), 300.0);
+    QCOMPARE(entry::Cell(form, 0, "wje").toDouble(), 900.0);
+    QCOMPARE(entry::Cell(form, 0, "hsje").toDouble(), 600.0);
+    QCOMPARE(entry::Cell(form, 0, "bz").toString(), QStringLiteral("第一"));
+    QCOMPARE(entry::Cell(form, 1, "bckje").toDouble(), 0.0); // empty: 0, not the open amount
+
+    const struct {
+        QStringList badRow;
+        QString message;
+    } refusals[] = {
+        {{side.doc(1), "1", ""}, QStringLiteral("Excel表的第3行:") + word + side.doc(1) + QStringLiteral("已经在")
+                                     + form->kind().name + QStringLiteral("中存在了!")},
+        {{"NOSUCH", "1", ""}, QStringLiteral("Excel表的第3行:") + word + QStringLiteral("NOSUCH不存在!")},
+        {{side.doc(3), "1", ""}, QStringLiteral("Excel表的第3行:") + word + side.doc(3) + QStringLiteral("还没有审核!")},
+        {{side.doc(5), "x", ""}, QStringLiteral("Excel表的第3行:本次") + (receipt ? QStringLiteral("收") : QStringLiteral("付"))
+                                     + QStringLiteral("款金额不是小数类型!")},
+        {{side.doc(5), "-1", ""}, QStringLiteral("Excel表的第3行:本次") + (receipt ? QStringLiteral("收") : QStringLiteral("付"))
+                                      + QStringLiteral("款金额不能小于零!")},
+    };
+    for (const auto &r : refusals) {
+        import({heading, {side.doc(2), "10", ""}, r.badRow});
+        QCOMPARE(m_msgs->texts(), QStringList{r.message});
+        QCOMPARE(LineNumbers(form->ClientDataSet1), (QStringList{side.doc(1), side.doc(4)}));
+    }
+    // "记录数" ends the data.
+    import({heading, {side.doc(2), "1200", ""}, {"记录数", "", ""}, {"NOSUCH", "1", ""}});
+    QCOMPARE(m_msgs->texts(), QStringList{QStringLiteral("数据导入成功!")});
+    QCOMPARE(entry::Cell(form, 2, "hsje").toDouble(), 0.0); // above the open amount: nothing stays open
+}
+
+// Every line with its header in the detail; a document without lines as one
+// row counting its total; the summary per partner.
+void TestMoneyWindows::reports()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, settled);
+    const Side side{kind, settled};
+    const DocumentKind &k = fixture::Kind(qPrintable(kind));
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    fixture::InsertDocument(k, QStringLiteral("M1"), {fixture::Line{side.doc(1), 300}, fixture::Line{side.doc(2), 50}},
+                            {{"wldwbh", "GYS01"}, {"wldwmc", "大成供应"}, {"kdrq", today}, {"ze", 350}, {"zffs", "现金"}});
+    fixture::InsertDocument(k, QStringLiteral("M2"), {}, {{"wldwbh", "GYS01"}, {"kdrq", today}, {"ze", 88}});
+    fixture::InsertDocument(k, QStringLiteral("M3"), {}, {{"wldwbh", "GYS03"}, {"kdrq", today}, {"ze", 7}, {"sfzf", "Y"}});
+    const QDate from = QDate::currentDate().addDays(-1), to = QDate::currentDate();
+
+    auto *detail = qobject_cast<ReportWindow *>(k.code == QLatin1String("skd") ? static_cast<QWidget *>(new Tsp_skdmx_frm)
+                                                                              : new Tsp_fkdmx_frm);
+    std::unique_ptr<ReportWindow> dw(detail);
+    dw->show();
+    QCOMPARE(dw->objectName(), k.formName(QStringLiteral("mx")));
+    MoneyReportCriteriaDialog dd(QStringLiteral("sp_") + kind + QStringLiteral("mxfind_frm"), dw.get());
+    dd.show();
+    reportdrive::RunDates(dd, from, to);
+    QCOMPARE(reportdrive::GridRows(dw->DBGridEh1, {"djbh", "djdh", "bckje", "zffs"}),
+             (QStringList{"M1|" + side.doc(1) + "|300|现金", "M1|" + side.doc(2) + "|50|现金", "M2||88|"}));
+    reportdrive::RunDates(dd, from, to, {{"Edit70", side.doc(2).toLower()}});
+    QCOMPARE(reportdrive::GridRows(dw->DBGridEh1, {"djbh", "bckje"}), QStringList{"M1|50"});
+
+    std::unique_ptr<ReportWindow> sw(k.code == QLatin1String("skd") ? static_cast<ReportWindow *>(new Tsp_skdhz_frm)
+                                                                   : new Tsp_fkdhz_frm);
+    sw->show();
+    MoneyReportCriteriaDialog sd(QStringLiteral("sp_") + kind + QStringLiteral("hzfind_frm"), sw.get());
+    sd.show();
+    reportdrive::RunDates(sd, from, to);
+    QCOMPARE(reportdrive::GridRows(sw->DBGridEh1, {"wldwbh", "wldwmc", "sumwqsje"}),
+             QStringList{"GYS01|大成供应|438"});
+    reportdrive::RunDates(sd, from, to, {{"ComboBox2", ""}}); // void ones too
+    QCOMPARE(reportdrive::GridRows(sw->DBGridEh1, {"wldwbh", "sumwqsje"}), (QStringList{"GYS01|438", "GYS03|7"}));
+}
+
+// A document without lines prints its total in capitals and no line table.
+void TestMoneyWindows::printWithoutLines()
+{
+    const QString file = QStringLiteral("report/sp_skdgl.frf");
+    QDir().mkpath(AppPath(QStringLiteral("report")));
+    QVERIFY(QFile::copy(SourcePath(QStringLiteral("resources/") + file), AppPath(file)));
+    int previews = 0;
+    TfrReport::setPreviewHook([&previews](TfrPreviewForm *) { ++previews; });
+    fixture::InsertDocument(fixture::Kind("skd"), QStringLiteral("M1"), {}, {{"wldwbh", "GYS01"}, {"ze", 1005}});
+    DocumentListWindow *w = list(QStringLiteral("skd"));
+    w->N1Click();
+    const auto memo = [w](const char *name) { return w->frReport1->FindObject(QString::fromLatin1(name)); };
+    QCOMPARE(previews, 1);
+    QCOMPARE(memo("Memo88")->Text(), AmountToChineseCapitals(1005));
+    QCOMPARE(memo("Memo500")->Text(), QString());
+    QVERIFY(!memo("Memo500")->frame);
+
+    // The entry dialog prints its typed total the same way.
+    DocumentForm *form = dialog();
+    FillMoneyHeader(form);
+    Total(form)->Edit70->setText(QStringLiteral("12.5"));
+    form->SpeedButton2Click();
+    QVERIFY(form->isSaved());
+    form->SpeedButton3Click();
+    TfrReport::setPreviewHook({});
+    QCOMPARE(previews, 2);
+    QCOMPARE(form->frReport1->FindObject(QStringLiteral("Memo88"))->Text(), AmountToChineseCapitals(12.5));
+    QCOMPARE(form->frReport1->FindObject(QStringLiteral("Memo27"))->Text(), QString());
+    QCOMPARE(form->frReport1->FindObject(QStringLiteral("Memo24"))->Text(), QStringLiteral("GYS01"));
+}
+
+// The list's search: payment method and account exactly, the paper number
+// contained, every document without a criterion.
+void TestMoneyWindows::listSearch()
+{
+    const DocumentKind &k = fixture::Kind("fkd");
+    fixture::InsertDocument(k, QStringLiteral("YF1"), {}, {{"zffs", "现金"}, {"zhmc", "工行"}, {"ysdh", "PZ-100"}});
+    fixture::InsertDocument(k, QStringLiteral("YF2"), {}, {{"zffs", "转帐"}, {"zhmc", "工行"}, {"ysdh", "PZ-200"}});
+    fixture::InsertDocument(k, QStringLiteral("YF3"), {}, {{"zffs", "现金"}, {"zhmc", "农行"}, {"ysdh", "X'1"}});
+    DocumentListWindow *w = list(QStringLiteral("fkd"));
+    std::unique_ptr<QDialog> d(DocumentDialogs::create(QStringLiteral("fkd"), DocumentDialogRole::Search, w));
+    auto *search = qobject_cast<DocumentSearchDialog *>(d.get());
+    QVERIFY(search);
+    QCOMPARE(search->objectName(), QStringLiteral("sp_fkdglfind_frm"));
+    search->show();
+    const auto numbers = [w] {
+        QStringList out;
+        for (int r = 0; r < w->ADOQuery1->recordCount(); ++r)
+            out << w->ADOQuery1->valueAt(r, QStringLiteral("djbh")).toString();
+        return out;
+    };
+    const struct {
+        const char *control;
+        const char *text;
+        QStringList found;
+    } cases[] = {{"ComboBox67", "现金", {"YF3", "YF1"}},
+                 {"ComboBox68", "工行", {"YF2", "YF1"}},
+                 {"Edit69", "-2", {"YF2"}},
+                 {"Edit69", "'", {"YF3"}},
+                 {"ComboBox67", "", {"YF3", "YF2", "YF1"}}};
+    for (const auto &c : cases) {
+        for (const char *box : {"ComboBox67", "ComboBox68", "Edit69"})
+            search->setText(QString::fromLatin1(box), QString());
+        search->setText(QString::fromLatin1(c.control), QString::fromUtf8(c.text));
+        search->SpeedButton1Click();
+        QCOMPARE(numbers(), c.found);
+    }
+}
+
+// The picker's search keeps to the picker's partner and asks for the state
+// of settlement.
+void TestMoneyWindows::pickerSearch()
+{
+    Settled("xsch", "XC1", 100, 100);
+    Settled("xsch", "XC2", 100, 40);
+    Settled("xsch", "XC3", 100, 0, "Y", "N", "GYS03");
+    list(QStringLiteral("skd"));
+    DocumentForm *form = dialog();
+    FillMoneyHeader(form);
+    QVERIFY(InOpenAmountPicker(form, [&](OpenAmountPicker *p) {
+        QCOMPARE(Listed(p).keys(), QList<QString>{"XC2"});
+        OpenAmountSearchDialog search(p);
+        QCOMPARE(search.objectName(), QStringLiteral("sp_xschglselect02find_frm"));
+        QCOMPARE(search.RadioButton2->text(), QStringLiteral("已收款"));
+        QVERIFY(search.indexOf(QStringLiteral("Edit3")) < 0); // no partner box
+        search.show();
+        search.SpeedButton1Click();
+        QCOMPARE(Listed(p).keys(), (QList<QString>{"XC1", "XC2"}));
+        search.RadioButton2->setChecked(true);
+        search.SpeedButton1Click();
+        QCOMPARE(Listed(p).keys(), QList<QString>{"XC1"});
+        search.RadioButton3->setChecked(true);
+        search.setText(QStringLiteral("Edit1"), QStringLiteral("XC2"));
+        search.SpeedButton1Click();
+        QCOMPARE(Listed(p), (QMap<QString, double>{{"XC2", 60}}));
+    }));
+}
+
+QTEST_MAIN(TestMoneyWindows)
+#include "tst_moneywindows.moc"
