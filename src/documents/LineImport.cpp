@@ -70,20 +70,19 @@ bool LineImportHasPrice(const DocumentKind &kind)
     return kind.lineShape == LineShape::Priced || kind.lineShape == LineShape::Count;
 }
 
-LineImportOutcome ImportDocumentLines(const DocumentKind &kind, const QString &path, const LineImportOptions &options,
-                                      DataSet *target, QWidget *progressParent)
+bool StartLineImport(const QString &path, DataSet *target, SheetData *sheet, int *keep, LineImportOutcome *outcome,
+                     QWidget *progressParent)
 {
-    LineImportOutcome outcome;
     const QString refused = CheckImportPath(path);
     if (!refused.isEmpty()) {
         Msg::Info(refused);
-        outcome.status = refused == ImportMsg::EmptyPath ? LineImportOutcome::EmptyPath
-                                                          : LineImportOutcome::PathRefused;
-        return outcome;
+        outcome->status = refused == ImportMsg::EmptyPath ? LineImportOutcome::EmptyPath
+                                                           : LineImportOutcome::PathRefused;
+        return false;
     }
     if (!target) {
         Msg::Info(ImportMsg::Failed);
-        return outcome;
+        return false;
     }
     // A line the user is still editing is posted by its own rules before the
     // run counts the lines it must keep.
@@ -91,29 +90,39 @@ LineImportOutcome ImportDocumentLines(const DocumentKind &kind, const QString &p
         QString error;
         if (!target->post(&error)) {
             Msg::Failure(error, ImportMsg::Failed);
-            outcome.status = LineImportOutcome::ReadFailed;
-            return outcome;
+            outcome->status = LineImportOutcome::ReadFailed;
+            return false;
         }
     }
-    const int keep = target->recordCount();
+    *keep = target->recordCount();
 
-    SheetData sheet;
     QString readError;
     // Read under the progress window; the user may stop a long read.
-    if (!SheetReader::ReadFirstSheetWithProgress(path, &sheet, &readError, progressParent)) {
+    if (!SheetReader::ReadFirstSheetWithProgress(path, sheet, &readError, progressParent)) {
         if (readError.isEmpty()) {
-            outcome.status = LineImportOutcome::Cancelled;
-            return outcome;
+            outcome->status = LineImportOutcome::Cancelled;
+            return false;
         }
         Msg::Info(readError);
-        outcome.status = LineImportOutcome::ReadFailed;
-        return outcome;
+        outcome->status = LineImportOutcome::ReadFailed;
+        return false;
     }
+    if (sheet->rowCount() <= 1) {
+        outcome->status = LineImportOutcome::NothingToRead;
+        return false;
+    }
+    return true;
+}
+
+LineImportOutcome ImportDocumentLines(const DocumentKind &kind, const QString &path, const LineImportOptions &options,
+                                      DataSet *target, QWidget *progressParent)
+{
+    LineImportOutcome outcome;
+    SheetData sheet;
+    int keep = 0;
+    if (!StartLineImport(path, target, &sheet, &keep, &outcome, progressParent))
+        return outcome;
     const int rows = sheet.rowCount();
-    if (rows <= 1) {
-        outcome.status = LineImportOutcome::NothingToRead;
-        return outcome;
-    }
 
     const bool priced = LineImportHasPrice(kind);
     const bool count = kind.lineShape == LineShape::Count;

@@ -41,6 +41,7 @@
 
 class DataSet;
 class QWidget;
+class SheetData;
 
 namespace LineImportMsg {
 inline const QString RowPrefix = QStringLiteral("Excel表的第");
@@ -81,6 +82,12 @@ struct LineImportOutcome {
 
 // Whether the kind's import reads a price (column 5) at all.
 bool LineImportHasPrice(const DocumentKind &kind);
+
+// The start every line import shares (steps 1 to 3 above): false when the
+// run ends there, with `outcome` saying how; else `sheet` holds a sheet of
+// more than its heading row and `keep` the lines the target had.
+bool StartLineImport(const QString &path, DataSet *target, SheetData *sheet, int *keep, LineImportOutcome *outcome,
+                     QWidget *progressParent = nullptr);
 
 LineImportOutcome ImportDocumentLines(const DocumentKind &kind, const QString &path, const LineImportOptions &options,
                                       DataSet *target, QWidget *progressParent = nullptr);

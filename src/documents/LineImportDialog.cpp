@@ -30,6 +30,10 @@ QStringList DocumentLineImportDialog::NoteLines(const DocumentKind &kind)
     QStringList note = {
         QStringLiteral("1.标准的Excel格式在本系统目录的excel文件夹里面,名"),
         QStringLiteral("称为:") + kind.importTemplate + QStringLiteral(",请按里面格式填写相关信息。"),
+    };
+    if (kind.lineShape == LineShape::Settlement)
+        return note;
+    note << QStringList{
         QStringLiteral("2.选择以商品编号导入,Excel表里面的商品编号栏必须"),
         QStringLiteral("填写,商品名称栏可以不用填写。"),
         QStringLiteral("3.选择以商品名称导入,Excel表里面的商品名称栏必须"),
@@ -69,6 +73,7 @@ DocumentLineImportDialog::DocumentLineImportDialog(const DocumentKind &kind, QWi
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     CheckBox2->setChecked(true);
     CheckBox2->setVisible(LineImportHasPrice(kind));
+    GroupBox1->setVisible(kind.lineShape != LineShape::Settlement);
     auto *options = new QVBoxLayout(GroupBox1);
     auto *radios = new QHBoxLayout;
     radios->addWidget(RadioButton1);
@@ -146,13 +151,18 @@ void DocumentLineImportDialog::done(int result)
     QDialog::done(result);
 }
 
-void DocumentLineImportDialog::SpeedButton1Click()
+LineImportOutcome DocumentLineImportDialog::RunImport(const QString &path)
 {
     LineImportOptions options;
     options.byCode = RadioButton1->isChecked();
     options.priceFromSheet = CheckBox2->isChecked();
     options.priceSourceCode = GoodsPickerContext.PriceSourceCode;
-    m_outcome = ImportDocumentLines(m_kind, Edit20->text(), options, TargetLineDataSet, this);
+    return ImportDocumentLines(m_kind, path, options, TargetLineDataSet, this);
+}
+
+void DocumentLineImportDialog::SpeedButton1Click()
+{
+    m_outcome = RunImport(Edit20->text());
     if (m_outcome.status == LineImportOutcome::EmptyPath)
         Edit20->setFocus();
 }

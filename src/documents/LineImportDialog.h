@@ -17,6 +17,9 @@
 //
 // Keys: Enter in the path box or on either option button runs 确定&Y; Esc
 // closes.
+//
+// Settlement lines (money documents) have no options: the group is hidden
+// and the note names only the template.
 #include <QDialog>
 #include <QStringList>
 
@@ -61,6 +64,9 @@ public Q_SLOTS:
     void SpeedButton4Click(); // choose the file
 
 protected:
+    // The import itself (ImportDocumentLines); a kind whose lines are read
+    // otherwise overrides it.
+    virtual LineImportOutcome RunImport(const QString &path);
     void showEvent(QShowEvent *event) override;
     // Every way of closing writes the options (FormCloseQuery); never refused.
     void done(int result) override;

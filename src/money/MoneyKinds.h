@@ -1,6 +1,6 @@
 #pragma once
 // The money kinds: receipts (skd), which settle sales shipments, and payments
-// (fkd), which settle purchase receipts; each a registered document spec
+// (fkd), which settle purchase receipts; each a registered DocumentSpec
 // (documents/DocumentSpec.h), with their windows (MoneyDocuments.h), the
 // open-amount pickers (OpenAmountPicker.h) and their reports
 // (MoneyReports.h).

@@ -1,13 +1,6 @@
 #include "money/SettlementImport.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <memory>
 
 #include "common/TypedValues.h"
@@ -15,51 +8,20 @@
 #include "documents/LineImport.h"
 #include "money/SettlementLines.h"
 #include "platform/db/DataSet.h"
-#include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/Messages.h"
 #include "platform/dialogs/ProgressWindows.h"
 #include "platform/sheet/SheetReader.h"
 #include "reference/MasterImport.h"
 
-SettlementImportOutcome ImportSettlementLines(const DocumentKind &kind, const QString &path, DataSet *target,
-                                              QWidget *progressParent)
+LineImportOutcome ImportSettlementLines(const DocumentKind &kind, const QString &path, DataSet *target,
+                                        QWidget *progressParent)
 {
-    SettlementImportOutcome outcome;
-    const QString refused = CheckImportPath(path);
-    if (!refused.isEmpty()) {
-        Msg::Info(refused);
-        outcome.status = SettlementImportOutcome::PathRefused;
-        return outcome;
-    }
-    if (!target) {
-        Msg::Info(ImportMsg::Failed);
-        return outcome;
-    }
-    // A line still being edited is posted by its own rule before the run
-    // counts the lines it keeps.
-    if (target->state() == DataSet::State::Insert || target->state() == DataSet::State::Edit) {
-        QString error;
-        if (!target->post(&error)) {
-            Msg::Failure(error, ImportMsg::Failed);
-            outcome.status = SettlementImportOutcome::ReadFailed;
-            return outcome;
-        }
-    }
-    const int keep = target->recordCount();
-
+    LineImportOutcome outcome;
     SheetData sheet;
-    QString readError;
-    if (!SheetReader::ReadFirstSheetWithProgress(path, &sheet, &readError, progressParent)) {
-        outcome.status = readError.isEmpty() ? SettlementImportOutcome::Cancelled : SettlementImportOutcome::ReadFailed;
-        if (!readError.isEmpty())
-            Msg::Info(readError);
+    int keep = 0;
+    if (!StartLineImport(path, target, &sheet, &keep, &outcome, progressParent))
         return outcome;
-    }
     const int rows = sheet.rowCount();
-    if (rows <= 1) {
-        outcome.status = SettlementImportOutcome::NothingToRead;
-        return outcome;
-    }
 
     auto progress = std::make_unique<Tsp_jd_frm>(progressParent);
     progress->ProgressBar1->setRange(0, rows - 1);
@@ -81,7 +43,7 @@ SettlementImportOutcome ImportSettlementLines(const DocumentKind &kind, const QS
         const QString remark = sheet.cell(r, 3);
         const auto refuse = [&](const QString &reason) {
             failure = LineImportMsg::RowMessage(r, reason);
-            outcome.status = SettlementImportOutcome::Refused;
+            outcome.status = LineImportOutcome::Refused;
             outcome.failedRow = r;
         };
         if (SettlementLines::HasLineFor(*target, number)) {
@@ -92,7 +54,7 @@ SettlementImportOutcome ImportSettlementLines(const DocumentKind &kind, const QS
         bool found = false;
         if (!SettlementLines::Find(kind, number, &doc, &found)) {
             failure = ImportMsg::Failed;
-            outcome.status = SettlementImportOutcome::Failed;
+            outcome.status = LineImportOutcome::Failed;
             outcome.failedRow = r;
             break;
         }
@@ -132,7 +94,7 @@ SettlementImportOutcome ImportSettlementLines(const DocumentKind &kind, const QS
         if (!target->post()) {
             target->cancel();
             failure = ImportMsg::Failed;
-            outcome.status = SettlementImportOutcome::Failed;
+            outcome.status = LineImportOutcome::Failed;
             outcome.failedRow = r;
             break;
         }
@@ -147,7 +109,7 @@ SettlementImportOutcome ImportSettlementLines(const DocumentKind &kind, const QS
         TruncateDataSet(keep, target);
         return outcome;
     }
-    outcome.status = SettlementImportOutcome::Imported;
+    outcome.status = LineImportOutcome::Imported;
     outcome.appended = appended;
     Msg::Info(ImportMsg::Succeeded);
     return outcome;
@@ -155,82 +117,7 @@ SettlementImportOutcome ImportSettlementLines(const DocumentKind &kind, const QS
 
 // ------------------------------------------------------------------ the dialog
 
-SettlementImportDialog::SettlementImportDialog(const DocumentKind &kind, QWidget *parent)
-    : QDialog(parent), m_kind(kind)
+LineImportOutcome SettlementImportDialog::RunImport(const QString &path)
 {
-    setObjectName(kind.importClassName().mid(1));
-    setWindowTitle(QStringLiteral("导入"));
-
-    Label1 = new QLabel(QStringLiteral("文件所在路径(Excel格式)"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setStyleSheet(QStringLiteral("color: red;"));
-    Edit20 = new QLineEdit(this);
-    Edit20->setObjectName(QStringLiteral("Edit20"));
-    SpeedButton4 = new QPushButton(QStringLiteral("▼"), this);
-    SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
-    SpeedButton4->setToolTip(QStringLiteral("选择"));
-    SpeedButton4->setAutoDefault(false);
-    SpeedButton4->setFixedWidth(28);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setFocusPolicy(Qt::NoFocus);
-    Memo1->setPlainText(QStringLiteral("1.标准的Excel格式在本系统目录的excel文件夹里面,名\n称为:") + kind.importTemplate
-                        + QStringLiteral(",请按里面格式填写相关信息。"));
-    SpeedButton1 = new QPushButton(QStringLiteral("确定&Y"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setAutoDefault(false);
-    SpeedButton2 = new QPushButton(QStringLiteral("退出&Q"), this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setAutoDefault(false);
-
-    auto *pathRow = new QHBoxLayout;
-    pathRow->addWidget(Edit20, 1);
-    pathRow->addWidget(SpeedButton4);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SpeedButton1);
-    buttons->addWidget(SpeedButton2);
-    auto *main = new QVBoxLayout(this);
-    main->addWidget(Label1);
-    main->addLayout(pathRow);
-    main->addWidget(Memo1, 1);
-    main->addLayout(buttons);
-    resize(400, 220);
-
-    connect(SpeedButton1, &QPushButton::clicked, this, &SettlementImportDialog::SpeedButton1Click);
-    connect(SpeedButton2, &QPushButton::clicked, this, &SettlementImportDialog::SpeedButton2Click);
-    connect(SpeedButton4, &QPushButton::clicked, this, &SettlementImportDialog::SpeedButton4Click);
-    Edit20->installEventFilter(this);
-}
-
-void SettlementImportDialog::SpeedButton1Click()
-{
-    m_outcome = ImportSettlementLines(m_kind, Edit20->text(), TargetLineDataSet, this);
-    if (m_outcome.status == SettlementImportOutcome::PathRefused && Edit20->text().isEmpty())
-        Edit20->setFocus();
-}
-
-void SettlementImportDialog::SpeedButton2Click()
-{
-    close();
-}
-
-void SettlementImportDialog::SpeedButton4Click()
-{
-    const FileDlg::SaveResult chosen = FileDlg::GetOpenFileName(QStringLiteral("打开"), ImportFileFilter, 1, this);
-    if (chosen.accepted)
-        Edit20->setText(chosen.fileName);
-}
-
-bool SettlementImportDialog::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            SpeedButton1Click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    return ImportSettlementLines(kind(), path, TargetLineDataSet, this);
 }

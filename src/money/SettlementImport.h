@@ -17,52 +17,25 @@
 // line rule. The first refusal, or any error ("导入数据时出现错误!"), removes
 // every line the run appended; success says "数据导入成功!". The partner of
 // the settled documents is not compared, and settled documents are taken.
-#include <QDialog>
-#include <QString>
-
-#include "common/DocumentKind.h"
+#include "documents/LineImport.h"
+#include "documents/LineImportDialog.h"
 
 class DataSet;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class QWidget;
 
-struct SettlementImportOutcome {
-    enum Status { PathRefused, ReadFailed, NothingToRead, Imported, Refused, Failed, Cancelled };
-    Status status = Failed;
-    int appended = 0;
-    int failedRow = 0;
-};
+LineImportOutcome ImportSettlementLines(const DocumentKind &kind, const QString &path, DataSet *target,
+                                        QWidget *progressParent = nullptr);
 
-SettlementImportOutcome ImportSettlementLines(const DocumentKind &kind, const QString &path, DataSet *target,
-                                              QWidget *progressParent = nullptr);
-
-class SettlementImportDialog : public QDialog {
+// The import dialog of the document framework (LineImportDialog.h), reading
+// settlement lines.
+class SettlementImportDialog : public DocumentLineImportDialog {
     Q_OBJECT
 public:
-    explicit SettlementImportDialog(const DocumentKind &kind, QWidget *parent = nullptr);
-
-    const DocumentKind &kind() const { return m_kind; }
-    SettlementImportOutcome lastOutcome() const { return m_outcome; }
-
-    QLabel *Label1 = nullptr;            // 文件所在路径(Excel格式)
-    QLineEdit *Edit20 = nullptr;         // the path
-    QPushButton *SpeedButton4 = nullptr; // ▼
-    QPlainTextEdit *Memo1 = nullptr;     // the note naming the template
-    QPushButton *SpeedButton1 = nullptr; // 确定&Y
-    QPushButton *SpeedButton2 = nullptr; // 退出&Q
-
-public Q_SLOTS:
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpeedButton4Click();
+    explicit SettlementImportDialog(const DocumentKind &kind, QWidget *parent = nullptr)
+        : DocumentLineImportDialog(kind, parent)
+    {
+    }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    const DocumentKind &m_kind;
-    SettlementImportOutcome m_outcome;
+    LineImportOutcome RunImport(const QString &path) override;
 };

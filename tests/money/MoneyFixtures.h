@@ -16,6 +16,11 @@
 #include "money/MoneyHeaderBlocks.h"
 #include "money/OpenAmountPicker.h"
 #include "money/SettlementForm.h"
+#include "TestSupport.h"
+#include "partners_goods/sp_wldwselect.h"
+#include "reference/sp_ryselect.h"
+#include <memory>
+#include <vector>
 
 namespace money {
 
@@ -128,5 +133,60 @@ inline QMap<QString, double> Listed(const OpenAmountPicker *p)
                     p->ADOQuery1->valueAt(r, QStringLiteral("wje")).toDouble());
     return rows;
 }
+
+// The test session of the money windows: a fresh program folder, recorded
+// messages, the reference rows (entry::Seed, SeedAccounts), one list window
+// and the dialogs opened from it.
+class Session {
+public:
+    bool start()
+    {
+        m_app = std::make_unique<TestAppDir>();
+        if (!m_app->ok())
+            return false;
+        fixture::Session();
+        msgs = std::make_unique<MessageRecorder>();
+        entry::Seed();
+        SeedAccounts();
+        return true;
+    }
+    void stop()
+    {
+        m_dialogs.clear();
+        m_list.reset();
+        FreePartnerPicker();
+        FreePersonPicker();
+        msgs.reset();
+        m_app.reset();
+    }
+    QString error() const { return m_app ? m_app->error() : QString(); }
+    QString file(const QString &name) const { return m_app->file(name); }
+
+    // The kind's list, shown (the dialogs of an earlier list are closed).
+    DocumentListWindow *list(const QString &kind)
+    {
+        m_dialogs.clear();
+        m_list.reset(qobject_cast<DocumentListWindow *>(FindDocumentSpec(kind)->windows.list()));
+        m_list->show();
+        return m_list.get();
+    }
+    // A dialog of the list's kind, shown.
+    DocumentForm *dialog(DocumentDialogRole role = DocumentDialogRole::Add)
+    {
+        auto *form = qobject_cast<DocumentForm *>(DocumentDialogs::create(m_list->kind().code, role, m_list.get()));
+        if (!form)
+            return nullptr;
+        m_dialogs.emplace_back(form);
+        form->show();
+        return QTest::qWaitForWindowExposed(form) ? form : nullptr;
+    }
+
+    std::unique_ptr<MessageRecorder> msgs;
+
+private:
+    std::unique_ptr<TestAppDir> m_app;
+    std::unique_ptr<DocumentListWindow> m_list;
+    std::vector<std::unique_ptr<QDialog>> m_dialogs;
+};
 
 } // namespace money

@@ -74,51 +74,20 @@ private slots:
     void pickerSearch();
 
 private:
-    DocumentListWindow *list(const QString &kind);
-    DocumentForm *dialog(DocumentDialogRole role = DocumentDialogRole::Add);
+    DocumentListWindow *list(const QString &kind) { return m_s.list(kind); }
+    DocumentForm *dialog(DocumentDialogRole role = DocumentDialogRole::Add) { return m_s.dialog(role); }
 
-    std::unique_ptr<TestAppDir> m_app;
-    std::unique_ptr<MessageRecorder> m_msgs;
-    std::unique_ptr<DocumentListWindow> m_list;
-    std::vector<std::unique_ptr<QDialog>> m_dialogs;
+    Session m_s;
 };
 
 void TestMoneyWindows::init()
 {
-    m_app = std::make_unique<TestAppDir>();
-    QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
-    fixture::Session();
-    m_msgs = std::make_unique<MessageRecorder>();
-    entry::Seed();
-    SeedAccounts();
+    QVERIFY2(m_s.start(), qPrintable(m_s.error()));
 }
 
 void TestMoneyWindows::cleanup()
 {
-    m_dialogs.clear();
-    m_list.reset();
-    FreePartnerPicker();
-    FreePersonPicker();
-    m_msgs.reset();
-    m_app.reset();
-}
-
-DocumentListWindow *TestMoneyWindows::list(const QString &kind)
-{
-    m_dialogs.clear();
-    m_list.reset(qobject_cast<DocumentListWindow *>(FindDocumentSpec(kind)->windows.list()));
-    m_list->show();
-    return m_list.get();
-}
-
-DocumentForm *TestMoneyWindows::dialog(DocumentDialogRole role)
-{
-    auto *form = qobject_cast<DocumentForm *>(DocumentDialogs::create(m_list->kind().code, role, m_list.get()));
-    if (!form)
-        return nullptr;
-    m_dialogs.emplace_back(form);
-    form->show();
-    return QTest::qWaitForWindowExposed(form) ? form : nullptr;
+    m_s.stop();
 }
 
 void TestMoneyWindows::listsAndDialogs_data()
@@ -173,9 +142,9 @@ void TestMoneyWindows::listsAndDialogs()
                                                        "还剩金额"}));
         // The partner is needed before its documents can be listed.
         form->Header->Edit3->clear(); // the edit dialog loaded the stored partner
-        m_msgs->clear();
+        m_s.msgs->clear();
         PickerButton(form)->click();
-        QCOMPARE(m_msgs->texts(), QStringList{QStringLiteral("往来单位编号不能为空!")});
+        QCOMPARE(m_s.msgs->texts(), QStringList{QStringLiteral("往来单位编号不能为空!")});
         form->close();
         fixture::Exec(QStringLiteral("delete from %1").arg(w->kind().headerTable()));
     }
@@ -199,7 +168,7 @@ void TestMoneyWindows::lineImport()
     DocumentForm *form = dialog();
     QVERIFY(form);
     FillMoneyHeader(form);
-    const QString path = m_app->file(QStringLiteral("lines.xlsx"));
+    const QString path = m_s.file(QStringLiteral("lines.xlsx"));
 
     const auto import = [&](const QVector<QStringList> &rows) {
         QVERIFY(WriteSheet(path, rows));
@@ -210,13 +179,13 @@ void TestMoneyWindows::lineImport()
             d->SpeedButton1Click();
             d->close();
         });
-        m_msgs->clear();
+        m_s.msgs->clear();
         form->SpeedButton34Click();
         QVERIFY(importing.done);
     };
     const QStringList heading{"单号", "金额", "备注"};
     import({heading, {side.doc(1).toLower(), "300", "第一"}, {"", "9", ""}, {side.doc(4), "", "他方"}});
-    QCOMPARE(m_msgs->texts(), QStringList{QStringLiteral("数据导入成功!")});
+    QCOMPARE(m_s.msgs->texts(), QStringList{QStringLiteral("数据导入成功!")});
     QCOMPARE(LineNumbers(form->ClientDataSet1), (QStringList{side.doc(1), side.doc(4)}));
     QCOMPARE(entry::Cell(form, 0, "bckje").toDouble(), 300.0);
     QCOMPARE(entry::Cell(form, 0, "wje").toDouble(), 900.0);
@@ -239,12 +208,12 @@ void TestMoneyWindows::lineImport()
     };
     for (const auto &r : refusals) {
         import({heading, {side.doc(2), "10", ""}, r.badRow});
-        QCOMPARE(m_msgs->texts(), QStringList{r.message});
+        QCOMPARE(m_s.msgs->texts(), QStringList{r.message});
         QCOMPARE(LineNumbers(form->ClientDataSet1), (QStringList{side.doc(1), side.doc(4)}));
     }
     // "记录数" ends the data.
     import({heading, {side.doc(2), "1200", ""}, {"记录数", "", ""}, {"NOSUCH", "1", ""}});
-    QCOMPARE(m_msgs->texts(), QStringList{QStringLiteral("数据导入成功!")});
+    QCOMPARE(m_s.msgs->texts(), QStringList{QStringLiteral("数据导入成功!")});
     QCOMPARE(entry::Cell(form, 2, "hsje").toDouble(), 0.0); // above the open amount: nothing stays open
 }
 

@@ -40,54 +40,23 @@ private slots:
     void editDialogTypedTotal();
 
 private:
-    DocumentListWindow *list(const QString &kind);
-    DocumentForm *dialog(DocumentDialogRole role = DocumentDialogRole::Add);
+    DocumentListWindow *list(const QString &kind) { return m_s.list(kind); }
+    DocumentForm *dialog(DocumentDialogRole role = DocumentDialogRole::Add) { return m_s.dialog(role); }
     // Saves a new document of the list's kind with one line settling
     // `amount` of `settledDoc` (added by number); its number.
     QString saveWithLine(const QString &settledDoc, const QString &amount);
 
-    std::unique_ptr<TestAppDir> m_app;
-    std::unique_ptr<MessageRecorder> m_msgs;
-    std::unique_ptr<DocumentListWindow> m_list;
-    std::vector<std::unique_ptr<QDialog>> m_dialogs;
+    Session m_s;
 };
 
 void TestSettlement::init()
 {
-    m_app = std::make_unique<TestAppDir>();
-    QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
-    fixture::Session();
-    m_msgs = std::make_unique<MessageRecorder>();
-    entry::Seed();
-    SeedAccounts();
+    QVERIFY2(m_s.start(), qPrintable(m_s.error()));
 }
 
 void TestSettlement::cleanup()
 {
-    m_dialogs.clear();
-    m_list.reset();
-    FreePartnerPicker();
-    FreePersonPicker();
-    m_msgs.reset();
-    m_app.reset();
-}
-
-DocumentListWindow *TestSettlement::list(const QString &kind)
-{
-    m_dialogs.clear();
-    m_list.reset(qobject_cast<DocumentListWindow *>(FindDocumentSpec(kind)->windows.list()));
-    m_list->show();
-    return m_list.get();
-}
-
-DocumentForm *TestSettlement::dialog(DocumentDialogRole role)
-{
-    auto *form = qobject_cast<DocumentForm *>(DocumentDialogs::create(m_list->kind().code, role, m_list.get()));
-    if (!form)
-        return nullptr;
-    m_dialogs.emplace_back(form);
-    form->show();
-    return QTest::qWaitForWindowExposed(form) ? form : nullptr;
+    m_s.stop();
 }
 
 QString TestSettlement::saveWithLine(const QString &settledDoc, const QString &amount)
@@ -132,7 +101,7 @@ void TestSettlement::settledInTwoDocuments()
     QVERIFY(entry::TypeCell(first, 0, QStringLiteral("bckje"), QStringLiteral("600")));
     QCOMPARE(entry::Cell(first, 0, "hsje").toDouble(), 400.0);
     first->SpeedButton2Click();
-    QVERIFY2(first->isSaved(), qPrintable(m_msgs->texts().join('|')));
+    QVERIFY2(first->isSaved(), qPrintable(m_s.msgs->texts().join('|')));
     const QString one = first->Header->Edit6->text();
     QCOMPARE(Yje(settled, doc), 0.0); // saving settles nothing
 
@@ -153,12 +122,12 @@ void TestSettlement::settledInTwoDocuments()
     };
     const auto run = [&](const QString &number, QPushButton *button) {
         QVERIFY(entry::GoTo(w->ADOQuery1, QStringLiteral("djbh"), number));
-        m_msgs->clear();
+        m_s.msgs->clear();
         button->click();
     };
 
     run(one, w->SpeedButton6);
-    QCOMPARE(m_msgs->texts(),
+    QCOMPARE(m_s.msgs->texts(),
              QStringList{QStringLiteral("审核过后,") + word + QStringLiteral("将会相应的增加,单据将不能修改与删除,真的要审核吗?")});
     QCOMPARE(Yje(settled, doc), 600.0);
     QCOMPARE(openAmount(), (QMap<QString, double>{{doc, 400}}));
@@ -168,19 +137,19 @@ void TestSettlement::settledInTwoDocuments()
     QCOMPARE(openAmount(), (QMap<QString, double>{})); // settled in full: no longer offered
 
     run(two, w->SpeedButton7);
-    QCOMPARE(m_msgs->texts(),
+    QCOMPARE(m_s.msgs->texts(),
              QStringList{QStringLiteral("反审过后,") + word + QStringLiteral("将会相应的减少,单据将可以修改与删除,真的要反审吗?")});
     QCOMPARE(Yje(settled, doc), 600.0);
     QCOMPARE(openAmount(), (QMap<QString, double>{{doc, 400}}));
 
     run(one, w->SpeedButton8);
-    QCOMPARE(m_msgs->texts(),
+    QCOMPARE(m_s.msgs->texts(),
              QStringList{QStringLiteral("作废过后,") + word + QStringLiteral("将会相应的减少,单据将不能反审,真的要作废吗?")});
     QCOMPARE(Yje(settled, doc), 0.0);
     QCOMPARE(openAmount(), (QMap<QString, double>{{doc, 1000}}));
     // A void document is never taken back again.
     run(one, w->SpeedButton7);
-    QCOMPARE(m_msgs->texts(), QStringList{QStringLiteral("此单据已经作废,不能进行反审操作!")});
+    QCOMPARE(m_s.msgs->texts(), QStringList{QStringLiteral("此单据已经作废,不能进行反审操作!")});
     QCOMPARE(Yje(settled, doc), 0.0);
 }
 
@@ -234,10 +203,10 @@ void TestSettlement::failedCommandChangesNothing()
     } commands[] = {{"M1", w->SpeedButton6, "N"}, {"M2", w->SpeedButton7, "Y"}, {"M2", w->SpeedButton8, "Y"}};
     for (const auto &c : commands) {
         QVERIFY(entry::GoTo(w->ADOQuery1, QStringLiteral("djbh"), QString::fromLatin1(c.number)));
-        m_msgs->clear();
+        m_s.msgs->clear();
         c.button->click();
-        QCOMPARE(m_msgs->count(), 2); // the question, then the failure
-        QCOMPARE(m_msgs->last(), message);
+        QCOMPARE(m_s.msgs->count(), 2); // the question, then the failure
+        QCOMPARE(m_s.msgs->last(), message);
         QCOMPARE(Yje(settled, side.doc(1)), 100.0);
         QCOMPARE(Yje(settled, side.doc(2)), 100.0);
         QCOMPARE(fixture::HeaderText(k, QString::fromLatin1(c.number), QStringLiteral("sfsh")),
@@ -270,21 +239,21 @@ void TestSettlement::documentWithoutLines()
     } refused[] = {{"", "总额不能为空!"}, {"abc", "您输入的不是小数类型的总额!"}, {"-2", "总额不能小于零!"}};
     for (const auto &r : refused) {
         total->Edit70->setText(QString::fromUtf8(r.typed));
-        m_msgs->clear();
+        m_s.msgs->clear();
         form->SpeedButton2Click();
-        QCOMPARE(m_msgs->texts(), QStringList{QString::fromUtf8(r.message)});
+        QCOMPARE(m_s.msgs->texts(), QStringList{QString::fromUtf8(r.message)});
         QVERIFY(!form->isSaved());
     }
     // A line hides the typed total; without it again the text counts.
     AddByNumber(form, side.doc(1));
     QVERIFY(!total->Edit70->isVisible());
-    m_msgs->answerNext(true);
+    m_s.msgs->answerNext(true);
     form->SpeedButton10Click();
     QVERIFY(total->Edit70->isVisible());
     total->Edit70->setText(QStringLiteral("12.345"));
-    m_msgs->clear();
+    m_s.msgs->clear();
     form->SpeedButton2Click();
-    QVERIFY2(form->isSaved(), qPrintable(m_msgs->texts().join('|')));
+    QVERIFY2(form->isSaved(), qPrintable(m_s.msgs->texts().join('|')));
     const QString number = form->Header->Edit6->text();
     const DocumentKind &k = w->kind();
     QCOMPARE(fixture::Value(QStringLiteral("select ze from %1 where djbh=?").arg(k.headerTable()), {number}).toDouble(),
@@ -304,9 +273,9 @@ void TestSettlement::documentWithoutLines()
                  {w->SpeedButton6, "审核过后,单据将不能修改与删除,真的要审核吗?", "Y", "N"},
                  {w->SpeedButton8, "作废过后,单据将不能反审,真的要作废吗?", "Y", "Y"}};
     for (const auto &s : steps) {
-        m_msgs->clear();
+        m_s.msgs->clear();
         s.button->click();
-        QCOMPARE(m_msgs->texts(), QStringList{QString::fromUtf8(s.question)});
+        QCOMPARE(m_s.msgs->texts(), QStringList{QString::fromUtf8(s.question)});
         QCOMPARE(fixture::HeaderText(k, number, QStringLiteral("sfsh")), QString::fromLatin1(s.sfsh));
         QCOMPARE(fixture::HeaderText(k, number, QStringLiteral("sfzf")), QString::fromLatin1(s.sfzf));
         QCOMPARE(Yje(settled, side.doc(1)), 0.0); // its total is settled nowhere
@@ -385,18 +354,18 @@ void TestSettlement::addByNumber()
                    {side.doc(2), QStringLiteral("此") + word + QStringLiteral("没有审核,不能使用!"), side.doc(2)},
                    {side.doc(3), QStringLiteral("此") + word + QStringLiteral("已经作废,不能使用!"), side.doc(3)}};
     for (const auto &r : refused) {
-        m_msgs->clear();
+        m_s.msgs->clear();
         AddByNumber(form, r.number);
-        QCOMPARE(m_msgs->texts(), r.message.isEmpty() ? QStringList() : QStringList{r.message});
+        QCOMPARE(m_s.msgs->texts(), r.message.isEmpty() ? QStringList() : QStringList{r.message});
         QCOMPARE(form->Edit5->text(), r.boxAfter);
         QCOMPARE(form->ClientDataSet1->recordCount(), 0);
     }
 
-    m_msgs->clear();
+    m_s.msgs->clear();
     AddByNumber(form, side.doc(1).toLower());
     AddByNumber(form, side.doc(4));
     AddByNumber(form, side.doc(5)); // another partner: not compared
-    QCOMPARE(m_msgs->texts(), QStringList());
+    QCOMPARE(m_s.msgs->texts(), QStringList());
     QCOMPARE(LineNumbers(form->ClientDataSet1), (QStringList{side.doc(1), side.doc(4), side.doc(5)}));
     const auto amounts = [form](int row) {
         QStringList v;
@@ -409,7 +378,7 @@ void TestSettlement::addByNumber()
     QCOMPARE(entry::Cell(form, 0, "rq").toString(), QStringLiteral("2024-05-06"));
 
     AddByNumber(form, side.doc(1));
-    QCOMPARE(m_msgs->texts(), QStringList{(receipt ? QStringLiteral("收款单") : QStringLiteral("付款单"))
+    QCOMPARE(m_s.msgs->texts(), QStringList{(receipt ? QStringLiteral("收款单") : QStringLiteral("付款单"))
                                           + QStringLiteral("中已经添加了这个") + word + QStringLiteral(",不能重复添加!")});
     QCOMPARE(form->ClientDataSet1->recordCount(), 3);
 
@@ -469,31 +438,31 @@ void TestSettlement::pickerApprovesInPlace()
     QVERIFY(InOpenAmountPicker(form, [&](OpenAmountPicker *p) {
         QVERIFY(p->SpeedButton6->isEnabled());
         QVERIFY(entry::GoTo(p->ADOQuery1, QStringLiteral("djbh"), doc));
-        m_msgs->clear();
+        m_s.msgs->clear();
         p->SpeedButton55->click();
-        QCOMPARE(m_msgs->texts(), QStringList{QStringLiteral("此单据还没有审核!")});
+        QCOMPARE(m_s.msgs->texts(), QStringList{QStringLiteral("此单据还没有审核!")});
 
-        m_msgs->clear();
+        m_s.msgs->clear();
         p->SpeedButton6->click();
-        QCOMPARE(m_msgs->texts(), QStringList{fixture::Kind(qPrintable(settled)).stocktakingLockMessage()});
+        QCOMPARE(m_s.msgs->texts(), QStringList{fixture::Kind(qPrintable(settled)).stocktakingLockMessage()});
         QCOMPARE(fixture::Stock("SP01", "CK01"), fixture::Row(10, 0, 0));
 
         fixture::Exec(QStringLiteral("update sp_sppdb set sfsh='Y'"));
-        m_msgs->clear();
+        m_s.msgs->clear();
         p->SpeedButton6->click();
-        QCOMPARE(m_msgs->texts(), QStringList{question});
+        QCOMPARE(m_s.msgs->texts(), QStringList{question});
         QCOMPARE(fixture::Stock("SP01", "CK01"), fixture::Row(kcsl, rksl, cksl));
         QCOMPARE(fixture::HeaderText(fixture::Kind(qPrintable(settled)), doc, QStringLiteral("sfsh")),
                  QStringLiteral("Y"));
         QCOMPARE(p->ADOQuery1->text(QStringLiteral("sfsh")), QStringLiteral("Y"));
 
-        m_msgs->clear();
+        m_s.msgs->clear();
         p->CheckBox1->setChecked(true);
         p->SpeedButton55->click();
-        QCOMPARE(m_msgs->texts(), QStringList());
+        QCOMPARE(m_s.msgs->texts(), QStringList());
         p->SpeedButton55->click(); // picked twice: refused
-        QCOMPARE(m_msgs->count(), 1);
-        QVERIFY(m_msgs->last().endsWith(doc + QStringLiteral(",不能重复添加!")));
+        QCOMPARE(m_s.msgs->count(), 1);
+        QVERIFY(m_s.msgs->last().endsWith(doc + QStringLiteral(",不能重复添加!")));
     }));
     QCOMPARE(LineNumbers(form->ClientDataSet1), QStringList{doc});
     QCOMPARE(Yje(settled, doc), 0.0); // the approval of the settled document settles nothing
@@ -525,19 +494,19 @@ void TestSettlement::pickAllUndoesItsOwnLines()
         p->SpeedButton1->click(); // 全部&A: every state, newest first
         QCOMPARE(Listed(p).keys().size(), 4);
         QCOMPARE(p->ADOQuery1->valueAt(2, QStringLiteral("djbh")).toString(), side.doc(3));
-        m_msgs->clear();
+        m_s.msgs->clear();
         p->CheckBox1->setChecked(false);
         p->SpeedButton2->click();
-        QCOMPARE(m_msgs->texts(), QStringList{QStringLiteral("单据编号:") + side.doc(3) + QStringLiteral("已经作废!")});
+        QCOMPARE(m_s.msgs->texts(), QStringList{QStringLiteral("单据编号:") + side.doc(3) + QStringLiteral("已经作废!")});
         QVERIFY(p->isVisible());
         QCOMPARE(LineNumbers(form->ClientDataSet1), QStringList{side.doc(5)});
         p->SpeedButton3->click(); // 最近&U, then a clean run
         p->SpeedButton1->click();
         fixture::Exec(QStringLiteral("update sp_xschb set sfzf='N' where djbh=?"), {side.doc(3)});
         p->SpeedButton1->click();
-        m_msgs->clear();
+        m_s.msgs->clear();
         p->SpeedButton2->click();
-        QCOMPARE(m_msgs->texts(), QStringList());
+        QCOMPARE(m_s.msgs->texts(), QStringList());
         QVERIFY(!p->isVisible());
     }));
     QCOMPARE(LineNumbers(form->ClientDataSet1),
@@ -593,12 +562,12 @@ void TestSettlement::editDialogTypedTotal()
     QVERIFY(!Total(form)->Edit70->isVisible());
     QCOMPARE(Total(form)->Edit70->text(), QString());
     QCOMPARE(LineNumbers(form->ClientDataSet1), QStringList{doc});
-    m_msgs->answerNext(true);
+    m_s.msgs->answerNext(true);
     form->SpeedButton10Click();
     QVERIFY(Total(form)->Edit70->isVisible());
-    m_msgs->clear();
+    m_s.msgs->clear();
     form->SpeedButton2Click();
-    QCOMPARE(m_msgs->texts(), QStringList{QStringLiteral("总额不能为空!")});
+    QCOMPARE(m_s.msgs->texts(), QStringList{QStringLiteral("总额不能为空!")});
     QCOMPARE(fixture::Value(QStringLiteral("select count(*) from sp_skdjlb where djbh='YS2405060001'")).toInt(), 1);
     Total(form)->Edit70->setText(QStringLiteral("50"));
     form->SpeedButton2Click();
