@@ -72,6 +72,7 @@ private slots:
     void printWithoutLines();
     void listSearch();
     void pickerSearch();
+    void entrySettings();
 
 private:
     DocumentListWindow *list(const QString &kind) { return m_s.list(kind); }
@@ -353,6 +354,68 @@ void TestMoneyWindows::pickerSearch()
         search.SpeedButton1Click();
         QCOMPARE(Listed(p), (QMap<QString, double>{{"XC2", 60}}));
     }));
+}
+
+// The five settings of a money kind: required captions and defaults of the
+// new document, the payment method and account among them; the save refuses
+// a default no longer in its list.
+void TestMoneyWindows::entrySettings()
+{
+    DocumentListWindow *w = list(QStringLiteral("skd"));
+    {
+        std::unique_ptr<QDialog> d(DocumentDialogs::create(QStringLiteral("skd"), DocumentDialogRole::Settings, w));
+        auto *settings = qobject_cast<EntrySettingsDialog *>(d.get());
+        QVERIFY(settings);
+        QCOMPARE(settings->objectName(), QStringLiteral("sp_skdglsz_frm"));
+        settings->show();
+        auto *way = settings->findChild<QComboBox *>(QStringLiteral("ComboBox67"));
+        auto *account = settings->findChild<QComboBox *>(QStringLiteral("ComboBox68"));
+        auto *wayRequired = settings->findChild<QCheckBox *>(QStringLiteral("CheckBox67"));
+        QVERIFY(way && account && wayRequired && settings->findChild<QCheckBox *>(QStringLiteral("CheckBox68")));
+        wayRequired->setChecked(true);
+        way->setEditText(QStringLiteral("现金"));
+        account->setEditText(QStringLiteral("工行"));
+        settings->Edit3->setText(QStringLiteral("GYS01"));
+        settings->SpeedButton1Click();
+        QCOMPARE(m_s.msgs->last(), QStringLiteral("数据保存成功!"));
+    }
+    QCOMPARE(fixture::Value(QStringLiteral("select group_concat(gjz || '=' || bt || ':' || coalesce(sz, ''), ',') from "
+                                           "(select * from sp_kdszb where gjz like 'skdgl_%' order by gjz)"))
+                 .toString(),
+             QStringLiteral("skdgl_jbr=N:,skdgl_lxr=N:,skdgl_wldw=N:GYS01,skdgl_zffs=Y:现金,skdgl_zhmc=N:工行"));
+
+    DocumentForm *form = dialog();
+    QVERIFY(form);
+    auto *way = form->Header->findChild<QComboBox *>(QStringLiteral("ComboBox67"));
+    auto *account = form->Header->findChild<QComboBox *>(QStringLiteral("ComboBox68"));
+    QCOMPARE(way->currentText(), QStringLiteral("现金"));
+    QCOMPARE(account->currentText(), QStringLiteral("工行"));
+    QCOMPARE(form->Header->Edit4->text(), QStringLiteral("大成供应"));
+    QCOMPARE(DocumentHeaderBlocks::CaptionColor(form->Header->caption(QStringLiteral("ComboBox67"))),
+             DocumentHeaderBlocks::Red());
+    Total(form)->Edit70->setText(QStringLiteral("1"));
+    const struct {
+        const char *way;
+        const char *account;
+        const char *message;
+    } refused[] = {{"", "工行", "支付方式不能为空!"},
+                   {"支票", "工行", "没有这个支付方式,请从下拉框中选择!"},
+                   {"现金", "建行", "没有这个账户名称,请从下拉框中选择!"}};
+    for (const auto &r : refused) {
+        way->setEditText(QString::fromUtf8(r.way));
+        account->setEditText(QString::fromUtf8(r.account));
+        m_s.msgs->clear();
+        form->SpeedButton2Click();
+        QCOMPARE(m_s.msgs->texts(), QStringList{QString::fromUtf8(r.message)});
+    }
+    way->setEditText(QStringLiteral("转帐"));
+    account->setEditText(QStringLiteral("农行"));
+    form->SpeedButton2Click();
+    QVERIFY(form->isSaved());
+    QCOMPARE(fixture::HeaderText(fixture::Kind("skd"), form->Header->Edit6->text(), QStringLiteral("zffs")),
+             QStringLiteral("转帐"));
+    QCOMPARE(fixture::HeaderText(fixture::Kind("skd"), form->Header->Edit6->text(), QStringLiteral("zhmc")),
+             QStringLiteral("农行"));
 }
 
 QTEST_MAIN(TestMoneyWindows)
