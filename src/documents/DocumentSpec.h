@@ -58,14 +58,16 @@
 //    and reports/ReportWindows.h (ReportWindowOf<XsthmxReport>).
 // 3. Registration: a function of the area, e.g. RegisterSalesKinds(), that
 //    calls RegisterDocumentSpec for each of its kinds; calling it again
-//    states the kinds afresh. The
-//    shell calls it at start-up (shell/RegisterWindows.cpp) and puts every
+//    states the kinds afresh. The shell declares it in
+//    shell/AreaRegistration.h (add a new area's function there), calls it at
+//    start-up (shell/RegisterDocuments.cpp) and puts every
 //    built kind's list, and every kind's reports (built or not: they read
 //    the tables only), on their menu entries from the registry.
 //    Tests call the same function.
 // 4. Tests: the completeness test (tests/shell/tst_documentkinds.cpp) checks
 //    every registered kind by itself: routes, links, popup and its pickers'
-//    caller codes, search, the header (date, number, a block for every entry
+//    caller codes, search, the entry settings (every item known to the
+//    settings dialog), the header (date, number, a block for every entry
 //    setting of a built kind), and that a built kind has its list, dialogs
 //    and menu entries. Add tests for what is genuinely the kind's own.
 //

@@ -19,11 +19,21 @@
 //    criterion narrows a supplier's amounts to those goods and the other way
 //    round. 供应商名称% tests the name copied onto the receipt in the goods
 //    table and the partner's current name in the supplier table.
+#include <QPair>
+#include <QVector>
+#include <functional>
+
 #include "reports/ReportPair.h"
 #include "reports/YearlyWindows.h"
+
+class QWidget;
 
 ReportSpec CgjgfxbReport();          // 采购价格分析表
 ReportSpec SplsjgbReport();          // 商品历史价格表
 YearlyChartSpec NfcgebChart();       // 年份采购额表
 YearlyTableSpec SpnfcgebTable();     // 商品年份采购额表
 YearlyTableSpec GysnfcgebTable();    // 供应商年份采购额表
+
+// The five windows by their main-menu handlers ("N415" … "N419"), for the
+// shell to put on the menu (declared for it in shell/AreaRegistration.h).
+QVector<QPair<QString, std::function<QWidget *()>>> PurchaseAnalysisWindows();

@@ -3,12 +3,9 @@
 // its reports puts them on theirs (they read the kind's tables only, so they
 // work before the kind's own windows do).
 #include "documents/DocumentSpec.h"
-#include "money/MoneyKinds.h"
-#include "purchasing/PurchaseKinds.h"
-#include "sales/SalesKinds.h"
+#include "shell/AreaRegistration.h"
 #include "shell/RegisterWindows.h"
 #include "shell/sp_mainmenu.h"
-#include "stock_documents/StockDocumentKinds.h"
 
 void RegisterAllDocumentKinds()
 {

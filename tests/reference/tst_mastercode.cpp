@@ -5,7 +5,7 @@
 
 #include "TestSupport.h"
 #include "documents/DocumentSpec.h"
-#include "purchasing/PurchaseKinds.h"
+#include "shell/AreaRegistration.h"
 #include "platform/db/Database.h"
 #include "reference/NextDocumentNumber.h"
 #include "reference/NextMasterCode.h"

@@ -15,6 +15,11 @@
 
 #include "TestSupport.h"
 #include "common/sp_public_unit.h"
+#include "documents/DocumentDialogs.h"
+#include "documents/DocumentListWindow.h"
+#include "documents/DocumentSpec.h"
+#include "documents/SourcePicker.h"
+#include "reports/CriteriaDialog.h"
 #include "platform/db/AppDir.h"
 #include "partners_goods/sp_spadd.h"
 #include "partners_goods/sp_spfind.h"
@@ -29,14 +34,6 @@
 #include "platform/report/TfrDesignerForm.h"
 #include "platform/report/TfrPreviewForm.h"
 #include "platform/report/TfrReport.h"
-#include "purchasing/sp_cgzhgl.h"
-#include "purchasing/sp_cgzhgladd.h"
-#include "purchasing/sp_cgzhglfind.h"
-#include "purchasing/sp_cgzhglselect.h"
-#include "purchasing/sp_cgzhglsz.h"
-#include "purchasing/sp_cgzhglupdate.h"
-#include "purchasing/sp_cgzhmxfind.h"
-#include "purchasing/sp_cgzhmx.h"
 #include "reference/sp_ryadd.h"
 #include "reference/sp_ryfind.h"
 #include "reference/sp_zffs.h"
@@ -51,6 +48,15 @@
 
 namespace {
 const QSize Screen(1366, 768);
+
+// The criteria dialog of the receipt's detail report, as its window makes it.
+class ReceiptDetailCriteria : public CriteriaDialog {
+public:
+    explicit ReceiptDetailCriteria(ReportWindow *window)
+        : CriteriaDialog(QStringLiteral("sp_cgzhmxfind_frm"), window)
+    {
+    }
+};
 
 QString Describe(const QWidget *w)
 {
@@ -217,23 +223,26 @@ private Q_SLOTS:
         checkDialog(new Tsp_kcbjselect_frm);
         checkDialog(new Tsp_gys_spglselect_frm);
         checkDialog(new Tsp_gysspzjjhjlselect_frm);
-        checkDialog(new Tsp_cgzhglselect_frm);
+        // The purchase receipt's windows, as the program registers them.
+        const DocumentSpec &receipt = *FindDocumentSpec(QStringLiteral("cgzh"));
+        checkDialog(FindDocumentSpec(QStringLiteral("cgth"))->routeFrom(QStringLiteral("cgzh"))->createPicker(nullptr));
 
         auto *flat = new Tsp_zffs_frm;
         checkDialog(new Tsp_zffsadd_frm(flat));
         checkDialog(new Tsp_zffsfind_frm(flat));
         delete flat;
 
-        auto *list = new Tsp_cgzhgl_frm;
-        checkDialog(new Tsp_cgzhgladd_frm(list));
-        checkDialog(new Tsp_cgzhglupdate_frm(list));
-        checkDialog(new Tsp_cgzhglfind_frm(list));
-        checkDialog(new Tsp_cgzhglsz_frm);
+        auto *list = qobject_cast<DocumentListWindow *>(receipt.windows.list());
+        QVERIFY(list);
+        for (auto role : {DocumentDialogRole::Add, DocumentDialogRole::Edit, DocumentDialogRole::Search,
+                          DocumentDialogRole::Settings})
+            checkDialog(DocumentDialogs::create(receipt.code, role, list));
         checkDialog(new Tsp_xslsz_frm(nullptr, list->DBGridEh1));
         delete list;
 
-        auto *report = new Tsp_cgzhmx_frm;
-        checkDialog(new Tsp_cgzhmxfind_frm(report));
+        auto *report = qobject_cast<ReportWindow *>(receipt.windows.detailReport());
+        QVERIFY(report);
+        checkDialog(new ReceiptDetailCriteria(report));
         delete report;
 
         TfrReport rep;

@@ -6,7 +6,7 @@
 // reading every value of every row). Prints both times and their ratio.
 //
 //   bench_reports [lines]
-#include "BenchWindows.h"
+#include "../reports/BenchWindows.h"
 #include "purchasing/PurchaseReports.h"
 #include "purchasing/sp_cgzhhz.h"
 #include "purchasing/sp_cgzhhzfind.h"

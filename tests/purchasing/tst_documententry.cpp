@@ -16,8 +16,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "DocumentFixtures.h"
-#include "EntryFixtures.h"
+#include "../documents/DocumentFixtures.h"
+#include "../documents/EntryFixtures.h"
 #include "TestSupport.h"
 #include "partners_goods/TickDateEdit.h"
 #include "partners_goods/sp_wldwselect.h"

@@ -4,7 +4,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "DocumentFixtures.h"
+#include "../documents/DocumentFixtures.h"
 #include "TestSupport.h"
 #include "platform/db/DataSet.h"
 #include "documents/ApprovalService.h"

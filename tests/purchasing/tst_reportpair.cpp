@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <memory>
 
-#include "ReportFixtures.h"
+#include "../reports/ReportFixtures.h"
 #include "TestSupport.h"
 #include "pickers_stock/GoodsValuePicker.h"
 #include "platform/db/AppDir.h"

@@ -10,8 +10,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "DocumentFixtures.h"
-#include "EntryFixtures.h"
+#include "../documents/DocumentFixtures.h"
+#include "../documents/EntryFixtures.h"
 #include "TestSupport.h"
 #include "partners_goods/TickDateEdit.h"
 #include "documents/DocumentSaver.h"

@@ -14,7 +14,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "DocumentFixtures.h"
+#include "../documents/DocumentFixtures.h"
 #include "TestSupport.h"
 #include "documents/DocumentDialogs.h"
 #include "documents/DocumentSearchDialog.h"

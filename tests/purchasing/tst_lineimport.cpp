@@ -13,8 +13,8 @@
 #include <memory>
 #include <xlsxwriter.h>
 
-#include "DocumentFixtures.h"
-#include "EntryFixtures.h"
+#include "../documents/DocumentFixtures.h"
+#include "../documents/EntryFixtures.h"
 #include "../pickers_stock/PickerTestSupport.h"
 #include "TestSupport.h"
 #include "common/sp_public_unit.h"

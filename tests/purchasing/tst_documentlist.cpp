@@ -12,7 +12,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "DocumentFixtures.h"
+#include "../documents/DocumentFixtures.h"
 #include "TestSupport.h"
 #include "platform/db/AppDir.h"
 #include "platform/db/DataSet.h"

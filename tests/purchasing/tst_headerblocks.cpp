@@ -8,8 +8,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "DocumentFixtures.h"
-#include "EntryFixtures.h"
+#include "../documents/DocumentFixtures.h"
+#include "../documents/EntryFixtures.h"
 #include "TestSupport.h"
 #include "common/TypedValues.h"
 #include "documents/DocumentEntryForm.h"

@@ -10,8 +10,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "DocumentFixtures.h"
-#include "EntryFixtures.h"
+#include "../documents/DocumentFixtures.h"
+#include "../documents/EntryFixtures.h"
 #include "../pickers_stock/PickerTestSupport.h"
 #include "TestSupport.h"
 #include "common/sp_public_unit.h"
