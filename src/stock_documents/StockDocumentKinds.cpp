@@ -3,12 +3,14 @@
 #include "documents/DocumentFactories.h"
 #include "documents/DocumentSpec.h"
 #include "documents/StandardHeaderBlocks.h"
+#include "stock_documents/AdjustmentKinds.h"
 #include "stock_documents/BorrowingKinds.h"
 #include "stock_documents/GiftKinds.h"
 #include "stock_documents/OtherStockDocuments.h"
 #include "stock_documents/OtherStockReports.h"
 #include "stock_documents/StockMoveReports.h"
 #include "stock_documents/StocktakingKind.h"
+#include "stock_documents/TransferKind.h"
 
 namespace {
 
@@ -155,6 +157,7 @@ DocumentSpec Adjustment(const Identity &id, const char *dateCaption, StockDirect
     Prices(s, true);
     s.entrySettingItems = {"jbr", "ckmc", "dj"};
     s.popup = {{"N1", C::Stock}};
+    StateAdjustmentWindows(s);
     return s;
 }
 
@@ -200,6 +203,7 @@ DocumentSpec Transfer()
     s.popup = {{"N1", C::Stock}};
     s.windows.detailReport = WindowOf<Tsp_spdbmx_frm>();
     s.windows.summaryReport = WindowOf<Tsp_spdbhz_frm>();
+    StateTransferWindows(s);
     return s;
 }
 

@@ -1,0 +1,178 @@
+#include "stock_documents/TransferKind.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSqlQuery>
+
+#include "common/ColumnWidths.h"
+#include "common/TypedValues.h"
+#include "documents/DocumentFactories.h"
+#include "documents/DocumentHeaderBlocks.h"
+#include "documents/EntrySettings.h"
+#include "documents/StandardHeaderBlocks.h"
+#include "platform/db/Database.h"
+
+namespace {
+
+const QString Issuing = QStringLiteral("出库仓库");
+const QString Receiving = QStringLiteral("入库仓库");
+
+} // namespace
+
+// ================================================================== header
+
+void TransferWarehousesBlock::build()
+{
+    DocumentHeaderBlocks &p = panel();
+    m_out = HeaderUi::Combo(&p, "ComboBox1");
+    m_in = HeaderUi::Combo(&p, "ComboBox2");
+    QLabel *outCaption = p.addCaption(QStringLiteral("ComboBox1"), Issuing);
+    QLabel *inCaption = p.addCaption(QStringLiteral("ComboBox2"), Receiving);
+    outCaption->setObjectName(QStringLiteral("Label8"));
+    inCaption->setObjectName(QStringLiteral("Label2"));
+    // Both warehouses are always required.
+    PaintRequiredCaption(outCaption, true);
+    PaintRequiredCaption(inCaption, true);
+    p.place(outCaption, m_out);
+    p.place(inCaption, m_in);
+    LimitToColumns(kind().headerTable(), {{m_out, "ckckmc"}, {m_in, "rkckmc"}});
+}
+
+QStringList TransferWarehousesBlock::entryItems() const
+{
+    return {QStringLiteral("ckck"), QStringLiteral("rkck")};
+}
+
+void TransferWarehousesBlock::fillLists()
+{
+    QSqlQuery q = Db::Exec(QStringLiteral("select ckmc from sp_ckb order by ckmc"));
+    while (q.next())
+        for (QComboBox *box : {m_out, m_in})
+            box->addItem(q.value(0).toString());
+    for (QComboBox *box : {m_out, m_in}) {
+        box->setCurrentIndex(-1);
+        box->setEditText(QString());
+    }
+}
+
+void TransferWarehousesBlock::clear()
+{
+    m_out->setEditText(QString());
+    m_in->setEditText(QString());
+    m_outCode.clear();
+    m_inCode.clear();
+}
+
+void TransferWarehousesBlock::applyDefaults()
+{
+    // A default naming a warehouse that no longer exists is reported only
+    // when the transfer is saved.
+    const QString out = settings().defaultValue(QStringLiteral("ckck"));
+    const QString in = settings().defaultValue(QStringLiteral("rkck"));
+    if (!out.isEmpty())
+        m_out->setEditText(out);
+    if (!in.isEmpty())
+        m_in->setEditText(in);
+}
+
+void TransferWarehousesBlock::load(const QVariantMap &row)
+{
+    m_out->setEditText(row.value(QStringLiteral("ckckmc")).toString());
+    m_in->setEditText(row.value(QStringLiteral("rkckmc")).toString());
+    m_outCode = row.value(QStringLiteral("ckckbh")).toString();
+    m_inCode = row.value(QStringLiteral("rkckbh")).toString();
+}
+
+void TransferWarehousesBlock::setEditable(bool editable)
+{
+    m_out->setEnabled(editable);
+    m_in->setEnabled(editable);
+}
+
+bool TransferWarehousesBlock::lookUp(QComboBox *box, const QString &caption, QString *code)
+{
+    const QString name = box->currentText();
+    if (name.isEmpty()) {
+        refuse(caption + QStringLiteral("不能为空!"), box);
+        return false;
+    }
+    bool ok = false;
+    QString error;
+    const QVariant found = Db::Scalar(QStringLiteral("select ckbh from sp_ckb where ckmc=? limit 1"), {name}, &ok, &error);
+    if (!ok) {
+        refuse(error, nullptr);
+        return false;
+    }
+    if (!found.isValid()) {
+        refuse(caption + QStringLiteral("不存在!"), box);
+        return false;
+    }
+    *code = found.toString();
+    return true;
+}
+
+bool TransferWarehousesBlock::checkEntries()
+{
+    QString out, in;
+    if (!lookUp(m_out, Issuing, &out) || !lookUp(m_in, Receiving, &in))
+        return false;
+    // The same warehouse by its code (codes, like names, ignore letter
+    // case), not by the texts typed: "Main" and "MAIN" are one warehouse.
+    if (out.compare(in, Qt::CaseInsensitive) == 0) {
+        refuse(QStringLiteral("入库仓库与出库仓库不能为相同的仓库!"), m_in);
+        return false;
+    }
+    m_outCode = out;
+    m_inCode = in;
+    return true;
+}
+
+void TransferWarehousesBlock::values(QVariantMap &v) const
+{
+    v.insert(QStringLiteral("ckckbh"), StoredText(m_outCode));
+    v.insert(QStringLiteral("ckckmc"), StoredText(m_out->currentText()));
+    v.insert(QStringLiteral("rkckbh"), StoredText(m_inCode));
+    v.insert(QStringLiteral("rkckmc"), StoredText(m_in->currentText()));
+}
+
+bool TransferWarehousesBlock::stockWarehouse(QString *name) const
+{
+    *name = m_out->currentText();
+    return true;
+}
+
+// ================================================================== search
+
+QVector<ReportCriterion> TransferSearchCriteria(const DocumentSpec &spec)
+{
+    using namespace Criteria;
+    ReportCriterion receiving = Warehouse(Receiving, QStringLiteral("ComboBox4"), QStringLiteral("rkckmc"), 7);
+    receiving.pickerButton = QStringLiteral("SpeedButton82");
+    return {
+        Capitals(QStringLiteral("单据编号"), QStringLiteral("Edit1"), QStringLiteral("djbh"), 0),
+        Text(QStringLiteral("备注%"), QStringLiteral("Edit2"), QStringLiteral("bz"), 1),
+        Code(QStringLiteral("经办人编号"), QStringLiteral("Edit5"), QStringLiteral("jbrbh"), Picker::Person,
+             QStringLiteral("SpeedButton4"), 2),
+        Text(QStringLiteral("经办人姓名"), QStringLiteral("Edit6"), QStringLiteral("jbrxm"), 3),
+        YesNo(QStringLiteral("审核"), QStringLiteral("ComboBox1"), QStringLiteral("sfsh"), QString(), 4),
+        YesNo(QStringLiteral("作废"), QStringLiteral("ComboBox2"), QStringLiteral("sfzf"), QString(), 5),
+        Warehouse(Issuing, QStringLiteral("ComboBox3"), QStringLiteral("ckckmc"), 6),
+        receiving,
+        Dates(spec.dateCaption, QStringLiteral("DateTimePicker1"), QStringLiteral("DateTimePicker2"),
+              QStringLiteral("kdrq"), false, 8),
+    };
+}
+
+// ================================================================== windows
+
+Tsp_spdbgl_frm::Tsp_spdbgl_frm(QWidget *parent) : DocumentListWindow(*FindDocumentSpec(QStringLiteral("spdb")), parent)
+{
+}
+
+void StateTransferWindows(DocumentSpec &spec)
+{
+    namespace B = StandardHeaderBlock;
+    spec.blocks = {B::DateAndStaff(), HeaderBlockOf<TransferWarehousesBlock>(), B::Number(), B::Remark()};
+    spec.windows.built = true;
+    spec.windows.list = WindowOf<Tsp_spdbgl_frm>();
+}
