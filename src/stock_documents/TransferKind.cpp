@@ -173,6 +173,7 @@ void StateTransferWindows(DocumentSpec &spec)
 {
     namespace B = StandardHeaderBlock;
     spec.blocks = {B::DateAndStaff(), HeaderBlockOf<TransferWarehousesBlock>(), B::Number(), B::Remark()};
+    spec.searchCriteria = TransferSearchCriteria;
     spec.windows.built = true;
     spec.windows.list = WindowOf<Tsp_spdbgl_frm>();
 }

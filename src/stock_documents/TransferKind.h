@@ -71,5 +71,7 @@ public:
 };
 
 // Puts the transfer's header, search and list into its spec: date and
-// staff, the two warehouses, the number, the remark.
+// staff, the two warehouses, the number, the remark. Its entry settings
+// (the default warehouses ckck and rkck, StockDocumentKinds.cpp) are kept
+// by the framework's settings dialog.
 void StateTransferWindows(DocumentSpec &spec);

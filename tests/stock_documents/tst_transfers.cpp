@@ -29,6 +29,7 @@
 #include "documents/DocumentDialogs.h"
 #include "documents/DocumentHeaderBlocks.h"
 #include "documents/DocumentSearchDialog.h"
+#include "documents/EntrySettingsDialog.h"
 #include "documents/LineImportDialog.h"
 #include "platform/db/AppDir.h"
 #include "platform/dialogs/FileDialogs.h"
@@ -282,8 +283,7 @@ void TestTransfers::windowsOfTheKinds()
         QCOMPARE(f->PopupMenu4->actions().first()->text(), QStringLiteral("商品库存信息"));
     }
 
-    const QVector<ReportCriterion> criteria =
-        kind == QLatin1String("spdb") ? TransferSearchCriteria(fixture::Kind("spdb")) : DocumentSearchCriteria(k);
+    const QVector<ReportCriterion> criteria = DocumentSearchCriteria(k);
     QStringList labels;
     for (const ReportCriterion &c : criteria)
         labels << c.label;
@@ -488,14 +488,21 @@ void TestTransfers::editRefusesTheSameWarehouse()
     QCOMPARE(Stored("spdb", "KB2405060001", "rkckmc"), QStringLiteral("一号库"));
 }
 
-// The settings' two warehouse defaults fill a new transfer; the stock picker
+// The two warehouse defaults kept by the settings dialog of the list fill a
+// new transfer; the stock picker
 // lists the issuing warehouse's stock; a default naming a warehouse that no
 // longer exists is reported only at the save.
 void TestTransfers::defaultsAndStockPicker()
 {
-    Setting(QStringLiteral("spdbgl_ckck"), QStringLiteral("N"), QStringLiteral("二号库"));
-    Setting(QStringLiteral("spdbgl_rkck"), QStringLiteral("N"), QStringLiteral("Main"));
-    Setting(QStringLiteral("spdbgl_dj"), QStringLiteral("N"), QStringLiteral("7"));
+    auto *settings = qobject_cast<EntrySettingsDialog *>(openDialog(QStringLiteral("spdb"), DocumentDialogRole::Settings));
+    QVERIFY(settings);
+    QCOMPARE(settings->objectName(), QStringLiteral("sp_spdbglsz_frm"));
+    settings->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setEditText(QStringLiteral("二号库"));
+    settings->findChild<QComboBox *>(QStringLiteral("ComboBox2"))->setEditText(QStringLiteral("Main"));
+    settings->priceButton(7)->setChecked(true);
+    m_msgs->clear();
+    settings->SpeedButton1->click();
+    QCOMPARE(m_msgs->texts(), QStringList{Saved});
     DocumentForm *f = openForm(QStringLiteral("spdb"));
     QVERIFY(f);
     QCOMPARE(Box(f, "ComboBox1")->currentText(), QStringLiteral("二号库"));
@@ -552,11 +559,9 @@ void TestTransfers::searchByEitherWarehouse()
     DocumentListWindow *w = openList(QStringLiteral("spdb"));
     QCOMPARE(w->ADOQuery1->recordCount(), 4);
     QVERIFY(GoTo(w->ADOQuery1, QStringLiteral("djbh"), QStringLiteral("KB04")));
-    m_dialog = std::make_unique<DocumentSearchDialog>(k.formName(QStringLiteral("glfind")),
-                                                      TransferSearchCriteria(fixture::Kind("spdb")), w->ADOQuery1,
-                                                      w->HeaderSelect(), w);
-    auto *search = static_cast<DocumentSearchDialog *>(m_dialog.get());
-    search->show();
+    auto *search = qobject_cast<DocumentSearchDialog *>(openDialog(QStringLiteral("spdb"), DocumentDialogRole::Search));
+    QVERIFY(search);
+    QCOMPARE(search->objectName(), QStringLiteral("sp_spdbglfind_frm"));
     QVERIFY(search->pickerButton(QStringLiteral("SpeedButton81")));
     QVERIFY(search->pickerButton(QStringLiteral("SpeedButton82")));
     search->setText(QStringLiteral("ComboBox3"), out);
