@@ -5,12 +5,14 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDateEdit>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QValidator>
 #include <algorithm>
@@ -109,9 +111,13 @@ void CriteriaBoxes::build(QPushButton *&ok, QPushButton *&quit)
                 // Drop-down lists and calendars are windows of their own.
                 if (w->focusPolicy() != Qt::NoFocus && !qobject_cast<QPushButton *>(w) && w->window() == m_dialog)
                     chain << w;
+        } else if (b.from) {
+            chain = {b.from->tick(), b.from->dateEdit(), b.to->tick(), b.to->dateEdit()};
+        } else if (!b.radios.isEmpty()) {
+            for (QRadioButton *r : b.radios)
+                chain << r;
         } else {
-            chain = b.from ? QList<QWidget *>{b.from->tick(), b.from->dateEdit(), b.to->tick(), b.to->dateEdit()}
-                           : QList<QWidget *>{b.control};
+            chain = {b.control};
         }
         for (QWidget *w : std::as_const(chain)) {
             if (previous)
@@ -202,11 +208,28 @@ QWidget *CriteriaBoxes::buildControl(int i, Box &box)
         row->addWidget(new QLabel(QStringLiteral("到"), holder));
         row->addWidget(box.to, 1);
         break;
+    case Control::Radio: {
+        auto *frame = new QFrame(holder);
+        frame->setObjectName(c.objectName);
+        frame->setFrameShape(QFrame::StyledPanel);
+        auto *items = new QHBoxLayout(frame);
+        items->setContentsMargins(4, 2, 4, 2);
+        for (const QString &choice : c.choices) {
+            auto *r = new QRadioButton(choice, frame);
+            r->installEventFilter(m_dialog);
+            items->addWidget(r);
+            box.radios << r; // one frame: checking one unchecks the others
+        }
+        box.control = frame;
+        row->addWidget(frame, 1);
+        break;
+    }
     }
 
     // A box holds what its column can: a longer text could never match. A
     // warehouse filter names several warehouses and is not limited.
-    if (c.kind != ReportCriterion::Kind::Warehouse && c.kind != ReportCriterion::Kind::DateRange)
+    if (c.kind != ReportCriterion::Kind::Warehouse && c.kind != ReportCriterion::Kind::DateRange
+        && c.kind != ReportCriterion::Kind::Choice)
         LimitToColumn(box.control, QString(), c.column.section(QLatin1Char('.'), -1));
 
     if (c.picker != Picker::None) {
@@ -272,6 +295,10 @@ QString CriteriaBoxes::text(int i) const
         return e->text();
     if (QComboBox *c = combo(i))
         return c->currentText();
+    if (i >= 0 && i < m_boxes.size())
+        for (const QRadioButton *r : m_boxes.at(i).radios)
+            if (r->isChecked())
+                return r->text();
     return QString();
 }
 
@@ -281,6 +308,10 @@ void CriteriaBoxes::setText(int i, const QString &text)
         e->setText(text);
     else if (QComboBox *c = combo(i))
         c->setEditText(text);
+    else if (i >= 0 && i < m_boxes.size())
+        for (QRadioButton *r : m_boxes.at(i).radios)
+            if (r->text() == text)
+                r->setChecked(true);
 }
 
 void CriteriaBoxes::setPickedNode(int i, const QString &code, const QString &name)

@@ -7,14 +7,16 @@
 // When shown it starts from the defaults: the lists filled afresh, the date
 // boxes on the first and last day of the current month (ticked where the
 // spec says so), a year box on the first day of the current month, 作废 "N",
-// every other box empty and no tree node picked.
+// a radio group on its first item, every other box empty and no tree node
+// picked.
 //
 // 确定&Y builds the where clause (BuildReportWhere) and runs it in the
 // window; the dialog stays open for further queries. A malformed warehouse
 // list shows "<label>不规范!" and runs nothing; a query the database refuses
 // shows "查询过程中出现错误!" and leaves the window empty.
 //
-// Keys: Enter runs 确定&Y (in a list only while it is closed), Esc closes.
+// Keys: Enter runs 确定&Y (in a list only while it is closed; also on a
+// radio button), Esc closes.
 //
 // The "▼" buttons open the pickers: goods (value mode, GoodsCallerCode 5,
 // GoodsPick.GoodsCode), goods category, department, region and industry
@@ -37,6 +39,7 @@ class QDateEdit;
 class QDate;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class TickDateEdit;
 
 // The labelled boxes of a list of criteria inside a dialog, shared by the
@@ -73,7 +76,8 @@ public:
     QPushButton *button(int i) const;
     // The criterion whose control (or either date box) has this objectName, or -1.
     int indexOf(const QString &objectName) const;
-    // The box's text of criterion i (lists: the edit text).
+    // The box's text of criterion i (lists: the edit text; radio groups: the
+    // chosen item, set by its caption).
     QString text(int i) const;
     void setText(int i, const QString &text);
     // A picked tree node (category, department): its code kept, its name shown.
@@ -102,6 +106,7 @@ private:
         TickDateEdit *to = nullptr;
         QDateEdit *year = nullptr;
         QPushButton *button = nullptr;
+        QList<QRadioButton *> radios; // a radio group's items
         QString code; // picked tree node
     };
     QWidget *buildControl(int i, Box &box);

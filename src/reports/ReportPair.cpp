@@ -95,6 +95,21 @@ ReportCriterion Year(const QString &label, const QString &objectName, int tab)
     return c;
 }
 
+ReportCriterion Choice(const QString &label, const QString &objectName, const QStringList &choices,
+                       const QStringList &conditions, int tab)
+{
+    ReportCriterion c;
+    c.label = label;
+    c.objectName = objectName;
+    c.kind = ReportCriterion::Kind::Choice;
+    c.control = ReportCriterion::Control::Radio;
+    c.choices = choices;
+    c.choiceConditions = conditions;
+    c.defaultText = choices.value(0);
+    c.tab = tab;
+    return c;
+}
+
 ReportCriterion Dates(const QString &label, const QString &from, const QString &to, const QString &column,
                       bool ticked, int tab)
 {
@@ -171,6 +186,13 @@ bool BuildReportWhere(const QVector<ReportCriterion> &criteria, const QVector<Cr
             break;
         case Kind::Year:
             break;
+        case Kind::Choice: {
+            // The conditions are the program's own text; nothing typed reaches them.
+            const QString condition = c.choiceConditions.value(c.choices.indexOf(in.text));
+            if (!condition.isEmpty())
+                parts << condition;
+            break;
+        }
         }
     }
     if (where) {

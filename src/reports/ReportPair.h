@@ -39,6 +39,7 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QVector>
 #include <QWidget>
@@ -81,6 +82,7 @@ struct ReportCriterion {
         Warehouse,  // a warehouse filter text: "A", "/A/B/", "\A\B\" (WarehouseFilter.h)
         DateRange,  // two ticked date boxes: column >= from, column < to + 1 day
         Year,       // a year box: no condition of its own; the window reads the year (YearlyWindows.h)
+        Choice,     // a radio group: the chosen item's condition (none for an item without one)
     };
     enum class Control {
         Edit,     // a text box
@@ -89,6 +91,7 @@ struct ReportCriterion {
         YesNo,    // an editable list of "Y" and "N", typed in capitals
         Dates,    // two date boxes with tick boxes, "到" between them
         Year,     // a date box showing only its year ("yyyy年"), changed with up-down arrows
+        Radio,    // a row of radio buttons, one of them chosen
     };
     enum class Picker { None, Goods, Category, Partner, Person, Department, Region, Industry, Warehouses };
 
@@ -106,6 +109,8 @@ struct ReportCriterion {
     bool ticked = true;    // Dates: both boxes ticked when the dialog opens
     int tab = -1;          // place in the dialog (tab order); -1: after the others, in list order
     bool aloneInRow = false; // the dialog leaves the place beside it empty
+    QStringList choices;          // Radio: the items' captions, in order
+    QStringList choiceConditions; // Radio: each item's condition (the program's own SQL); empty: none
 };
 
 // The usual criteria, as report specs list them.
@@ -135,11 +140,15 @@ ReportCriterion Dates(const QString &label, const QString &from, const QString &
                       bool ticked, int tab = -1);
 // The year box of the yearly analyses, showing this year when the dialog opens.
 ReportCriterion Year(const QString &label, const QString &objectName, int tab = -1);
+// A radio group of items, each with its condition ("" adds none); the first
+// item is chosen when the dialog opens.
+ReportCriterion Choice(const QString &label, const QString &objectName, const QStringList &choices,
+                       const QStringList &conditions, int tab = -1);
 } // namespace Criteria
 
 // What the user gave for one criterion.
 struct CriterionInput {
-    QString text;        // the box's text as typed (not trimmed)
+    QString text;        // the box's text as typed (not trimmed); a radio group: the chosen item
     QString code;        // TreePrefix: the code of the picked node
     bool fromTicked = false;
     QDate from;          // also the date of a year box

@@ -52,7 +52,7 @@ YearlyChartWindow::YearlyChartWindow(YearlyChartSpec spec, QWidget *parent)
     main->removeWidget(DBGridEh1);
     GroupBox1 = new QGroupBox(QStringLiteral("列表"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setFixedWidth(161);
+    GroupBox1->setFixedWidth(m_chart.listWidth);
     auto *list = new QVBoxLayout(GroupBox1);
     list->setContentsMargins(2, 2, 2, 2);
     list->addWidget(DBGridEh1);

@@ -25,6 +25,7 @@ void RegisterAllWindows()
     InstallGoodsPicker();
     RegisterPurchaseReportWindows();
     RegisterSalesAnalysisWindows();
+    RegisterMoneyAnalysisWindows();
     RegisterStockWindows();
     RegisterDocumentWindows();
 }

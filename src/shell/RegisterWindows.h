@@ -18,5 +18,6 @@ void RegisterDocumentWindows();
 void RegisterAllDocumentKinds();
 void RegisterPurchaseReportWindows(); // the purchase analyses
 void RegisterSalesAnalysisWindows();
+void RegisterMoneyAnalysisWindows(); // receivables, payables and the money analyses
 
 void RegisterAllWindows();

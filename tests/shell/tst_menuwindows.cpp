@@ -59,6 +59,8 @@ private Q_SLOTS:
             QStringLiteral("N419"),
             QStringLiteral("N543"), QStringLiteral("N544"), QStringLiteral("N503"), QStringLiteral("N504"),
             QStringLiteral("N508"), QStringLiteral("N509"),
+            QStringLiteral("N706"), QStringLiteral("N707"), QStringLiteral("N708"), QStringLiteral("N709"),
+            QStringLiteral("N710"), QStringLiteral("N711"), QStringLiteral("N712"), QStringLiteral("N713"),
         };
         // Every document kind whose windows are built: its list and its reports.
         int kinds = 0;
