@@ -106,6 +106,10 @@ struct DocumentKind {
     // Stocktaking has no box but names its "盘点仓库".
     QString warehouseBox;
     QString warehouseCaption;
+    // The caption of the document's department (bmbh/bmmc) in the header,
+    // the list, the settings and the search; its refusal when required is
+    // the caption + "不能为空!".
+    QString departmentCaption = QStringLiteral("申请部门");
     PartnerRole partnerRole = PartnerRole::None;
 
     // GoodsCallerCode of the goods picker: add dialog (&A, 增行), edit dialog.

@@ -128,7 +128,7 @@ public:
     // ---- checks of "保存&S" (each shows its message, focuses the box and
     // returns false at the first refusal)
     // The boxes whose caption is red, in the order of the blocks: staff,
-    // department ("申请部门不能为空!"), partner, contact, tax, settlement.
+    // department ("申请部门不能为空!": its caption), partner, contact, tax, settlement.
     bool CheckRequired();
     // In the order of the blocks: staff, warehouse, partner, contact, tax,
     // settlement; fills the looked-up names and remembers the warehouse code.

@@ -85,7 +85,7 @@ QString HeaderTitle(const DocumentKind &kind, const QString &field)
     if (field == QLatin1String("wldwdh"))
         return kind.partnerWord() + QStringLiteral("单号");
     if (field == QLatin1String("bmmc"))
-        return customer ? QStringLiteral("所属部门") : QStringLiteral("申请部门");
+        return customer ? QStringLiteral("所属部门") : kind.departmentCaption;
     if (field == QLatin1String("ze") && kind.lineShape == LineShape::Count)
         return QStringLiteral("盘点总额");
     return QString();

@@ -67,7 +67,7 @@ QVector<ReportCriterion> StandardSearchCriteria(const DocumentKind &kind, const 
       << YesNo(QStringLiteral("审核"), QStringLiteral("ComboBox1"), QStringLiteral("sfsh"), QString(), tSfsh)
       << YesNo(QStringLiteral("作废"), QStringLiteral("ComboBox2"), QStringLiteral("sfzf"), QString(), tSfzf);
     if (shape->department)
-        c << Tree(QStringLiteral("申请部门"), QStringLiteral("Edit25"), QStringLiteral("bmbh"), Picker::Department,
+        c << Tree(kind.departmentCaption, QStringLiteral("Edit25"), QStringLiteral("bmbh"), Picker::Department,
                   QStringLiteral("SpeedButton7"), tDepartment);
     if (shape->partnerDocNo)
         c << Text(partner + QStringLiteral("单号%"), QStringLiteral("Edit77"), QStringLiteral("wldwdh"), tDocNo);

@@ -14,8 +14,9 @@
 //    money/MoneyKinds.cpp for the data of the others):
 //    - the descriptor (common/DocumentKind.h): code, name, series,
 //      permissionPrefix, the three menu handlers, detailMenuNumber, approval
-//      and direction, warehouseBox/warehouseCaption, partnerRole, the goods
-//      picker codes (add/addRow/edit/editRow) and the other pickers' codes
+//      and direction, warehouseBox/warehouseCaption, departmentCaption
+//      (申请部门, 领用部门 …), partnerRole, the goods picker codes
+//      (add/addRow/edit/editRow) and the other pickers' codes
 //      (stockPicker, stockAlarmPicker, supplierGoodsPicker,
 //      customerGoodsPicker, latestPurchasePicker, latestShipmentPicker), line
 //      shape, prices, lineFields, entrySettingItems (with ownEntryItems for

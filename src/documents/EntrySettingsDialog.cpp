@@ -228,10 +228,10 @@ void EntrySettingsDialog::build()
             addField(QStringLiteral("经办人姓名"), Edit2);
             connect(SpeedButton5, &QPushButton::clicked, this, &EntrySettingsDialog::SpeedButton5Click);
         } else if (item == QStringLiteral("sqbm")) {
-            addBox(CheckBox2, QStringLiteral("CheckBox2"), QStringLiteral("申请部门"));
+            addBox(CheckBox2, QStringLiteral("CheckBox2"), m_kind.departmentCaption);
             Edit25 = Edit(defaults, QStringLiteral("Edit25"), true);
             SpeedButton11 = PickerButton(defaults, QStringLiteral("SpeedButton11"));
-            addField(QStringLiteral("申请部门"), Edit25, SpeedButton11);
+            addField(m_kind.departmentCaption, Edit25, SpeedButton11);
             connect(SpeedButton11, &QPushButton::clicked, this, &EntrySettingsDialog::SpeedButton11Click);
         } else if (item == QStringLiteral("ckmc")) {
             addList(ComboBox120, QStringLiteral("ComboBox120"), QStringLiteral("select ckmc from sp_ckb order by ckmc"),
@@ -580,7 +580,7 @@ bool EntrySettingsDialog::save()
             mc = QStringLiteral("经办人");
             bt = flag(CheckBox1);
         } else if (item == QStringLiteral("sqbm")) {
-            mc = QStringLiteral("申请部门");
+            mc = m_kind.departmentCaption;
             bt = flag(CheckBox2);
         } else if (item == QStringLiteral("ckmc")) {
             mc = m_kind.warehouseCaption;

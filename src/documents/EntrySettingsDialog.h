@@ -5,11 +5,11 @@
 // a thin class carrying its name (sp_cgzhglsz.h).
 //
 // Controls, present when the kind has the item:
-//   group "必填项": CheckBox1 经办人 (jbr), CheckBox2 申请部门 (sqbm),
+//   group "必填项": CheckBox1 经办人 (jbr), CheckBox2 the department (申请部门 / 领用部门 …, sqbm),
 //     CheckBox3 the partner (供应商 / 客户 / 往来单位, wldw), CheckBox4 联系人
 //     (lxr), CheckBox5 税率(%) (hsl), CheckBox6 结帐方式 (jzfs);
 //   group "默认值": Edit1 经办人编号 with SpeedButton5 "▼" (person picker) and
-//     the read-only name Edit2; Edit25 申请部门 (read-only, the department's
+//     the read-only name Edit2; Edit25 the department (read-only, the department's
 //     name; its code is kept by the dialog) with SpeedButton11 "▼"
 //     (department picker); ComboBox120 the warehouse (入库仓库 / 出库仓库,
 //     warehouse names); Edit3 the partner's code with SpeedButton6 "▼"

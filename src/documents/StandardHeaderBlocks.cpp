@@ -381,7 +381,7 @@ void DepartmentBlock::build()
     p.Edit25->setStyleSheet(ReadOnlyStyle() + QStringLiteral(" color: blue;"));
     p.SpeedButton11 = DropButton(&p, "SpeedButton11");
     p.SpeedButton11->setToolTip(QStringLiteral("选择"));
-    p.place(p.addCaption(QStringLiteral("Edit25"), QStringLiteral("申请部门")), p.Edit25, p.SpeedButton11);
+    p.place(p.addCaption(QStringLiteral("Edit25"), kind().departmentCaption), p.Edit25, p.SpeedButton11);
     LimitToColumns(kind().headerTable(), {{p.Edit25, "bmmc"}});
     connect(p.SpeedButton11, &QPushButton::clicked, this, &DepartmentBlock::SpeedButton11Click);
 }
@@ -437,7 +437,7 @@ void DepartmentBlock::setEditable(bool editable)
 bool DepartmentBlock::checkRequired()
 {
     if (panel().Edit25 && required(QStringLiteral("Edit25")) && panel().Edit25->text().isEmpty()) {
-        refuse(QStringLiteral("申请部门不能为空!"), panel().Edit25);
+        refuse(kind().departmentCaption + QStringLiteral("不能为空!"), panel().Edit25);
         return false;
     }
     return true;

@@ -11,8 +11,8 @@
 //   partner document  Edit77 供应商单号 / 客户单号 / 往来单位单号 (tables with wldwdh,
 //                     kinds with a partner), DateTimePicker3 付款期限 /
 //                     收款期限, ticked (tables with fkqx)
-//   department        Edit25 申请部门 with "▼" SpeedButton11, read-only: only
-//                     ever picked (item sqbm)
+//   department        Edit25 申请部门 (the kind's department caption) with "▼"
+//                     SpeedButton11, read-only: only ever picked (item sqbm)
 //   number            Edit6 单据编号, read-only; ends the first row
 //   partner           Edit3 with "▼" SpeedButton6, Edit4 name, Edit50 地址,
 //                     Edit51 电话, Edit52 传真; ComboBox51 联系人, Edit56 部门,

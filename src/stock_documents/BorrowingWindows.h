@@ -3,7 +3,8 @@
 // their class names: one template per window, made for each kind by its tag.
 // Every window is the document framework's or the report pair's, driven by
 // the kind's spec; nothing here behaves differently from kind to kind. The
-// gift kinds have the same windows (GiftWindows.h).
+// gift kinds have the same windows (GiftWindows.h); the requisition kinds
+// take the dialogs and the reports' criteria (RequisitionWindows.h).
 //
 //   list            Tsp_<doc>gl_frm        "借入单管理" …
 //   new document    Tsp_<doc>gladd_frm     "添加借入单" …

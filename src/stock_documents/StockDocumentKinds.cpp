@@ -8,6 +8,7 @@
 #include "stock_documents/GiftKinds.h"
 #include "stock_documents/OtherStockDocuments.h"
 #include "stock_documents/OtherStockReports.h"
+#include "stock_documents/RequisitionKinds.h"
 #include "stock_documents/StockMoveReports.h"
 #include "stock_documents/StocktakingKind.h"
 #include "stock_documents/TransferKind.h"
@@ -70,6 +71,7 @@ DocumentSpec DepartmentIssue(const Identity &id, const char *dateCaption, StockD
     s.lineFields = GoodsLineFields({"sl", "bz"});
     s.entrySettingItems = {"jbr", "ckmc", "sqbm"};
     s.popup = {{"N1", C::Stock}};
+    CompleteRequisitionKind(s);
     return s;
 }
 

@@ -5,8 +5,9 @@
 // (spbs, spby), other receipts and issues (qtrk, qtck) and stocktaking
 // (sppd); each a registered document spec (documents/DocumentSpec.h). The
 // windows of other receipts and issues (OtherStockDocuments.h,
-// OtherStockReports.h), of borrowing and lending (BorrowingKinds.h) and of
-// gifts (GiftKinds.h) are built.
+// OtherStockReports.h), of borrowing and lending (BorrowingKinds.h), of
+// gifts (GiftKinds.h) and of issues to departments and their returns
+// (RequisitionKinds.h) are built.
 
 // Registers the fourteen kinds; a later call states them afresh. Called at
 // start-up and by tests.

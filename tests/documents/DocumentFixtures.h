@@ -106,6 +106,9 @@ inline void InsertDocument(const DocumentKind &kind, const QString &djbh, const 
             Exec(QStringLiteral("insert into %1 (djbh, spbh, spmc, kcsl, qcsl, pdsl) values (?, ?, ?, ?, ?, ?)")
                      .arg(kind.lineTable()),
                  {djbh, l.spbh, QStringLiteral("商品") + l.spbh, l.dj, l.dj, l.sl});
+        else if (kind.lineShape == LineShape::Unpriced)
+            Exec(QStringLiteral("insert into %1 (djbh, spbh, spmc, sl) values (?, ?, ?, ?)").arg(kind.lineTable()),
+                 {djbh, l.spbh, QStringLiteral("商品") + l.spbh, l.sl});
         else
             Exec(QStringLiteral("insert into %1 (djbh, spbh, spmc, sl, dj, je) values (?, ?, ?, ?, ?, ?)")
                      .arg(kind.lineTable()),

@@ -1,0 +1,39 @@
+#pragma once
+// Requisitions for use: goods a department takes out of a warehouse for its
+// own use (lyd 领用单) and the goods it brings back (lyghd 领用归还单). The
+// two kinds are one design and differ only in their data
+// (StockDocumentKinds.cpp, RequisitionWindows.h): code, name, number series,
+// the stock direction of their one warehouse (lyd takes goods out, lyghd
+// brings them in), the date, warehouse and department captions and the
+// picker codes.
+//
+// They carry no prices: a document names a department (bmbh, a department
+// tree code, and its name bmmc, only ever picked) in place of a partner, and
+// its lines hold goods and quantities with a remark. A return names no
+// requisition: nothing links it to one or limits its goods or quantities.
+// Approving moves each line's quantity out of or into the warehouse;
+// unapproving and voiding move it back (documents/ApprovalService.h).
+//
+// Windows (RequisitionWindows.h): the list Tsp_<doc>gl_frm with its
+// new-document, edit, settings, search and import dialogs, all the document
+// framework's, and the report pair of each kind (RequisitionReports.h).
+#include <QVector>
+
+#include "reports/ReportPair.h"
+
+struct DocumentSpec;
+
+// What the two kinds have beyond the data they share with the other stock
+// kinds: the department's caption, their header blocks (date and staff,
+// warehouse, department, number, remark), the list's columns, the print's
+// department object, their own search and their windows (built, with the
+// kinds' class names).
+void CompleteRequisitionKind(DocumentSpec &spec);
+
+// The search "查询" of a requisition list, conditions in the order they are
+// added: 单据编号, 备注%, 经办人编号, 经办人姓名, 审核, 作废, the department
+// (the picked department and every one below it), the warehouse (a warehouse
+// filter text under the kind's warehouse caption, with 多仓库), then the
+// document dates (unticked). `statesFirst`: the row 审核 | 作废 stands above
+// the row department | warehouse (the requisition's dialog), else below it.
+QVector<ReportCriterion> RequisitionSearchCriteria(const DocumentSpec &spec, bool statesFirst);
