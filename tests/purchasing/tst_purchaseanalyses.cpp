@@ -91,18 +91,13 @@ QStringList PrintedTexts(const TfrReport *report)
 
 } // namespace
 
-class TestPurchaseAnalyses : public QObject {
+class TestPurchaseAnalyses : public QObject, public TestAppFixture {
     Q_OBJECT
-
-    std::unique_ptr<TestAppDir> m_app;
-    std::unique_ptr<MessageRecorder> m_messages;
 
 private Q_SLOTS:
     void init()
     {
-        m_app = std::make_unique<TestAppDir>();
-        QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
-        m_messages = std::make_unique<MessageRecorder>();
+        openTestApp();
         DisplaySettings.QuantityFormat = QStringLiteral("0.##");
         DisplaySettings.PriceFormat = QStringLiteral("0.00");
         DisplaySettings.AmountFormat = QStringLiteral("0.##");
@@ -115,8 +110,7 @@ private Q_SLOTS:
     {
         FileDlg::SetSaveResponder(nullptr);
         TfrReport::setPreviewHook({});
-        m_messages.reset();
-        m_app.reset();
+        closeTestApp();
     }
 
     // ---------------------------------------------------------------- chart

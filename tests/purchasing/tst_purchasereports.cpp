@@ -51,21 +51,14 @@ using Boxes = QMap<QString, QString>;
 
 // The ten purchase reports over the same seven documents in each kind's
 // tables (ReportFixtures.h), driven through their criteria dialogs.
-class TestPurchaseReports : public QObject {
+class TestPurchaseReports : public QObject, public ReportTestFixture {
     Q_OBJECT
-
-    std::unique_ptr<TestAppDir> m_app;
-    std::unique_ptr<MessageRecorder> m_messages;
 
 private Q_SLOTS:
     void init()
     {
-        m_app = std::make_unique<TestAppDir>();
-        QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
-        m_messages = std::make_unique<MessageRecorder>();
-        Session();
+        openReportTest();
         Db::TransactionGuard tx; // one write of the fixture, not one per row
-        QVERIFY(InsertGoods());
         for (const char *kind : {"cgsq", "cgdd", "cgzh", "cgth", "cghh"})
             QVERIFY(InsertDocuments(QString::fromLatin1(kind)));
         QVERIFY(tx.commit());
@@ -73,8 +66,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        m_messages.reset();
-        m_app.reset();
+        closeTestApp();
     }
 
     // Rows and footers of every report for May (both ends inclusive: D1 at
@@ -89,14 +81,13 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("footers");
 
-        const QStringList mayDetail{"D1:G1", "D1:G2", "D2:G1", "D6:G3", "D6:G3", "D6:G4", "D6:G4", "D6:G4", "D7:"};
-        QStringList withVoid = mayDetail;
-        withVoid.insert(3, "D5:G3");
+        const QStringList mayDetail = MayDetailRows();
+        const QStringList withVoid = MayDetailRows(true);
         // A receipt without lines forms a row with empty goods; goods whose
         // quantities sum to zero show no price but 0, never a quotient of a
         // rounding remainder.
-        const QStringList maySummary{"=0/0/0", "G1=14/30/2.14", "G2=5/15/3", "G3=0/3/0", "G4=0/1.5/0"};
-        const QStringList summaryWithVoid{"=0/0/0", "G1=14/30/2.14", "G2=5/15/3", "G3=7/10/1.43", "G4=0/1.5/0"};
+        const QStringList maySummary = MaySummaryRows();
+        const QStringList summaryWithVoid = MaySummaryRows(true);
 
         for (const char *u : {"cgsqmx", "cgddmx", "cgzhmx", "cgthmx", "cghhmx"}) {
             const QString unit = QString::fromLatin1(u);

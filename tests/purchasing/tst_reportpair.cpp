@@ -76,20 +76,13 @@ public:
 // the where clause with bound values, the window (opening empty, rights,
 // print, design, export, column dialog, layout, sort) and the criteria
 // dialog (defaults, keys, messages, pickers).
-class TestReportPair : public QObject {
+class TestReportPair : public QObject, public ReportTestFixture {
     Q_OBJECT
-
-    std::unique_ptr<TestAppDir> m_app;
-    std::unique_ptr<MessageRecorder> m_messages;
 
 private Q_SLOTS:
     void init()
     {
-        m_app = std::make_unique<TestAppDir>();
-        QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
-        m_messages = std::make_unique<MessageRecorder>();
-        Session();
-        QVERIFY(InsertGoods());
+        openReportTest();
         QVERIFY(InsertDocuments(QStringLiteral("cgzh")));
     }
 
@@ -99,8 +92,7 @@ private Q_SLOTS:
         TfrReport::setDesignerHook({});
         FileDlg::SetSaveResponder({});
         SetGoodsPickerFactory({});
-        m_messages.reset();
-        m_app.reset();
+        closeTestApp();
     }
 
     // ---------------------------------------------------------------- where clause

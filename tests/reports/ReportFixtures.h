@@ -149,6 +149,22 @@ inline bool InsertGoods()
                                   "('W3', 'C库')"));
 }
 
+// The set-up every report test starts from: a fresh database with the goods,
+// units, settlement ways and warehouses of InsertGoods, the session of
+// Session() and a message recorder. A test's init() calls openReportTest()
+// and then writes its documents; its cleanup() calls closeTestApp().
+class ReportTestFixture : public TestAppFixture {
+protected:
+    void openReportTest()
+    {
+        openTestApp();
+        if (QTest::currentTestFailed())
+            return;
+        Session();
+        QVERIFY(InsertGoods());
+    }
+};
+
 // Sets the dialog's boxes by control name ("Edit55" -> "S1"), the document
 // dates to May 2024 and runs 确定&Y.
 inline void RunMay(CriteriaDialog &dialog, const QMap<QString, QString> &boxes = {})
@@ -172,6 +188,23 @@ inline QStringList DetailRows(const DataSet *ds)
         out << ds->valueAt(r, QStringLiteral("djbh")).toString() + QLatin1Char(':')
                    + ds->valueAt(r, QStringLiteral("spbh")).toString();
     return out;
+}
+
+// What a detail report shows of the documents in May (as DetailRows gives
+// it), with or without the void D5.
+inline QStringList MayDetailRows(bool withVoid = false)
+{
+    QStringList rows{"D1:G1", "D1:G2", "D2:G1", "D6:G3", "D6:G3", "D6:G4", "D6:G4", "D6:G4", "D7:"};
+    if (withVoid)
+        rows.insert(3, QStringLiteral("D5:G3"));
+    return rows;
+}
+
+// What a summary report shows of the documents in May (as SummaryRows gives
+// it), with or without the void D5.
+inline QStringList MaySummaryRows(bool withVoid = false)
+{
+    return {"=0/0/0", "G1=14/30/2.14", "G2=5/15/3", withVoid ? "G3=7/10/1.43" : "G3=0/3/0", "G4=0/1.5/0"};
 }
 
 // The summary rows as the grid shows them: "spbh=quantity/amount/average".

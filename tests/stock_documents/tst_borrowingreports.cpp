@@ -60,29 +60,21 @@ const QStringList Kinds = {"jrd", "jrghd", "jcd", "jcghd", "hzd", "zsd"};
 
 } // namespace
 
-class TestBorrowingReports : public QObject {
+class TestBorrowingReports : public QObject, public ReportTestFixture {
     Q_OBJECT
-
-    std::unique_ptr<TestAppDir> m_app;
-    std::unique_ptr<MessageRecorder> m_messages;
 
 private Q_SLOTS:
     void init()
     {
-        m_app = std::make_unique<TestAppDir>();
-        QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
-        m_messages = std::make_unique<MessageRecorder>();
-        Session();
+        openReportTest();
         RegisterStockDocumentKinds();
-        QVERIFY(InsertGoods());
         for (const QString &kind : Kinds)
             QVERIFY(InsertKindDocuments(kind));
     }
 
     void cleanup()
     {
-        m_messages.reset();
-        m_app.reset();
+        closeTestApp();
     }
 
     // May of every kind (both ends inclusive: D1 at the first midnight and D2
@@ -97,13 +89,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("footers");
 
-        const QStringList mayDetail{"D1:G1", "D1:G2", "D2:G1", "D6:G3", "D6:G3", "D6:G4", "D6:G4", "D6:G4", "D7:"};
-        QStringList withVoid = mayDetail;
-        withVoid.insert(3, "D5:G3");
+        const QStringList mayDetail = MayDetailRows();
+        const QStringList withVoid = MayDetailRows(true);
         // The documents without lines form one row with empty goods; goods
         // whose quantities add up to zero have no average (shown 0), never
         // the quotient of a rounding remainder.
-        const QStringList maySummary{"=0/0/0", "G1=14/30/2.14", "G2=5/15/3", "G3=0/3/0", "G4=0/1.5/0"};
+        const QStringList maySummary = MaySummaryRows();
         for (const QString &kind : Kinds) {
             const QByteArray k = kind.toLatin1();
             QTest::addRow("%s detail May", k.data()) << kind << "mx" << Boxes() << mayDetail << "9|19|49.5";

@@ -21,10 +21,10 @@ namespace {
 Pair Open(const QString &unit)
 {
     static const QMap<QString, std::function<Pair()>> pairs{
-        {QStringLiteral("qtrkmx"), OpenPair<Tsp_qtrkmx_frm, OtherStockCriteriaDialog>},
-        {QStringLiteral("qtrkhz"), OpenPair<Tsp_qtrkhz_frm, OtherStockCriteriaDialog>},
-        {QStringLiteral("qtckmx"), OpenPair<Tsp_qtckmx_frm, OtherStockCriteriaDialog>},
-        {QStringLiteral("qtckhz"), OpenPair<Tsp_qtckhz_frm, OtherStockCriteriaDialog>},
+        {QStringLiteral("qtrkmx"), OpenPair<Tsp_qtrkmx_frm, Tsp_qtrkmxfind_frm>},
+        {QStringLiteral("qtrkhz"), OpenPair<Tsp_qtrkhz_frm, Tsp_qtrkhzfind_frm>},
+        {QStringLiteral("qtckmx"), OpenPair<Tsp_qtckmx_frm, Tsp_qtckmxfind_frm>},
+        {QStringLiteral("qtckhz"), OpenPair<Tsp_qtckhz_frm, Tsp_qtckhzfind_frm>},
     };
     return pairs.value(unit)();
 }
@@ -33,20 +33,13 @@ using Boxes = QMap<QString, QString>;
 
 } // namespace
 
-class TestOtherStockReports : public QObject {
+class TestOtherStockReports : public QObject, public ReportTestFixture {
     Q_OBJECT
-
-    std::unique_ptr<TestAppDir> m_app;
-    std::unique_ptr<MessageRecorder> m_messages;
 
 private Q_SLOTS:
     void init()
     {
-        m_app = std::make_unique<TestAppDir>();
-        QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
-        m_messages = std::make_unique<MessageRecorder>();
-        Session();
-        QVERIFY(InsertGoods());
+        openReportTest();
         for (const QString kind : {QStringLiteral("qtrk"), QStringLiteral("qtck")}) {
             QVERIFY(InsertDocuments(kind));
             for (const Doc &d : Docs())
@@ -58,8 +51,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        m_messages.reset();
-        m_app.reset();
+        closeTestApp();
     }
 
     void windows_data()

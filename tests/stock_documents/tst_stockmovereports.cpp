@@ -70,28 +70,20 @@ const QStringList Units{"spdbmx", "spdbhz", "spbsmx", "spbshz", "spbymx", "spbyh
 
 } // namespace
 
-class TestStockMoveReports : public QObject {
+class TestStockMoveReports : public QObject, public ReportTestFixture {
     Q_OBJECT
-
-    std::unique_ptr<TestAppDir> m_app;
-    std::unique_ptr<MessageRecorder> m_messages;
 
 private Q_SLOTS:
     void init()
     {
-        m_app = std::make_unique<TestAppDir>();
-        QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
-        m_messages = std::make_unique<MessageRecorder>();
-        Session();
-        QVERIFY(InsertGoods());
+        openReportTest();
         for (const QString kind : {QStringLiteral("spdb"), QStringLiteral("spbs"), QStringLiteral("spby")})
             QVERIFY(InsertKindDocuments(kind));
     }
 
     void cleanup()
     {
-        m_messages.reset();
-        m_app.reset();
+        closeTestApp();
     }
 
     void windows_data()

@@ -95,27 +95,19 @@ Pair Open(bool summary)
 
 } // namespace
 
-class TestStocktakingReports : public QObject {
+class TestStocktakingReports : public QObject, public ReportTestFixture {
     Q_OBJECT
-
-    std::unique_ptr<TestAppDir> m_app;
-    std::unique_ptr<MessageRecorder> m_messages;
 
 private Q_SLOTS:
     void init()
     {
-        m_app = std::make_unique<TestAppDir>();
-        QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
-        m_messages = std::make_unique<MessageRecorder>();
-        Session();
-        QVERIFY(InsertGoods());
+        openReportTest();
         QVERIFY(InsertCounts());
     }
 
     void cleanup()
     {
-        m_messages.reset();
-        m_app.reset();
+        closeTestApp();
     }
 
     // Names and columns of both windows; their shipped templates.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QtTest>
 
 #include "platform/db/AppDir.h"
 #include "platform/db/Database.h"
@@ -76,4 +77,17 @@ QStringList MessageRecorder::texts() const
     for (const auto &m : m_shown)
         t << m.text;
     return t;
+}
+
+void TestAppFixture::openTestApp()
+{
+    m_app = std::make_unique<TestAppDir>();
+    QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
+    m_messages = std::make_unique<MessageRecorder>();
+}
+
+void TestAppFixture::closeTestApp()
+{
+    m_messages.reset();
+    m_app.reset();
 }

@@ -48,6 +48,18 @@ private:
     bool m_default = true;
 };
 
+// What a GUI test keeps from its init() to its cleanup(): a fresh program
+// folder and database, and a recorder of the message boxes shown meanwhile.
+// openTestApp() fails the running test when the database cannot be made.
+class TestAppFixture {
+protected:
+    void openTestApp();
+    void closeTestApp();
+
+    std::unique_ptr<TestAppDir> m_app;
+    std::unique_ptr<MessageRecorder> m_messages;
+};
+
 // Path of the database the build made from db/*.sql.
 QString BuiltDatabasePath();
 // Path inside the source tree (test fixtures).
