@@ -139,4 +139,19 @@ ReportSpec Summary(const char *unit, const char *caption, const char *menuCode, 
     return s;
 }
 
+ReportSpec KindDetail(const StockKind &kind, const char *unit, const char *caption, const char *menuCode,
+                      const QString &headerColumns, StockKindColumns columns, StockKindCriteria criteria)
+{
+    const QString head = DetailHead(headerColumns, CommonLineColumns(), QString::fromLatin1(kind.header),
+                                    QString::fromLatin1(kind.lines));
+    return Detail(unit, caption, menuCode, head, columns(kind), criteria(kind, false));
+}
+
+ReportSpec KindSummary(const StockKind &kind, const char *unit, const char *caption, const char *menuCode,
+                       StockKindCriteria criteria)
+{
+    return Summary(unit, caption, menuCode, QString::fromLatin1(kind.header), QString::fromLatin1(kind.lines),
+                   criteria(kind, true));
+}
+
 } // namespace DocumentReports

@@ -58,4 +58,27 @@ ReportSpec Detail(const char *unit, const char *caption, const char *menuCode, c
 ReportSpec Summary(const char *unit, const char *caption, const char *menuCode, const QString &headerTable,
                    const QString &lineTable, const QVector<ReportCriterion> &criteria);
 
+// A kind of stock document as its two reports see it: its header and line
+// tables ("sp_qtrkb", "sp_qtrkjlb"), the label of its document date and of its
+// one warehouse (a.ckmc; none for a kind with two).
+struct StockKind {
+    const char *header;
+    const char *lines;
+    const char *date;
+    const char *warehouse;
+};
+
+// A kind's criteria for its detail (summary false) or summary report, and its
+// detail columns.
+using StockKindCriteria = QVector<ReportCriterion> (*)(const StockKind &kind, bool summary);
+using StockKindColumns = QVector<ReportColumn> (*)(const StockKind &kind);
+
+// The detail report of a kind: `headerColumns` ("a.djbh,…") then the shared
+// line columns, over the kind's tables.
+ReportSpec KindDetail(const StockKind &kind, const char *unit, const char *caption, const char *menuCode,
+                      const QString &headerColumns, StockKindColumns columns, StockKindCriteria criteria);
+// The summary report of a kind over its tables.
+ReportSpec KindSummary(const StockKind &kind, const char *unit, const char *caption, const char *menuCode,
+                       StockKindCriteria criteria);
+
 } // namespace DocumentReports

@@ -9,12 +9,7 @@ using Footer = ReportColumn::Footer;
 using namespace Criteria;
 using namespace DocumentReports;
 
-struct Kind {
-    const char *header;    // sp_qtrkb
-    const char *lines;     // sp_qtrkjlb
-    const char *date;      // 入库日期
-    const char *warehouse; // 入库仓库
-};
+using Kind = StockKind;
 
 const Kind Receipt = {"sp_qtrkb", "sp_qtrkjlb", "入库日期", "入库仓库"};
 const Kind Issue = {"sp_qtckb", "sp_qtckjlb", "出库日期", "出库仓库"};
@@ -66,42 +61,31 @@ QVector<ReportCriterion> KindCriteria(const Kind &k, bool summary)
     return c;
 }
 
-ReportSpec KindDetail(const Kind &k, const char *unit, const char *caption, const char *menuCode)
+ReportSpec OtherStockDetail(const Kind &k, const char *unit, const char *caption, const char *menuCode)
 {
-    const QString head = DetailHead(CommonHeaderColumns() + QStringLiteral("a.ckmc,a.hsl,a.jzfs,a.wldwdh"),
-                                    CommonLineColumns(), QString::fromLatin1(k.header), QString::fromLatin1(k.lines));
-    return Detail(unit, caption, menuCode, head, DetailColumns(k), KindCriteria(k, false));
-}
-
-ReportSpec KindSummary(const Kind &k, const char *unit, const char *caption, const char *menuCode)
-{
-    return Summary(unit, caption, menuCode, QString::fromLatin1(k.header), QString::fromLatin1(k.lines),
-                   KindCriteria(k, true));
+    return KindDetail(k, unit, caption, menuCode,
+                      CommonHeaderColumns() + QStringLiteral("a.ckmc,a.hsl,a.jzfs,a.wldwdh"), DetailColumns,
+                      KindCriteria);
 }
 
 } // namespace
 
 ReportSpec QtrkmxReport()
 {
-    return KindDetail(Receipt, "sp_qtrkmx", "其它入库明细表", "06b3f4z");
+    return OtherStockDetail(Receipt, "sp_qtrkmx", "其它入库明细表", "06b3f4z");
 }
 
 ReportSpec QtrkhzReport()
 {
-    return KindSummary(Receipt, "sp_qtrkhz", "其它入库汇总表", "06b3f5z");
+    return KindSummary(Receipt, "sp_qtrkhz", "其它入库汇总表", "06b3f5z", KindCriteria);
 }
 
 ReportSpec QtckmxReport()
 {
-    return KindDetail(Issue, "sp_qtckmx", "其它出库明细表", "06b4f4z");
+    return OtherStockDetail(Issue, "sp_qtckmx", "其它出库明细表", "06b4f4z");
 }
 
 ReportSpec QtckhzReport()
 {
-    return KindSummary(Issue, "sp_qtckhz", "其它出库汇总表", "06b4f5z");
-}
-
-OtherStockCriteriaDialog::OtherStockCriteriaDialog(ReportWindow *window)
-    : CriteriaDialog(window->spec().unit + QStringLiteral("find_frm"), window)
-{
+    return KindSummary(Issue, "sp_qtckhz", "其它出库汇总表", "06b4f5z", KindCriteria);
 }

@@ -4,46 +4,18 @@
 // with the partner called 往来单位, the warehouse (入库仓库 / 出库仓库, a
 // warehouse filter text) and the partner's own number (往来单位单号); no due
 // date and no source documents.
-#include "reports/CriteriaDialog.h"
-#include "reports/ReportPair.h"
+#include "reports/ReportWindows.h"
 
 ReportSpec QtrkmxReport(); // 其它入库明细表
 ReportSpec QtrkhzReport(); // 其它入库汇总表
 ReportSpec QtckmxReport(); // 其它出库明细表
 ReportSpec QtckhzReport(); // 其它出库汇总表
 
-// The criteria dialog "查询" of one of the four windows: <unit>find_frm
-// (sp_qtrkmxfind_frm …).
-class OtherStockCriteriaDialog : public CriteriaDialog {
-public:
-    explicit OtherStockCriteriaDialog(ReportWindow *window);
-};
-
-// One of the four windows.
-class OtherStockReportWindow : public ReportWindow {
-public:
-    OtherStockReportWindow(const ReportSpec &spec, QWidget *parent) : ReportWindow(spec, parent) {}
-
-protected:
-    CriteriaDialog *CreateCriteriaDialog() override { return new OtherStockCriteriaDialog(this); }
-};
-
-class Tsp_qtrkmx_frm : public OtherStockReportWindow {
-public:
-    explicit Tsp_qtrkmx_frm(QWidget *parent = nullptr) : OtherStockReportWindow(QtrkmxReport(), parent) {}
-};
-
-class Tsp_qtrkhz_frm : public OtherStockReportWindow {
-public:
-    explicit Tsp_qtrkhz_frm(QWidget *parent = nullptr) : OtherStockReportWindow(QtrkhzReport(), parent) {}
-};
-
-class Tsp_qtckmx_frm : public OtherStockReportWindow {
-public:
-    explicit Tsp_qtckmx_frm(QWidget *parent = nullptr) : OtherStockReportWindow(QtckmxReport(), parent) {}
-};
-
-class Tsp_qtckhz_frm : public OtherStockReportWindow {
-public:
-    explicit Tsp_qtckhz_frm(QWidget *parent = nullptr) : OtherStockReportWindow(QtckhzReport(), parent) {}
-};
+using Tsp_qtrkmx_frm = ReportWindowOf<QtrkmxReport>;
+using Tsp_qtrkmxfind_frm = CriteriaDialogOf<QtrkmxReport>;
+using Tsp_qtrkhz_frm = ReportWindowOf<QtrkhzReport>;
+using Tsp_qtrkhzfind_frm = CriteriaDialogOf<QtrkhzReport>;
+using Tsp_qtckmx_frm = ReportWindowOf<QtckmxReport>;
+using Tsp_qtckmxfind_frm = CriteriaDialogOf<QtckmxReport>;
+using Tsp_qtckhz_frm = ReportWindowOf<QtckhzReport>;
+using Tsp_qtckhzfind_frm = CriteriaDialogOf<QtckhzReport>;

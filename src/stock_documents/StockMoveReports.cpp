@@ -9,12 +9,7 @@ using Footer = ReportColumn::Footer;
 using namespace Criteria;
 using namespace DocumentReports;
 
-struct Kind {
-    const char *header;    // sp_spbsb
-    const char *lines;     // sp_spbsjlb
-    const char *date;      // 报损日期
-    const char *warehouse; // 出库仓库 (a.ckmc); none for transfers
-};
+using Kind = StockKind; // a transfer has two warehouses, no single one
 
 const Kind Transfer = {"sp_spdbb", "sp_spdbjlb", "调拨日期", nullptr};
 const Kind Loss = {"sp_spbsb", "sp_spbsjlb", "报损日期", "出库仓库"};
@@ -61,48 +56,41 @@ QVector<ReportColumn> DetailColumns(const Kind &k)
     return c;
 }
 
-ReportSpec KindDetail(const Kind &k, const char *unit, const char *caption, const char *menuCode)
+ReportSpec StockMoveDetail(const Kind &k, const char *unit, const char *caption, const char *menuCode)
 {
     const QString warehouses = k.warehouse ? QStringLiteral("a.ckmc") : QStringLiteral("a.ckckmc,a.rkckmc");
-    const QString head = DetailHead(QStringLiteral("a.djbh,a.kdrq,a.jbrxm,a.sfsh,a.sfzf,") + warehouses,
-                                    CommonLineColumns(), QString::fromLatin1(k.header), QString::fromLatin1(k.lines));
-    return Detail(unit, caption, menuCode, head, DetailColumns(k), KindCriteria(k, false));
-}
-
-ReportSpec KindSummary(const Kind &k, const char *unit, const char *caption, const char *menuCode)
-{
-    return Summary(unit, caption, menuCode, QString::fromLatin1(k.header), QString::fromLatin1(k.lines),
-                   KindCriteria(k, true));
+    return KindDetail(k, unit, caption, menuCode, QStringLiteral("a.djbh,a.kdrq,a.jbrxm,a.sfsh,a.sfzf,") + warehouses,
+                      DetailColumns, KindCriteria);
 }
 
 } // namespace
 
 ReportSpec SpdbmxReport()
 {
-    return KindDetail(Transfer, "sp_spdbmx", "商品调拨明细表", "06a9f2z");
+    return StockMoveDetail(Transfer, "sp_spdbmx", "商品调拨明细表", "06a9f2z");
 }
 
 ReportSpec SpdbhzReport()
 {
-    return KindSummary(Transfer, "sp_spdbhz", "商品调拨汇总表", "06a9f3z");
+    return KindSummary(Transfer, "sp_spdbhz", "商品调拨汇总表", "06a9f3z", KindCriteria);
 }
 
 ReportSpec SpbsmxReport()
 {
-    return KindDetail(Loss, "sp_spbsmx", "商品报损明细表", "06b1f2z");
+    return StockMoveDetail(Loss, "sp_spbsmx", "商品报损明细表", "06b1f2z");
 }
 
 ReportSpec SpbshzReport()
 {
-    return KindSummary(Loss, "sp_spbshz", "商品报损汇总表", "06b1f3z");
+    return KindSummary(Loss, "sp_spbshz", "商品报损汇总表", "06b1f3z", KindCriteria);
 }
 
 ReportSpec SpbymxReport()
 {
-    return KindDetail(Overflow, "sp_spbymx", "商品报溢明细表", "06b2f2z");
+    return StockMoveDetail(Overflow, "sp_spbymx", "商品报溢明细表", "06b2f2z");
 }
 
 ReportSpec SpbyhzReport()
 {
-    return KindSummary(Overflow, "sp_spbyhz", "商品报溢汇总表", "06b2f3z");
+    return KindSummary(Overflow, "sp_spbyhz", "商品报溢汇总表", "06b2f3z", KindCriteria);
 }
