@@ -137,9 +137,11 @@ QVector<ReportCriterion> DocCriteria(Doc doc, bool summary)
     case Doc::Exchange:
         // 订单单号 | 出货单号 on the row under the warehouse, 客户单号% alone below.
         c = CommonCriteria(summary, customer, 17);
+        ReportCriterion alone = customerNumber;
+        alone.tab = 16;
+        alone.aloneInRow = true;
         c << Capitals(QStringLiteral("订单单号"), QStringLiteral("Edit78"), QStringLiteral("b.dddh"), 14)
-          << Capitals(QStringLiteral("出货单号"), QStringLiteral("Edit79"), QStringLiteral("b.chdh"), 15)
-          << Text(QStringLiteral("客户单号%"), QStringLiteral("Edit77"), QStringLiteral("a.wldwdh"), 16)
+          << Capitals(QStringLiteral("出货单号"), QStringLiteral("Edit79"), QStringLiteral("b.chdh"), 15) << alone
           << Warehouse(WarehouseCaption(doc), QStringLiteral("ComboBox120"), QStringLiteral("a.ckmc"), 12)
           << DocumentDates(dates, 19);
         break;

@@ -305,6 +305,32 @@ private Q_SLOTS:
         QCOMPARE(p.dialog->text(p.dialog->indexOf("Edit61")), QStringLiteral("XD1"));
     }
 
+    // In the return and exchange dialogs 客户单号% has its row to itself:
+    // 审核 and 作废 follow on the row below, 审核 under it.
+    void customerNumberAlone_data()
+    {
+        QTest::addColumn<QString>("unit");
+        for (const char *u : {"xsthmx", "xshhhz"})
+            QTest::newRow(u) << u;
+    }
+
+    void customerNumberAlone()
+    {
+        QFETCH(QString, unit);
+        Pair p = Open(unit);
+        QVERIFY(QTest::qWaitForWindowExposed(p.dialog.get()));
+        auto place = [&p](const char *name) {
+            auto *w = p.dialog->findChild<QWidget *>(QString::fromLatin1(name));
+            return w ? w->mapTo(p.dialog.get(), QPoint(0, 0)) : QPoint(-1, -1);
+        };
+        const QPoint number = place("Edit77"), approved = place("ComboBox51"), isVoid = place("ComboBox52");
+        QVERIFY(number.y() >= 0 && approved.y() >= 0);
+        QVERIFY(place("Edit79").y() < number.y());
+        QCOMPARE(approved.x(), number.x());
+        QVERIFY(approved.y() > number.y());
+        QCOMPARE(isVoid.y(), approved.y());
+    }
+
     void windowsAndRights_data()
     {
         QTest::addColumn<QString>("unit");
