@@ -10,7 +10,7 @@
 //   using Tsp_xsthglfind_frm = KindSearchDialog<"xsth">;    // search
 //   using Tsp_djdr_xsth_frm = KindImportDialog<"xsth">;     // line import
 //
-// The windows take their object names, captions and behaviour from the spec;
+// The windows take their object names, captions and behaviour from the kind's DocumentSpec;
 // a kind that needs behaviour of its own writes a class instead.
 #include <cstddef>
 

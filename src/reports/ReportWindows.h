@@ -1,7 +1,7 @@
 #pragma once
 // A report pair under its own class names, for reports that are a ReportSpec
 // alone: the window and its criteria dialog "查询" made from the function
-// that gives the spec.
+// that gives its ReportSpec.
 //
 //   using Tsp_xsthmx_frm = ReportWindowOf<XsthmxReport>;        // the window
 //   using Tsp_xsthmxfind_frm = CriteriaDialogOf<XsthmxReport>;  // its dialog

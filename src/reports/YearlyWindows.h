@@ -3,7 +3,7 @@
 // (MonthShapes.h) and the report pair (ReportPair.h):
 //
 //  - YearlyChartWindow: the twelve months of a year as a list ("列表", 161
-//    pixels wide unless the spec says otherwise, on the left: 月份 and the measure, with the count and sum
+//    pixels wide unless its YearlyChartSpec says otherwise, on the left: 月份 and the measure, with the count and sum
 //    footers) and as a bar chart DBChart1 ("图表", the rest), red bars with
 //    their amounts marked. No column dialog, no frozen columns.
 //    Titles follow the measure word W ("采购额"): the chart is "W图表" until
