@@ -99,29 +99,21 @@ QStringList Titles(const DBGridEh *grid)
 
 } // namespace
 
-class TestRequisitionReports : public QObject {
+class TestRequisitionReports : public QObject, public ReportTestFixture {
     Q_OBJECT
-
-    std::unique_ptr<TestAppDir> m_app;
-    std::unique_ptr<MessageRecorder> m_messages;
 
 private Q_SLOTS:
     void init()
     {
-        m_app = std::make_unique<TestAppDir>();
-        QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
-        m_messages = std::make_unique<MessageRecorder>();
-        Session();
+        openReportTest();
         RegisterStockDocumentKinds();
-        QVERIFY(InsertGoods());
         QVERIFY(InsertKindDocuments(QStringLiteral("lyd")));
         QVERIFY(InsertKindDocuments(QStringLiteral("lyghd")));
     }
 
     void cleanup()
     {
-        m_messages.reset();
-        m_app.reset();
+        closeTestApp();
     }
 
     // May of each kind (both ends inclusive), void documents out by default
