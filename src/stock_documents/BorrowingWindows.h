@@ -14,14 +14,10 @@
 //   line import     Tsp_djdr_<doc>_frm     "导入"
 //   detail report   Tsp_<doc>mx_frm        "借入单明细表" …, criteria Tsp_<doc>mxfind_frm
 //   summary report  Tsp_<doc>hz_frm        "借入单汇总表" …, criteria Tsp_<doc>hzfind_frm
-#include "documents/DocumentEditForm.h"
 #include "documents/DocumentFactories.h"
-#include "documents/DocumentEntryForm.h"
 #include "documents/DocumentListWindow.h"
-#include "documents/DocumentSearchDialog.h"
 #include "documents/DocumentSpec.h"
-#include "documents/EntrySettingsDialog.h"
-#include "documents/LineImportDialog.h"
+#include "documents/KindWindows.h"
 #include "reports/CriteriaDialog.h"
 #include "stock_documents/BorrowingReports.h"
 
@@ -29,16 +25,16 @@ namespace borrowing {
 
 // The kinds, as template arguments.
 struct Jrd {
-    static constexpr const char *code = "jrd";
+    static constexpr char code[] = "jrd";
 };
 struct Jrghd {
-    static constexpr const char *code = "jrghd";
+    static constexpr char code[] = "jrghd";
 };
 struct Jcd {
-    static constexpr const char *code = "jcd";
+    static constexpr char code[] = "jcd";
 };
 struct Jcghd {
-    static constexpr const char *code = "jcghd";
+    static constexpr char code[] = "jcghd";
 };
 
 template <class K>
@@ -59,41 +55,17 @@ public:
     explicit List(QWidget *parent = nullptr) : ListWindow(SpecOfKind<K>(), parent) {}
 };
 
+// The dialogs are the framework's, made for the kind by its code (KindWindows.h).
 template <class K>
-class Entry : public DocumentEntryForm {
-public:
-    explicit Entry(DocumentListWindow *list, QWidget *parent = nullptr)
-        : DocumentEntryForm(SpecOfKind<K>(), list, parent)
-    {
-    }
-};
-
+using Entry = KindEntryForm<K::code>;
 template <class K>
-class Edit : public DocumentEditForm {
-public:
-    explicit Edit(DocumentListWindow *list, QWidget *parent = nullptr)
-        : DocumentEditForm(SpecOfKind<K>(), list, parent)
-    {
-    }
-};
-
+using Edit = KindEditForm<K::code>;
 template <class K>
-class Settings : public EntrySettingsDialog {
-public:
-    explicit Settings(QWidget *parent = nullptr) : EntrySettingsDialog(SpecOfKind<K>(), parent) {}
-};
-
+using Settings = KindSettingsDialog<K::code>;
 template <class K>
-class Search : public DocumentSearchDialog {
-public:
-    explicit Search(DocumentListWindow *list) : DocumentSearchDialog(list) {}
-};
-
+using Search = KindSearchDialog<K::code>;
 template <class K>
-class Import : public DocumentLineImportDialog {
-public:
-    explicit Import(QWidget *parent = nullptr) : DocumentLineImportDialog(SpecOfKind<K>(), parent) {}
-};
+using Import = KindImportDialog<K::code>;
 
 // The criteria dialog "查询" of a report window (its form name: the
 // window's unit + "find_frm").

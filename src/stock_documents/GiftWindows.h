@@ -15,10 +15,10 @@
 namespace gifts {
 
 struct Hzd {
-    static constexpr const char *code = "hzd";
+    static constexpr char code[] = "hzd";
 };
 struct Zsd {
-    static constexpr const char *code = "zsd";
+    static constexpr char code[] = "zsd";
 };
 
 } // namespace gifts

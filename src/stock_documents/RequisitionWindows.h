@@ -22,12 +22,12 @@ namespace requisition {
 // The kinds, as template arguments: the code, the caption of the department
 // and whether the search shows 审核 | 作废 above the department's row.
 struct Lyd {
-    static constexpr const char *code = "lyd";
+    static constexpr char code[] = "lyd";
     static constexpr const char *department = "领用部门";
     static constexpr bool statesFirst = true;
 };
 struct Lyghd {
-    static constexpr const char *code = "lyghd";
+    static constexpr char code[] = "lyghd";
     static constexpr const char *department = "归还部门";
     static constexpr bool statesFirst = false;
 };
