@@ -40,7 +40,7 @@ struct Jcghd {
 template <class K>
 const DocumentSpec &SpecOfKind()
 {
-    return *FindDocumentSpec(QString::fromLatin1(K::code));
+    return SpecOfKindCode<K::code>();
 }
 
 // The list: the framework's, with the warehouse column 80 wide.
