@@ -14,9 +14,9 @@ using DocumentReports::Col;
 
 // A money analysis: its rights are the menu code with "f1".."f4" before its
 // closing "z", its column dialog 180 wide; void documents never count.
-ReportSpec Analysis(const char *unit, const char *caption, const char *menuCode)
+ReportDefinition Analysis(const char *unit, const char *caption, const char *menuCode)
 {
-    ReportSpec s;
+    ReportDefinition s;
     s.unit = QString::fromLatin1(unit);
     s.caption = QString::fromUtf8(caption);
     s.menuCode = QString::fromLatin1(menuCode);
@@ -131,9 +131,9 @@ QVector<ReportCriterion> OpenAmountCriteria(const Side &side, bool byDocumentDat
 }
 
 // 应收款列表 / 应付款列表: by due date.
-OpenAmountSpec DueList(const char *unit, const char *caption, const char *menuCode, const Side &side)
+OpenAmountDefinition DueList(const char *unit, const char *caption, const char *menuCode, const Side &side)
 {
-    OpenAmountSpec o{Analysis(unit, caption, menuCode), true};
+    OpenAmountDefinition o{Analysis(unit, caption, menuCode), true};
     o.report.head = OpenAmountHead(side);
     o.report.tail = QStringLiteral(" order by a.wldwbh,a.fkqx,a.djbh ");
     o.report.columns = OpenAmountColumns(side, true);
@@ -143,9 +143,9 @@ OpenAmountSpec DueList(const char *unit, const char *caption, const char *menuCo
 }
 
 // 出货收款分析表 / 进货付款分析表: by document date.
-OpenAmountSpec SettlementAnalysis(const char *unit, const char *caption, const char *menuCode, const Side &side)
+OpenAmountDefinition SettlementAnalysis(const char *unit, const char *caption, const char *menuCode, const Side &side)
 {
-    OpenAmountSpec o{Analysis(unit, caption, menuCode), false};
+    OpenAmountDefinition o{Analysis(unit, caption, menuCode), false};
     o.report.head = OpenAmountHead(side);
     o.report.tail = QStringLiteral(" order by a.wldwbh,a.djbh ");
     o.report.columns = OpenAmountColumns(side, false);
@@ -162,10 +162,10 @@ MonthSource MoneyDocuments(const char *table, const QString &joins = QString())
     return MonthSource{QStringLiteral(" %1 as a ").arg(QString::fromLatin1(table)) + joins, QStringLiteral("a.ze")};
 }
 
-YearlyChartSpec Chart(const char *unit, const char *caption, const char *menuCode, const char *table,
+YearlyChartDefinition Chart(const char *unit, const char *caption, const char *menuCode, const char *table,
                       const char *measure)
 {
-    YearlyChartSpec c;
+    YearlyChartDefinition c;
     c.report = Analysis(unit, caption, menuCode);
     c.report.criteria = {Year(QStringLiteral("年份"), QStringLiteral("DateTimePicker1"), 0)};
     c.source = MoneyDocuments(table);
@@ -174,10 +174,10 @@ YearlyChartSpec Chart(const char *unit, const char *caption, const char *menuCod
     return c;
 }
 
-YearlyTableSpec PartnerTable(const char *unit, const char *caption, const char *menuCode, const char *table,
+YearlyTableDefinition PartnerTable(const char *unit, const char *caption, const char *menuCode, const char *table,
                              const char *measure)
 {
-    YearlyTableSpec t;
+    YearlyTableDefinition t;
     t.report = Analysis(unit, caption, menuCode);
     t.measure = Utf8(measure);
     t.report.columns = {
@@ -204,19 +204,19 @@ YearlyTableSpec PartnerTable(const char *unit, const char *caption, const char *
 
 } // namespace
 
-OpenAmountSpec YsklbReport() { return DueList("sp_ysklb", "应收款列表", "07a3z", Receivables); }
-OpenAmountSpec YfklbReport() { return DueList("sp_yfklb", "应付款列表", "07a4z", Payables); }
-OpenAmountSpec ChskfxbReport() { return SettlementAnalysis("sp_chskfxb", "出货收款分析表", "07a9z", Receivables); }
-OpenAmountSpec JhfkfxbReport() { return SettlementAnalysis("sp_jhfkfxb", "进货付款分析表", "07b1z", Payables); }
+OpenAmountDefinition YsklbReport() { return DueList("sp_ysklb", "应收款列表", "07a3z", Receivables); }
+OpenAmountDefinition YfklbReport() { return DueList("sp_yfklb", "应付款列表", "07a4z", Payables); }
+OpenAmountDefinition ChskfxbReport() { return SettlementAnalysis("sp_chskfxb", "出货收款分析表", "07a9z", Receivables); }
+OpenAmountDefinition JhfkfxbReport() { return SettlementAnalysis("sp_jhfkfxb", "进货付款分析表", "07b1z", Payables); }
 
-YearlyChartSpec NfskebChart() { return Chart("sp_nfskeb", "年份收款额表", "07a5z", "sp_skdb", "收款额"); }
-YearlyChartSpec NffkebChart() { return Chart("sp_nffkeb", "年份付款额表", "07a6z", "sp_fkdb", "付款额"); }
+YearlyChartDefinition NfskebChart() { return Chart("sp_nfskeb", "年份收款额表", "07a5z", "sp_skdb", "收款额"); }
+YearlyChartDefinition NffkebChart() { return Chart("sp_nffkeb", "年份付款额表", "07a6z", "sp_fkdb", "付款额"); }
 
-YearlyTableSpec WldwnfskebTable()
+YearlyTableDefinition WldwnfskebTable()
 {
     return PartnerTable("sp_wldwnfskeb", "往来单位年份收款额表", "07a7z", "sp_skdb", "收款额");
 }
-YearlyTableSpec WldwnffkebTable()
+YearlyTableDefinition WldwnffkebTable()
 {
     return PartnerTable("sp_wldwnffkeb", "往来单位年份付款额表", "07a8z", "sp_fkdb", "付款额");
 }

@@ -29,18 +29,18 @@
 
 // A list of open amounts. `dueDateRequired`: with neither due date ticked,
 // documents without a due date are left out.
-struct OpenAmountSpec {
-    ReportSpec report;
+struct OpenAmountDefinition {
+    ReportDefinition report;
     bool dueDateRequired = false;
 };
 
-OpenAmountSpec YsklbReport();     // 应收款列表
-OpenAmountSpec YfklbReport();     // 应付款列表
-OpenAmountSpec ChskfxbReport();   // 出货收款分析表
-OpenAmountSpec JhfkfxbReport();   // 进货付款分析表
+OpenAmountDefinition YsklbReport();     // 应收款列表
+OpenAmountDefinition YfklbReport();     // 应付款列表
+OpenAmountDefinition ChskfxbReport();   // 出货收款分析表
+OpenAmountDefinition JhfkfxbReport();   // 进货付款分析表
 
-YearlyChartSpec NfskebChart();    // 年份收款额表
-YearlyChartSpec NffkebChart();    // 年份付款额表
+YearlyChartDefinition NfskebChart();    // 年份收款额表
+YearlyChartDefinition NffkebChart();    // 年份付款额表
 
-YearlyTableSpec WldwnfskebTable(); // 往来单位年份收款额表
-YearlyTableSpec WldwnffkebTable(); // 往来单位年份付款额表
+YearlyTableDefinition WldwnfskebTable(); // 往来单位年份收款额表
+YearlyTableDefinition WldwnffkebTable(); // 往来单位年份付款额表

@@ -1,7 +1,7 @@
 #include "analysis/MoneyAnalysisWindows.h"
 
-OpenAmountWindow::OpenAmountWindow(const OpenAmountSpec &spec, QWidget *parent)
-    : ReportWindow(spec.report, parent), m_dueDateRequired(spec.dueDateRequired)
+OpenAmountWindow::OpenAmountWindow(const OpenAmountDefinition &definition, QWidget *parent)
+    : ReportWindow(definition.report, parent), m_dueDateRequired(definition.dueDateRequired)
 {
 }
 
@@ -9,7 +9,7 @@ bool OpenAmountWindow::RunCriteria(const ReportWhere &where, const QVector<Crite
 {
     ReportWhere w = where;
     if (m_dueDateRequired) {
-        const QVector<ReportCriterion> &criteria = spec().criteria;
+        const QVector<ReportCriterion> &criteria = definition().criteria;
         for (int i = 0; i < criteria.size() && i < inputs.size(); ++i) {
             const ReportCriterion &c = criteria.at(i);
             if (c.kind != ReportCriterion::Kind::DateRange || c.column != QLatin1String("a.fkqx"))

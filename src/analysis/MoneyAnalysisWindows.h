@@ -1,13 +1,13 @@
 #pragma once
 // The windows of the money analyses and their criteria dialogs "查询"
-// (MoneyAnalyses.h): each window hands its spec to the report pair, the
+// (MoneyAnalyses.h): each window hands its definition to the report pair, the
 // open-amount list or the yearly windows and opens its own dialog.
 #include "analysis/MoneyAnalyses.h"
 #include "reports/CriteriaDialog.h"
 #include "reports/YearlyWindows.h"
 
 // A list of shipments or purchase receipts with their open amounts. When its
-// spec requires a due date and neither due date is ticked, only documents
+// definition requires a due date and neither due date is ticked, only documents
 // with a due date are listed (of any due date).
 class OpenAmountWindow : public ReportWindow {
     Q_OBJECT
@@ -16,7 +16,7 @@ public:
     bool RunCriteria(const ReportWhere &where, const QVector<CriterionInput> &inputs, QString *error) override;
 
 protected:
-    OpenAmountWindow(const OpenAmountSpec &spec, QWidget *parent);
+    OpenAmountWindow(const OpenAmountDefinition &definition, QWidget *parent);
 
 private:
     bool m_dueDateRequired;

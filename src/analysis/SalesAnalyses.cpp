@@ -82,7 +82,7 @@ QVector<ReportColumn> CustomerColumns(const QVector<ReportColumn> &measures, int
 // describing columns read from its master (a key missing from the master
 // keeps its row with those columns empty). `derived` are further columns of
 // the row, over the sums (s) and the master row (d).
-void SumsPerKey(ReportSpec &s, const MonthKey &key, const QString &from, const QVector<Measure> &measures,
+void SumsPerKey(ReportDefinition &s, const MonthKey &key, const QString &from, const QVector<Measure> &measures,
                 const QStringList &derived, const QString &order)
 {
     QStringList outer{QStringLiteral("s.") + key.name}, inner{key.expression + QStringLiteral(" as ") + key.name};
@@ -162,11 +162,11 @@ QVector<ReportCriterion> GoodsAndCustomer(const QString &goods, const QString &c
     };
 }
 
-// ------------------------------------------------------------------ specs
+// ------------------------------------------------------------------ definitions
 
-ReportSpec Named(const char *unit, const char *caption, const char *menuCode)
+ReportDefinition Named(const char *unit, const char *caption, const char *menuCode)
 {
-    ReportSpec s;
+    ReportDefinition s;
     s.unit = QString::fromLatin1(unit);
     s.caption = QString::fromUtf8(caption);
     s.menuCode = QString::fromLatin1(menuCode);
@@ -174,9 +174,9 @@ ReportSpec Named(const char *unit, const char *caption, const char *menuCode)
 }
 
 // A sales analysis: void shipments never count.
-ReportSpec Analysis(const char *unit, const char *caption, const char *menuCode)
+ReportDefinition Analysis(const char *unit, const char *caption, const char *menuCode)
 {
-    ReportSpec s = Named(unit, caption, menuCode);
+    ReportDefinition s = Named(unit, caption, menuCode);
     s.condition = QStringLiteral("a.sfzf<>'Y'");
     return s;
 }
@@ -197,9 +197,9 @@ QVector<ReportColumn> RankingColumns(const QVector<Measure> &shown)
     return cols;
 }
 
-ReportSpec GoodsRanking(const char *unit, const char *caption, const char *menuCode, const QVector<Measure> &shown)
+ReportDefinition GoodsRanking(const char *unit, const char *caption, const char *menuCode, const QVector<Measure> &shown)
 {
-    ReportSpec s = Analysis(unit, caption, menuCode);
+    ReportDefinition s = Analysis(unit, caption, menuCode);
     // The goods master also serves the category criterion.
     SumsPerKey(s, GoodsKey, ShipmentLines + WithGoods, shown, {}, RankingOrder(shown, GoodsKey));
     s.columns = shown.size() > 1 ? GoodsColumns(RankingColumns(shown), 80, 200) : GoodsColumns(RankingColumns(shown));
@@ -207,9 +207,9 @@ ReportSpec GoodsRanking(const char *unit, const char *caption, const char *menuC
     return s;
 }
 
-ReportSpec CustomerRanking(const char *unit, const char *caption, const char *menuCode, const QVector<Measure> &shown)
+ReportDefinition CustomerRanking(const char *unit, const char *caption, const char *menuCode, const QVector<Measure> &shown)
 {
-    ReportSpec s = Analysis(unit, caption, menuCode);
+    ReportDefinition s = Analysis(unit, caption, menuCode);
     const bool costed = std::any_of(shown.cbegin(), shown.cend(), [](const Measure &m) { return m.costed; });
     SumsPerKey(s, CustomerKey, ShipmentLines + (costed ? WithGoods : QString()) + WithCustomer, shown, {},
                RankingOrder(shown, CustomerKey));
@@ -225,9 +225,9 @@ QString ShipmentColumns()
 }
 
 // One row per line with its cost and profit.
-ReportSpec SalesDetail(const char *unit, const char *caption, const char *menuCode, bool byGoods)
+ReportDefinition SalesDetail(const char *unit, const char *caption, const char *menuCode, bool byGoods)
 {
-    ReportSpec s = Analysis(unit, caption, menuCode);
+    ReportDefinition s = Analysis(unit, caption, menuCode);
     s.head = QStringLiteral("select %1,b.spbh,b.spmc,b.sptxm,b.spgg,b.spflmc,b.bz,c.spdwmc,b.sl as sumsl,"
                             "%2 as avgcbj,%3 as sumcbje,b.je as sumwqsje,"
                             "case when round(b.sl,9)=0 then null else b.je/b.sl end as avgdj,%4 as xsmlwqs from %5")
@@ -272,9 +272,9 @@ QVector<ReportCriterion> SummaryCriteria(const QString &customerName)
     return c << ShipmentDates(10) << DueDates(11);
 }
 
-ReportSpec GoodsSummary()
+ReportDefinition GoodsSummary()
 {
-    ReportSpec s = Analysis("sp_spxshz", "商品销售汇总表", "05a6f2z");
+    ReportDefinition s = Analysis("sp_spxshz", "商品销售汇总表", "05a6f2z");
     SumsPerKey(s, GoodsKey, ShipmentLines + WithGoods + WithCustomer, {Quantity, Cost, Amount, Profit},
                {QStringLiteral("coalesce(d.spcbj,0) as avgcbj"), AverageUnitPrice}, QStringLiteral("s.spbh"));
     s.columns = GoodsColumns({Column(Quantity, 60), Col("avgcbj", "成本价", 60, Mask::Price), Column(Cost, 70),
@@ -284,9 +284,9 @@ ReportSpec GoodsSummary()
     return s;
 }
 
-ReportSpec CustomerSummary()
+ReportDefinition CustomerSummary()
 {
-    ReportSpec s = Analysis("sp_khxshz", "客户销售汇总表", "05a6f4z");
+    ReportDefinition s = Analysis("sp_khxshz", "客户销售汇总表", "05a6f4z");
     SumsPerKey(s, CustomerKey, ShipmentLines + WithGoods + WithCustomer, {Quantity, Cost, Amount, Profit}, {},
                QStringLiteral("s.wldwbh"));
     s.columns = CustomerColumns({Column(Quantity, 60), Column(Cost, 70), Column(Amount, 70), Column(Profit, 70)}, 60,
@@ -302,9 +302,9 @@ ReportCriterion TheYear(int tab)
     return Year(QStringLiteral("年份"), QStringLiteral("DateTimePicker1"), tab);
 }
 
-YearlyChartSpec Chart(const char *unit, const char *caption, const char *menuCode, const Measure &m)
+YearlyChartDefinition Chart(const char *unit, const char *caption, const char *menuCode, const Measure &m)
 {
-    YearlyChartSpec c;
+    YearlyChartDefinition c;
     c.report = Analysis(unit, caption, menuCode);
     c.report.quitButton = QStringLiteral("SpeedButton4");
     c.report.criteria = {IssuingWarehouse(0), TheYear(1)};
@@ -314,9 +314,9 @@ YearlyChartSpec Chart(const char *unit, const char *caption, const char *menuCod
     return c;
 }
 
-YearlyTableSpec Table(const char *unit, const char *caption, const char *menuCode, const Measure &m, bool byGoods)
+YearlyTableDefinition Table(const char *unit, const char *caption, const char *menuCode, const Measure &m, bool byGoods)
 {
-    YearlyTableSpec t;
+    YearlyTableDefinition t;
     t.report = Analysis(unit, caption, menuCode);
     t.measure = QString::fromUtf8(m.title);
     const QVector<ReportColumn> months = MonthAmountColumns(t.measure, m.mask);
@@ -383,7 +383,7 @@ QVector<ReportCriterion> PerformanceCriteria(const Role &role, bool summary)
 // Shipments with their lines; a shipment without lines keeps one row.
 const QString ShipmentsAndLines = QStringLiteral(" sp_xschb as a left join sp_xschjlb as b on a.djbh=b.djbh ");
 
-ReportSpec PerformanceDetail(const char *unit, const char *caption, const char *menuCode, const Role &role)
+ReportDefinition PerformanceDetail(const char *unit, const char *caption, const char *menuCode, const Role &role)
 {
     QVector<ReportColumn> columns{
         Col(role.name, role.label, 60, Mask::None, Footer::Count),
@@ -415,7 +415,7 @@ ReportSpec PerformanceDetail(const char *unit, const char *caption, const char *
     columns << Col("lxr_xm", "联系人", 60) << Col("lxr_bm", "部门", 60) << Col("lxr_lxdh", "联系电话", 100)
             << Col("jbrxm", "经办人", 60) << Col("sfsh", "审核", 40) << Col("sfzf", "作废", 40)
             << Col("dddh", "订单单号", 88) << Col("bz", "备注", 150);
-    ReportSpec s = DocumentReports::Detail(
+    ReportDefinition s = DocumentReports::Detail(
         unit, caption, menuCode,
         DocumentReports::DetailHead(ShipmentColumns() + QStringLiteral(",a.zrxm,a.kfyxm,a.gdyxm,a.ywyxm,a.bmmc"),
                                     DocumentReports::CommonLineColumns() + QStringLiteral(",b.dddh"),
@@ -429,9 +429,9 @@ ReportSpec PerformanceDetail(const char *unit, const char *caption, const char *
 // The amounts per recorded code and name of the role, by name (then code).
 // A shipment that records nobody (no code and no name, empty or never
 // filled) counts under one row with an empty name, before every name.
-ReportSpec PerformanceSummary(const char *unit, const char *caption, const char *menuCode, const Role &role)
+ReportDefinition PerformanceSummary(const char *unit, const char *caption, const char *menuCode, const Role &role)
 {
-    ReportSpec s = Named(unit, caption, menuCode);
+    ReportDefinition s = Named(unit, caption, menuCode);
     const QString name = QString::fromLatin1(role.name);
     const QString nameValue = QStringLiteral("coalesce(%1,'') collate nocase").arg(Field(role.name));
     const QString codeValue = QStringLiteral("coalesce(%1,'') collate nocase").arg(Field(role.code));
@@ -450,41 +450,41 @@ ReportSpec PerformanceSummary(const char *unit, const char *caption, const char 
 
 } // namespace
 
-// ------------------------------------------------------------------ the windows' specs
+// ------------------------------------------------------------------ the windows' definitions
 
-ReportSpec SpxslphbReport() { return GoodsRanking("sp_spxslphb", "商品销售量排行榜", "05a5f1z", {Quantity}); }
-ReportSpec SpxsephbReport() { return GoodsRanking("sp_spxsephb", "商品销售额排行榜", "05a5f2z", {Amount}); }
-ReportSpec SpxslrphbReport()
+ReportDefinition SpxslphbReport() { return GoodsRanking("sp_spxslphb", "商品销售量排行榜", "05a5f1z", {Quantity}); }
+ReportDefinition SpxsephbReport() { return GoodsRanking("sp_spxsephb", "商品销售额排行榜", "05a5f2z", {Amount}); }
+ReportDefinition SpxslrphbReport()
 {
     return GoodsRanking("sp_spxslrphb", "商品销售利润排行榜", "05a5f3z", {Cost, Amount, Profit});
 }
-ReportSpec KhxsephbReport() { return CustomerRanking("sp_khxsephb", "客户销售额排行榜", "05a5f4z", {Amount}); }
-ReportSpec KhxslrphbReport()
+ReportDefinition KhxsephbReport() { return CustomerRanking("sp_khxsephb", "客户销售额排行榜", "05a5f4z", {Amount}); }
+ReportDefinition KhxslrphbReport()
 {
     return CustomerRanking("sp_khxslrphb", "客户销售利润排行榜", "05a5f5z", {Cost, Amount, Profit});
 }
 
-ReportSpec SpxsmxReport() { return SalesDetail("sp_spxsmx", "商品销售明细表", "05a6f1z", true); }
-ReportSpec SpxshzReport() { return GoodsSummary(); }
-ReportSpec KhxsmxReport() { return SalesDetail("sp_khxsmx", "客户销售明细表", "05a6f3z", false); }
-ReportSpec KhxshzReport() { return CustomerSummary(); }
+ReportDefinition SpxsmxReport() { return SalesDetail("sp_spxsmx", "商品销售明细表", "05a6f1z", true); }
+ReportDefinition SpxshzReport() { return GoodsSummary(); }
+ReportDefinition KhxsmxReport() { return SalesDetail("sp_khxsmx", "客户销售明细表", "05a6f3z", false); }
+ReportDefinition KhxshzReport() { return CustomerSummary(); }
 
-YearlyChartSpec NfxsebChart() { return Chart("sp_nfxseb", "年份销售额表", "05a7f1z", Amount); }
-YearlyChartSpec NfxslrbChart() { return Chart("sp_nfxslrb", "年份销售利润表", "05a7f2z", Profit); }
+YearlyChartDefinition NfxsebChart() { return Chart("sp_nfxseb", "年份销售额表", "05a7f1z", Amount); }
+YearlyChartDefinition NfxslrbChart() { return Chart("sp_nfxslrb", "年份销售利润表", "05a7f2z", Profit); }
 
-YearlyTableSpec SpnfxslbTable() { return Table("sp_spnfxslb", "商品年份销售量表", "05a7f3z", Quantity, true); }
-YearlyTableSpec SpnfxsebTable() { return Table("sp_spnfxseb", "商品年份销售额表", "05a7f4z", Amount, true); }
-YearlyTableSpec SpnfxslrbTable() { return Table("sp_spnfxslrb", "商品年份销售利润表", "05a7f5z", Profit, true); }
-YearlyTableSpec KhnfxsebTable() { return Table("sp_khnfxseb", "客户年份销售额表", "05a7f6z", Amount, false); }
-YearlyTableSpec KhnfxslrbTable() { return Table("sp_khnfxslrb", "客户年份销售利润表", "05a7f7z", Profit, false); }
+YearlyTableDefinition SpnfxslbTable() { return Table("sp_spnfxslb", "商品年份销售量表", "05a7f3z", Quantity, true); }
+YearlyTableDefinition SpnfxsebTable() { return Table("sp_spnfxseb", "商品年份销售额表", "05a7f4z", Amount, true); }
+YearlyTableDefinition SpnfxslrbTable() { return Table("sp_spnfxslrb", "商品年份销售利润表", "05a7f5z", Profit, true); }
+YearlyTableDefinition KhnfxsebTable() { return Table("sp_khnfxseb", "客户年份销售额表", "05a7f6z", Amount, false); }
+YearlyTableDefinition KhnfxslrbTable() { return Table("sp_khnfxslrb", "客户年份销售利润表", "05a7f7z", Profit, false); }
 
-ReportSpec BmyjmxReport() { return PerformanceDetail("sp_bmyjmx", "部门业绩明细表", "05a8f1z", Department); }
-ReportSpec ZryjmxReport() { return PerformanceDetail("sp_zryjmx", "主任业绩明细表", "05a8f2z", Director); }
-ReportSpec KfyyjmxReport() { return PerformanceDetail("sp_kfyyjmx", "开发员业绩明细表", "05a8f3z", Developer); }
-ReportSpec GdyyjmxReport() { return PerformanceDetail("sp_gdyyjmx", "跟单员业绩明细表", "05a8f4z", Follower); }
-ReportSpec YwyyjmxReport() { return PerformanceDetail("sp_ywyyjmx", "业务员业绩明细表", "05a8f5z", Salesman); }
-ReportSpec BmyjhzReport() { return PerformanceSummary("sp_bmyjhz", "部门业绩汇总表", "05a8f6z", Department); }
-ReportSpec ZryjhzReport() { return PerformanceSummary("sp_zryjhz", "主任业绩汇总表", "05a8f7z", Director); }
-ReportSpec KfyyjhzReport() { return PerformanceSummary("sp_kfyyjhz", "开发员业绩汇总表", "05a8f8z", Developer); }
-ReportSpec GdyyjhzReport() { return PerformanceSummary("sp_gdyyjhz", "跟单员业绩汇总表", "05a8f9z", Follower); }
-ReportSpec YwyyjhzReport() { return PerformanceSummary("sp_ywyyjhz", "业务员业绩汇总表", "05a8g1z", Salesman); }
+ReportDefinition BmyjmxReport() { return PerformanceDetail("sp_bmyjmx", "部门业绩明细表", "05a8f1z", Department); }
+ReportDefinition ZryjmxReport() { return PerformanceDetail("sp_zryjmx", "主任业绩明细表", "05a8f2z", Director); }
+ReportDefinition KfyyjmxReport() { return PerformanceDetail("sp_kfyyjmx", "开发员业绩明细表", "05a8f3z", Developer); }
+ReportDefinition GdyyjmxReport() { return PerformanceDetail("sp_gdyyjmx", "跟单员业绩明细表", "05a8f4z", Follower); }
+ReportDefinition YwyyjmxReport() { return PerformanceDetail("sp_ywyyjmx", "业务员业绩明细表", "05a8f5z", Salesman); }
+ReportDefinition BmyjhzReport() { return PerformanceSummary("sp_bmyjhz", "部门业绩汇总表", "05a8f6z", Department); }
+ReportDefinition ZryjhzReport() { return PerformanceSummary("sp_zryjhz", "主任业绩汇总表", "05a8f7z", Director); }
+ReportDefinition KfyyjhzReport() { return PerformanceSummary("sp_kfyyjhz", "开发员业绩汇总表", "05a8f8z", Developer); }
+ReportDefinition GdyyjhzReport() { return PerformanceSummary("sp_gdyyjhz", "跟单员业绩汇总表", "05a8f9z", Follower); }
+ReportDefinition YwyyjhzReport() { return PerformanceSummary("sp_ywyyjhz", "业务员业绩汇总表", "05a8g1z", Salesman); }

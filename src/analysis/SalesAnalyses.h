@@ -33,33 +33,33 @@
 #include "reports/ReportPair.h"
 #include "reports/YearlyWindows.h"
 
-ReportSpec SpxslphbReport();    // 商品销售量排行榜
-ReportSpec SpxsephbReport();    // 商品销售额排行榜
-ReportSpec SpxslrphbReport();   // 商品销售利润排行榜
-ReportSpec KhxsephbReport();    // 客户销售额排行榜
-ReportSpec KhxslrphbReport();   // 客户销售利润排行榜
+ReportDefinition SpxslphbReport();    // 商品销售量排行榜
+ReportDefinition SpxsephbReport();    // 商品销售额排行榜
+ReportDefinition SpxslrphbReport();   // 商品销售利润排行榜
+ReportDefinition KhxsephbReport();    // 客户销售额排行榜
+ReportDefinition KhxslrphbReport();   // 客户销售利润排行榜
 
-ReportSpec SpxsmxReport();      // 商品销售明细表
-ReportSpec SpxshzReport();      // 商品销售汇总表
-ReportSpec KhxsmxReport();      // 客户销售明细表
-ReportSpec KhxshzReport();      // 客户销售汇总表
+ReportDefinition SpxsmxReport();      // 商品销售明细表
+ReportDefinition SpxshzReport();      // 商品销售汇总表
+ReportDefinition KhxsmxReport();      // 客户销售明细表
+ReportDefinition KhxshzReport();      // 客户销售汇总表
 
-YearlyChartSpec NfxsebChart();  // 年份销售额表
-YearlyChartSpec NfxslrbChart(); // 年份销售利润表
+YearlyChartDefinition NfxsebChart();  // 年份销售额表
+YearlyChartDefinition NfxslrbChart(); // 年份销售利润表
 
-YearlyTableSpec SpnfxslbTable();  // 商品年份销售量表
-YearlyTableSpec SpnfxsebTable();  // 商品年份销售额表
-YearlyTableSpec SpnfxslrbTable(); // 商品年份销售利润表
-YearlyTableSpec KhnfxsebTable();  // 客户年份销售额表
-YearlyTableSpec KhnfxslrbTable(); // 客户年份销售利润表
+YearlyTableDefinition SpnfxslbTable();  // 商品年份销售量表
+YearlyTableDefinition SpnfxsebTable();  // 商品年份销售额表
+YearlyTableDefinition SpnfxslrbTable(); // 商品年份销售利润表
+YearlyTableDefinition KhnfxsebTable();  // 客户年份销售额表
+YearlyTableDefinition KhnfxslrbTable(); // 客户年份销售利润表
 
-ReportSpec BmyjmxReport();      // 部门业绩明细表
-ReportSpec ZryjmxReport();      // 主任业绩明细表
-ReportSpec KfyyjmxReport();     // 开发员业绩明细表
-ReportSpec GdyyjmxReport();     // 跟单员业绩明细表
-ReportSpec YwyyjmxReport();     // 业务员业绩明细表
-ReportSpec BmyjhzReport();      // 部门业绩汇总表
-ReportSpec ZryjhzReport();      // 主任业绩汇总表
-ReportSpec KfyyjhzReport();     // 开发员业绩汇总表
-ReportSpec GdyyjhzReport();     // 跟单员业绩汇总表
-ReportSpec YwyyjhzReport();     // 业务员业绩汇总表
+ReportDefinition BmyjmxReport();      // 部门业绩明细表
+ReportDefinition ZryjmxReport();      // 主任业绩明细表
+ReportDefinition KfyyjmxReport();     // 开发员业绩明细表
+ReportDefinition GdyyjmxReport();     // 跟单员业绩明细表
+ReportDefinition YwyyjmxReport();     // 业务员业绩明细表
+ReportDefinition BmyjhzReport();      // 部门业绩汇总表
+ReportDefinition ZryjhzReport();      // 主任业绩汇总表
+ReportDefinition KfyyjhzReport();     // 开发员业绩汇总表
+ReportDefinition GdyyjhzReport();     // 跟单员业绩汇总表
+ReportDefinition YwyyjhzReport();     // 业务员业绩汇总表

@@ -1,6 +1,6 @@
 #pragma once
 // The windows of the sales analyses and their criteria dialogs "查询"
-// (SalesAnalyses.h): each window hands its spec to the report pair or the
+// (SalesAnalyses.h): each window hands its definition to the report pair or the
 // yearly windows and opens its own dialog.
 #include "reports/CriteriaDialog.h"
 #include "reports/YearlyWindows.h"

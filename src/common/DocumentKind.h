@@ -6,7 +6,7 @@
 // derived from a kind's code and name are functions.
 //
 // A kind's values are stated once, in the area that owns the kind, as part
-// of its registered document spec (documents/DocumentSpec.h); the lower
+// of its registered document definition (documents/KindDefinition.h); the lower
 // layers (pickers, numbering) only ever get a kind handed to them.
 #include <QString>
 #include <QStringList>

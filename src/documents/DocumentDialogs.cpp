@@ -1,14 +1,14 @@
 #include "documents/DocumentDialogs.h"
 
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 
 namespace {
 
-DocumentDialogFactory *Slot(DocumentSpec *spec, DocumentDialogRole role)
+DocumentDialogFactory *Slot(KindDefinition *definition, DocumentDialogRole role)
 {
-    if (!spec)
+    if (!definition)
         return nullptr;
-    DocumentWindows &w = spec->windows;
+    DocumentWindows &w = definition->windows;
     switch (role) {
     case DocumentDialogRole::Add: return &w.add;
     case DocumentDialogRole::Edit: return &w.edit;
@@ -25,19 +25,19 @@ namespace DocumentDialogs {
 
 void setFactory(const QString &kindCode, DocumentDialogRole role, DocumentDialogFactory factory)
 {
-    if (DocumentDialogFactory *slot = Slot(EditableDocumentSpec(kindCode), role))
+    if (DocumentDialogFactory *slot = Slot(EditableKindDefinition(kindCode), role))
         *slot = std::move(factory);
 }
 
 bool hasFactory(const QString &kindCode, DocumentDialogRole role)
 {
-    const DocumentDialogFactory *slot = Slot(EditableDocumentSpec(kindCode), role);
+    const DocumentDialogFactory *slot = Slot(EditableKindDefinition(kindCode), role);
     return slot && *slot;
 }
 
 QDialog *create(const QString &kindCode, DocumentDialogRole role, QWidget *opener)
 {
-    const DocumentDialogFactory *slot = Slot(EditableDocumentSpec(kindCode), role);
+    const DocumentDialogFactory *slot = Slot(EditableKindDefinition(kindCode), role);
     return slot && *slot ? (*slot)(opener) : nullptr;
 }
 

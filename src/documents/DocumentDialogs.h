@@ -3,8 +3,8 @@
 //
 // The list window of every kind opens the same dialogs (new document, edit,
 // search, entry settings; the entry and edit dialogs open the line import).
-// They are the window factories of the kind's registered spec
-// (DocumentWindows in DocumentSpec.h); a list whose dialog the kind does not
+// They are the window factories of the kind's registered definition
+// (DocumentWindows in KindDefinition.h); a list whose dialog the kind does not
 // offer keeps that command disabled. setFactory replaces (or, with an empty
 // factory, takes back) one of them, e.g. in a test:
 //

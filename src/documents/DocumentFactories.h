@@ -1,5 +1,5 @@
 #pragma once
-// Window factories for a kind's spec (DocumentWindows, SourceRoute) from its
+// Window factories for a kind's definition (DocumentWindows, SourceRoute) from its
 // thin classes:
 //
 //   s.windows.list = WindowOf<Tsp_cgzhgl_frm>();            // Tsp_cgzhgl_frm(QWidget *parent = nullptr)
@@ -10,7 +10,7 @@
 #include <QDialog>
 
 #include "documents/DocumentListWindow.h"
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 #include "documents/SourcePicker.h"
 
 template <class Window>

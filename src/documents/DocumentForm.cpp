@@ -56,7 +56,7 @@ bool IsNumberField(const QString &field)
 
 // The grid of the entry and edit dialogs: quantities, prices, remarks and
 // amounts editable on pale yellow; two footer rows.
-QVector<DBGridColumn> EntryLineColumns(const DocumentSpec &kind)
+QVector<DBGridColumn> EntryLineColumns(const KindDefinition &kind)
 {
     const QColor editable(250, 252, 203);
     const auto column = [](const char *field, const char *title, int width, const QString &mask = QString()) {
@@ -104,7 +104,7 @@ struct PopupDef {
 
 // The items of "其它信息&B" in the kind's order, with their captions: a
 // Source item is captioned by its route, the others by their pickers.
-QVector<PopupDef> PopupDefs(const DocumentSpec &kind, bool edit)
+QVector<PopupDef> PopupDefs(const KindDefinition &kind, bool edit)
 {
     using C = PopupCommand;
     QVector<PopupDef> defs;
@@ -133,11 +133,11 @@ QVector<PopupDef> PopupDefs(const DocumentSpec &kind, bool edit)
 
 bool HasSourcePickerOpener(const QString &kindCode)
 {
-    const DocumentSpec *spec = FindDocumentSpec(kindCode);
-    if (!spec)
+    const KindDefinition *definition = FindKindDefinition(kindCode);
+    if (!definition)
         return false;
-    for (const SourceRoute &r : spec->routes)
-        if (FindDocumentSpec(r.sourceKind))
+    for (const SourceRoute &r : definition->routes)
+        if (FindKindDefinition(r.sourceKind))
             return true;
     return false;
 }
@@ -165,7 +165,7 @@ SourcePickTarget SourcePickTargetOf(DocumentForm *form)
 // ------------------------------------------------------------------ construction
 
 DocumentForm::DocumentForm(const DocumentKind &kind, Role role, DocumentListWindow *list, QWidget *parent)
-    : QDialog(parent ? parent : list), m_kind(SpecOf(kind)), m_role(role), m_list(list),
+    : QDialog(parent ? parent : list), m_kind(DefinitionOf(kind)), m_role(role), m_list(list),
       m_report(std::make_unique<TfrReport>())
 {
     const bool edit = role == Role::Edit;
@@ -350,7 +350,7 @@ void DocumentForm::EnterEditing()
         if (it.value().command != PopupCommand::Source)
             continue;
         const SourceRoute *route = m_kind.routeAt(it.value().name);
-        it.key()->setEnabled(route && FindDocumentSpec(route->sourceKind));
+        it.key()->setEnabled(route && FindKindDefinition(route->sourceKind));
     }
     DBGridEh1->setReadOnly(false);
     updateLineButtons();
@@ -661,7 +661,7 @@ void DocumentForm::MenuItem3Click()
 
 void DocumentForm::OpenSourcePicker(const SourceRoute &route)
 {
-    const DocumentSpec *source = FindDocumentSpec(route.sourceKind);
+    const KindDefinition *source = FindKindDefinition(route.sourceKind);
     if (!source)
         return;
     QPointer<QWidget> &slot = pickerSlot(source->formName(QStringLiteral("glselect")));

@@ -3,7 +3,7 @@
 // (DocumentEditForm) of every document kind share: the header blocks
 // (DocumentHeaderBlocks), the line dataset with its check and arithmetic,
 // the ways of adding lines, the tool bar, the close question and the print.
-// One implementation, driven by the kind's spec (DocumentSpec.h); a kind may
+// One implementation, driven by the kind's definition (KindDefinition.h); a kind may
 // have thin classes of its own (Tsp_cgzhgladd_frm, Tsp_cgzhglupdate_frm).
 //
 // Tool bar: "开新单&N" SpeedButton1 (new-document dialog only), "保存&S"
@@ -28,7 +28,7 @@
 //  - goods-line pickers and the line import append to lineSink().lines (or
 //    TargetLineDataSet, set by "导入&R") and post each line;
 //  - a source-document picker is opened for the route of the popup item
-//    (DocumentSpec::routes); it appends the copied lines to ClientDataSet1
+//    (KindDefinition::routes); it appends the copied lines to ClientDataSet1
 //    with their links (dddh, sqdh, zhdh, chdh) and, while the partner code is
 //    empty, copies the source's header with CopySourceHeader(the source
 //    header row as column -> value). The dialog keeps the picker in
@@ -45,7 +45,7 @@
 #include "pickers_stock/PickedGoods.h"
 #include "documents/DocumentHeaderBlocks.h"
 #include "documents/DocumentListWindow.h"
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 #include "documents/SourcePickTarget.h"
 
 class DBGridEh;
@@ -77,7 +77,7 @@ public:
     ~DocumentForm() override;
 
     const DocumentKind &kind() const { return m_kind; }
-    const DocumentSpec &spec() const { return m_kind; }
+    const KindDefinition &definition() const { return m_kind; }
     Role role() const { return m_role; }
     bool isEditForm() const { return m_role == Role::Edit; }
     // The list window that opened the dialog and shows what it saves (may be null).
@@ -187,7 +187,7 @@ private:
     void focusBox(QLineEdit *box);
     void buildPopup();
 
-    const DocumentSpec &m_kind;
+    const KindDefinition &m_kind;
     const Role m_role;
     QPointer<DocumentListWindow> m_list;
     std::unique_ptr<TfrReport> m_report;

@@ -9,7 +9,7 @@
 
 #include "common/TypedValues.h"
 #include "common/sp_public_unit.h"
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 #include "documents/StandardHeaderBlocks.h"
 #include "platform/db/Database.h"
 
@@ -45,9 +45,9 @@ DocumentHeaderBlocks::DocumentHeaderBlocks(const DocumentKind &kind, QWidget *pa
     m_grid->setHorizontalSpacing(6);
     m_grid->setVerticalSpacing(1);
 
-    const DocumentSpec *spec = FindDocumentSpec(kind.code);
+    const KindDefinition *definition = FindKindDefinition(kind.code);
     const QVector<HeaderBlockFactory> factories =
-        spec && !spec->blocks.isEmpty() ? spec->blocks : StandardHeaderBlocks();
+        definition && !definition->blocks.isEmpty() ? definition->blocks : StandardHeaderBlocks();
     for (const HeaderBlockFactory &make : factories) {
         HeaderBlock *block = make(*this);
         if (!block)

@@ -1,6 +1,6 @@
 #pragma once
 // The header of a document's entry and edit dialogs: the panel "Panel2"
-// holding the kind's header blocks (HeaderBlocks.h; the kind's spec lists
+// holding the kind's header blocks (HeaderBlocks.h; the kind's definition lists
 // them, StandardHeaderBlocks.h describes the standard ones), their look-ups,
 // the entry settings they follow, the checks of "保存&S" and the header row
 // they make. Every call below goes to the blocks in list order.
@@ -38,7 +38,7 @@ class PartnerBlock;
 class DocumentHeaderBlocks : public QWidget {
     Q_OBJECT
 public:
-    // The blocks of the kind's spec (the standard ones when it lists none).
+    // The blocks of the kind's definition (the standard ones when it lists none).
     explicit DocumentHeaderBlocks(const DocumentKind &kind, QWidget *parent = nullptr);
     ~DocumentHeaderBlocks() override;
 

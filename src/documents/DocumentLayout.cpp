@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/sp_public_unit.h"
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 #include "platform/report/TfrReport.h"
 
 namespace {
@@ -113,9 +113,9 @@ QVector<DBGridColumn> DocumentHeaderColumns(const DocumentKind &kind, const QStr
 {
     // The standard order and widths, or the kind's own.
     QVector<QPair<const ColumnDef *, int>> shown;
-    const DocumentSpec *spec = FindDocumentSpec(kind.code);
-    if (spec && !spec->listColumns.isEmpty()) {
-        for (const ListColumn &own : spec->listColumns)
+    const KindDefinition *definition = FindKindDefinition(kind.code);
+    if (definition && !definition->listColumns.isEmpty()) {
+        for (const ListColumn &own : definition->listColumns)
             for (const ColumnDef &d : kHeaderColumns)
                 if (own.field == QLatin1String(d.field))
                     shown << qMakePair(&d, own.width);
@@ -202,8 +202,8 @@ QVector<DBGridColumn> DocumentLineColumns(const DocumentKind &kind)
             break;
         }
         c << Column(QStringLiteral("sptxm"), QStringLiteral("条形码"), 90, Mask::None);
-        if (const DocumentSpec *spec = FindDocumentSpec(kind.code))
-            for (const LinkColumn &link : spec->links)
+        if (const KindDefinition *definition = FindKindDefinition(kind.code))
+            for (const LinkColumn &link : definition->links)
                 c << Column(link.field, link.title, 88, Mask::None);
         c << Column(QStringLiteral("bz"), QStringLiteral("备注"), 150, Mask::None);
     }
@@ -255,27 +255,27 @@ QVector<QPair<QString, QString>> DocumentPrintObjects(const DocumentKind &kind)
     QVector<QPair<QString, QString>> objects = StandardPrintObjects(kind);
     // The kind's own choices: another field for a standard object, and
     // objects of its own (in the order of their names).
-    if (const DocumentSpec *spec = FindDocumentSpec(kind.code)) {
+    if (const KindDefinition *definition = FindKindDefinition(kind.code)) {
         QStringList standard;
         for (auto &object : objects) {
             standard << object.first;
-            object.second = spec->printFields.value(object.first, object.second);
+            object.second = definition->printFields.value(object.first, object.second);
         }
-        QStringList own = spec->printFields.keys();
+        QStringList own = definition->printFields.keys();
         std::sort(own.begin(), own.end());
         for (const QString &name : own)
             if (!standard.contains(name))
-                objects << qMakePair(name, spec->printFields.value(name));
+                objects << qMakePair(name, definition->printFields.value(name));
     }
     return objects;
 }
 
 void FillPrintExtras(const DocumentKind &kind, TfrReport *report)
 {
-    const DocumentSpec *spec = FindDocumentSpec(kind.code);
-    if (!spec || !report)
+    const KindDefinition *definition = FindKindDefinition(kind.code);
+    if (!definition || !report)
         return;
-    for (auto it = spec->printExtras.cbegin(); it != spec->printExtras.cend(); ++it)
+    for (auto it = definition->printExtras.cbegin(); it != definition->printExtras.cend(); ++it)
         if (TfrObject *o = report->FindObject(it.key()))
             o->SetText(it.value() ? it.value()() : QString());
 }

@@ -29,7 +29,7 @@ QVector<DBGridColumn> DocumentLineColumns(const DocumentKind &kind);
 // Report objects of the print and the header field each one takes.
 QVector<QPair<QString, QString>> DocumentPrintObjects(const DocumentKind &kind);
 // Fills the report objects the kind's print takes from elsewhere than the
-// header (DocumentSpec::printExtras); a missing object is skipped.
+// header (KindDefinition::printExtras); a missing object is skipped.
 void FillPrintExtras(const DocumentKind &kind, TfrReport *report);
 // The line field whose total "Memo88" spells in capitals ("je"; "pdje" for
 // stocktaking, "bckje" for money documents).

@@ -3,8 +3,8 @@
 // headers in an upper grid, the lines of the current header in a lower grid,
 // and the commands on a document: add, edit, delete, search, approve,
 // unapprove, void, print, print design, both exports, both column dialogs and
-// the entry settings. One implementation for every kind, driven by its spec
-// (DocumentSpec.h); a kind may have a thin class (Tsp_cgzhgl_frm, …).
+// the entry settings. One implementation for every kind, driven by its definition
+// (KindDefinition.h); a kind may have a thin class (Tsp_cgzhgl_frm, …).
 //
 // The window is also the data holder of its kind while it is open: the
 // new-document, edit and search dialogs write through ADOQuery1 (headers) and

@@ -8,7 +8,7 @@
 
 #include "common/DateFormats.h"
 #include "common/sp_public_unit.h"
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Faults.h"
@@ -84,11 +84,11 @@ QVector<SourceMark> SourceMarks(const DocumentKind &kind)
     // One mark per route: the line's link to the source names a document of
     // the source's series.
     QVector<SourceMark> marks;
-    const DocumentSpec *spec = FindDocumentSpec(kind.code);
-    if (!spec)
+    const KindDefinition *definition = FindKindDefinition(kind.code);
+    if (!definition)
         return marks;
-    for (const SourceRoute &r : spec->routes) {
-        const DocumentSpec *source = FindDocumentSpec(r.sourceKind);
+    for (const SourceRoute &r : definition->routes) {
+        const KindDefinition *source = FindKindDefinition(r.sourceKind);
         if (source)
             marks.push_back({r.linkField, source->series, source->headerTable(), r.flag});
     }
@@ -104,12 +104,12 @@ QString LineSaveError(const QString &spbh)
 
 QString OtherPartnerSource(const DocumentKind &kind, const QString &partner, const DataSet &lines, QString *error)
 {
-    const DocumentSpec *spec = FindDocumentSpec(kind.code);
-    if (!spec)
+    const KindDefinition *definition = FindKindDefinition(kind.code);
+    if (!definition)
         return QString();
     const QString word = kind.partnerCodeTitle().chopped(2); // "供应商编号" -> "供应商"
-    for (const SourceRoute &r : spec->routes) {
-        const DocumentSpec *source = FindDocumentSpec(r.sourceKind);
+    for (const SourceRoute &r : definition->routes) {
+        const KindDefinition *source = FindKindDefinition(r.sourceKind);
         if (!r.samePartner || !source || !lines.hasField(r.linkField))
             continue;
         QSqlQuery q(Db::Connection());
@@ -129,7 +129,7 @@ QString OtherPartnerSource(const DocumentKind &kind, const QString &partner, con
                 return SaveFailed;
             }
             if (q.next() && q.value(0).toString().compare(partner, Qt::CaseInsensitive) != 0)
-                return spec->linkTitle(r.linkField) + number + QStringLiteral("的") + word + QStringLiteral("与本单据的")
+                return definition->linkTitle(r.linkField) + number + QStringLiteral("的") + word + QStringLiteral("与本单据的")
                        + word + QStringLiteral("不一致!");
             q.finish();
         }

@@ -46,7 +46,7 @@ struct SourceMark {
     QString table;
     QString flag;
 };
-// The kind's marks, one per route of its spec (none for the kinds that name
+// The kind's marks, one per route of its definition (none for the kinds that name
 // no source).
 QVector<SourceMark> SourceMarks(const DocumentKind &kind);
 

@@ -11,7 +11,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/dialogs/Messages.h"
 #include "documents/DocumentListWindow.h"
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 
 // ------------------------------------------------------------------ criteria per kind
 
@@ -23,14 +23,14 @@ const QString QueryFailed = QStringLiteral("查询过程中出现错误!");
 
 QVector<ReportCriterion> DocumentSearchCriteria(const DocumentKind &kind)
 {
-    const DocumentSpec *spec = FindDocumentSpec(kind.code);
-    if (!spec)
+    const KindDefinition *definition = FindKindDefinition(kind.code);
+    if (!definition)
         return {};
-    if (spec->searchCriteria)
-        return spec->searchCriteria(*spec);
-    if (!spec->search.offered)
+    if (definition->searchCriteria)
+        return definition->searchCriteria(*definition);
+    if (!definition->search.offered)
         return {};
-    return StandardSearchCriteria(*spec, spec->search);
+    return StandardSearchCriteria(*definition, definition->search);
 }
 
 QVector<ReportCriterion> StandardSearchCriteria(const DocumentKind &kind, const SearchShape &search)

@@ -49,7 +49,7 @@ struct SearchShape;
 // The criteria of a kind's search dialog, in the order in which their
 // conditions are appended (the tab order is in ReportCriterion::tab): the
 // search of the kind's own, else the standard search of its shape
-// (DocumentSpec::search). Empty for a kind without a search.
+// (KindDefinition::search). Empty for a kind without a search.
 QVector<ReportCriterion> DocumentSearchCriteria(const DocumentKind &kind);
 // The standard search of a shape: 单据编号, 备注%, the partner's code and
 // name%, the staff's code and name, 结帐方式, 审核, 作废, and what the shape

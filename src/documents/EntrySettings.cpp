@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 #include "common/sp_public_unit.h"
 #include "platform/db/Database.h"
 

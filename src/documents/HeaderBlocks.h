@@ -1,7 +1,7 @@
 #pragma once
 // The blocks the header of a document's entry and edit dialogs is made of
-// (DocumentHeaderBlocks is the panel holding them). A kind's spec lists its
-// blocks in order (DocumentSpec::blocks); without a list the kind gets the
+// (DocumentHeaderBlocks is the panel holding them). A kind's definition lists its
+// blocks in order (KindDefinition::blocks); without a list the kind gets the
 // standard blocks, StandardHeaderBlocks().
 //
 // A block builds its widgets into the panel's grid (place(), nextRow()),
@@ -13,7 +13,7 @@
 //
 // A block type of an area's own (two warehouses of a transfer, the counted
 // warehouse of a stocktaking, the payment way and account of money
-// documents) is a subclass of HeaderBlock in that area, given to the kind's DocumentSpec as
+// documents) is a subclass of HeaderBlock in that area, given to the kind's KindDefinition as
 // a factory:
 //
 //   class PaymentBlock : public HeaderBlock {

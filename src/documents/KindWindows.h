@@ -1,6 +1,6 @@
 #pragma once
 // A kind's windows under its own class names, for kinds whose windows are
-// the framework's, driven by the kind's registered spec alone: one template
+// the framework's, driven by the kind's registered definition alone: one template
 // per window, made for a kind by its code.
 //
 //   using Tsp_xsthgl_frm = KindListWindow<"xsth">;          // list
@@ -10,7 +10,7 @@
 //   using Tsp_xsthglfind_frm = KindSearchDialog<"xsth">;    // search
 //   using Tsp_djdr_xsth_frm = KindImportDialog<"xsth">;     // line import
 //
-// The windows take their object names, captions and behaviour from the kind's DocumentSpec;
+// The windows take their object names, captions and behaviour from the kind's KindDefinition;
 // a kind that needs behaviour of its own writes a class instead.
 #include <cstddef>
 
@@ -18,7 +18,7 @@
 #include "documents/DocumentEntryForm.h"
 #include "documents/DocumentListWindow.h"
 #include "documents/DocumentSearchDialog.h"
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 #include "documents/EntrySettingsDialog.h"
 #include "documents/LineImportDialog.h"
 
@@ -37,22 +37,22 @@ struct KindCode {
 };
 
 template <KindCode K>
-const DocumentSpec &SpecOfKindCode()
+const KindDefinition &DefinitionOfKindCode()
 {
-    return *FindDocumentSpec(QString::fromLatin1(K.code));
+    return *FindKindDefinition(QString::fromLatin1(K.code));
 }
 
 template <KindCode K>
 class KindListWindow : public DocumentListWindow {
 public:
-    explicit KindListWindow(QWidget *parent = nullptr) : DocumentListWindow(SpecOfKindCode<K>(), parent) {}
+    explicit KindListWindow(QWidget *parent = nullptr) : DocumentListWindow(DefinitionOfKindCode<K>(), parent) {}
 };
 
 template <KindCode K>
 class KindEntryForm : public DocumentEntryForm {
 public:
     explicit KindEntryForm(DocumentListWindow *list, QWidget *parent = nullptr)
-        : DocumentEntryForm(SpecOfKindCode<K>(), list, parent)
+        : DocumentEntryForm(DefinitionOfKindCode<K>(), list, parent)
     {
     }
 };
@@ -61,7 +61,7 @@ template <KindCode K>
 class KindEditForm : public DocumentEditForm {
 public:
     explicit KindEditForm(DocumentListWindow *list, QWidget *parent = nullptr)
-        : DocumentEditForm(SpecOfKindCode<K>(), list, parent)
+        : DocumentEditForm(DefinitionOfKindCode<K>(), list, parent)
     {
     }
 };
@@ -69,7 +69,7 @@ public:
 template <KindCode K>
 class KindSettingsDialog : public EntrySettingsDialog {
 public:
-    explicit KindSettingsDialog(QWidget *parent = nullptr) : EntrySettingsDialog(SpecOfKindCode<K>(), parent) {}
+    explicit KindSettingsDialog(QWidget *parent = nullptr) : EntrySettingsDialog(DefinitionOfKindCode<K>(), parent) {}
 };
 
 // The search works on the list that opens it, whose kind it takes.
@@ -82,5 +82,5 @@ public:
 template <KindCode K>
 class KindImportDialog : public DocumentLineImportDialog {
 public:
-    explicit KindImportDialog(QWidget *parent = nullptr) : DocumentLineImportDialog(SpecOfKindCode<K>(), parent) {}
+    explicit KindImportDialog(QWidget *parent = nullptr) : DocumentLineImportDialog(DefinitionOfKindCode<K>(), parent) {}
 };

@@ -19,7 +19,7 @@
 #include "documents/DocumentCommands.h"
 #include "documents/DocumentLayout.h"
 #include "documents/DocumentSearchDialog.h"
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 
 namespace {
 
@@ -31,8 +31,8 @@ const QString IsVoid = QStringLiteral("此单据已经被作废!");
 // The target's route from the source kind, or null.
 const SourceRoute *FindRoute(const DocumentKind &source, const DocumentKind &target)
 {
-    const DocumentSpec *spec = FindDocumentSpec(target.code);
-    return spec ? spec->routeFrom(source.code) : nullptr;
+    const KindDefinition *definition = FindKindDefinition(target.code);
+    return definition ? definition->routeFrom(source.code) : nullptr;
 }
 
 // The texts and numbers a picked line takes over from the source line.

@@ -7,7 +7,7 @@
 // into the dialog (SourcePickTarget.h), each line naming its source.
 //
 // Which dialogs a source kind's picker serves is stated by the follow-on
-// kinds' routes (SourceRoute in DocumentSpec.h): the link field, the
+// kinds' routes (SourceRoute in KindDefinition.h): the link field, the
 // follow-on flag, the OtherCallerCode of the new-document and the edit
 // dialog, the DezUD.ini section. The purchase kinds, for instance:
 //   source  picker                 targets (OtherCallerCode add/edit)          caller list flag

@@ -7,7 +7,7 @@
 // SettlementPaid).
 #include "documents/DocumentListWindow.h"
 #include "documents/DocumentSearchDialog.h"
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 #include "documents/EntrySettingsDialog.h"
 #include "money/SettlementForm.h"
 #include "money/SettlementImport.h"
@@ -27,13 +27,13 @@ protected:
 
 class Tsp_skdgl_frm : public MoneyListWindow {
 public:
-    explicit Tsp_skdgl_frm(QWidget *parent = nullptr) : MoneyListWindow(*FindDocumentSpec("skd"), parent) {}
+    explicit Tsp_skdgl_frm(QWidget *parent = nullptr) : MoneyListWindow(*FindKindDefinition("skd"), parent) {}
 };
 
 class Tsp_skdgladd_frm : public MoneyEntryForm {
 public:
     explicit Tsp_skdgladd_frm(DocumentListWindow *list, QWidget *parent = nullptr)
-        : MoneyEntryForm(*FindDocumentSpec("skd"), list, parent)
+        : MoneyEntryForm(*FindKindDefinition("skd"), list, parent)
     {
     }
 };
@@ -41,7 +41,7 @@ public:
 class Tsp_skdglupdate_frm : public MoneyEditForm {
 public:
     explicit Tsp_skdglupdate_frm(DocumentListWindow *list, QWidget *parent = nullptr)
-        : MoneyEditForm(*FindDocumentSpec("skd"), list, parent)
+        : MoneyEditForm(*FindKindDefinition("skd"), list, parent)
     {
     }
 };
@@ -53,26 +53,26 @@ public:
 
 class Tsp_skdglsz_frm : public EntrySettingsDialog {
 public:
-    explicit Tsp_skdglsz_frm(QWidget *parent = nullptr) : EntrySettingsDialog(*FindDocumentSpec("skd"), parent) {}
+    explicit Tsp_skdglsz_frm(QWidget *parent = nullptr) : EntrySettingsDialog(*FindKindDefinition("skd"), parent) {}
 };
 
 // Template excel/收款单.xlsx.
 class Tsp_djdr_skd_frm : public SettlementImportDialog {
 public:
-    explicit Tsp_djdr_skd_frm(QWidget *parent = nullptr) : SettlementImportDialog(*FindDocumentSpec("skd"), parent) {}
+    explicit Tsp_djdr_skd_frm(QWidget *parent = nullptr) : SettlementImportDialog(*FindKindDefinition("skd"), parent) {}
 };
 
 // ---------------------------------------------------------------- payments
 
 class Tsp_fkdgl_frm : public MoneyListWindow {
 public:
-    explicit Tsp_fkdgl_frm(QWidget *parent = nullptr) : MoneyListWindow(*FindDocumentSpec("fkd"), parent) {}
+    explicit Tsp_fkdgl_frm(QWidget *parent = nullptr) : MoneyListWindow(*FindKindDefinition("fkd"), parent) {}
 };
 
 class Tsp_fkdgladd_frm : public MoneyEntryForm {
 public:
     explicit Tsp_fkdgladd_frm(DocumentListWindow *list, QWidget *parent = nullptr)
-        : MoneyEntryForm(*FindDocumentSpec("fkd"), list, parent)
+        : MoneyEntryForm(*FindKindDefinition("fkd"), list, parent)
     {
     }
 };
@@ -80,7 +80,7 @@ public:
 class Tsp_fkdglupdate_frm : public MoneyEditForm {
 public:
     explicit Tsp_fkdglupdate_frm(DocumentListWindow *list, QWidget *parent = nullptr)
-        : MoneyEditForm(*FindDocumentSpec("fkd"), list, parent)
+        : MoneyEditForm(*FindKindDefinition("fkd"), list, parent)
     {
     }
 };
@@ -92,11 +92,11 @@ public:
 
 class Tsp_fkdglsz_frm : public EntrySettingsDialog {
 public:
-    explicit Tsp_fkdglsz_frm(QWidget *parent = nullptr) : EntrySettingsDialog(*FindDocumentSpec("fkd"), parent) {}
+    explicit Tsp_fkdglsz_frm(QWidget *parent = nullptr) : EntrySettingsDialog(*FindKindDefinition("fkd"), parent) {}
 };
 
 // Template excel/付款单.xlsx.
 class Tsp_djdr_fkd_frm : public SettlementImportDialog {
 public:
-    explicit Tsp_djdr_fkd_frm(QWidget *parent = nullptr) : SettlementImportDialog(*FindDocumentSpec("fkd"), parent) {}
+    explicit Tsp_djdr_fkd_frm(QWidget *parent = nullptr) : SettlementImportDialog(*FindKindDefinition("fkd"), parent) {}
 };

@@ -12,7 +12,7 @@ namespace B = StandardHeaderBlock;
 
 // The search of the money lists: 单据编号, 备注%, the partner, the staff,
 // 支付方式, 账户名称, 原始单号%, 审核, 作废 and the document dates.
-QVector<ReportCriterion> MoneySearch(const DocumentSpec &kind)
+QVector<ReportCriterion> MoneySearch(const KindDefinition &kind)
 {
     using namespace Criteria;
     using Picker = ReportCriterion::Picker;
@@ -43,10 +43,10 @@ QVector<ReportCriterion> MoneySearch(const DocumentSpec &kind)
 
 // Settlement lines: the settled document's number, date, total, settled and
 // open amounts, this document's amount and what stays open.
-DocumentSpec MoneyKind(const char *code, const char *name, const char *series, const char *prefix,
+KindDefinition MoneyKind(const char *code, const char *name, const char *series, const char *prefix,
                        const char *handlers)
 {
-    DocumentSpec s = NewDocumentSpec(code, name, series, prefix, handlers);
+    KindDefinition s = NewKindDefinition(code, name, series, prefix, handlers);
     s.approval = ApprovalKind::SettlementPaid;
     s.partnerRole = PartnerRole::Any;
     s.lineShape = LineShape::Settlement;
@@ -64,9 +64,9 @@ DocumentSpec MoneyKind(const char *code, const char *name, const char *series, c
     return s;
 }
 
-DocumentSpec Receipt()
+KindDefinition Receipt()
 {
-    DocumentSpec s = MoneyKind("skd", "收款单", "YS", "07a1", "N700 N701 N702");
+    KindDefinition s = MoneyKind("skd", "收款单", "YS", "07a1", "N700 N701 N702");
     s.importTemplate = QStringLiteral("收款单.xlsx");
     s.settledKind = QStringLiteral("xsch");
     s.settledWord = QStringLiteral("出货");
@@ -83,9 +83,9 @@ DocumentSpec Receipt()
     return s;
 }
 
-DocumentSpec Payment()
+KindDefinition Payment()
 {
-    DocumentSpec s = MoneyKind("fkd", "付款单", "YF", "07a2", "N703 N704 N705");
+    KindDefinition s = MoneyKind("fkd", "付款单", "YF", "07a2", "N703 N704 N705");
     s.importTemplate = QStringLiteral("付款单.xlsx");
     s.settledKind = QStringLiteral("cgzh");
     s.settledWord = QStringLiteral("进货");
@@ -106,6 +106,6 @@ DocumentSpec Payment()
 
 void RegisterMoneyKinds()
 {
-    for (const DocumentSpec &spec : {Receipt(), Payment()})
-        RegisterDocumentSpec(spec);
+    for (const KindDefinition &definition : {Receipt(), Payment()})
+        RegisterKindDefinition(definition);
 }

@@ -1,6 +1,6 @@
 #include "money/MoneyReports.h"
 
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 
 namespace {
 
@@ -66,11 +66,11 @@ QVector<ReportCriterion> MoneyReportCriteria(const DocumentKind &kind, bool summ
     };
 }
 
-ReportSpec MoneyDetailReport(const DocumentKind &kind)
+ReportDefinition MoneyDetailReport(const DocumentKind &kind)
 {
     const QString doc = kind.settledWord;
     const QString done = kind.settlingWord;
-    ReportSpec s;
+    ReportDefinition s;
     s.unit = Unit(kind, "mx");
     s.caption = Caption(kind, "明细表");
     s.menuCode = kind.detailMenuCode();
@@ -116,9 +116,9 @@ ReportSpec MoneyDetailReport(const DocumentKind &kind)
     return s;
 }
 
-ReportSpec MoneySummaryReport(const DocumentKind &kind)
+ReportDefinition MoneySummaryReport(const DocumentKind &kind)
 {
-    ReportSpec s;
+    ReportDefinition s;
     s.unit = Unit(kind, "hz");
     s.caption = Caption(kind, "汇总表");
     s.menuCode = kind.summaryMenuCode();
@@ -143,28 +143,28 @@ ReportSpec MoneySummaryReport(const DocumentKind &kind)
 
 // ------------------------------------------------------------------ windows
 
-Tsp_skdmx_frm::Tsp_skdmx_frm(QWidget *parent) : ReportWindow(MoneyDetailReport(*FindDocumentSpec("skd")), parent) {}
+Tsp_skdmx_frm::Tsp_skdmx_frm(QWidget *parent) : ReportWindow(MoneyDetailReport(*FindKindDefinition("skd")), parent) {}
 
 CriteriaDialog *Tsp_skdmx_frm::CreateCriteriaDialog()
 {
     return new MoneyReportCriteriaDialog(QStringLiteral("sp_skdmxfind_frm"), this);
 }
 
-Tsp_skdhz_frm::Tsp_skdhz_frm(QWidget *parent) : ReportWindow(MoneySummaryReport(*FindDocumentSpec("skd")), parent) {}
+Tsp_skdhz_frm::Tsp_skdhz_frm(QWidget *parent) : ReportWindow(MoneySummaryReport(*FindKindDefinition("skd")), parent) {}
 
 CriteriaDialog *Tsp_skdhz_frm::CreateCriteriaDialog()
 {
     return new MoneyReportCriteriaDialog(QStringLiteral("sp_skdhzfind_frm"), this);
 }
 
-Tsp_fkdmx_frm::Tsp_fkdmx_frm(QWidget *parent) : ReportWindow(MoneyDetailReport(*FindDocumentSpec("fkd")), parent) {}
+Tsp_fkdmx_frm::Tsp_fkdmx_frm(QWidget *parent) : ReportWindow(MoneyDetailReport(*FindKindDefinition("fkd")), parent) {}
 
 CriteriaDialog *Tsp_fkdmx_frm::CreateCriteriaDialog()
 {
     return new MoneyReportCriteriaDialog(QStringLiteral("sp_fkdmxfind_frm"), this);
 }
 
-Tsp_fkdhz_frm::Tsp_fkdhz_frm(QWidget *parent) : ReportWindow(MoneySummaryReport(*FindDocumentSpec("fkd")), parent) {}
+Tsp_fkdhz_frm::Tsp_fkdhz_frm(QWidget *parent) : ReportWindow(MoneySummaryReport(*FindKindDefinition("fkd")), parent) {}
 
 CriteriaDialog *Tsp_fkdhz_frm::CreateCriteriaDialog()
 {

@@ -11,8 +11,8 @@
 
 struct DocumentKind;
 
-ReportSpec MoneyDetailReport(const DocumentKind &kind);
-ReportSpec MoneySummaryReport(const DocumentKind &kind);
+ReportDefinition MoneyDetailReport(const DocumentKind &kind);
+ReportDefinition MoneySummaryReport(const DocumentKind &kind);
 // The criteria of the four dialogs; the summary's 往来单位名称% looks at the
 // partner list (c.wldwmc), the detail's at the document (a.wldwmc).
 QVector<ReportCriterion> MoneyReportCriteria(const DocumentKind &kind, bool summary);

@@ -13,7 +13,7 @@
 
 #include "common/sp_public_unit.h"
 #include "documents/DocumentCommands.h"
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 #include "money/SettlementLines.h"
 #include "pickers_stock/PickedGoods.h"
 #include "platform/db/DataSet.h"
@@ -112,7 +112,7 @@ QString OpenAmountPicker::FormNameFor(const DocumentKind &moneyKind)
 
 OpenAmountPicker::OpenAmountPicker(const DocumentKind &moneyKind, const QString &caption,
                                    const QString &approveCaption, QWidget *parent)
-    : QDialog(parent), m_money(moneyKind), m_settled(*FindDocumentSpec(moneyKind.settledKind))
+    : QDialog(parent), m_money(moneyKind), m_settled(*FindKindDefinition(moneyKind.settledKind))
 {
     setObjectName(FormNameFor(moneyKind));
     setWindowTitle(caption);
@@ -429,13 +429,13 @@ OpenAmountSearchDialog::OpenAmountSearchDialog(OpenAmountPicker *picker)
 // ------------------------------------------------------------------ the two pickers
 
 Tsp_xschglselect02_frm::Tsp_xschglselect02_frm(QWidget *parent)
-    : OpenAmountPicker(*FindDocumentSpec(QStringLiteral("skd")), QStringLiteral("销售出货列表"),
+    : OpenAmountPicker(*FindKindDefinition(QStringLiteral("skd")), QStringLiteral("销售出货列表"),
                        QStringLiteral("审核&D"), parent)
 {
 }
 
 Tsp_cgzhglselect02_frm::Tsp_cgzhglselect02_frm(QWidget *parent)
-    : OpenAmountPicker(*FindDocumentSpec(QStringLiteral("fkd")), QStringLiteral("采购进货列表"),
+    : OpenAmountPicker(*FindKindDefinition(QStringLiteral("fkd")), QStringLiteral("采购进货列表"),
                        QStringLiteral("审核&W"), parent)
 {
 }

@@ -16,9 +16,9 @@
 #include "platform/grid/DBGridEh.h"
 #include "reference/DialogParts.h"
 
-MasterBrowser::Spec PartnerBrowserSpec(MasterBrowser::Mode mode)
+MasterBrowser::Definition PartnerBrowserDefinition(MasterBrowser::Mode mode)
 {
-    MasterBrowser::Spec s;
+    MasterBrowser::Definition s;
     s.mode = mode;
     s.caption = QStringLiteral("往来单位信息");
     s.table = QStringLiteral("sp_wldwb");
@@ -36,7 +36,7 @@ QString PartnerBrowser::ContactSql()
     return QStringLiteral("select * from sp_wldw_lxrb where wldwbh = ? order by xm");
 }
 
-PartnerBrowser::PartnerBrowser(const Spec &spec, QWidget *parent) : MasterBrowser(spec, parent)
+PartnerBrowser::PartnerBrowser(const Definition &definition, QWidget *parent) : MasterBrowser(definition, parent)
 {
     DataSet *partners = ADOQuery1;
     DBGridEh1->setRowFontColorRule([partners](int row) { return PartnerRowColor(partners, row); });

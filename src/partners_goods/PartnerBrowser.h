@@ -39,7 +39,7 @@ public Q_SLOTS:
     void FormShow() override;
 
 protected:
-    PartnerBrowser(const Spec &spec, QWidget *parent);
+    PartnerBrowser(const Definition &definition, QWidget *parent);
     void DeleteCommand() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -48,4 +48,4 @@ private:
 };
 
 // The master browser description both partner windows start from.
-MasterBrowser::Spec PartnerBrowserSpec(MasterBrowser::Mode mode);
+MasterBrowser::Definition PartnerBrowserDefinition(MasterBrowser::Mode mode);

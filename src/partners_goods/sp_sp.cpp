@@ -21,9 +21,9 @@
 #include "reference/DialogParts.h"
 
 namespace {
-MasterBrowser::Spec ListSpec()
+MasterBrowser::Definition ListDefinition()
 {
-    MasterBrowser::Spec s;
+    MasterBrowser::Definition s;
     s.mode = MasterBrowser::Mode::List;
     s.formName = QStringLiteral("sp_sp_frm");
     s.caption = QStringLiteral("商品信息");
@@ -65,7 +65,7 @@ DBGridEh *LowerGrid(const char *name, DataSet *ds, const QVector<DBGridColumn> &
 }
 } // namespace
 
-Tsp_sp_frm::Tsp_sp_frm(QWidget *parent) : MasterBrowser(ListSpec(), parent)
+Tsp_sp_frm::Tsp_sp_frm(QWidget *parent) : MasterBrowser(ListDefinition(), parent)
 {
     // Quick search right of the buttons. The boxes give up some width on a
     // narrow (1366-pixel) screen rather than push the search button off it.
@@ -213,12 +213,12 @@ void Tsp_sp_frm::SpeedButton20Click()
 
 void Tsp_sp_frm::N1Click()
 {
-    printReport(spec().printItems.at(0));
+    printReport(definition().printItems.at(0));
 }
 
 void Tsp_sp_frm::N3Click()
 {
-    printReport(spec().printItems.at(2));
+    printReport(definition().printItems.at(2));
 }
 
 void Tsp_sp_frm::ImportCommand()

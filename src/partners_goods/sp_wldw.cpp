@@ -10,9 +10,9 @@
 #include "platform/db/DataSet.h"
 
 namespace {
-MasterBrowser::Spec ListSpec()
+MasterBrowser::Definition ListDefinition()
 {
-    MasterBrowser::Spec s = PartnerBrowserSpec(MasterBrowser::Mode::List);
+    MasterBrowser::Definition s = PartnerBrowserDefinition(MasterBrowser::Mode::List);
     s.formName = QStringLiteral("sp_wldw_frm");
     s.layoutName = QStringLiteral("wldwxx");
     s.exportTitle = QStringLiteral("往来单位信息");
@@ -39,7 +39,7 @@ MasterBrowser::Spec ListSpec()
 }
 } // namespace
 
-Tsp_wldw_frm::Tsp_wldw_frm(QWidget *parent) : PartnerBrowser(ListSpec(), parent)
+Tsp_wldw_frm::Tsp_wldw_frm(QWidget *parent) : PartnerBrowser(ListDefinition(), parent)
 {
     // The menu items run this window's own handlers.
     const QVector<QPair<QString, void (Tsp_wldw_frm::*)()>> handlers{{QStringLiteral("N1"), &Tsp_wldw_frm::N1Click},
@@ -56,10 +56,10 @@ Tsp_wldw_frm::Tsp_wldw_frm(QWidget *parent) : PartnerBrowser(ListSpec(), parent)
 
 const MasterBrowser::PrintItem &Tsp_wldw_frm::printItem(const QString &objectName) const
 {
-    for (const PrintItem &item : spec().printItems)
+    for (const PrintItem &item : definition().printItems)
         if (item.objectName == objectName)
             return item;
-    return spec().printItems.first();
+    return definition().printItems.first();
 }
 
 void Tsp_wldw_frm::N1Click()

@@ -10,9 +10,9 @@
 Tsp_wldwselect_frm *sp_wldwselect_frm = nullptr;
 
 namespace {
-MasterBrowser::Spec PickerSpec()
+MasterBrowser::Definition PickerDefinition()
 {
-    MasterBrowser::Spec s = PartnerBrowserSpec(MasterBrowser::Mode::Picker);
+    MasterBrowser::Definition s = PartnerBrowserDefinition(MasterBrowser::Mode::Picker);
     s.formName = QStringLiteral("sp_wldwselect_frm");
     s.commands = {MasterBrowser::CmdAll,    MasterBrowser::CmdAdd,    MasterBrowser::CmdEdit,
                   MasterBrowser::CmdDelete, MasterBrowser::CmdSelect, MasterBrowser::CmdFind,
@@ -24,7 +24,7 @@ MasterBrowser::Spec PickerSpec()
 }
 } // namespace
 
-Tsp_wldwselect_frm::Tsp_wldwselect_frm(QWidget *parent) : PartnerBrowser(PickerSpec(), parent)
+Tsp_wldwselect_frm::Tsp_wldwselect_frm(QWidget *parent) : PartnerBrowser(PickerDefinition(), parent)
 {
 }
 

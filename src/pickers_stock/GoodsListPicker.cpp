@@ -23,10 +23,10 @@
 #include "reference/StatusChoice.h"
 #include "reference/TreeCode.h"
 
-GoodsListPicker::GoodsListPicker(const Spec &spec, QWidget *parent) : QDialog(parent), m_spec(spec)
+GoodsListPicker::GoodsListPicker(const Definition &definition, QWidget *parent) : QDialog(parent), m_definition(definition)
 {
-    setObjectName(spec.formName);
-    setWindowTitle(spec.caption);
+    setObjectName(definition.formName);
+    setWindowTitle(definition.caption);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     // Toolbar: buttons, the box, the quick-search boxes.
@@ -40,7 +40,7 @@ GoodsListPicker::GoodsListPicker(const Spec &spec, QWidget *parent) : QDialog(pa
     CheckBox1->setFocusPolicy(Qt::NoFocus);
     CheckBox1->setChecked(true);
     toolbar->addWidget(CheckBox1);
-    for (const auto &box : spec.quickSearch) {
+    for (const auto &box : definition.quickSearch) {
         toolbar->addWidget(new QLabel(box.second, this));
         auto *edit = new QLineEdit(this);
         edit->setObjectName(box.first);
@@ -48,7 +48,7 @@ GoodsListPicker::GoodsListPicker(const Spec &spec, QWidget *parent) : QDialog(pa
         toolbar->addWidget(edit);
         m_quick << edit;
     }
-    if (!spec.quickSearch.isEmpty()) {
+    if (!definition.quickSearch.isEmpty()) {
         auto *search = new QPushButton(QStringLiteral("查询&Y"), this);
         search->setObjectName(QStringLiteral("SpeedButton20"));
         search->setAutoDefault(false);
@@ -62,23 +62,23 @@ GoodsListPicker::GoodsListPicker(const Spec &spec, QWidget *parent) : QDialog(pa
     auto *left = new QWidget(this);
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
-    if (spec.statusChoice) {
+    if (definition.statusChoice) {
         RadioGroup1 = NewStatusChoice(left, &m_status);
         for (QRadioButton *r : m_status)
             connect(r, &QRadioButton::clicked, this, [this] { statusClicked(); });
         leftLayout->addWidget(RadioGroup1);
     }
     m_tree = new QTreeWidget(left);
-    m_tree->setObjectName(spec.treeName);
+    m_tree->setObjectName(definition.treeName);
     m_tree->setHeaderHidden(true);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this] { treeDoubleClicked(); });
     leftLayout->addWidget(m_tree, 1);
 
     m_list = new DataSet(this);
-    m_list->setObjectName(spec.listName);
+    m_list->setObjectName(definition.listName);
 
-    if (spec.stockTab) {
+    if (definition.stockTab) {
         auto *tabs = new QTabWidget(left);
         tabs->setObjectName(QStringLiteral("PageControl2"));
         auto *page = new QWidget(tabs);
@@ -108,7 +108,7 @@ GoodsListPicker::GoodsListPicker(const Spec &spec, QWidget *parent) : QDialog(pa
 
     // Right: the list.
     m_grid = new DBGridEh(this);
-    m_grid->setObjectName(spec.gridName);
+    m_grid->setObjectName(definition.gridName);
     m_grid->setDataSource(m_list);
     DataSet *list = m_list;
     m_grid->setRowFontColorRule([list](int row) {
@@ -129,12 +129,12 @@ GoodsListPicker::GoodsListPicker(const Spec &spec, QWidget *parent) : QDialog(pa
     QWidget *body = this;
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(2, 2, 2, 2);
-    if (!spec.pageCaption.isEmpty()) {
+    if (!definition.pageCaption.isEmpty()) {
         PageControl1 = new QTabWidget(this);
         PageControl1->setObjectName(QStringLiteral("PageControl1"));
         body = new QWidget(PageControl1);
         body->setObjectName(QStringLiteral("TabSheet1"));
-        PageControl1->addTab(body, spec.pageCaption);
+        PageControl1->addTab(body, definition.pageCaption);
         outer->addWidget(PageControl1);
         auto *inner = new QVBoxLayout(body);
         inner->setContentsMargins(2, 2, 2, 2);
@@ -273,8 +273,8 @@ void GoodsListPicker::runDialog(const std::function<QDialog *()> &create)
 
 void GoodsListPicker::FormShow()
 {
-    if (!m_spec.iniSection.isEmpty() && !CheckBox1->isHidden())
-        CheckBox1->setChecked(ReadContinuousSelection(m_spec.iniSection));
+    if (!m_definition.iniSection.isEmpty() && !CheckBox1->isHidden())
+        CheckBox1->setChecked(ReadContinuousSelection(m_definition.iniSection));
     if (QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         resize(qMax(200, area.width() - 100), qMax(200, area.height() - 100));
@@ -294,8 +294,8 @@ void GoodsListPicker::showEvent(QShowEvent *event)
 void GoodsListPicker::done(int result)
 {
     // A failure to write the file does not keep the picker open.
-    if (!m_spec.iniSection.isEmpty() && !CheckBox1->isHidden())
-        WriteContinuousSelection(m_spec.iniSection, CheckBox1->isChecked());
+    if (!m_definition.iniSection.isEmpty() && !CheckBox1->isHidden())
+        WriteContinuousSelection(m_definition.iniSection, CheckBox1->isChecked());
     QDialog::done(result);
 }
 

@@ -43,7 +43,7 @@ class QTreeWidget;
 class GoodsListPicker : public QDialog {
     Q_OBJECT
 public:
-    struct Spec {
+    struct Definition {
         QString formName;      // "sp_spselect_frm"
         QString caption;       // "商品信息"
         QString listName;      // the list dataset, "ADOQuery1"
@@ -92,7 +92,7 @@ public Q_SLOTS:
     virtual void FormShow();
 
 protected:
-    GoodsListPicker(const Spec &spec, QWidget *parent);
+    GoodsListPicker(const Definition &definition, QWidget *parent);
 
     // Toolbar buttons, left to right, before the box "连续选择".
     QPushButton *addButton(const QString &objectName, const QString &caption);
@@ -147,10 +147,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     QHBoxLayout *buttonBar() const { return m_buttonBar; }
-    const Spec &spec() const { return m_spec; }
+    const Definition &definition() const { return m_definition; }
 
 private:
-    Spec m_spec;
+    Definition m_definition;
     LineSink m_sink;
     DataSet *m_list = nullptr;
     DBGridEh *m_grid = nullptr;

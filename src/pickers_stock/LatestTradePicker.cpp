@@ -10,9 +10,9 @@
 
 namespace {
 
-GoodsListPicker::Spec PickerSpec(const LatestTradePicker::Side &side)
+GoodsListPicker::Definition PickerDefinition(const LatestTradePicker::Side &side)
 {
-    GoodsListPicker::Spec s;
+    GoodsListPicker::Definition s;
     s.formName = side.formName;
     s.caption = side.caption;
     s.listName = QStringLiteral("ADOQuery1");
@@ -41,7 +41,7 @@ QVector<DBGridColumn> LatestColumns(const LatestTradePicker::Side &side)
 } // namespace
 
 LatestTradePicker::LatestTradePicker(const Side &side, QWidget *parent)
-    : GoodsListPicker(PickerSpec(side), parent), m_side(side)
+    : GoodsListPicker(PickerDefinition(side), parent), m_side(side)
 {
     ADOQuery1 = listDataSet();
     using P = LatestTradePicker;
@@ -148,7 +148,7 @@ LatestTradeFindDialog::LatestTradeFindDialog(LatestTradePicker *picker)
                           {{Box::GoodsCode, QStringLiteral("Edit21")},
                            {Box::Name, QStringLiteral("Edit22")},
                            {Box::Barcode, QStringLiteral("Edit23")},
-                           {Box::Spec, QStringLiteral("Edit24")},
+                           {Box::Spgg, QStringLiteral("Edit24")},
                            {Box::Category, QStringLiteral("Edit25")},
                            {Box::Unit, QStringLiteral("ComboBox1")},
                            {Box::Remark, QStringLiteral("Edit1")}},

@@ -18,9 +18,9 @@
 
 namespace {
 
-GoodsListPicker::Spec PickerSpec(const PartnerGoodsPicker::Side &side)
+GoodsListPicker::Definition PickerDefinition(const PartnerGoodsPicker::Side &side)
 {
-    GoodsListPicker::Spec s;
+    GoodsListPicker::Definition s;
     s.formName = side.formName;
     s.caption = side.caption;
     s.listName = QStringLiteral("ADOQuery1");
@@ -65,7 +65,7 @@ QString Contains(const QString &text)
 } // namespace
 
 PartnerGoodsPicker::PartnerGoodsPicker(const Side &side, QWidget *parent)
-    : GoodsListPicker(PickerSpec(side), parent), m_side(side)
+    : GoodsListPicker(PickerDefinition(side), parent), m_side(side)
 {
     ADOQuery1 = listDataSet();
     using P = PartnerGoodsPicker;

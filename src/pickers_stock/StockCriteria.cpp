@@ -41,7 +41,7 @@ BoxInfo Info(StockCriteriaDialog::Box box)
         return {QStringLiteral("商品名称%"), QStringLiteral("spmc"), GoodsCriterion::Contains, false};
     case B::Barcode:
         return {QStringLiteral("条形码%"), QStringLiteral("sptxm"), GoodsCriterion::Contains, false};
-    case B::Spec:
+    case B::Spgg:
         return {QStringLiteral("商品规格%"), QStringLiteral("spgg"), GoodsCriterion::Contains, false};
     case B::Category:
         return {QStringLiteral("分类名称"), QStringLiteral("spflbh"), GoodsCriterion::Prefix, false};
@@ -105,17 +105,17 @@ QString RenderCriteria(const QVector<GoodsCriterion> &criteria,
     return parts.join(QStringLiteral(" and "));
 }
 
-QVector<StockCriteriaDialog::BoxSpec> StockCriteriaDialog::GoodsBoxes(const QVector<BoxSpec> &more)
+QVector<StockCriteriaDialog::BoxDefinition> StockCriteriaDialog::GoodsBoxes(const QVector<BoxDefinition> &more)
 {
-    QVector<BoxSpec> boxes{{Box::GoodsCode, QStringLiteral("Edit21")}, {Box::Name, QStringLiteral("Edit22")},
-                           {Box::Barcode, QStringLiteral("Edit23")},   {Box::Spec, QStringLiteral("Edit24")},
+    QVector<BoxDefinition> boxes{{Box::GoodsCode, QStringLiteral("Edit21")}, {Box::Name, QStringLiteral("Edit22")},
+                           {Box::Barcode, QStringLiteral("Edit23")},   {Box::Spgg, QStringLiteral("Edit24")},
                            {Box::Category, QStringLiteral("Edit25")},  {Box::Unit, QStringLiteral("ComboBox1")}};
     boxes << more;
     boxes.append({Box::Remark, QStringLiteral("Edit1")});
     return boxes;
 }
 
-StockCriteriaDialog::StockCriteriaDialog(const QString &formName, const QVector<BoxSpec> &boxes, QWidget *parent)
+StockCriteriaDialog::StockCriteriaDialog(const QString &formName, const QVector<BoxDefinition> &boxes, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(formName);
@@ -123,15 +123,15 @@ StockCriteriaDialog::StockCriteriaDialog(const QString &formName, const QVector<
 
     auto *grid = new QGridLayout;
     int row = 0;
-    for (const BoxSpec &spec : boxes) {
-        const BoxInfo info = Info(spec.box);
+    for (const BoxDefinition &definition : boxes) {
+        const BoxInfo info = Info(definition.box);
         grid->addWidget(new QLabel(info.label, this), row, 0);
         QWidget *control = nullptr;
         if (info.combo) {
             auto *combo = new QComboBox(this);
             combo->setEditable(true); // typing allowed
             combo->setInsertPolicy(QComboBox::NoInsert);
-            if (spec.box == Box::Disabled) {
+            if (definition.box == Box::Disabled) {
                 combo->addItems({QStringLiteral("Y"), QStringLiteral("N")});
                 combo->setCurrentIndex(-1);
                 combo->clearEditText();
@@ -139,7 +139,7 @@ StockCriteriaDialog::StockCriteriaDialog(const QString &formName, const QVector<
             control = combo;
         } else {
             auto *edit = new QLineEdit(this);
-            if (spec.box == Box::Category) {
+            if (definition.box == Box::Category) {
                 edit->setReadOnly(true);
                 QPalette p = edit->palette();
                 p.setColor(QPalette::Base, Qt::cyan); // aqua
@@ -147,22 +147,22 @@ StockCriteriaDialog::StockCriteriaDialog(const QString &formName, const QVector<
             }
             control = edit;
         }
-        control->setObjectName(spec.objectName);
+        control->setObjectName(definition.objectName);
         // Keys reach an editable combo box through its line edit.
         auto *combo = qobject_cast<QComboBox *>(control);
         (combo ? static_cast<QWidget *>(combo->lineEdit()) : control)->installEventFilter(this);
-        m_boxes.insert(int(spec.box), control);
+        m_boxes.insert(int(definition.box), control);
         grid->addWidget(control, row, 1);
-        if (spec.box == Box::GoodsCode) {
+        if (definition.box == Box::GoodsCode) {
             SpeedButton6 = Button(this, QStringLiteral("SpeedButton6"), QStringLiteral("▼"));
             SpeedButton6->setToolTip(QStringLiteral("选择"));
             connect(SpeedButton6, &QPushButton::clicked, this, &StockCriteriaDialog::SpeedButton6Click);
             grid->addWidget(SpeedButton6, row, 2);
-        } else if (spec.box == Box::Category) {
+        } else if (definition.box == Box::Category) {
             SpeedButton8 = Button(this, QStringLiteral("SpeedButton8"), QStringLiteral("▼"));
             connect(SpeedButton8, &QPushButton::clicked, this, &StockCriteriaDialog::SpeedButton8Click);
             grid->addWidget(SpeedButton8, row, 2);
-        } else if (spec.box == Box::Warehouse) {
+        } else if (definition.box == Box::Warehouse) {
             SpeedButton81 = Button(this, QStringLiteral("SpeedButton81"), QStringLiteral("多仓库"));
             connect(SpeedButton81, &QPushButton::clicked, this, &StockCriteriaDialog::SpeedButton81Click);
             grid->addWidget(SpeedButton81, row, 2);
@@ -202,7 +202,7 @@ void StockCriteriaDialog::setCategory(const QString &code, const QString &text)
 
 QVector<GoodsCriterion> StockCriteriaDialog::goodsCriteria() const
 {
-    static const Box order[] = {Box::GoodsCode, Box::Name,     Box::Barcode, Box::Spec,  Box::Category,
+    static const Box order[] = {Box::GoodsCode, Box::Name,     Box::Barcode, Box::Spgg,  Box::Category,
                                 Box::Unit,      Box::Disabled, Box::Remark};
     QVector<GoodsCriterion> out;
     for (Box box : order) {

@@ -39,8 +39,8 @@ QString RenderCriteria(const QVector<GoodsCriterion> &criteria,
 class StockCriteriaDialog : public QDialog {
     Q_OBJECT
 public:
-    enum class Box { GoodsCode, Name, Barcode, Spec, Category, Unit, Warehouse, Disabled, Remark };
-    struct BoxSpec {
+    enum class Box { GoodsCode, Name, Barcode, Spgg, Category, Unit, Warehouse, Disabled, Remark };
+    struct BoxDefinition {
         Box box;
         QString objectName; // "Edit21"
     };
@@ -73,11 +73,11 @@ public Q_SLOTS:
     virtual void FormShow();
 
 protected:
-    StockCriteriaDialog(const QString &formName, const QVector<BoxSpec> &boxes, QWidget *parent);
+    StockCriteriaDialog(const QString &formName, const QVector<BoxDefinition> &boxes, QWidget *parent);
     // The goods boxes most of the stock searches share: code "Edit21", name
     // "Edit22", barcode "Edit23", model (规格) "Edit24", category "Edit25",
     // unit "ComboBox1"; then `more`; then the remark "Edit1".
-    static QVector<BoxSpec> GoodsBoxes(const QVector<BoxSpec> &more = {});
+    static QVector<BoxDefinition> GoodsBoxes(const QVector<BoxDefinition> &more = {});
 
     // Runs the window's query with the dialog's conditions. False with a
     // refusal to show (a malformed warehouse text) or an empty refusal for a

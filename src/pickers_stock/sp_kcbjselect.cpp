@@ -13,9 +13,9 @@ namespace {
 const QString GoodsColumns = QStringLiteral(
     "spmc, spcbj, spjj, spbj, spzdbj, sppfj, spsj, spgg, spdwmc, sptxm, spflbh, spflmc, spkcxx, spkcsx, spbz, spty");
 
-GoodsListPicker::Spec PickerSpec()
+GoodsListPicker::Definition PickerDefinition()
 {
-    GoodsListPicker::Spec s;
+    GoodsListPicker::Definition s;
     s.formName = QStringLiteral("sp_kcbjselect_frm");
     s.caption = QStringLiteral("库存报警信息");
     s.listName = QStringLiteral("ADOQuery1");
@@ -54,7 +54,7 @@ QString AndClause(const QString &conditions)
 
 } // namespace
 
-Tsp_kcbjselect_frm::Tsp_kcbjselect_frm(QWidget *parent) : GoodsListPicker(PickerSpec(), parent)
+Tsp_kcbjselect_frm::Tsp_kcbjselect_frm(QWidget *parent) : GoodsListPicker(PickerDefinition(), parent)
 {
     ADOQuery1 = listDataSet();
     SpeedButton1 = addButton(QStringLiteral("SpeedButton1"), QStringLiteral("全部&A"));

@@ -8,7 +8,7 @@ Tsp_kcjcdfind_frm::Tsp_kcjcdfind_frm(Tsp_kcjcd_frm *host)
                           {{Box::GoodsCode, QStringLiteral("Edit50")},
                            {Box::Name, QStringLiteral("Edit51")},
                            {Box::Barcode, QStringLiteral("Edit52")},
-                           {Box::Spec, QStringLiteral("Edit53")},
+                           {Box::Spgg, QStringLiteral("Edit53")},
                            {Box::Category, QStringLiteral("Edit54")},
                            {Box::Unit, QStringLiteral("ComboBox50")},
                            {Box::Remark, QStringLiteral("Edit62")},

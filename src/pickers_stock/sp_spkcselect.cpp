@@ -22,9 +22,9 @@ const QString Select = QStringLiteral(
 const QString Order = QStringLiteral(" order by c.ckmc, a.spbh");
 const QString First100 = QStringLiteral(" limit 100");
 
-GoodsListPicker::Spec PickerSpec()
+GoodsListPicker::Definition PickerDefinition()
 {
-    GoodsListPicker::Spec s;
+    GoodsListPicker::Definition s;
     s.formName = QStringLiteral("sp_spkcselect_frm");
     s.caption = QStringLiteral("商品库存信息");
     s.listName = QStringLiteral("ADOQuery2");
@@ -65,7 +65,7 @@ QString WarehouseWhere(const QString &name, QVariantList *params)
 
 } // namespace
 
-Tsp_spkcselect_frm::Tsp_spkcselect_frm(QWidget *parent) : GoodsListPicker(PickerSpec(), parent)
+Tsp_spkcselect_frm::Tsp_spkcselect_frm(QWidget *parent) : GoodsListPicker(PickerDefinition(), parent)
 {
     ADOQuery2 = listDataSet();
     SpeedButton1 = addButton(QStringLiteral("SpeedButton1"), QStringLiteral("全部&A"));

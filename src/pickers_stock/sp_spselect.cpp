@@ -22,9 +22,9 @@ const QString EditRight = QStringLiteral("03b6f2z");
 const QString DeleteRight = QStringLiteral("03b6f3z");
 
 
-GoodsListPicker::Spec PickerSpec()
+GoodsListPicker::Definition PickerDefinition()
 {
-    GoodsListPicker::Spec s;
+    GoodsListPicker::Definition s;
     s.formName = QStringLiteral("sp_spselect_frm");
     s.caption = QStringLiteral("商品信息");
     s.listName = QStringLiteral("ADOQuery1");
@@ -52,7 +52,7 @@ QVector<DBGridColumn> PickerColumns()
 
 } // namespace
 
-Tsp_spselect_frm::Tsp_spselect_frm(QWidget *parent) : GoodsListPicker(PickerSpec(), parent)
+Tsp_spselect_frm::Tsp_spselect_frm(QWidget *parent) : GoodsListPicker(PickerDefinition(), parent)
 {
     ADOQuery1 = listDataSet();
     ADOQuery1->setUpdateTable(QStringLiteral("sp_spb"), {QStringLiteral("spbh")});

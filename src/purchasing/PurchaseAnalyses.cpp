@@ -15,9 +15,9 @@ ReportColumn Col(const char *field, const char *title, int width, Mask mask = Ma
 
 // A purchase analysis: its rights are "f1".."f4", its column dialog 180 wide,
 // void receipts never count.
-ReportSpec Analysis(const char *unit, const char *caption, const char *menuCode)
+ReportDefinition Analysis(const char *unit, const char *caption, const char *menuCode)
 {
-    ReportSpec s;
+    ReportDefinition s;
     s.unit = QString::fromLatin1(unit);
     s.caption = QString::fromUtf8(caption);
     s.menuCode = QString::fromLatin1(menuCode);
@@ -62,9 +62,9 @@ const QString ReceiptLines = QStringLiteral(" sp_cgzhb as a inner join sp_cgzhjl
 
 } // namespace
 
-ReportSpec CgjgfxbReport()
+ReportDefinition CgjgfxbReport()
 {
-    ReportSpec s = Analysis("sp_cgjgfxb", "采购价格分析表", "04a6z");
+    ReportDefinition s = Analysis("sp_cgjgfxb", "采购价格分析表", "04a6z");
     // Every matching line once, with its goods' latest matching date beside
     // it; then per goods the prices, the latest date and the highest price
     // paid on it.
@@ -97,9 +97,9 @@ ReportSpec CgjgfxbReport()
     return s;
 }
 
-ReportSpec SplsjgbReport()
+ReportDefinition SplsjgbReport()
 {
-    ReportSpec s = Analysis("sp_splsjgb", "商品历史价格表", "04a7z");
+    ReportDefinition s = Analysis("sp_splsjgb", "商品历史价格表", "04a7z");
     s.head = QStringLiteral("select  a.djbh,a.kdrq,a.wldwbh,a.wldwmc,  b.spbh,b.spmc,b.sptxm,b.spgg,b.spflmc,b.bz,  "
                             "c.spdwmc,  b.sl as sl,  b.je as sumwqsje,  b.je/b.sl as avgwqsdj  "
                             "from  (sp_cgzhb as a inner join sp_cgzhjlb as b  on a.djbh=b.djbh)  "
@@ -126,9 +126,9 @@ ReportSpec SplsjgbReport()
     return s;
 }
 
-YearlyChartSpec NfcgebChart()
+YearlyChartDefinition NfcgebChart()
 {
-    YearlyChartSpec c;
+    YearlyChartDefinition c;
     c.report = Analysis("sp_nfcgeb", "年份采购额表", "04a8z");
     c.report.quitButton = QStringLiteral("SpeedButton4");
     c.report.criteria = {
@@ -140,9 +140,9 @@ YearlyChartSpec NfcgebChart()
     return c;
 }
 
-YearlyTableSpec SpnfcgebTable()
+YearlyTableDefinition SpnfcgebTable()
 {
-    YearlyTableSpec t;
+    YearlyTableDefinition t;
     t.report = Analysis("sp_spnfcgeb", "商品年份采购额表", "04a9z");
     t.measure = QStringLiteral("采购额");
     t.report.columns = {
@@ -163,9 +163,9 @@ YearlyTableSpec SpnfcgebTable()
     return t;
 }
 
-YearlyTableSpec GysnfcgebTable()
+YearlyTableDefinition GysnfcgebTable()
 {
-    YearlyTableSpec t;
+    YearlyTableDefinition t;
     t.report = Analysis("sp_gysnfcgeb", "供应商年份采购额表", "04b1z");
     t.measure = QStringLiteral("采购额");
     t.report.columns = {

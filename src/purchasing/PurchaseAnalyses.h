@@ -28,11 +28,11 @@
 
 class QWidget;
 
-ReportSpec CgjgfxbReport();          // 采购价格分析表
-ReportSpec SplsjgbReport();          // 商品历史价格表
-YearlyChartSpec NfcgebChart();       // 年份采购额表
-YearlyTableSpec SpnfcgebTable();     // 商品年份采购额表
-YearlyTableSpec GysnfcgebTable();    // 供应商年份采购额表
+ReportDefinition CgjgfxbReport();          // 采购价格分析表
+ReportDefinition SplsjgbReport();          // 商品历史价格表
+YearlyChartDefinition NfcgebChart();       // 年份采购额表
+YearlyTableDefinition SpnfcgebTable();     // 商品年份采购额表
+YearlyTableDefinition GysnfcgebTable();    // 供应商年份采购额表
 
 // The five windows by their main-menu handlers ("N415" … "N419"), for the
 // shell to put on the menu (declared for it in shell/AreaRegistration.h).

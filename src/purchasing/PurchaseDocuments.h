@@ -1,7 +1,7 @@
 #pragma once
 // The windows of purchase requisitions (cgsq) and purchase orders (cgdd):
 // the framework's windows under the kinds' class names. What sets the two
-// kinds apart is data of their specs (PurchaseKinds.cpp): the requisition's
+// kinds apart is data of their definitions (PurchaseKinds.cpp): the requisition's
 // requesting department (entry item sqbm) and no source; the order's due
 // date, its requisition picker (popup "采购申请") and the requisitions its
 // save marks as followed up (sfone, through the lines' sqdh).
@@ -9,7 +9,7 @@
 #include "documents/DocumentEntryForm.h"
 #include "documents/DocumentListWindow.h"
 #include "documents/DocumentSearchDialog.h"
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 #include "documents/EntrySettingsDialog.h"
 #include "documents/LineImportDialog.h"
 
@@ -17,13 +17,13 @@
 
 class Tsp_cgsqgl_frm : public DocumentListWindow {
 public:
-    explicit Tsp_cgsqgl_frm(QWidget *parent = nullptr) : DocumentListWindow(*FindDocumentSpec("cgsq"), parent) {}
+    explicit Tsp_cgsqgl_frm(QWidget *parent = nullptr) : DocumentListWindow(*FindKindDefinition("cgsq"), parent) {}
 };
 
 class Tsp_cgsqgladd_frm : public DocumentEntryForm {
 public:
     explicit Tsp_cgsqgladd_frm(DocumentListWindow *list, QWidget *parent = nullptr)
-        : DocumentEntryForm(*FindDocumentSpec("cgsq"), list, parent)
+        : DocumentEntryForm(*FindKindDefinition("cgsq"), list, parent)
     {
     }
 };
@@ -31,14 +31,14 @@ public:
 class Tsp_cgsqglupdate_frm : public DocumentEditForm {
 public:
     explicit Tsp_cgsqglupdate_frm(DocumentListWindow *list, QWidget *parent = nullptr)
-        : DocumentEditForm(*FindDocumentSpec("cgsq"), list, parent)
+        : DocumentEditForm(*FindKindDefinition("cgsq"), list, parent)
     {
     }
 };
 
 class Tsp_cgsqglsz_frm : public EntrySettingsDialog {
 public:
-    explicit Tsp_cgsqglsz_frm(QWidget *parent = nullptr) : EntrySettingsDialog(*FindDocumentSpec("cgsq"), parent) {}
+    explicit Tsp_cgsqglsz_frm(QWidget *parent = nullptr) : EntrySettingsDialog(*FindKindDefinition("cgsq"), parent) {}
 };
 
 class Tsp_cgsqglfind_frm : public DocumentSearchDialog {
@@ -50,7 +50,7 @@ public:
 class Tsp_djdr_cgsq_frm : public DocumentLineImportDialog {
 public:
     explicit Tsp_djdr_cgsq_frm(QWidget *parent = nullptr)
-        : DocumentLineImportDialog(*FindDocumentSpec("cgsq"), parent)
+        : DocumentLineImportDialog(*FindKindDefinition("cgsq"), parent)
     {
     }
 };
@@ -59,13 +59,13 @@ public:
 
 class Tsp_cgddgl_frm : public DocumentListWindow {
 public:
-    explicit Tsp_cgddgl_frm(QWidget *parent = nullptr) : DocumentListWindow(*FindDocumentSpec("cgdd"), parent) {}
+    explicit Tsp_cgddgl_frm(QWidget *parent = nullptr) : DocumentListWindow(*FindKindDefinition("cgdd"), parent) {}
 };
 
 class Tsp_cgddgladd_frm : public DocumentEntryForm {
 public:
     explicit Tsp_cgddgladd_frm(DocumentListWindow *list, QWidget *parent = nullptr)
-        : DocumentEntryForm(*FindDocumentSpec("cgdd"), list, parent)
+        : DocumentEntryForm(*FindKindDefinition("cgdd"), list, parent)
     {
     }
 };
@@ -73,14 +73,14 @@ public:
 class Tsp_cgddglupdate_frm : public DocumentEditForm {
 public:
     explicit Tsp_cgddglupdate_frm(DocumentListWindow *list, QWidget *parent = nullptr)
-        : DocumentEditForm(*FindDocumentSpec("cgdd"), list, parent)
+        : DocumentEditForm(*FindKindDefinition("cgdd"), list, parent)
     {
     }
 };
 
 class Tsp_cgddglsz_frm : public EntrySettingsDialog {
 public:
-    explicit Tsp_cgddglsz_frm(QWidget *parent = nullptr) : EntrySettingsDialog(*FindDocumentSpec("cgdd"), parent) {}
+    explicit Tsp_cgddglsz_frm(QWidget *parent = nullptr) : EntrySettingsDialog(*FindKindDefinition("cgdd"), parent) {}
 };
 
 class Tsp_cgddglfind_frm : public DocumentSearchDialog {
@@ -92,7 +92,7 @@ public:
 class Tsp_djdr_cgdd_frm : public DocumentLineImportDialog {
 public:
     explicit Tsp_djdr_cgdd_frm(QWidget *parent = nullptr)
-        : DocumentLineImportDialog(*FindDocumentSpec("cgdd"), parent)
+        : DocumentLineImportDialog(*FindKindDefinition("cgdd"), parent)
     {
     }
 };

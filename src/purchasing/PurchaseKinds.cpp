@@ -28,10 +28,10 @@ namespace B = StandardHeaderBlock;
 
 // What every purchase kind shares: the supplier in Edit3, purchase prices
 // (进价, PriceSourceCode "2"), priced lines and the approve caption.
-DocumentSpec PurchaseKind(const char *code, const char *name, const char *series, const char *prefix,
+KindDefinition PurchaseKind(const char *code, const char *name, const char *series, const char *prefix,
                           const char *handlers)
 {
-    DocumentSpec s = NewDocumentSpec(code, name, series, prefix, handlers);
+    KindDefinition s = NewKindDefinition(code, name, series, prefix, handlers);
     s.partnerRole = PartnerRole::Supplier;
     s.lineShape = LineShape::Priced;
     s.defaultPriceCode = QStringLiteral("2");
@@ -40,9 +40,9 @@ DocumentSpec PurchaseKind(const char *code, const char *name, const char *series
     return s;
 }
 
-DocumentSpec Requisition()
+KindDefinition Requisition()
 {
-    DocumentSpec s = PurchaseKind("cgsq", "采购申请", "CS", "04a1", "N400 N401 N402");
+    KindDefinition s = PurchaseKind("cgsq", "采购申请", "CS", "04a1", "N400 N401 N402");
     s.approval = ApprovalKind::StatusOnly;
     s.addPickerCode = 1;
     s.addRowPickerCode = 2;
@@ -72,9 +72,9 @@ DocumentSpec Requisition()
     return s;
 }
 
-DocumentSpec Order()
+KindDefinition Order()
 {
-    DocumentSpec s = PurchaseKind("cgdd", "采购订单", "CD", "04a2", "N403 N404 N405");
+    KindDefinition s = PurchaseKind("cgdd", "采购订单", "CD", "04a2", "N403 N404 N405");
     s.approval = ApprovalKind::StatusOnly;
     s.addPickerCode = 11;
     s.addRowPickerCode = 12;
@@ -107,9 +107,9 @@ DocumentSpec Order()
     return s;
 }
 
-DocumentSpec Receipt()
+KindDefinition Receipt()
 {
-    DocumentSpec s = PurchaseKind("cgzh", "采购进货", "CJ", "04a3", "N406 N407 N408");
+    KindDefinition s = PurchaseKind("cgzh", "采购进货", "CJ", "04a3", "N406 N407 N408");
     s.approval = ApprovalKind::WarehouseStock;
     s.direction = StockDirection::StockIn;
     s.warehouseBox = QStringLiteral("ComboBox120");
@@ -156,10 +156,10 @@ DocumentSpec Receipt()
 // Returns and exchanges take lines of purchase receipts; a receipt can be
 // taken once into a return (sfone) and once into an exchange (sftwo), and
 // only receipts of the document's own supplier (the routes' samePartner).
-DocumentSpec ReceiptFollower(const char *code, const char *name, const char *series, const char *prefix,
+KindDefinition ReceiptFollower(const char *code, const char *name, const char *series, const char *prefix,
                              const char *handlers)
 {
-    DocumentSpec s = PurchaseKind(code, name, series, prefix, handlers);
+    KindDefinition s = PurchaseKind(code, name, series, prefix, handlers);
     s.approval = ApprovalKind::WarehouseStock;
     s.direction = StockDirection::StockOut;
     s.warehouseBox = QStringLiteral("ComboBox120");
@@ -177,9 +177,9 @@ DocumentSpec ReceiptFollower(const char *code, const char *name, const char *ser
     return s;
 }
 
-DocumentSpec Return()
+KindDefinition Return()
 {
-    DocumentSpec s = ReceiptFollower("cgth", "采购退货", "CT", "04a4", "N409 N410 N411");
+    KindDefinition s = ReceiptFollower("cgth", "采购退货", "CT", "04a4", "N409 N410 N411");
     s.addPickerCode = 19;
     s.addRowPickerCode = 20;
     s.editPickerCode = 21;
@@ -201,9 +201,9 @@ DocumentSpec Return()
     return s;
 }
 
-DocumentSpec Exchange()
+KindDefinition Exchange()
 {
-    DocumentSpec s = ReceiptFollower("cghh", "采购换货", "CH", "04a5", "N412 N413 N414");
+    KindDefinition s = ReceiptFollower("cghh", "采购换货", "CH", "04a5", "N412 N413 N414");
     s.addPickerCode = 23;
     s.addRowPickerCode = 24;
     s.editPickerCode = 25;
@@ -229,6 +229,6 @@ DocumentSpec Exchange()
 
 void RegisterPurchaseKinds()
 {
-    for (const DocumentSpec &spec : {Requisition(), Order(), Receipt(), Return(), Exchange()})
-        RegisterDocumentSpec(spec);
+    for (const KindDefinition &definition : {Requisition(), Order(), Receipt(), Return(), Exchange()})
+        RegisterKindDefinition(definition);
 }

@@ -158,14 +158,14 @@ QVector<ReportCriterion> DocCriteria(Doc doc, bool summary)
     return c;
 }
 
-// ------------------------------------------------------------------ specs
+// ------------------------------------------------------------------ definitions
 
-ReportSpec PurchaseDetail(Doc doc, const char *unit, const char *caption, const char *menuCode)
+ReportDefinition PurchaseDetail(Doc doc, const char *unit, const char *caption, const char *menuCode)
 {
     return Detail(unit, caption, menuCode, PurchaseDetailHead(doc), DetailColumns(doc), DocCriteria(doc, false));
 }
 
-ReportSpec PurchaseSummary(Doc doc, const char *unit, const char *caption, const char *menuCode)
+ReportDefinition PurchaseSummary(Doc doc, const char *unit, const char *caption, const char *menuCode)
 {
     const DocTexts t = Texts(doc);
     return Summary(unit, caption, menuCode, t.header, t.lines, DocCriteria(doc, true));
@@ -173,52 +173,52 @@ ReportSpec PurchaseSummary(Doc doc, const char *unit, const char *caption, const
 
 } // namespace
 
-ReportSpec CgsqmxReport()
+ReportDefinition CgsqmxReport()
 {
     return PurchaseDetail(Doc::Requisition, "sp_cgsqmx", "采购申请明细表", "04a1f2z");
 }
 
-ReportSpec CgsqhzReport()
+ReportDefinition CgsqhzReport()
 {
     return PurchaseSummary(Doc::Requisition, "sp_cgsqhz", "采购申请汇总表", "04a1f3z");
 }
 
-ReportSpec CgddmxReport()
+ReportDefinition CgddmxReport()
 {
     return PurchaseDetail(Doc::Order, "sp_cgddmx", "采购订单明细表", "04a2f2z");
 }
 
-ReportSpec CgddhzReport()
+ReportDefinition CgddhzReport()
 {
     return PurchaseSummary(Doc::Order, "sp_cgddhz", "采购订单汇总表", "04a2f3z");
 }
 
-ReportSpec CgzhmxReport()
+ReportDefinition CgzhmxReport()
 {
     return PurchaseDetail(Doc::Receipt, "sp_cgzhmx", "采购进货明细表", "04a3f2z");
 }
 
-ReportSpec CgzhhzReport()
+ReportDefinition CgzhhzReport()
 {
     return PurchaseSummary(Doc::Receipt, "sp_cgzhhz", "采购进货汇总表", "04a3f3z");
 }
 
-ReportSpec CgthmxReport()
+ReportDefinition CgthmxReport()
 {
     return PurchaseDetail(Doc::Return, "sp_cgthmx", "采购退货明细表", "04a4f2z");
 }
 
-ReportSpec CgthhzReport()
+ReportDefinition CgthhzReport()
 {
     return PurchaseSummary(Doc::Return, "sp_cgthhz", "采购退货汇总表", "04a4f3z");
 }
 
-ReportSpec CghhmxReport()
+ReportDefinition CghhmxReport()
 {
     return PurchaseDetail(Doc::Exchange, "sp_cghhmx", "采购换货明细表", "04a5f2z");
 }
 
-ReportSpec CghhhzReport()
+ReportDefinition CghhhzReport()
 {
     return PurchaseSummary(Doc::Exchange, "sp_cghhhz", "采购换货汇总表", "04a5f3z");
 }

@@ -5,7 +5,7 @@
 // (popup "采购进货"): a return marks the receipt's sfone, an exchange its
 // sftwo, so a receipt can be taken once into each. Both move stock out of
 // their warehouse (出库仓库) when approved; an exchange has no incoming side.
-// What sets the two apart is data of their specs (PurchaseKinds.cpp) and
+// What sets the two apart is data of their definitions (PurchaseKinds.cpp) and
 // reports (PurchaseReports.h).
 #include "documents/KindWindows.h"
 #include "purchasing/PurchaseReports.h"

@@ -1,8 +1,8 @@
 #include "purchasing/sp_cgddglselect.h"
 
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 
 Tsp_cgddglselect_frm::Tsp_cgddglselect_frm(QWidget *parent)
-    : SourceDocumentPicker(*FindDocumentSpec(QStringLiteral("cgdd")), parent)
+    : SourceDocumentPicker(*FindKindDefinition(QStringLiteral("cgdd")), parent)
 {
 }

@@ -1,8 +1,8 @@
 #include "purchasing/sp_cgsqglselect.h"
 
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 
 Tsp_cgsqglselect_frm::Tsp_cgsqglselect_frm(QWidget *parent)
-    : SourceDocumentPicker(*FindDocumentSpec(QStringLiteral("cgsq")), parent)
+    : SourceDocumentPicker(*FindKindDefinition(QStringLiteral("cgsq")), parent)
 {
 }

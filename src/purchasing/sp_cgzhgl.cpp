@@ -1,7 +1,7 @@
 #include "purchasing/sp_cgzhgl.h"
 
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 
-Tsp_cgzhgl_frm::Tsp_cgzhgl_frm(QWidget *parent) : DocumentListWindow(*FindDocumentSpec(QStringLiteral("cgzh")), parent)
+Tsp_cgzhgl_frm::Tsp_cgzhgl_frm(QWidget *parent) : DocumentListWindow(*FindKindDefinition(QStringLiteral("cgzh")), parent)
 {
 }

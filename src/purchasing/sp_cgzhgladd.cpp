@@ -1,8 +1,8 @@
 #include "purchasing/sp_cgzhgladd.h"
 
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 
 Tsp_cgzhgladd_frm::Tsp_cgzhgladd_frm(DocumentListWindow *list, QWidget *parent)
-    : DocumentEntryForm(*FindDocumentSpec(QStringLiteral("cgzh")), list, parent)
+    : DocumentEntryForm(*FindKindDefinition(QStringLiteral("cgzh")), list, parent)
 {
 }

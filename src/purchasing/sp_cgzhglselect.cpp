@@ -1,8 +1,8 @@
 #include "purchasing/sp_cgzhglselect.h"
 
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 
 Tsp_cgzhglselect_frm::Tsp_cgzhglselect_frm(QWidget *parent)
-    : SourceDocumentPicker(*FindDocumentSpec(QStringLiteral("cgzh")), parent)
+    : SourceDocumentPicker(*FindKindDefinition(QStringLiteral("cgzh")), parent)
 {
 }

@@ -1,8 +1,8 @@
 #include "purchasing/sp_cgzhglsz.h"
 
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 
 Tsp_cgzhglsz_frm::Tsp_cgzhglsz_frm(QWidget *parent)
-    : EntrySettingsDialog(*FindDocumentSpec(QStringLiteral("cgzh")), parent)
+    : EntrySettingsDialog(*FindKindDefinition(QStringLiteral("cgzh")), parent)
 {
 }

@@ -1,8 +1,8 @@
 #include "purchasing/sp_cgzhglupdate.h"
 
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 
 Tsp_cgzhglupdate_frm::Tsp_cgzhglupdate_frm(DocumentListWindow *list, QWidget *parent)
-    : DocumentEditForm(*FindDocumentSpec(QStringLiteral("cgzh")), list, parent)
+    : DocumentEditForm(*FindKindDefinition(QStringLiteral("cgzh")), list, parent)
 {
 }

@@ -1,8 +1,8 @@
 #include "purchasing/sp_djdr_cgzh.h"
 
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 
 Tsp_djdr_cgzh_frm::Tsp_djdr_cgzh_frm(QWidget *parent)
-    : DocumentLineImportDialog(*FindDocumentSpec(QStringLiteral("cgzh")), parent)
+    : DocumentLineImportDialog(*FindKindDefinition(QStringLiteral("cgzh")), parent)
 {
 }

@@ -57,12 +57,12 @@ const QString NothingChosen = QStringLiteral("没有选中数据!");
 const QString AskDelete = QStringLiteral("真的要删除这条数据吗?");
 } // namespace
 
-MasterBrowser::MasterBrowser(const Spec &spec, QWidget *parent)
-    : QWidget(parent), m_spec(spec)
+MasterBrowser::MasterBrowser(const Definition &definition, QWidget *parent)
+    : QWidget(parent), m_definition(definition)
 {
-    setObjectName(spec.formName);
-    setWindowTitle(spec.caption);
-    if (spec.mode == Mode::Picker)
+    setObjectName(definition.formName);
+    setWindowTitle(definition.caption);
+    if (definition.mode == Mode::Picker)
         setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     buildUi();
     loadInitial();
@@ -74,7 +74,7 @@ void MasterBrowser::buildUi()
 {
     m_toolbar = new QHBoxLayout;
     m_toolbar->setSpacing(2);
-    for (Command c : m_spec.commands) {
+    for (Command c : m_definition.commands) {
         const ButtonInfo info = InfoOf(c);
         auto *b = new QPushButton(QString::fromUtf8(info.caption), this);
         b->setObjectName(QString::fromLatin1(info.objectName));
@@ -100,10 +100,10 @@ void MasterBrowser::buildUi()
     }
     m_toolbar->addStretch(1);
 
-    if (!m_spec.printItems.isEmpty()) {
+    if (!m_definition.printItems.isEmpty()) {
         PopupMenu1 = new QMenu(this);
         PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-        for (const PrintItem &item : m_spec.printItems) {
+        for (const PrintItem &item : m_definition.printItems) {
             if (item.caption.isEmpty()) {
                 PopupMenu1->addSeparator();
                 continue;
@@ -138,10 +138,10 @@ void MasterBrowser::buildUi()
     DBGridEh1 = new DBGridEh(this);
     DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
     DBGridEh1->setDataSource(ADOQuery1);
-    DBGridEh1->setColumns(m_spec.columns);
-    DBGridEh1->setFrozenCols(m_spec.frozenCols);
-    if (!m_spec.inactiveField.isEmpty()) {
-        const QString field = m_spec.inactiveField;
+    DBGridEh1->setColumns(m_definition.columns);
+    DBGridEh1->setFrozenCols(m_definition.frozenCols);
+    if (!m_definition.inactiveField.isEmpty()) {
+        const QString field = m_definition.inactiveField;
         DataSet *ds = ADOQuery1;
         DBGridEh1->setRowFontColorRule([ds, field](int row) {
             return ds->valueAt(row, field).toString() == QLatin1String("Y") ? QColor(Qt::red) : QColor();
@@ -169,16 +169,16 @@ void MasterBrowser::buildUi()
 
 void MasterBrowser::loadInitial()
 {
-    if (!m_spec.layoutName.isEmpty()) {
+    if (!m_definition.layoutName.isEmpty()) {
         DBGridEh1->setFrozenCols(0);
-        DBGridEh1->LoadLayout(m_spec.layoutName); // a missing or broken file keeps the built-in columns
-        DBGridEh1->setFrozenCols(m_spec.frozenCols);
+        DBGridEh1->LoadLayout(m_definition.layoutName); // a missing or broken file keeps the built-in columns
+        DBGridEh1->setFrozenCols(m_definition.frozenCols);
     }
     ADOQuery1->setSql(QStringLiteral("select * from %1 where %2<>'Y' limit 100")
-                          .arg(m_spec.table, m_spec.inactiveField));
-    ADOQuery1->setUpdateTable(m_spec.table, {m_spec.keyField});
+                          .arg(m_definition.table, m_definition.inactiveField));
+    ADOQuery1->setUpdateTable(m_definition.table, {m_definition.keyField});
     ADOQuery1->open();
-    BuildCodeTree(TreeView1, TreeListOf(m_spec.tree));
+    BuildCodeTree(TreeView1, TreeListOf(m_definition.tree));
     SelectTreeRoot(TreeView1);
     TreeView1->expandAll();
 }
@@ -212,7 +212,7 @@ bool MasterBrowser::selectNode(const QString &code)
 
 bool MasterBrowser::commandAllowed(Command command) const
 {
-    const QString code = m_spec.rights.value(command);
+    const QString code = m_definition.rights.value(command);
     return code.isEmpty() || RightsAllow(code);
 }
 
@@ -225,17 +225,17 @@ QString MasterBrowser::filterSql(const QString &nodeCode, int status, QVariantLi
 {
     QString condition;
     if (status == 0)
-        condition = QStringLiteral(" %1<>'Y' ").arg(m_spec.inactiveField);
+        condition = QStringLiteral(" %1<>'Y' ").arg(m_definition.inactiveField);
     else if (status == 1)
-        condition = QStringLiteral(" %1='Y' ").arg(m_spec.inactiveField);
+        condition = QStringLiteral(" %1='Y' ").arg(m_definition.inactiveField);
     params->clear();
-    QString sql = QStringLiteral("select * from %1 ").arg(m_spec.table);
+    QString sql = QStringLiteral("select * from %1 ").arg(m_definition.table);
     if (TreeCode::IsRoot(nodeCode) || nodeCode.isEmpty()) {
         if (!condition.isEmpty())
             sql += QStringLiteral("where") + condition;
         return sql;
     }
-    sql += QStringLiteral("where %1 like ?").arg(m_spec.treeField);
+    sql += QStringLiteral("where %1 like ?").arg(m_definition.treeField);
     *params << TreeCode::SubtreePattern(nodeCode);
     if (!condition.isEmpty())
         sql += QStringLiteral(" and") + condition;
@@ -257,15 +257,15 @@ bool MasterBrowser::reopen(const QString &sql, const QVariantList &params)
 void MasterBrowser::FormShow()
 {
     for (auto it = m_buttons.constBegin(); it != m_buttons.constEnd(); ++it)
-        if (m_spec.rights.contains(it.key()))
+        if (m_definition.rights.contains(it.key()))
             it.value()->setEnabled(commandAllowed(Command(it.key())));
-    for (const PrintItem &item : m_spec.printItems)
+    for (const PrintItem &item : m_definition.printItems)
         if (QAction *a = printAction(item.objectName))
             a->setEnabled(printItemAllowed(item));
     // Without the right to edit, a double click in a list does nothing.
     m_editByDoubleClick = commandAllowed(CmdEdit);
 
-    if (m_spec.mode == Mode::Picker) {
+    if (m_definition.mode == Mode::Picker) {
         if (int *state = pickState())
             PickerShown(*state);
         if (QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
@@ -297,11 +297,11 @@ void MasterBrowser::hideEvent(QHideEvent *event)
 
 void MasterBrowser::closeEvent(QCloseEvent *event)
 {
-    if (m_spec.mode == Mode::Picker) {
+    if (m_definition.mode == Mode::Picker) {
         if (int *state = pickState())
             PickerClosing(*state);
-    } else if (!m_spec.layoutName.isEmpty()) {
-        DBGridEh1->SaveLayout(m_spec.layoutName); // failures are ignored
+    } else if (!m_definition.layoutName.isEmpty()) {
+        DBGridEh1->SaveLayout(m_definition.layoutName); // failures are ignored
     }
     event->accept();
 }
@@ -334,7 +334,7 @@ bool MasterBrowser::eventFilter(QObject *watched, QEvent *event)
 
 void MasterBrowser::gridDoubleClicked()
 {
-    if (m_spec.mode == Mode::Picker)
+    if (m_definition.mode == Mode::Picker)
         SpeedButton10Click();
     else if (m_editByDoubleClick)
         SpeedButton3Click();
@@ -353,7 +353,7 @@ void MasterBrowser::SpeedButton1Click()
 {
     if (!commandAllowed(CmdAll))
         return;
-    reopen(QStringLiteral("select * from %1 ").arg(m_spec.table));
+    reopen(QStringLiteral("select * from %1 ").arg(m_definition.table));
     SelectTreeRoot(TreeView1);
 }
 
@@ -446,7 +446,7 @@ void MasterBrowser::printReport(const PrintItem &item)
 void MasterBrowser::SpeedButton8Click()
 {
     if (commandAllowed(CmdExport))
-        ExportGrid(m_spec.exportTitle, DBGridEh1);
+        ExportGrid(m_definition.exportTitle, DBGridEh1);
 }
 
 void MasterBrowser::SpeedButton9Click()

@@ -67,7 +67,7 @@ public:
         QString right;      // permission code; empty: never gated
         bool design = false;
     };
-    struct Spec {
+    struct Definition {
         Mode mode = Mode::List;
         QString formName;      // "sp_ry_frm"
         QString caption;       // "人员信息"
@@ -85,11 +85,11 @@ public:
         QVector<PrintItem> printItems;
     };
 
-    explicit MasterBrowser(const Spec &spec, QWidget *parent = nullptr);
+    explicit MasterBrowser(const Definition &definition, QWidget *parent = nullptr);
     ~MasterBrowser() override;
 
-    const Spec &spec() const { return m_spec; }
-    Mode mode() const { return m_spec.mode; }
+    const Definition &definition() const { return m_definition; }
+    Mode mode() const { return m_definition.mode; }
 
     DataSet *ADOQuery1 = nullptr; // the master rows
     QGroupBox *RadioGroup1 = nullptr;
@@ -173,7 +173,7 @@ private:
     void loadInitial();
     void gridDoubleClicked();
 
-    Spec m_spec;
+    Definition m_definition;
     QHash<int, QPushButton *> m_buttons;
     QVector<QRadioButton *> m_status;
     QHBoxLayout *m_toolbar = nullptr;

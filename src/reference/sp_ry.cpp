@@ -24,9 +24,9 @@ QVector<DBGridColumn> PersonnelColumns()
             col("rybz", "备注", 150)};
 }
 
-MasterBrowser::Spec PersonnelSpec(MasterBrowser::Mode mode, const QString &formName)
+MasterBrowser::Definition PersonnelDefinition(MasterBrowser::Mode mode, const QString &formName)
 {
-    MasterBrowser::Spec s;
+    MasterBrowser::Definition s;
     s.mode = mode;
     s.formName = formName;
     s.caption = QStringLiteral("人员信息");
@@ -40,9 +40,9 @@ MasterBrowser::Spec PersonnelSpec(MasterBrowser::Mode mode, const QString &formN
     return s;
 }
 
-MasterBrowser::Spec PersonnelPickerSpec(const QString &formName)
+MasterBrowser::Definition PersonnelPickerDefinition(const QString &formName)
 {
-    MasterBrowser::Spec s = PersonnelSpec(MasterBrowser::Mode::Picker, formName);
+    MasterBrowser::Definition s = PersonnelDefinition(MasterBrowser::Mode::Picker, formName);
     s.commands = {MasterBrowser::CmdAll,    MasterBrowser::CmdAdd,    MasterBrowser::CmdEdit,
                   MasterBrowser::CmdDelete, MasterBrowser::CmdSelect, MasterBrowser::CmdFind,
                   MasterBrowser::CmdExit};
@@ -53,9 +53,9 @@ MasterBrowser::Spec PersonnelPickerSpec(const QString &formName)
 }
 
 namespace {
-MasterBrowser::Spec ListSpec()
+MasterBrowser::Definition ListDefinition()
 {
-    MasterBrowser::Spec s = PersonnelSpec(MasterBrowser::Mode::List, QStringLiteral("sp_ry_frm"));
+    MasterBrowser::Definition s = PersonnelDefinition(MasterBrowser::Mode::List, QStringLiteral("sp_ry_frm"));
     s.layoutName = QStringLiteral("ryxx");
     s.exportTitle = QStringLiteral("人员信息");
     s.commands = {MasterBrowser::CmdAll,    MasterBrowser::CmdImport, MasterBrowser::CmdAdd,
@@ -78,18 +78,18 @@ MasterBrowser::Spec ListSpec()
 }
 } // namespace
 
-Tsp_ry_frm::Tsp_ry_frm(QWidget *parent) : MasterBrowser(ListSpec(), parent)
+Tsp_ry_frm::Tsp_ry_frm(QWidget *parent) : MasterBrowser(ListDefinition(), parent)
 {
 }
 
 void Tsp_ry_frm::N1Click()
 {
-    printReport(spec().printItems.at(0));
+    printReport(definition().printItems.at(0));
 }
 
 void Tsp_ry_frm::N3Click()
 {
-    printReport(spec().printItems.at(2));
+    printReport(definition().printItems.at(2));
 }
 
 void Tsp_ry_frm::ImportCommand()

@@ -27,10 +27,10 @@ QVector<DBGridColumn> PersonnelColumns();
 
 // The personnel browser's form: "人员信息" over sp_ryb (key rybh, deactivated
 // ryty), the department tree on bmbh, PersonnelColumns with two frozen.
-MasterBrowser::Spec PersonnelSpec(MasterBrowser::Mode mode, const QString &formName);
-// A personnel picker's form: PersonnelSpec with the picker's commands (all,
+MasterBrowser::Definition PersonnelDefinition(MasterBrowser::Mode mode, const QString &formName);
+// A personnel picker's form: PersonnelDefinition with the picker's commands (all,
 // add, edit, delete, choose, find, exit) and the add, edit and delete rights.
-MasterBrowser::Spec PersonnelPickerSpec(const QString &formName);
+MasterBrowser::Definition PersonnelPickerDefinition(const QString &formName);
 
 class Tsp_ry_frm : public MasterBrowser {
     Q_OBJECT

@@ -11,7 +11,7 @@
 Tsp_ryselect_frm *sp_ryselect_frm = nullptr;
 
 Tsp_ryselect_frm::Tsp_ryselect_frm(QWidget *parent)
-    : MasterBrowser(PersonnelPickerSpec(QStringLiteral("sp_ryselect_frm")), parent)
+    : MasterBrowser(PersonnelPickerDefinition(QStringLiteral("sp_ryselect_frm")), parent)
 {
 }
 

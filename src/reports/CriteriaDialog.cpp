@@ -492,7 +492,7 @@ void CriteriaBoxes::freePickers()
 
 CriteriaDialog::CriteriaDialog(const QString &formName, ReportWindow *window)
     : QDialog(window), m_window(window),
-      m_boxes(this, window ? window->spec().criteria : QVector<ReportCriterion>(), CriteriaBoxes::Style())
+      m_boxes(this, window ? window->definition().criteria : QVector<ReportCriterion>(), CriteriaBoxes::Style())
 {
     setObjectName(formName);
     setWindowTitle(QStringLiteral("查询"));

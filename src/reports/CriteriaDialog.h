@@ -1,12 +1,12 @@
 #pragma once
 // The criteria dialog "查询" of a report window (ReportPair.h): one box per
-// criterion of the window's spec, each with its caption above it, two per
+// criterion of the window's definition, each with its caption above it, two per
 // row in the report's tab order; "确定&Y" (SpeedButton1) and "退出&Q"
 // (SpeedButton2) at the bottom.
 //
 // When shown it starts from the defaults: the lists filled afresh, the date
 // boxes on the first and last day of the current month (ticked where the
-// spec says so), a year box on the first day of the current month, 作废 "N",
+// definition says so), a year box on the first day of the current month, 作废 "N",
 // a radio group on its first item, every other box empty and no tree node
 // picked.
 //

@@ -110,10 +110,10 @@ ReportCriterion DueDates(const QString &label, int tab)
                  false, tab);
 }
 
-ReportSpec Detail(const char *unit, const char *caption, const char *menuCode, const QString &head,
+ReportDefinition Detail(const char *unit, const char *caption, const char *menuCode, const QString &head,
                   const QVector<ReportColumn> &columns, const QVector<ReportCriterion> &criteria)
 {
-    ReportSpec s;
+    ReportDefinition s;
     s.unit = QString::fromLatin1(unit);
     s.caption = QString::fromUtf8(caption);
     s.menuCode = QString::fromLatin1(menuCode);
@@ -125,10 +125,10 @@ ReportSpec Detail(const char *unit, const char *caption, const char *menuCode, c
     return s;
 }
 
-ReportSpec Summary(const char *unit, const char *caption, const char *menuCode, const QString &headerTable,
+ReportDefinition Summary(const char *unit, const char *caption, const char *menuCode, const QString &headerTable,
                    const QString &lineTable, const QVector<ReportCriterion> &criteria)
 {
-    ReportSpec s;
+    ReportDefinition s;
     s.unit = QString::fromLatin1(unit);
     s.caption = QString::fromUtf8(caption);
     s.menuCode = QString::fromLatin1(menuCode);
@@ -139,7 +139,7 @@ ReportSpec Summary(const char *unit, const char *caption, const char *menuCode, 
     return s;
 }
 
-ReportSpec KindDetail(const StockKind &kind, const char *unit, const char *caption, const char *menuCode,
+ReportDefinition KindDetail(const StockKind &kind, const char *unit, const char *caption, const char *menuCode,
                       const QString &headerColumns, StockKindColumns columns, StockKindCriteria criteria)
 {
     const QString head = DetailHead(headerColumns, CommonLineColumns(), QString::fromLatin1(kind.header),
@@ -147,7 +147,7 @@ ReportSpec KindDetail(const StockKind &kind, const char *unit, const char *capti
     return Detail(unit, caption, menuCode, head, columns(kind), criteria(kind, false));
 }
 
-ReportSpec KindSummary(const StockKind &kind, const char *unit, const char *caption, const char *menuCode,
+ReportDefinition KindSummary(const StockKind &kind, const char *unit, const char *caption, const char *menuCode,
                        StockKindCriteria criteria)
 {
     return Summary(unit, caption, menuCode, QString::fromLatin1(kind.header), QString::fromLatin1(kind.lines),

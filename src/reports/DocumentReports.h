@@ -52,10 +52,10 @@ ReportCriterion DocumentDates(const QString &label, int tab);
 ReportCriterion DueDates(const QString &label, int tab);
 
 // A detail report: rows coloured by state, ordered by document and line.
-ReportSpec Detail(const char *unit, const char *caption, const char *menuCode, const QString &head,
+ReportDefinition Detail(const char *unit, const char *caption, const char *menuCode, const QString &head,
                   const QVector<ReportColumn> &columns, const QVector<ReportCriterion> &criteria);
 // A summary report over the header and line tables, ordered by goods code.
-ReportSpec Summary(const char *unit, const char *caption, const char *menuCode, const QString &headerTable,
+ReportDefinition Summary(const char *unit, const char *caption, const char *menuCode, const QString &headerTable,
                    const QString &lineTable, const QVector<ReportCriterion> &criteria);
 
 // A kind of stock document as its two reports see it: its header and line
@@ -75,10 +75,10 @@ using StockKindColumns = QVector<ReportColumn> (*)(const StockKind &kind);
 
 // The detail report of a kind: `headerColumns` ("a.djbh,…") then the shared
 // line columns, over the kind's tables.
-ReportSpec KindDetail(const StockKind &kind, const char *unit, const char *caption, const char *menuCode,
+ReportDefinition KindDetail(const StockKind &kind, const char *unit, const char *caption, const char *menuCode,
                       const QString &headerColumns, StockKindColumns columns, StockKindCriteria criteria);
 // The summary report of a kind over its tables.
-ReportSpec KindSummary(const StockKind &kind, const char *unit, const char *caption, const char *menuCode,
+ReportDefinition KindSummary(const StockKind &kind, const char *unit, const char *caption, const char *menuCode,
                        StockKindCriteria criteria);
 
 } // namespace DocumentReports

@@ -210,9 +210,9 @@ SqlCondition ReportWhere::condition() const
     return SqlCondition{c, params};
 }
 
-// ------------------------------------------------------------------ spec
+// ------------------------------------------------------------------ definition
 
-QString ReportSpec::sql(const QString &where) const
+QString ReportDefinition::sql(const QString &where) const
 {
     if (condition.isEmpty())
         return head + where + tail;
@@ -220,12 +220,12 @@ QString ReportSpec::sql(const QString &where) const
            + tail;
 }
 
-QString ReportSpec::layoutName() const
+QString ReportDefinition::layoutName() const
 {
     return unit.startsWith(QStringLiteral("sp_")) ? unit.mid(3) : unit;
 }
 
-QString ReportSpec::rightCode(int k) const
+QString ReportDefinition::rightCode(int k) const
 {
     if (k < 1 || k > 4 || !menuCode.endsWith(QLatin1Char('z')))
         return QString();
@@ -277,11 +277,11 @@ QVector<DBGridColumn> ReportGridColumns(const QVector<ReportColumn> &columns)
 
 // ------------------------------------------------------------------ window
 
-ReportWindow::ReportWindow(ReportSpec spec, QWidget *parent)
-    : QWidget(parent), frReport1(std::make_unique<TfrReport>()), m_spec(std::move(spec))
+ReportWindow::ReportWindow(ReportDefinition definition, QWidget *parent)
+    : QWidget(parent), frReport1(std::make_unique<TfrReport>()), m_definition(std::move(definition))
 {
-    setObjectName(m_spec.formName());
-    setWindowTitle(m_spec.caption);
+    setObjectName(m_definition.formName());
+    setWindowTitle(m_definition.caption);
     resize(755, 453);
 
     Panel1 = new QWidget(this);
@@ -298,9 +298,9 @@ ReportWindow::ReportWindow(ReportSpec spec, QWidget *parent)
     SpeedButton1 = button("SpeedButton1", QStringLiteral("查询&F"));
     SpeedButton2 = button("SpeedButton2", QStringLiteral("打印&P"));
     SpeedButton3 = button("SpeedButton3", QStringLiteral("导出&C"));
-    if (m_spec.columnDialog)
+    if (m_definition.columnDialog)
         SpeedButton4 = button("SpeedButton4", QStringLiteral("网格列&T"));
-    SpeedButton5 = button(qPrintable(m_spec.quitButton), QStringLiteral("退出&Q"));
+    SpeedButton5 = button(qPrintable(m_definition.quitButton), QStringLiteral("退出&Q"));
     bar->addStretch();
     connect(SpeedButton1, &QPushButton::clicked, this, &ReportWindow::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &ReportWindow::SpeedButton2Click);
@@ -311,10 +311,10 @@ ReportWindow::ReportWindow(ReportSpec spec, QWidget *parent)
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    N1 = PopupMenu1->addAction(m_spec.caption + QStringLiteral("打印"));
+    N1 = PopupMenu1->addAction(m_definition.caption + QStringLiteral("打印"));
     N1->setObjectName(QStringLiteral("N1"));
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N2"));
-    N3 = PopupMenu1->addAction(m_spec.caption + QStringLiteral("设计"));
+    N3 = PopupMenu1->addAction(m_definition.caption + QStringLiteral("设计"));
     N3->setObjectName(QStringLiteral("N3"));
     connect(N1, &QAction::triggered, this, &ReportWindow::N1Click);
     connect(N3, &QAction::triggered, this, &ReportWindow::N3Click);
@@ -328,9 +328,9 @@ ReportWindow::ReportWindow(ReportSpec spec, QWidget *parent)
     DBGridEh1->setReadOnly(true);
     DBGridEh1->setTitleColors(Qt::blue, QColor(166, 202, 240));
     DBGridEh1->setFooterStyle(Qt::blue, true);
-    DBGridEh1->setColumns(ReportGridColumns(m_spec.columns));
-    DBGridEh1->setFrozenCols(m_spec.frozenCols);
-    if (m_spec.stateColours) {
+    DBGridEh1->setColumns(ReportGridColumns(m_definition.columns));
+    DBGridEh1->setFrozenCols(m_definition.frozenCols);
+    if (m_definition.stateColours) {
         DataSet *ds = ADOQuery1;
         DBGridEh1->setRowFontColorRule([ds](int row) {
             // approved blue, then void red: a void document shows red
@@ -350,14 +350,14 @@ ReportWindow::ReportWindow(ReportSpec spec, QWidget *parent)
     layout->addWidget(DBGridEh1, 1);
 
     // FormCreate: the layout the user left, when there is one.
-    StockUi::LoadGridLayout(DBGridEh1, m_spec.layoutName(), m_spec.frozenCols);
+    StockUi::LoadGridLayout(DBGridEh1, m_definition.layoutName(), m_definition.frozenCols);
 }
 
 ReportWindow::~ReportWindow() = default;
 
 bool ReportWindow::allowed(int k) const
 {
-    return RightsAllow(m_spec.rightCode(k));
+    return RightsAllow(m_definition.rightCode(k));
 }
 
 void ReportWindow::showEvent(QShowEvent *event)
@@ -387,12 +387,12 @@ void ReportWindow::ApplyRights()
 void ReportWindow::OpenDesignQuery()
 {
     // Columns, no rows: nothing is read until the user asks.
-    RunStatement(m_spec.designSql(), {}); // a failure leaves the grid empty
+    RunStatement(m_definition.designSql(), {}); // a failure leaves the grid empty
 }
 
 bool ReportWindow::RunQuery(const ReportWhere &where, QString *error)
 {
-    return RunStatement(m_spec.sql(where.clause), where.params, error);
+    return RunStatement(m_definition.sql(where.clause), where.params, error);
 }
 
 bool ReportWindow::RunStatement(const QString &sql, const QVariantList &params, QString *error)
@@ -429,7 +429,7 @@ void ReportWindow::N1Click()
 {
     if (!allowed(2))
         return;
-    StockUi::PrintReport(frReport1.get(), m_spec.templatePath(), QStringLiteral("frDBDataSet1"), ADOQuery1, this,
+    StockUi::PrintReport(frReport1.get(), m_definition.templatePath(), QStringLiteral("frDBDataSet1"), ADOQuery1, this,
                          PrintTexts());
 }
 
@@ -437,20 +437,20 @@ void ReportWindow::N3Click()
 {
     if (!allowed(3))
         return;
-    StockUi::DesignReport(frReport1.get(), m_spec.templatePath(), this);
+    StockUi::DesignReport(frReport1.get(), m_definition.templatePath(), this);
 }
 
 void ReportWindow::SpeedButton3Click()
 {
     if (!allowed(4))
         return;
-    ExportGrid(m_spec.caption, DBGridEh1);
+    ExportGrid(m_definition.caption, DBGridEh1);
 }
 
 void ReportWindow::SpeedButton4Click()
 {
     try {
-        StockUi::ShowColumnDialog(DBGridEh1, this, m_spec.columnDialogWidth);
+        StockUi::ShowColumnDialog(DBGridEh1, this, m_definition.columnDialogWidth);
     } catch (...) {
     }
 }
@@ -465,6 +465,6 @@ void ReportWindow::SpeedButton5Click()
 
 void ReportWindow::closeEvent(QCloseEvent *event)
 {
-    DBGridEh1->SaveLayout(m_spec.layoutName()); // a failure does not keep the window open
+    DBGridEh1->SaveLayout(m_definition.layoutName()); // a failure does not keep the window open
     QWidget::closeEvent(event);
 }

@@ -5,8 +5,8 @@
 // and its CriteriaDialog "查询" (CriteriaDialog.h), which turns the filled
 // criteria into the query's where clause and runs it in the window.
 //
-// A report is described by a ReportSpec (data only); a report class is a thin
-// subclass that hands its spec to ReportWindow and names its dialog class:
+// A report is described by a ReportDefinition (data only); a report class is a thin
+// subclass that hands its definition to ReportWindow and names its dialog class:
 //
 //   class Tsp_cgzhmx_frm : public ReportWindow {
 //       Q_OBJECT
@@ -113,7 +113,7 @@ struct ReportCriterion {
     QStringList choiceConditions; // Radio: each item's condition (the program's own SQL); empty: none
 };
 
-// The usual criteria, as report specs list them.
+// The usual criteria, as report definitions list them.
 namespace Criteria {
 using Picker = ReportCriterion::Picker;
 // A text box: exact, or contains when the label ends in "%".
@@ -173,9 +173,9 @@ struct ReportWhere {
 bool BuildReportWhere(const QVector<ReportCriterion> &criteria, const QVector<CriterionInput> &inputs,
                       ReportWhere *where, QString *message);
 
-// ------------------------------------------------------------------ spec
+// ------------------------------------------------------------------ definition
 
-struct ReportSpec {
+struct ReportDefinition {
     QString unit;       // "sp_cgzhmx": form sp_cgzhmx_frm, layout table/cgzhmx, template report/sp_cgzhmx.frf
     QString caption;    // "采购进货明细表": window, export title, popup items
     QString menuCode;   // "04a3f2z": the main-menu entry; the rights derive from it
@@ -201,7 +201,7 @@ struct ReportSpec {
     QString designSql() const { return sql(QStringLiteral(" where 1=2 ")); }
 };
 
-// The grid columns of a spec, with masks and footers.
+// The grid columns of a definition, with masks and footers.
 QVector<DBGridColumn> ReportGridColumns(const QVector<ReportColumn> &columns);
 
 // ------------------------------------------------------------------ window
@@ -211,14 +211,14 @@ class ReportWindow : public QWidget {
 public:
     ~ReportWindow() override;
 
-    const ReportSpec &spec() const { return m_spec; }
+    const ReportDefinition &definition() const { return m_definition; }
 
     QWidget *Panel1 = nullptr;
     QPushButton *SpeedButton1 = nullptr; // 查询&F
     QPushButton *SpeedButton2 = nullptr; // 打印&P
     QPushButton *SpeedButton3 = nullptr; // 导出&C
     QPushButton *SpeedButton4 = nullptr; // 网格列&T (none without the column dialog)
-    QPushButton *SpeedButton5 = nullptr; // 退出&Q (named by ReportSpec::quitButton)
+    QPushButton *SpeedButton5 = nullptr; // 退出&Q (named by ReportDefinition::quitButton)
     DBGridEh *DBGridEh1 = nullptr;
     DataSet *ADOQuery1 = nullptr;
     QMenu *PopupMenu1 = nullptr;
@@ -247,7 +247,7 @@ public Q_SLOTS:
     void SpeedButton5Click();  // 退出&Q
 
 protected:
-    ReportWindow(ReportSpec spec, QWidget *parent);
+    ReportWindow(ReportDefinition definition, QWidget *parent);
 
     // The report's own criteria dialog, owned by the caller.
     virtual CriteriaDialog *CreateCriteriaDialog() = 0;
@@ -263,6 +263,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    ReportSpec m_spec;
+    ReportDefinition m_definition;
     bool m_shown = false;
 };

@@ -1,7 +1,7 @@
 #pragma once
-// A report pair under its own class names, for reports that are a ReportSpec
+// A report pair under its own class names, for reports that are a ReportDefinition
 // alone: the window and its criteria dialog "查询" made from the function
-// that gives its ReportSpec.
+// that gives its ReportDefinition.
 //
 //   using Tsp_xsthmx_frm = ReportWindowOf<XsthmxReport>;        // the window
 //   using Tsp_xsthmxfind_frm = CriteriaDialogOf<XsthmxReport>;  // its dialog
@@ -12,22 +12,22 @@
 #include "reports/CriteriaDialog.h"
 #include "reports/ReportPair.h"
 
-using ReportSpecFunction = ReportSpec (*)();
+using ReportDefinitionFunction = ReportDefinition (*)();
 
-template <ReportSpecFunction Spec>
+template <ReportDefinitionFunction Definition>
 class CriteriaDialogOf : public CriteriaDialog {
 public:
     explicit CriteriaDialogOf(ReportWindow *window)
-        : CriteriaDialog(window->spec().unit + QStringLiteral("find_frm"), window)
+        : CriteriaDialog(window->definition().unit + QStringLiteral("find_frm"), window)
     {
     }
 };
 
-template <ReportSpecFunction Spec>
+template <ReportDefinitionFunction Definition>
 class ReportWindowOf : public ReportWindow {
 public:
-    explicit ReportWindowOf(QWidget *parent = nullptr) : ReportWindow(Spec(), parent) {}
+    explicit ReportWindowOf(QWidget *parent = nullptr) : ReportWindow(Definition(), parent) {}
 
 protected:
-    CriteriaDialog *CreateCriteriaDialog() override { return new CriteriaDialogOf<Spec>(this); }
+    CriteriaDialog *CreateCriteriaDialog() override { return new CriteriaDialogOf<Definition>(this); }
 };

@@ -28,24 +28,24 @@ int ThisYear()
     return QDate::currentDate().year();
 }
 
-ReportSpec WithChartColumns(ReportSpec spec, const QString &measure, const QString &sumName)
+ReportDefinition WithChartColumns(ReportDefinition definition, const QString &measure, const QString &sumName)
 {
-    spec.columns = {
+    definition.columns = {
         ReportColumn{QStringLiteral("yearmonth"), QStringLiteral("月份"), 40, ReportColumn::Mask::None,
                      ReportColumn::Footer::Count},
         ReportColumn{sumName, measure, 80, ReportColumn::Mask::Amount, ReportColumn::Footer::AmountSum},
     };
-    spec.frozenCols = 0;
-    spec.columnDialog = false;
-    return spec;
+    definition.frozenCols = 0;
+    definition.columnDialog = false;
+    return definition;
 }
 
 } // namespace
 
 // ================================================================== chart
 
-YearlyChartWindow::YearlyChartWindow(YearlyChartSpec spec, QWidget *parent)
-    : ReportWindow(WithChartColumns(spec.report, spec.measure, spec.sumName), parent), m_chart(std::move(spec))
+YearlyChartWindow::YearlyChartWindow(YearlyChartDefinition definition, QWidget *parent)
+    : ReportWindow(WithChartColumns(definition.report, definition.measure, definition.sumName), parent), m_chart(std::move(definition))
 {
     // The list on the left, the chart beside it.
     auto *main = static_cast<QVBoxLayout *>(layout());
@@ -107,7 +107,7 @@ void YearlyChartWindow::bindChart()
 
 bool YearlyChartWindow::RunCriteria(const ReportWhere &where, const QVector<CriterionInput> &inputs, QString *error)
 {
-    const int year = ChosenYear(spec().criteria, inputs);
+    const int year = ChosenYear(definition().criteria, inputs);
     const BoundQuery q = MonthRowsQuery(m_chart.source, year, where.condition(), m_chart.sumName);
     if (!RunStatement(q.sql, q.params, error))
         return false;
@@ -155,8 +155,8 @@ QVector<ReportColumn> MonthAmountColumns(const QString &measure, ReportColumn::M
     return out;
 }
 
-YearlyTableWindow::YearlyTableWindow(YearlyTableSpec spec, QWidget *parent)
-    : ReportWindow(spec.report, parent), m_table(std::move(spec))
+YearlyTableWindow::YearlyTableWindow(YearlyTableDefinition definition, QWidget *parent)
+    : ReportWindow(definition.report, parent), m_table(std::move(definition))
 {
 }
 
@@ -169,6 +169,6 @@ void YearlyTableWindow::OpenDesignQuery()
 bool YearlyTableWindow::RunCriteria(const ReportWhere &where, const QVector<CriterionInput> &inputs, QString *error)
 {
     const BoundQuery q =
-        MonthColumnsQuery(m_table.source, m_table.key, ChosenYear(spec().criteria, inputs), where.condition());
+        MonthColumnsQuery(m_table.source, m_table.key, ChosenYear(definition().criteria, inputs), where.condition());
     return RunStatement(q.sql, q.params, error);
 }

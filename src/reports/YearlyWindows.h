@@ -3,7 +3,7 @@
 // (MonthShapes.h) and the report pair (ReportPair.h):
 //
 //  - YearlyChartWindow: the twelve months of a year as a list ("列表", 161
-//    pixels wide unless its YearlyChartSpec says otherwise, on the left: 月份 and the measure, with the count and sum
+//    pixels wide unless its YearlyChartDefinition says otherwise, on the left: 月份 and the measure, with the count and sum
 //    footers) and as a bar chart DBChart1 ("图表", the rest), red bars with
 //    their amounts marked. No column dialog, no frozen columns.
 //    Titles follow the measure word W ("采购额"): the chart is "W图表" until
@@ -36,8 +36,8 @@ int ChosenYear(const QVector<ReportCriterion> &criteria, const QVector<Criterion
 
 // ------------------------------------------------------------------ chart
 
-struct YearlyChartSpec {
-    ReportSpec report;   // unit, caption, menu code, criteria; its columns are set from the measure
+struct YearlyChartDefinition {
+    ReportDefinition report;   // unit, caption, menu code, criteria; its columns are set from the measure
     MonthSource source;
     QString measure;     // "采购额"
     QString sumName = QStringLiteral("sumwqsje"); // the month sum's column ("xsmlwqs" for a profit)
@@ -56,7 +56,7 @@ public:
     // The title printed into "Memo40".
     QString ReportTitle;
 
-    const YearlyChartSpec &chartSpec() const { return m_chart; }
+    const YearlyChartDefinition &chartDefinition() const { return m_chart; }
     bool RunCriteria(const ReportWhere &where, const QVector<CriterionInput> &inputs, QString *error) override;
 
 public Q_SLOTS:
@@ -65,20 +65,20 @@ public Q_SLOTS:
     void MenuItem3Click();
 
 protected:
-    YearlyChartWindow(YearlyChartSpec spec, QWidget *parent);
+    YearlyChartWindow(YearlyChartDefinition definition, QWidget *parent);
     void ApplyRights() override;
     void OpenDesignQuery() override;
     QHash<QString, QString> PrintTexts() const override;
 
 private:
     void bindChart();
-    YearlyChartSpec m_chart;
+    YearlyChartDefinition m_chart;
 };
 
 // ------------------------------------------------------------------ table
 
-struct YearlyTableSpec {
-    ReportSpec report;            // its columns: the key's columns, then allyear and the months
+struct YearlyTableDefinition {
+    ReportDefinition report;            // its columns: the key's columns, then allyear and the months
     MonthSource source;
     MonthKey key;                 // the row key and what describes it
     QString measure;              // the upper title of the amount columns
@@ -92,13 +92,13 @@ QVector<ReportColumn> MonthAmountColumns(const QString &measure, ReportColumn::M
 class YearlyTableWindow : public ReportWindow {
     Q_OBJECT
 public:
-    const YearlyTableSpec &tableSpec() const { return m_table; }
+    const YearlyTableDefinition &tableDefinition() const { return m_table; }
     bool RunCriteria(const ReportWhere &where, const QVector<CriterionInput> &inputs, QString *error) override;
 
 protected:
-    YearlyTableWindow(YearlyTableSpec spec, QWidget *parent);
+    YearlyTableWindow(YearlyTableDefinition definition, QWidget *parent);
     void OpenDesignQuery() override;
 
 private:
-    YearlyTableSpec m_table;
+    YearlyTableDefinition m_table;
 };

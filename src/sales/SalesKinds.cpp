@@ -2,7 +2,7 @@
 
 #include "common/sp_public_unit.h"
 #include "documents/DocumentFactories.h"
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 #include "documents/StandardHeaderBlocks.h"
 #include "sales/SalesDocuments.h"
 #include "sales/SalesHeaderBlocks.h"
@@ -24,10 +24,10 @@ namespace B = StandardHeaderBlock;
 
 // What every sales kind shares: the customer in Edit3, sales prices (零售价,
 // PriceSourceCode "6"), priced lines and the approve caption.
-DocumentSpec SalesKind(const char *code, const char *name, const char *series, const char *prefix,
+KindDefinition SalesKind(const char *code, const char *name, const char *series, const char *prefix,
                        const char *handlers)
 {
-    DocumentSpec s = NewDocumentSpec(code, name, series, prefix, handlers);
+    KindDefinition s = NewKindDefinition(code, name, series, prefix, handlers);
     s.partnerRole = PartnerRole::Customer;
     s.lineShape = LineShape::Priced;
     s.defaultPriceCode = QStringLiteral("6");
@@ -52,7 +52,7 @@ QVector<ListColumn> CustomerDocumentColumns(bool warehouse)
     return c;
 }
 
-void Pickers(DocumentSpec &s, int add, int customerGoodsAdd)
+void Pickers(KindDefinition &s, int add, int customerGoodsAdd)
 {
     s.addPickerCode = add;
     s.addRowPickerCode = add + 1;
@@ -61,9 +61,9 @@ void Pickers(DocumentSpec &s, int add, int customerGoodsAdd)
     s.customerGoodsPicker = {customerGoodsAdd, customerGoodsAdd + 1};
 }
 
-DocumentSpec Quotation()
+KindDefinition Quotation()
 {
-    DocumentSpec s = SalesKind("xsbj", "销售报价", "XB", "05a9", "N542 N543 N544");
+    KindDefinition s = SalesKind("xsbj", "销售报价", "XB", "05a9", "N542 N543 N544");
     s.approval = ApprovalKind::StatusOnly;
     Pickers(s, 151, 18);
     s.defaultPriceCode = QStringLiteral("3");
@@ -95,9 +95,9 @@ DocumentSpec Quotation()
     return s;
 }
 
-DocumentSpec Order()
+KindDefinition Order()
 {
-    DocumentSpec s = SalesKind("xsdd", "销售订单", "XD", "05a1", "N500 N503 N504");
+    KindDefinition s = SalesKind("xsdd", "销售订单", "XD", "05a1", "N500 N503 N504");
     s.detailMenuNumber = 4;
     s.approval = ApprovalKind::StatusOnly;
     Pickers(s, 27, 10);
@@ -127,9 +127,9 @@ DocumentSpec Order()
     return s;
 }
 
-DocumentSpec Shipment()
+KindDefinition Shipment()
 {
-    DocumentSpec s = SalesKind("xsch", "销售出货", "XC", "05a2", "N505 N508 N509");
+    KindDefinition s = SalesKind("xsch", "销售出货", "XC", "05a2", "N505 N508 N509");
     s.detailMenuNumber = 4;
     s.approval = ApprovalKind::WarehouseStock;
     s.direction = StockDirection::StockOut;
@@ -176,10 +176,10 @@ DocumentSpec Shipment()
 // once into a return (sfone) and once into an exchange (sftwo). The header
 // has the customer's number but no due date, and the customer's staff as
 // the orders and shipments have it; the warehouse is always required.
-DocumentSpec ShipmentFollower(const char *code, const char *name, const char *series, const char *prefix,
+KindDefinition ShipmentFollower(const char *code, const char *name, const char *series, const char *prefix,
                               const char *handlers)
 {
-    DocumentSpec s = SalesKind(code, name, series, prefix, handlers);
+    KindDefinition s = SalesKind(code, name, series, prefix, handlers);
     s.approval = ApprovalKind::WarehouseStock;
     s.warehouseBox = QStringLiteral("ComboBox120");
     s.lineFields = GoodsLineFields({"sl", "dj", "je", "bz", "dddh", "chdh"});
@@ -196,9 +196,9 @@ DocumentSpec ShipmentFollower(const char *code, const char *name, const char *se
     return s;
 }
 
-DocumentSpec Return()
+KindDefinition Return()
 {
-    DocumentSpec s = ShipmentFollower("xsth", "销售退货", "XT", "05a3", "N510 N511 N512");
+    KindDefinition s = ShipmentFollower("xsth", "销售退货", "XT", "05a3", "N510 N511 N512");
     s.direction = StockDirection::StockIn;
     s.warehouseCaption = QStringLiteral("入库仓库");
     Pickers(s, 35, 14);
@@ -217,9 +217,9 @@ DocumentSpec Return()
     return s;
 }
 
-DocumentSpec Exchange()
+KindDefinition Exchange()
 {
-    DocumentSpec s = ShipmentFollower("xshh", "销售换货", "XH", "05a4", "N513 N514 N515");
+    KindDefinition s = ShipmentFollower("xshh", "销售换货", "XH", "05a4", "N513 N514 N515");
     s.direction = StockDirection::StockOut;
     s.warehouseCaption = QStringLiteral("出库仓库");
     Pickers(s, 39, 16);
@@ -242,6 +242,6 @@ DocumentSpec Exchange()
 
 void RegisterSalesKinds()
 {
-    for (const DocumentSpec &spec : {Quotation(), Order(), Shipment(), Return(), Exchange()})
-        RegisterDocumentSpec(spec);
+    for (const KindDefinition &definition : {Quotation(), Order(), Shipment(), Return(), Exchange()})
+        RegisterKindDefinition(definition);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The sales kinds: quotations (xsbj), orders (xsdd), shipments (xsch),
-// returns (xsth) and exchanges (xshh), each a registered document spec
-// (documents/DocumentSpec.h). The specs hold their data, routes, popups and
+// returns (xsth) and exchanges (xshh), each a registered document definition
+// (documents/KindDefinition.h). The definitions hold their data, routes, popups and
 // searches; each kind has its detail and summary reports (SalesReports.h).
 
 // Registers the five kinds; a later call states them afresh. Called at

@@ -1,6 +1,6 @@
 #pragma once
 // The windows of sales quotations (xsbj): the framework's windows under the
-// kind's class names. What sets the kind apart is data of its spec
+// kind's class names. What sets the kind apart is data of its definition
 // (SalesKinds.cpp): approval changes only the state (no stock, no money, no
 // other document), no warehouse, due date, customer document number or
 // source, never a source itself, numbered from the series "XB", new lines
@@ -10,21 +10,21 @@
 #include "documents/DocumentEntryForm.h"
 #include "documents/DocumentListWindow.h"
 #include "documents/DocumentSearchDialog.h"
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 #include "documents/EntrySettingsDialog.h"
 #include "documents/LineImportDialog.h"
 
 // 销售报价管理
 class Tsp_xsbjgl_frm : public DocumentListWindow {
 public:
-    explicit Tsp_xsbjgl_frm(QWidget *parent = nullptr) : DocumentListWindow(*FindDocumentSpec("xsbj"), parent) {}
+    explicit Tsp_xsbjgl_frm(QWidget *parent = nullptr) : DocumentListWindow(*FindKindDefinition("xsbj"), parent) {}
 };
 
 // 添加销售报价
 class Tsp_xsbjgladd_frm : public DocumentEntryForm {
 public:
     explicit Tsp_xsbjgladd_frm(DocumentListWindow *list, QWidget *parent = nullptr)
-        : DocumentEntryForm(*FindDocumentSpec("xsbj"), list, parent)
+        : DocumentEntryForm(*FindKindDefinition("xsbj"), list, parent)
     {
     }
 };
@@ -33,7 +33,7 @@ public:
 class Tsp_xsbjglupdate_frm : public DocumentEditForm {
 public:
     explicit Tsp_xsbjglupdate_frm(DocumentListWindow *list, QWidget *parent = nullptr)
-        : DocumentEditForm(*FindDocumentSpec("xsbj"), list, parent)
+        : DocumentEditForm(*FindKindDefinition("xsbj"), list, parent)
     {
     }
 };
@@ -41,7 +41,7 @@ public:
 // 设置: the entry settings xsbjgl_jbr, _wldw, _lxr, _hsl, _jzfs, _dj.
 class Tsp_xsbjglsz_frm : public EntrySettingsDialog {
 public:
-    explicit Tsp_xsbjglsz_frm(QWidget *parent = nullptr) : EntrySettingsDialog(*FindDocumentSpec("xsbj"), parent) {}
+    explicit Tsp_xsbjglsz_frm(QWidget *parent = nullptr) : EntrySettingsDialog(*FindKindDefinition("xsbj"), parent) {}
 };
 
 // 查询: 单据编号, 备注%, 客户编号, 客户名称%, 经办人编号, 经办人姓名, 结帐方式, 审核,
@@ -55,7 +55,7 @@ public:
 class Tsp_djdr_xsbj_frm : public DocumentLineImportDialog {
 public:
     explicit Tsp_djdr_xsbj_frm(QWidget *parent = nullptr)
-        : DocumentLineImportDialog(*FindDocumentSpec("xsbj"), parent)
+        : DocumentLineImportDialog(*FindKindDefinition("xsbj"), parent)
     {
     }
 };

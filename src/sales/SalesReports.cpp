@@ -149,12 +149,12 @@ QVector<ReportCriterion> DocCriteria(Doc doc, bool summary)
     return c;
 }
 
-ReportSpec SalesDetail(Doc doc, const char *unit, const char *caption, const char *menuCode)
+ReportDefinition SalesDetail(Doc doc, const char *unit, const char *caption, const char *menuCode)
 {
     return Detail(unit, caption, menuCode, SalesDetailHead(doc), DetailColumns(doc), DocCriteria(doc, false));
 }
 
-ReportSpec SalesSummary(Doc doc, const char *unit, const char *caption, const char *menuCode)
+ReportDefinition SalesSummary(Doc doc, const char *unit, const char *caption, const char *menuCode)
 {
     const DocTexts t = Texts(doc);
     return Summary(unit, caption, menuCode, t.header, t.lines, DocCriteria(doc, true));
@@ -162,52 +162,52 @@ ReportSpec SalesSummary(Doc doc, const char *unit, const char *caption, const ch
 
 } // namespace
 
-ReportSpec XsbjmxReport()
+ReportDefinition XsbjmxReport()
 {
     return SalesDetail(Doc::Quotation, "sp_xsbjmx", "销售报价明细表", "05a9f2z");
 }
 
-ReportSpec XsbjhzReport()
+ReportDefinition XsbjhzReport()
 {
     return SalesSummary(Doc::Quotation, "sp_xsbjhz", "销售报价汇总表", "05a9f3z");
 }
 
-ReportSpec XsddmxReport()
+ReportDefinition XsddmxReport()
 {
     return SalesDetail(Doc::Order, "sp_xsddmx", "销售订单明细表", "05a1f4z");
 }
 
-ReportSpec XsddhzReport()
+ReportDefinition XsddhzReport()
 {
     return SalesSummary(Doc::Order, "sp_xsddhz", "销售订单汇总表", "05a1f5z");
 }
 
-ReportSpec XschmxReport()
+ReportDefinition XschmxReport()
 {
     return SalesDetail(Doc::Shipment, "sp_xschmx", "销售出货明细表", "05a2f4z");
 }
 
-ReportSpec XschhzReport()
+ReportDefinition XschhzReport()
 {
     return SalesSummary(Doc::Shipment, "sp_xschhz", "销售出货汇总表", "05a2f5z");
 }
 
-ReportSpec XsthmxReport()
+ReportDefinition XsthmxReport()
 {
     return SalesDetail(Doc::Return, "sp_xsthmx", "销售退货明细表", "05a3f2z");
 }
 
-ReportSpec XsthhzReport()
+ReportDefinition XsthhzReport()
 {
     return SalesSummary(Doc::Return, "sp_xsthhz", "销售退货汇总表", "05a3f3z");
 }
 
-ReportSpec XshhmxReport()
+ReportDefinition XshhmxReport()
 {
     return SalesDetail(Doc::Exchange, "sp_xshhmx", "销售换货明细表", "05a4f2z");
 }
 
-ReportSpec XshhhzReport()
+ReportDefinition XshhhzReport()
 {
     return SalesSummary(Doc::Exchange, "sp_xshhhz", "销售换货汇总表", "05a4f3z");
 }

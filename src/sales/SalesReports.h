@@ -1,6 +1,6 @@
 #pragma once
 // The detail and summary reports of the sales documents: quotations
-// (sp_xsbjb), orders (sp_xsddb) and shipments (sp_xschb), each a ReportSpec
+// (sp_xsbjb), orders (sp_xsddb) and shipments (sp_xschb), each a ReportDefinition
 // of the document report shape (DocumentReports.h), the partner being the
 // customer. The detail reports carry the customer's staff and department as
 // copied onto the header (主任, 开发员, 跟单员, 业务员, 所属部门).
@@ -17,13 +17,13 @@
 // 出货单号); they have no due date.
 #include "reports/ReportPair.h"
 
-ReportSpec XsbjmxReport(); // 销售报价明细表
-ReportSpec XsbjhzReport(); // 销售报价汇总表
-ReportSpec XsddmxReport(); // 销售订单明细表
-ReportSpec XsddhzReport(); // 销售订单汇总表
-ReportSpec XschmxReport(); // 销售出货明细表
-ReportSpec XschhzReport(); // 销售出货汇总表
-ReportSpec XsthmxReport(); // 销售退货明细表
-ReportSpec XsthhzReport(); // 销售退货汇总表
-ReportSpec XshhmxReport(); // 销售换货明细表
-ReportSpec XshhhzReport(); // 销售换货汇总表
+ReportDefinition XsbjmxReport(); // 销售报价明细表
+ReportDefinition XsbjhzReport(); // 销售报价汇总表
+ReportDefinition XsddmxReport(); // 销售订单明细表
+ReportDefinition XsddhzReport(); // 销售订单汇总表
+ReportDefinition XschmxReport(); // 销售出货明细表
+ReportDefinition XschhzReport(); // 销售出货汇总表
+ReportDefinition XsthmxReport(); // 销售退货明细表
+ReportDefinition XsthhzReport(); // 销售退货汇总表
+ReportDefinition XshhmxReport(); // 销售换货明细表
+ReportDefinition XshhhzReport(); // 销售换货汇总表

@@ -6,7 +6,7 @@
 // sftwo, so a shipment can be taken once into each. A return brings the
 // goods back into its warehouse (入库仓库) when approved, an exchange takes
 // them out of its own (出库仓库); an exchange has no incoming side. What
-// sets the two apart is data of their specs (SalesKinds.cpp) and reports
+// sets the two apart is data of their definitions (SalesKinds.cpp) and reports
 // (SalesReports.h).
 #include "documents/KindWindows.h"
 #include "reports/ReportWindows.h"

@@ -1,8 +1,8 @@
 #include "sales/sp_xschglselect.h"
 
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 
 Tsp_xschglselect_frm::Tsp_xschglselect_frm(QWidget *parent)
-    : SourceDocumentPicker(*FindDocumentSpec(QStringLiteral("xsch")), parent)
+    : SourceDocumentPicker(*FindKindDefinition(QStringLiteral("xsch")), parent)
 {
 }

@@ -1,8 +1,8 @@
 #include "sales/sp_xsddglselect.h"
 
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 
 Tsp_xsddglselect_frm::Tsp_xsddglselect_frm(QWidget *parent)
-    : SourceDocumentPicker(*FindDocumentSpec(QStringLiteral("xsdd")), parent)
+    : SourceDocumentPicker(*FindKindDefinition(QStringLiteral("xsdd")), parent)
 {
 }

@@ -13,7 +13,7 @@ class QWidget;
 // Main-menu entries an area brings: the handler ("N415") and the window it opens.
 using AreaMenuWindows = QVector<QPair<QString, std::function<QWidget *()>>>;
 
-// The document kinds each area owns (documents/DocumentSpec.h); a later call
+// The document kinds each area owns (documents/KindDefinition.h); a later call
 // states them afresh.
 void RegisterPurchaseKinds();      // purchasing/PurchaseKinds.cpp
 void RegisterSalesKinds();         // sales/SalesKinds.cpp

@@ -2,7 +2,7 @@
 // windows are built puts its list on its menu entry, and each kind that has
 // its reports puts them on theirs (they read the kind's tables only, so they
 // work before the kind's own windows do).
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 #include "shell/AreaRegistration.h"
 #include "shell/RegisterWindows.h"
 #include "shell/sp_mainmenu.h"
@@ -18,12 +18,12 @@ void RegisterAllDocumentKinds()
 void RegisterDocumentWindows()
 {
     RegisterAllDocumentKinds();
-    for (const DocumentSpec &spec : AllDocumentSpecs()) {
-        if (spec.windows.built)
-            RegisterMenuWindow(spec.listHandler, spec.windows.list);
-        if (spec.windows.detailReport)
-            RegisterMenuWindow(spec.detailHandler, spec.windows.detailReport);
-        if (spec.windows.summaryReport)
-            RegisterMenuWindow(spec.summaryHandler, spec.windows.summaryReport);
+    for (const KindDefinition &definition : AllKindDefinitions()) {
+        if (definition.windows.built)
+            RegisterMenuWindow(definition.listHandler, definition.windows.list);
+        if (definition.windows.detailReport)
+            RegisterMenuWindow(definition.detailHandler, definition.windows.detailReport);
+        if (definition.windows.summaryReport)
+            RegisterMenuWindow(definition.summaryHandler, definition.windows.summaryReport);
     }
 }

@@ -42,12 +42,12 @@ QString InstanceServerName(const QString &folder)
 }
 
 namespace {
-struct PanelSpec {
+struct PanelDefinition {
     int width;
     Qt::Alignment align;
     const char *text;
 };
-const PanelSpec Panels[4] = {
+const PanelDefinition Panels[4] = {
     {250, Qt::AlignCenter, "公司名称:"},
     {350, Qt::AlignCenter, "服务器:"},
     {100, Qt::AlignCenter, ""},

@@ -12,7 +12,7 @@
 #include "shell/sp_qxsz.h"
 
 Tsp_ryselect02_frm::Tsp_ryselect02_frm(Tsp_qxsz_frm *owner, QWidget *parent)
-    : MasterBrowser(PersonnelPickerSpec(QStringLiteral("sp_ryselect02_frm")), parent), m_owner(owner)
+    : MasterBrowser(PersonnelPickerDefinition(QStringLiteral("sp_ryselect02_frm")), parent), m_owner(owner)
 {
     // Choosing makes an operator here instead of handing the person back.
     if (QPushButton *choose = button(CmdSelect)) {

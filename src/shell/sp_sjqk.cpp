@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 #include "pickers_stock/StockPagesWindow.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"

@@ -3,7 +3,7 @@
 #include "documents/DocumentFactories.h"
 #include "documents/StandardHeaderBlocks.h"
 
-QVector<ReportCriterion> AdjustmentSearchCriteria(const DocumentSpec &spec)
+QVector<ReportCriterion> AdjustmentSearchCriteria(const KindDefinition &definition)
 {
     using namespace Criteria;
     return {
@@ -14,30 +14,30 @@ QVector<ReportCriterion> AdjustmentSearchCriteria(const DocumentSpec &spec)
         Text(QStringLiteral("经办人姓名"), QStringLiteral("Edit6"), QStringLiteral("jbrxm"), 3),
         YesNo(QStringLiteral("审核"), QStringLiteral("ComboBox1"), QStringLiteral("sfsh"), QString(), 4),
         YesNo(QStringLiteral("作废"), QStringLiteral("ComboBox2"), QStringLiteral("sfzf"), QString(), 5),
-        Warehouse(spec.warehouseCaption, QStringLiteral("ComboBox120"), QStringLiteral("ckmc"), 6),
-        Dates(spec.dateCaption, QStringLiteral("DateTimePicker1"), QStringLiteral("DateTimePicker2"),
+        Warehouse(definition.warehouseCaption, QStringLiteral("ComboBox120"), QStringLiteral("ckmc"), 6),
+        Dates(definition.dateCaption, QStringLiteral("DateTimePicker1"), QStringLiteral("DateTimePicker2"),
               QStringLiteral("kdrq"), false, 7),
     };
 }
 
-Tsp_spbsgl_frm::Tsp_spbsgl_frm(QWidget *parent) : DocumentListWindow(*FindDocumentSpec(QStringLiteral("spbs")), parent)
+Tsp_spbsgl_frm::Tsp_spbsgl_frm(QWidget *parent) : DocumentListWindow(*FindKindDefinition(QStringLiteral("spbs")), parent)
 {
 }
 
-Tsp_spbygl_frm::Tsp_spbygl_frm(QWidget *parent) : DocumentListWindow(*FindDocumentSpec(QStringLiteral("spby")), parent)
+Tsp_spbygl_frm::Tsp_spbygl_frm(QWidget *parent) : DocumentListWindow(*FindKindDefinition(QStringLiteral("spby")), parent)
 {
 }
 
-void StateAdjustmentWindows(DocumentSpec &spec)
+void StateAdjustmentWindows(KindDefinition &definition)
 {
     namespace B = StandardHeaderBlock;
-    spec.blocks = {B::DateAndStaff(), B::Warehouse(), B::Number(), B::Remark()};
-    spec.searchCriteria = AdjustmentSearchCriteria;
+    definition.blocks = {B::DateAndStaff(), B::Warehouse(), B::Number(), B::Remark()};
+    definition.searchCriteria = AdjustmentSearchCriteria;
     // The warehouse is printed under an object of its own.
-    spec.printFields = {{QStringLiteral("Memo450"), QStringLiteral("ckmc")}};
-    spec.windows.built = true;
-    if (spec.code == QLatin1String("spbs"))
-        spec.windows.list = WindowOf<Tsp_spbsgl_frm>();
+    definition.printFields = {{QStringLiteral("Memo450"), QStringLiteral("ckmc")}};
+    definition.windows.built = true;
+    if (definition.code == QLatin1String("spbs"))
+        definition.windows.list = WindowOf<Tsp_spbsgl_frm>();
     else
-        spec.windows.list = WindowOf<Tsp_spbygl_frm>();
+        definition.windows.list = WindowOf<Tsp_spbygl_frm>();
 }

@@ -9,18 +9,18 @@
 #include <QVector>
 
 #include "documents/DocumentListWindow.h"
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 
 // The search "查询" of a loss or overflow list, conditions in this order:
 // 单据编号 Edit1, 备注% Edit2, 经办人编号 Edit5 (▼ SpeedButton4), 经办人姓名
 // Edit6, 审核 ComboBox1, 作废 ComboBox2, the warehouse ComboBox120 under the
 // kind's caption (多仓库 SpeedButton81; a malformed filter text shows
 // "出库仓库不规范!" / "入库仓库不规范!"), the document dates DateTimePicker1..2.
-QVector<ReportCriterion> AdjustmentSearchCriteria(const DocumentSpec &spec);
+QVector<ReportCriterion> AdjustmentSearchCriteria(const KindDefinition &definition);
 
 // Puts the header, search, print objects and list window of a loss or
-// overflow into its spec.
-void StateAdjustmentWindows(DocumentSpec &spec);
+// overflow into its definition.
+void StateAdjustmentWindows(KindDefinition &definition);
 
 // "商品报损管理".
 class Tsp_spbsgl_frm : public DocumentListWindow {

@@ -15,7 +15,7 @@ borrowing::ListWindow::ListWindow(const DocumentKind &kind, QWidget *parent) : D
     DBGridEh1->setFrozenCols(2);
 }
 
-QVector<ReportCriterion> BorrowingSearchCriteria(const DocumentSpec &spec)
+QVector<ReportCriterion> BorrowingSearchCriteria(const KindDefinition &definition)
 {
     using namespace Criteria;
     return {
@@ -29,13 +29,13 @@ QVector<ReportCriterion> BorrowingSearchCriteria(const DocumentSpec &spec)
         Text(QStringLiteral("经办人姓名"), QStringLiteral("Edit6"), QStringLiteral("jbrxm"), 5),
         YesNo(QStringLiteral("审核"), QStringLiteral("ComboBox1"), QStringLiteral("sfsh"), QString(), 7),
         YesNo(QStringLiteral("作废"), QStringLiteral("ComboBox2"), QStringLiteral("sfzf"), QString(), 8),
-        Warehouse(spec.warehouseCaption, QStringLiteral("ComboBox120"), QStringLiteral("ckmc"), 6),
-        Dates(spec.dateCaption, QStringLiteral("DateTimePicker1"), QStringLiteral("DateTimePicker2"),
+        Warehouse(definition.warehouseCaption, QStringLiteral("ComboBox120"), QStringLiteral("ckmc"), 6),
+        Dates(definition.dateCaption, QStringLiteral("DateTimePicker1"), QStringLiteral("DateTimePicker2"),
               QStringLiteral("kdrq"), false, 9),
     };
 }
 
-void CompleteBorrowingKind(DocumentSpec &s)
+void CompleteBorrowingKind(KindDefinition &s)
 {
     using namespace borrowing;
     if (s.code == QLatin1String(Jrd::code))

@@ -20,16 +20,16 @@
 
 #include "reports/ReportPair.h"
 
-struct DocumentSpec;
+struct KindDefinition;
 
 // The windows of the four kinds: built, with the kinds' class names. Their
 // popup, header blocks and search they share with the gift kinds (the data in
 // StockDocumentKinds.cpp).
-void CompleteBorrowingKind(DocumentSpec &spec);
+void CompleteBorrowingKind(KindDefinition &definition);
 
 // The search "查询" of a borrowing, lending or gift list, conditions in the order
 // they are added: 单据编号, 备注%, 往来单位编号, 往来单位名称%, 经办人编号,
 // 经办人姓名, 审核, 作废, the warehouse (a warehouse filter text under the
 // kind's warehouse caption, with 多仓库), then the document dates (unticked).
 // The tab order puts the warehouse after the staff.
-QVector<ReportCriterion> BorrowingSearchCriteria(const DocumentSpec &spec);
+QVector<ReportCriterion> BorrowingSearchCriteria(const KindDefinition &definition);

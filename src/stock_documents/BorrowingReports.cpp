@@ -54,7 +54,7 @@ QVector<ReportCriterion> KindCriteria(const DocumentKind &kind, bool summary)
 
 } // namespace
 
-ReportSpec BorrowingReportSpec(const DocumentKind &kind, BorrowingReport report)
+ReportDefinition BorrowingReportDefinition(const DocumentKind &kind, BorrowingReport report)
 {
     const bool summary = report == BorrowingReport::Summary;
     const QByteArray unit = (QStringLiteral("sp_") + kind.code + (summary ? QStringLiteral("hz") : QStringLiteral("mx")))

@@ -1,6 +1,6 @@
 #pragma once
 // The detail and summary reports of the borrowing and lending kinds
-// (BorrowingKinds.h) and of the gift kinds (GiftKinds.h), each a ReportSpec (reports/ReportPair.h) made from the
+// (BorrowingKinds.h) and of the gift kinds (GiftKinds.h), each a ReportDefinition (reports/ReportPair.h) made from the
 // kind: its header and line tables, its name in the captions, its date and
 // warehouse captions, its rights prefix.
 //
@@ -16,4 +16,4 @@ struct DocumentKind;
 
 enum class BorrowingReport { Detail, Summary };
 
-ReportSpec BorrowingReportSpec(const DocumentKind &kind, BorrowingReport report);
+ReportDefinition BorrowingReportDefinition(const DocumentKind &kind, BorrowingReport report);

@@ -2,7 +2,7 @@
 // The windows of the borrowing and lending kinds (BorrowingKinds.h) under
 // their class names: one template per window, made for each kind by its tag.
 // Every window is the document framework's or the report pair's, driven by
-// the kind's spec; nothing here behaves differently from kind to kind. The
+// the kind's definition; nothing here behaves differently from kind to kind. The
 // gift kinds have the same windows (GiftWindows.h); the requisition kinds
 // take the dialogs and the reports' criteria (RequisitionWindows.h).
 //
@@ -16,7 +16,7 @@
 //   summary report  Tsp_<doc>hz_frm        "借入单汇总表" …, criteria Tsp_<doc>hzfind_frm
 #include "documents/DocumentFactories.h"
 #include "documents/DocumentListWindow.h"
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 #include "documents/KindWindows.h"
 #include "reports/CriteriaDialog.h"
 #include "stock_documents/BorrowingReports.h"
@@ -38,9 +38,9 @@ struct Jcghd {
 };
 
 template <class K>
-const DocumentSpec &SpecOfKind()
+const KindDefinition &DefinitionOfKind()
 {
-    return SpecOfKindCode<K::code>();
+    return DefinitionOfKindCode<K::code>();
 }
 
 // The list: the framework's, with the warehouse column 80 wide.
@@ -52,7 +52,7 @@ public:
 template <class K>
 class List : public ListWindow {
 public:
-    explicit List(QWidget *parent = nullptr) : ListWindow(SpecOfKind<K>(), parent) {}
+    explicit List(QWidget *parent = nullptr) : ListWindow(DefinitionOfKind<K>(), parent) {}
 };
 
 // The dialogs are the framework's, made for the kind by its code (KindWindows.h).
@@ -73,7 +73,7 @@ template <class K, BorrowingReport R>
 class ReportCriteria : public CriteriaDialog {
 public:
     explicit ReportCriteria(ReportWindow *window)
-        : CriteriaDialog(window->spec().unit + QStringLiteral("find_frm"), window)
+        : CriteriaDialog(window->definition().unit + QStringLiteral("find_frm"), window)
     {
     }
 };
@@ -81,15 +81,15 @@ public:
 template <class K, BorrowingReport R>
 class Report : public ReportWindow {
 public:
-    explicit Report(QWidget *parent = nullptr) : ReportWindow(BorrowingReportSpec(SpecOfKind<K>(), R), parent) {}
+    explicit Report(QWidget *parent = nullptr) : ReportWindow(BorrowingReportDefinition(DefinitionOfKind<K>(), R), parent) {}
 
 protected:
     CriteriaDialog *CreateCriteriaDialog() override { return new ReportCriteria<K, R>(this); }
 };
 
-// The windows of the kind of tag K on its spec: built, with the classes above.
+// The windows of the kind of tag K on its definition: built, with the classes above.
 template <class K>
-void SetWindows(DocumentSpec &s)
+void SetWindows(KindDefinition &s)
 {
     s.windows.built = true;
     s.windows.list = WindowOf<List<K>>();

@@ -2,7 +2,7 @@
 
 #include "stock_documents/GiftWindows.h"
 
-void CompleteGiftKind(DocumentSpec &s)
+void CompleteGiftKind(KindDefinition &s)
 {
     if (s.code == QLatin1String(gifts::Hzd::code))
         borrowing::SetWindows<gifts::Hzd>(s);

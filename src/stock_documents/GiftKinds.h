@@ -14,7 +14,7 @@
 // given) and the picker codes. Their windows (GiftWindows.h) are the same
 // templates under the gift class names.
 
-struct DocumentSpec;
+struct KindDefinition;
 
 // The windows of a gift kind: built, with the kind's class names.
-void CompleteGiftKind(DocumentSpec &spec);
+void CompleteGiftKind(KindDefinition &definition);

@@ -5,7 +5,7 @@
 #include <QLabel>
 
 OtherStockSettingsDialog::OtherStockSettingsDialog(const char *kindCode, QWidget *parent)
-    : EntrySettingsDialog(*FindDocumentSpec(QString::fromLatin1(kindCode)), parent)
+    : EntrySettingsDialog(*FindKindDefinition(QString::fromLatin1(kindCode)), parent)
 {
     CheckBox5->setObjectName(QStringLiteral("CheckBox20"));
     CheckBox6->setObjectName(QStringLiteral("CheckBox21"));

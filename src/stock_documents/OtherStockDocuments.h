@@ -4,19 +4,19 @@
 // lowers it). Both take any partner (往来单位) with its contacts, tax rate,
 // settlement method and the partner's own number (往来单位单号); they have no
 // due date and no source documents. The entry and edit dialogs, search and
-// import are the framework's, driven by the specs (StockDocumentKinds.cpp).
+// import are the framework's, driven by the definitions (StockDocumentKinds.cpp).
 #include "documents/DocumentListWindow.h"
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 #include "documents/EntrySettingsDialog.h"
 
 class Tsp_qtrkgl_frm : public DocumentListWindow {
 public:
-    explicit Tsp_qtrkgl_frm(QWidget *parent = nullptr) : DocumentListWindow(*FindDocumentSpec("qtrk"), parent) {}
+    explicit Tsp_qtrkgl_frm(QWidget *parent = nullptr) : DocumentListWindow(*FindKindDefinition("qtrk"), parent) {}
 };
 
 class Tsp_qtckgl_frm : public DocumentListWindow {
 public:
-    explicit Tsp_qtckgl_frm(QWidget *parent = nullptr) : DocumentListWindow(*FindDocumentSpec("qtck"), parent) {}
+    explicit Tsp_qtckgl_frm(QWidget *parent = nullptr) : DocumentListWindow(*FindKindDefinition("qtck"), parent) {}
 };
 
 // The settings dialog "设置" of both kinds: the framework's, with the tax-rate

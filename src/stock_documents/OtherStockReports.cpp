@@ -61,7 +61,7 @@ QVector<ReportCriterion> KindCriteria(const Kind &k, bool summary)
     return c;
 }
 
-ReportSpec OtherStockDetail(const Kind &k, const char *unit, const char *caption, const char *menuCode)
+ReportDefinition OtherStockDetail(const Kind &k, const char *unit, const char *caption, const char *menuCode)
 {
     return KindDetail(k, unit, caption, menuCode,
                       CommonHeaderColumns() + QStringLiteral("a.ckmc,a.hsl,a.jzfs,a.wldwdh"), DetailColumns,
@@ -70,22 +70,22 @@ ReportSpec OtherStockDetail(const Kind &k, const char *unit, const char *caption
 
 } // namespace
 
-ReportSpec QtrkmxReport()
+ReportDefinition QtrkmxReport()
 {
     return OtherStockDetail(Receipt, "sp_qtrkmx", "其它入库明细表", "06b3f4z");
 }
 
-ReportSpec QtrkhzReport()
+ReportDefinition QtrkhzReport()
 {
     return KindSummary(Receipt, "sp_qtrkhz", "其它入库汇总表", "06b3f5z", KindCriteria);
 }
 
-ReportSpec QtckmxReport()
+ReportDefinition QtckmxReport()
 {
     return OtherStockDetail(Issue, "sp_qtckmx", "其它出库明细表", "06b4f4z");
 }
 
-ReportSpec QtckhzReport()
+ReportDefinition QtckhzReport()
 {
     return KindSummary(Issue, "sp_qtckhz", "其它出库汇总表", "06b4f5z", KindCriteria);
 }

@@ -6,10 +6,10 @@
 // date and no source documents.
 #include "reports/ReportWindows.h"
 
-ReportSpec QtrkmxReport(); // 其它入库明细表
-ReportSpec QtrkhzReport(); // 其它入库汇总表
-ReportSpec QtckmxReport(); // 其它出库明细表
-ReportSpec QtckhzReport(); // 其它出库汇总表
+ReportDefinition QtrkmxReport(); // 其它入库明细表
+ReportDefinition QtrkhzReport(); // 其它入库汇总表
+ReportDefinition QtckmxReport(); // 其它出库明细表
+ReportDefinition QtckhzReport(); // 其它出库汇总表
 
 using Tsp_qtrkmx_frm = ReportWindowOf<QtrkmxReport>;
 using Tsp_qtrkmxfind_frm = CriteriaDialogOf<QtrkmxReport>;

@@ -8,11 +8,11 @@
 namespace {
 
 template <class K>
-void SetWindows(DocumentSpec &s)
+void SetWindows(KindDefinition &s)
 {
     using namespace requisition;
     s.departmentCaption = QString::fromUtf8(K::department);
-    s.searchCriteria = [](const DocumentSpec &spec) { return RequisitionSearchCriteria(spec, K::statesFirst); };
+    s.searchCriteria = [](const KindDefinition &definition) { return RequisitionSearchCriteria(definition, K::statesFirst); };
     s.windows.built = true;
     s.windows.list = WindowOf<List<K>>();
     s.windows.add = ListDialogOf<Entry<K>>();
@@ -45,7 +45,7 @@ requisition::ListWindow::ListWindow(const DocumentKind &kind, QWidget *parent) :
     }
 }
 
-QVector<ReportCriterion> RequisitionSearchCriteria(const DocumentSpec &spec, bool statesFirst)
+QVector<ReportCriterion> RequisitionSearchCriteria(const KindDefinition &definition, bool statesFirst)
 {
     using namespace Criteria;
     const int states = statesFirst ? 4 : 6;
@@ -58,15 +58,15 @@ QVector<ReportCriterion> RequisitionSearchCriteria(const DocumentSpec &spec, boo
         Text(QStringLiteral("经办人姓名"), QStringLiteral("Edit6"), QStringLiteral("jbrxm"), 3),
         YesNo(QStringLiteral("审核"), QStringLiteral("ComboBox1"), QStringLiteral("sfsh"), QString(), states),
         YesNo(QStringLiteral("作废"), QStringLiteral("ComboBox2"), QStringLiteral("sfzf"), QString(), states + 1),
-        Tree(spec.departmentCaption, QStringLiteral("Edit25"), QStringLiteral("bmbh"), Picker::Department,
+        Tree(definition.departmentCaption, QStringLiteral("Edit25"), QStringLiteral("bmbh"), Picker::Department,
              QStringLiteral("SpeedButton7"), place),
-        Warehouse(spec.warehouseCaption, QStringLiteral("ComboBox120"), QStringLiteral("ckmc"), place + 1),
-        Dates(spec.dateCaption, QStringLiteral("DateTimePicker1"), QStringLiteral("DateTimePicker2"),
+        Warehouse(definition.warehouseCaption, QStringLiteral("ComboBox120"), QStringLiteral("ckmc"), place + 1),
+        Dates(definition.dateCaption, QStringLiteral("DateTimePicker1"), QStringLiteral("DateTimePicker2"),
               QStringLiteral("kdrq"), false, 8),
     };
 }
 
-void CompleteRequisitionKind(DocumentSpec &s)
+void CompleteRequisitionKind(KindDefinition &s)
 {
     namespace B = StandardHeaderBlock;
     s.blocks = {B::DateAndStaff(), B::Warehouse(), B::Department(), B::Number(), B::Remark()};

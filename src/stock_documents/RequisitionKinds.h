@@ -21,14 +21,14 @@
 
 #include "reports/ReportPair.h"
 
-struct DocumentSpec;
+struct KindDefinition;
 
 // What the two kinds have beyond the data they share with the other stock
 // kinds: the department's caption, their header blocks (date and staff,
 // warehouse, department, number, remark), the list's columns, the print's
 // department object, their own search and their windows (built, with the
 // kinds' class names).
-void CompleteRequisitionKind(DocumentSpec &spec);
+void CompleteRequisitionKind(KindDefinition &definition);
 
 // The search "查询" of a requisition list, conditions in the order they are
 // added: 单据编号, 备注%, 经办人编号, 经办人姓名, 审核, 作废, the department
@@ -36,4 +36,4 @@ void CompleteRequisitionKind(DocumentSpec &spec);
 // filter text under the kind's warehouse caption, with 多仓库), then the
 // document dates (unticked). `statesFirst`: the row 审核 | 作废 stands above
 // the row department | warehouse (the requisition's dialog), else below it.
-QVector<ReportCriterion> RequisitionSearchCriteria(const DocumentSpec &spec, bool statesFirst);
+QVector<ReportCriterion> RequisitionSearchCriteria(const KindDefinition &definition, bool statesFirst);

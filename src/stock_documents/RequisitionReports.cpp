@@ -64,7 +64,7 @@ QVector<ReportCriterion> KindCriteria(const DocumentKind &kind, bool summary)
 
 } // namespace
 
-ReportSpec RequisitionReportSpec(const DocumentKind &kind, BorrowingReport report)
+ReportDefinition RequisitionReportDefinition(const DocumentKind &kind, BorrowingReport report)
 {
     const bool summary = report == BorrowingReport::Summary;
     const QByteArray unit = (QStringLiteral("sp_") + kind.code + (summary ? QStringLiteral("hz") : QStringLiteral("mx")))
@@ -72,7 +72,7 @@ ReportSpec RequisitionReportSpec(const DocumentKind &kind, BorrowingReport repor
     const QByteArray caption = (kind.name + (summary ? QStringLiteral("汇总表") : QStringLiteral("明细表"))).toUtf8();
     const QByteArray menuCode = (summary ? kind.summaryMenuCode() : kind.detailMenuCode()).toLatin1();
     if (summary) {
-        ReportSpec s = Summary(unit.constData(), caption.constData(), menuCode.constData(), kind.headerTable(),
+        ReportDefinition s = Summary(unit.constData(), caption.constData(), menuCode.constData(), kind.headerTable(),
                                kind.lineTable(), KindCriteria(kind, true));
         // Quantities only: the lines have no amounts to sum.
         s.head = QStringLiteral("select  b.spbh,c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz,  sum(b.sl) as sumsl  "

@@ -1,6 +1,6 @@
 #pragma once
 // The detail and summary reports of the requisition kinds
-// (RequisitionKinds.h), each a ReportSpec (reports/ReportPair.h) made from
+// (RequisitionKinds.h), each a ReportDefinition (reports/ReportPair.h) made from
 // the kind: its header and line tables, its name in the captions, its date,
 // warehouse and department captions, its rights prefix.
 //
@@ -17,4 +17,4 @@
 
 struct DocumentKind;
 
-ReportSpec RequisitionReportSpec(const DocumentKind &kind, BorrowingReport report);
+ReportDefinition RequisitionReportDefinition(const DocumentKind &kind, BorrowingReport report);

@@ -1,7 +1,7 @@
 #pragma once
 // The windows of the requisition kinds (RequisitionKinds.h) under their
 // class names, made for each kind by its tag. Every window is the document
-// framework's or the report pair's, driven by the kind's spec: the dialogs
+// framework's or the report pair's, driven by the kind's definition: the dialogs
 // are the borrowing kinds' templates (BorrowingWindows.h); the list is the
 // framework's with its lines' quantity before the unit, the reports show
 // quantities only (RequisitionReports.h).
@@ -39,7 +39,7 @@ using borrowing::Import;
 using borrowing::ReportCriteria;
 using borrowing::Search;
 using borrowing::Settings;
-using borrowing::SpecOfKind;
+using borrowing::DefinitionOfKind;
 
 // The list: the framework's, with the quantity of a line before its unit.
 class ListWindow : public DocumentListWindow {
@@ -50,14 +50,14 @@ public:
 template <class K>
 class List : public ListWindow {
 public:
-    explicit List(QWidget *parent = nullptr) : ListWindow(SpecOfKind<K>(), parent) {}
+    explicit List(QWidget *parent = nullptr) : ListWindow(DefinitionOfKind<K>(), parent) {}
 };
 
 // The report windows, showing quantities only.
 template <class K, BorrowingReport R>
 class Report : public ReportWindow {
 public:
-    explicit Report(QWidget *parent = nullptr) : ReportWindow(RequisitionReportSpec(SpecOfKind<K>(), R), parent) {}
+    explicit Report(QWidget *parent = nullptr) : ReportWindow(RequisitionReportDefinition(DefinitionOfKind<K>(), R), parent) {}
 
 protected:
     CriteriaDialog *CreateCriteriaDialog() override { return new ReportCriteria<K, R>(this); }

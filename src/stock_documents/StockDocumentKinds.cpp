@@ -1,7 +1,7 @@
 #include "stock_documents/StockDocumentKinds.h"
 
 #include "documents/DocumentFactories.h"
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 #include "documents/StandardHeaderBlocks.h"
 #include "stock_documents/AdjustmentKinds.h"
 #include "stock_documents/BorrowingKinds.h"
@@ -24,9 +24,9 @@ struct Identity {
     const char *code, *name, *series, *prefix, *handlers, *importTemplate;
 };
 
-DocumentSpec StockKind(const Identity &id, const char *dateCaption)
+KindDefinition StockKind(const Identity &id, const char *dateCaption)
 {
-    DocumentSpec s = NewDocumentSpec(id.code, id.name, id.series, id.prefix, id.handlers);
+    KindDefinition s = NewKindDefinition(id.code, id.name, id.series, id.prefix, id.handlers);
     s.dateCaption = QString::fromUtf8(dateCaption);
     s.approveCaption = QStringLiteral("审核&S");
     s.lineShape = LineShape::Priced;
@@ -36,7 +36,7 @@ DocumentSpec StockKind(const Identity &id, const char *dateCaption)
 }
 
 // One warehouse, stock in or out.
-void OneWarehouse(DocumentSpec &s, StockDirection direction)
+void OneWarehouse(KindDefinition &s, StockDirection direction)
 {
     s.approval = ApprovalKind::WarehouseStock;
     s.direction = direction;
@@ -44,7 +44,7 @@ void OneWarehouse(DocumentSpec &s, StockDirection direction)
     s.warehouseCaption = direction == StockDirection::StockIn ? QStringLiteral("入库仓库") : QStringLiteral("出库仓库");
 }
 
-void GoodsPickers(DocumentSpec &s, int add, PickerCodes stock)
+void GoodsPickers(KindDefinition &s, int add, PickerCodes stock)
 {
     s.addPickerCode = add;
     s.addRowPickerCode = add + 1;
@@ -53,17 +53,17 @@ void GoodsPickers(DocumentSpec &s, int add, PickerCodes stock)
     s.stockPicker = stock;
 }
 
-void Prices(DocumentSpec &s, bool purchase)
+void Prices(KindDefinition &s, bool purchase)
 {
     s.defaultPriceCode = purchase ? QStringLiteral("2") : QStringLiteral("6");
     s.fallbackPriceField = purchase ? QStringLiteral("spjj") : QStringLiteral("spsj");
 }
 
 // Issues to a requesting department and their returns: unpriced lines.
-DocumentSpec DepartmentIssue(const Identity &id, const char *dateCaption, StockDirection direction, int add,
+KindDefinition DepartmentIssue(const Identity &id, const char *dateCaption, StockDirection direction, int add,
                              PickerCodes stock)
 {
-    DocumentSpec s = StockKind(id, dateCaption);
+    KindDefinition s = StockKind(id, dateCaption);
     s.approveCaption = QStringLiteral("审核&W");
     OneWarehouse(s, direction);
     GoodsPickers(s, add, stock);
@@ -77,10 +77,10 @@ DocumentSpec DepartmentIssue(const Identity &id, const char *dateCaption, StockD
 
 // Goods to or from any partner, with both partner-goods pickers under the
 // same codes.
-DocumentSpec PartnerStock(const Identity &id, const char *dateCaption, StockDirection direction, bool purchasePrices,
+KindDefinition PartnerStock(const Identity &id, const char *dateCaption, StockDirection direction, bool purchasePrices,
                           int add, PickerCodes stock, PickerCodes partnerGoods)
 {
-    DocumentSpec s = StockKind(id, dateCaption);
+    KindDefinition s = StockKind(id, dateCaption);
     OneWarehouse(s, direction);
     GoodsPickers(s, add, stock);
     Prices(s, purchasePrices);
@@ -95,10 +95,10 @@ DocumentSpec PartnerStock(const Identity &id, const char *dateCaption, StockDire
 // the popup 客户--商品关联, 供应商--商品关联, 商品库存信息; header blocks date
 // and staff, warehouse, number, partner with contact, tax rate, remark; their
 // own search (BorrowingKinds.h).
-DocumentSpec Borrowing(const Identity &id, const char *dateCaption, StockDirection direction, bool purchasePrices,
+KindDefinition Borrowing(const Identity &id, const char *dateCaption, StockDirection direction, bool purchasePrices,
                        int add, PickerCodes stock, PickerCodes partnerGoods)
 {
-    DocumentSpec s = PartnerStock(id, dateCaption, direction, purchasePrices, add, stock, partnerGoods);
+    KindDefinition s = PartnerStock(id, dateCaption, direction, purchasePrices, add, stock, partnerGoods);
     s.approveCaption = QStringLiteral("审核&W");
     s.entrySettingItems = {"jbr", "ckmc", "wldw", "lxr", "hsl", "dj"};
     s.popup = {{"MenuItem3", C::CustomerGoods}, {"MenuItem2", C::SupplierGoods}, {"N1", C::Stock}};
@@ -109,29 +109,29 @@ DocumentSpec Borrowing(const Identity &id, const char *dateCaption, StockDirecti
 
 // Borrowing in and out and their returns: the data they share with the
 // gifts, and what is their own (BorrowingKinds.h).
-DocumentSpec BorrowingOrLending(const Identity &id, const char *dateCaption, StockDirection direction,
+KindDefinition BorrowingOrLending(const Identity &id, const char *dateCaption, StockDirection direction,
                                 bool purchasePrices, int add, PickerCodes stock, PickerCodes partnerGoods)
 {
-    DocumentSpec s = Borrowing(id, dateCaption, direction, purchasePrices, add, stock, partnerGoods);
+    KindDefinition s = Borrowing(id, dateCaption, direction, purchasePrices, add, stock, partnerGoods);
     CompleteBorrowingKind(s);
     return s;
 }
 
 // Gifts received and given, with their windows (GiftKinds.h).
-DocumentSpec Gift(const Identity &id, const char *dateCaption, StockDirection direction, bool purchasePrices, int add,
+KindDefinition Gift(const Identity &id, const char *dateCaption, StockDirection direction, bool purchasePrices, int add,
                   PickerCodes stock, PickerCodes partnerGoods)
 {
-    DocumentSpec s = Borrowing(id, dateCaption, direction, purchasePrices, add, stock, partnerGoods);
+    KindDefinition s = Borrowing(id, dateCaption, direction, purchasePrices, add, stock, partnerGoods);
     CompleteGiftKind(s);
     return s;
 }
 
 // Other receipts and issues: a partner with tax and settlement and the
 // partner's own number (往来单位单号), no due date and no source documents.
-DocumentSpec OtherStock(const Identity &id, const char *dateCaption, StockDirection direction, bool purchasePrices,
+KindDefinition OtherStock(const Identity &id, const char *dateCaption, StockDirection direction, bool purchasePrices,
                         int add, PickerCodes stock, PickerCodes partnerGoods)
 {
-    DocumentSpec s = PartnerStock(id, dateCaption, direction, purchasePrices, add, stock, partnerGoods);
+    KindDefinition s = PartnerStock(id, dateCaption, direction, purchasePrices, add, stock, partnerGoods);
     s.detailMenuNumber = 4;
     s.entrySettingItems = {"jbr", "ckmc", "wldw", "lxr", "hsl", "jzfs", "dj"};
     s.popup = {{"MenuItem3", C::CustomerGoods}, {"MenuItem2", C::SupplierGoods}, {"N1", C::Stock}};
@@ -150,10 +150,10 @@ DocumentSpec OtherStock(const Identity &id, const char *dateCaption, StockDirect
 }
 
 // Losses and surpluses: one warehouse, no partner.
-DocumentSpec Adjustment(const Identity &id, const char *dateCaption, StockDirection direction, int add,
+KindDefinition Adjustment(const Identity &id, const char *dateCaption, StockDirection direction, int add,
                         PickerCodes stock)
 {
-    DocumentSpec s = StockKind(id, dateCaption);
+    KindDefinition s = StockKind(id, dateCaption);
     OneWarehouse(s, direction);
     GoodsPickers(s, add, stock);
     Prices(s, true);
@@ -163,9 +163,9 @@ DocumentSpec Adjustment(const Identity &id, const char *dateCaption, StockDirect
     return s;
 }
 
-DocumentSpec OtherReceipt()
+KindDefinition OtherReceipt()
 {
-    DocumentSpec s = OtherStock({"qtrk", "其它入库", "KR", "06b3", "N633 N636 N637", "其它入库单.xlsx"}, "入库日期",
+    KindDefinition s = OtherStock({"qtrk", "其它入库", "KR", "06b3", "N633 N636 N637", "其它入库单.xlsx"}, "入库日期",
                                 StockDirection::StockIn, true, 87, {9, 10}, {43, 44});
     s.windows.list = WindowOf<Tsp_qtrkgl_frm>();
     s.windows.settings = DialogOf<Tsp_qtrkglsz_frm>();
@@ -174,9 +174,9 @@ DocumentSpec OtherReceipt()
     return s;
 }
 
-DocumentSpec OtherIssue()
+KindDefinition OtherIssue()
 {
-    DocumentSpec s = OtherStock({"qtck", "其它出库", "KC", "06b4", "N638 N641 N642", "其它出库单.xlsx"}, "出库日期",
+    KindDefinition s = OtherStock({"qtck", "其它出库", "KC", "06b4", "N638 N641 N642", "其它出库单.xlsx"}, "出库日期",
                                 StockDirection::StockOut, false, 91, {11, 12}, {45, 46});
     s.windows.list = WindowOf<Tsp_qtckgl_frm>();
     s.windows.settings = DialogOf<Tsp_qtckglsz_frm>();
@@ -185,9 +185,9 @@ DocumentSpec OtherIssue()
     return s;
 }
 
-DocumentSpec Transfer()
+KindDefinition Transfer()
 {
-    DocumentSpec s = StockKind({"spdb", "商品调拨", "KB", "06a9", "N624 N625 N626", "商品调拨单.xlsx"}, "调拨日期");
+    KindDefinition s = StockKind({"spdb", "商品调拨", "KB", "06a9", "N624 N625 N626", "商品调拨单.xlsx"}, "调拨日期");
     s.approval = ApprovalKind::WarehouseTransfer;
     // The out-warehouse box; the in-warehouse box sits beside it.
     s.warehouseBox = QStringLiteral("ComboBox1");
@@ -209,27 +209,27 @@ DocumentSpec Transfer()
     return s;
 }
 
-DocumentSpec Loss()
+KindDefinition Loss()
 {
-    DocumentSpec s = Adjustment({"spbs", "商品报损", "KS", "06b1", "N627 N628 N629", "商品报损单.xlsx"}, "报损日期",
+    KindDefinition s = Adjustment({"spbs", "商品报损", "KS", "06b1", "N627 N628 N629", "商品报损单.xlsx"}, "报损日期",
                                 StockDirection::StockOut, 79, {5, 6});
     s.windows.detailReport = WindowOf<Tsp_spbsmx_frm>();
     s.windows.summaryReport = WindowOf<Tsp_spbshz_frm>();
     return s;
 }
 
-DocumentSpec Overflow()
+KindDefinition Overflow()
 {
-    DocumentSpec s = Adjustment({"spby", "商品报溢", "KY", "06b2", "N630 N631 N632", "商品报溢单.xlsx"}, "报溢日期",
+    KindDefinition s = Adjustment({"spby", "商品报溢", "KY", "06b2", "N630 N631 N632", "商品报溢单.xlsx"}, "报溢日期",
                                 StockDirection::StockIn, 83, {7, 8});
     s.windows.detailReport = WindowOf<Tsp_spbymx_frm>();
     s.windows.summaryReport = WindowOf<Tsp_spbyhz_frm>();
     return s;
 }
 
-DocumentSpec Stocktaking()
+KindDefinition Stocktaking()
 {
-    DocumentSpec s = StockKind({"sppd", "商品盘点", "KP", "06b5", "N643 N644 N645", "商品盘点单.xlsx"}, "盘点日期");
+    KindDefinition s = StockKind({"sppd", "商品盘点", "KP", "06b5", "N643 N644 N645", "商品盘点单.xlsx"}, "盘点日期");
     s.approval = ApprovalKind::StocktakingReplace;
     s.warehouseCaption = QStringLiteral("盘点仓库");
     GoodsPickers(s, 95, {});
@@ -247,7 +247,7 @@ DocumentSpec Stocktaking()
 void RegisterStockDocumentKinds()
 {
     using D = StockDirection;
-    const DocumentSpec specs[] = {
+    const KindDefinition definitions[] = {
         DepartmentIssue({"lyd", "领用单", "KL", "06a1", "N600 N601 N602", "领用单.xlsx"}, "领用日期", D::StockOut, 43,
                         {37, 38}),
         DepartmentIssue({"lyghd", "领用归还单", "KT", "06a2", "N603 N604 N605", "领用归还单.xlsx"}, "归还日期",
@@ -271,6 +271,6 @@ void RegisterStockDocumentKinds()
         OtherIssue(),
         Stocktaking(),
     };
-    for (const DocumentSpec &spec : specs)
-        RegisterDocumentSpec(spec);
+    for (const KindDefinition &definition : definitions)
+        RegisterKindDefinition(definition);
 }

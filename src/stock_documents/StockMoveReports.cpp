@@ -56,7 +56,7 @@ QVector<ReportColumn> DetailColumns(const Kind &k)
     return c;
 }
 
-ReportSpec StockMoveDetail(const Kind &k, const char *unit, const char *caption, const char *menuCode)
+ReportDefinition StockMoveDetail(const Kind &k, const char *unit, const char *caption, const char *menuCode)
 {
     const QString warehouses = k.warehouse ? QStringLiteral("a.ckmc") : QStringLiteral("a.ckckmc,a.rkckmc");
     return KindDetail(k, unit, caption, menuCode, QStringLiteral("a.djbh,a.kdrq,a.jbrxm,a.sfsh,a.sfzf,") + warehouses,
@@ -65,32 +65,32 @@ ReportSpec StockMoveDetail(const Kind &k, const char *unit, const char *caption,
 
 } // namespace
 
-ReportSpec SpdbmxReport()
+ReportDefinition SpdbmxReport()
 {
     return StockMoveDetail(Transfer, "sp_spdbmx", "商品调拨明细表", "06a9f2z");
 }
 
-ReportSpec SpdbhzReport()
+ReportDefinition SpdbhzReport()
 {
     return KindSummary(Transfer, "sp_spdbhz", "商品调拨汇总表", "06a9f3z", KindCriteria);
 }
 
-ReportSpec SpbsmxReport()
+ReportDefinition SpbsmxReport()
 {
     return StockMoveDetail(Loss, "sp_spbsmx", "商品报损明细表", "06b1f2z");
 }
 
-ReportSpec SpbshzReport()
+ReportDefinition SpbshzReport()
 {
     return KindSummary(Loss, "sp_spbshz", "商品报损汇总表", "06b1f3z", KindCriteria);
 }
 
-ReportSpec SpbymxReport()
+ReportDefinition SpbymxReport()
 {
     return StockMoveDetail(Overflow, "sp_spbymx", "商品报溢明细表", "06b2f2z");
 }
 
-ReportSpec SpbyhzReport()
+ReportDefinition SpbyhzReport()
 {
     return KindSummary(Overflow, "sp_spbyhz", "商品报溢汇总表", "06b2f3z", KindCriteria);
 }

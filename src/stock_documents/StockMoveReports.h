@@ -12,12 +12,12 @@
 // both must pass, and a malformed 出库仓库 is refused before 入库仓库 is read.
 #include "reports/ReportWindows.h"
 
-ReportSpec SpdbmxReport(); // 商品调拨明细表
-ReportSpec SpdbhzReport(); // 商品调拨汇总表
-ReportSpec SpbsmxReport(); // 商品报损明细表
-ReportSpec SpbshzReport(); // 商品报损汇总表
-ReportSpec SpbymxReport(); // 商品报溢明细表
-ReportSpec SpbyhzReport(); // 商品报溢汇总表
+ReportDefinition SpdbmxReport(); // 商品调拨明细表
+ReportDefinition SpdbhzReport(); // 商品调拨汇总表
+ReportDefinition SpbsmxReport(); // 商品报损明细表
+ReportDefinition SpbshzReport(); // 商品报损汇总表
+ReportDefinition SpbymxReport(); // 商品报溢明细表
+ReportDefinition SpbyhzReport(); // 商品报溢汇总表
 
 using Tsp_spdbmx_frm = ReportWindowOf<SpdbmxReport>;
 using Tsp_spdbmxfind_frm = CriteriaDialogOf<SpdbmxReport>;

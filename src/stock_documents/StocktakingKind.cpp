@@ -81,7 +81,7 @@ public:
 
 } // namespace
 
-QVector<ReportCriterion> StocktakingSearchCriteria(const DocumentSpec &spec)
+QVector<ReportCriterion> StocktakingSearchCriteria(const KindDefinition &definition)
 {
     using namespace Criteria;
     return {
@@ -92,23 +92,23 @@ QVector<ReportCriterion> StocktakingSearchCriteria(const DocumentSpec &spec)
         Text(QStringLiteral("经办人姓名"), QStringLiteral("Edit6"), QStringLiteral("jbrxm"), 3),
         YesNo(QStringLiteral("审核"), QStringLiteral("ComboBox1"), QStringLiteral("sfsh"), QString(), 4),
         YesNo(QStringLiteral("作废"), QStringLiteral("ComboBox2"), QStringLiteral("sfzf"), QString(), 5),
-        Warehouse(spec.warehouseCaption, QStringLiteral("ComboBox3"), QStringLiteral("ckmc"), 6),
-        Dates(spec.dateCaption, QStringLiteral("DateTimePicker1"), QStringLiteral("DateTimePicker2"),
+        Warehouse(definition.warehouseCaption, QStringLiteral("ComboBox3"), QStringLiteral("ckmc"), 6),
+        Dates(definition.dateCaption, QStringLiteral("DateTimePicker1"), QStringLiteral("DateTimePicker2"),
               QStringLiteral("kdrq"), false, 7),
         Dates(QStringLiteral("审核日期"), QStringLiteral("DateTimePicker5"), QStringLiteral("DateTimePicker6"),
               QStringLiteral("shrq"), false, 8),
     };
 }
 
-void StateStocktakingWindows(DocumentSpec &spec)
+void StateStocktakingWindows(KindDefinition &definition)
 {
-    spec.searchCriteria = StocktakingSearchCriteria;
-    spec.blocks = {StandardHeaderBlock::DateAndStaff(), StandardHeaderBlock::Number(),
+    definition.searchCriteria = StocktakingSearchCriteria;
+    definition.blocks = {StandardHeaderBlock::DateAndStaff(), StandardHeaderBlock::Number(),
                    HeaderBlockOf<CountedWarehouseBlock>(), HeaderBlockOf<CountRemarkBlock>()};
-    spec.windows.built = true;
-    spec.windows.list = WindowOf<Tsp_sppdgl_frm>();
-    spec.windows.add = ListDialogOf<Tsp_sppdgladd_frm>();
-    spec.windows.edit = ListDialogOf<Tsp_sppdglupdate_frm>();
-    spec.windows.detailReport = WindowOf<Tsp_sppdmx_frm>();
-    spec.windows.summaryReport = WindowOf<Tsp_sppdhz_frm>();
+    definition.windows.built = true;
+    definition.windows.list = WindowOf<Tsp_sppdgl_frm>();
+    definition.windows.add = ListDialogOf<Tsp_sppdgladd_frm>();
+    definition.windows.edit = ListDialogOf<Tsp_sppdglupdate_frm>();
+    definition.windows.detailReport = WindowOf<Tsp_sppdmx_frm>();
+    definition.windows.summaryReport = WindowOf<Tsp_sppdhz_frm>();
 }

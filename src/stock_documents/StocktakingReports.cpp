@@ -72,7 +72,7 @@ QVector<ReportColumn> GoodsColumns()
 
 } // namespace
 
-ReportSpec SppdmxReport()
+ReportDefinition SppdmxReport()
 {
     QVector<ReportColumn> columns{Col("djbh", "单据编号", 80, Mask::None, Footer::Count), Col("kdrq", "盘点日期", 70),
                                   Col("ckmc", "盘点仓库", 80)};
@@ -86,9 +86,9 @@ ReportSpec SppdmxReport()
     return Detail("sp_sppdmx", "商品盘点明细表", "06b5f2z", head, columns, CountCriteria(false));
 }
 
-ReportSpec SppdhzReport()
+ReportDefinition SppdhzReport()
 {
-    ReportSpec s = Summary("sp_sppdhz", "商品盘点汇总表", "06b5f3z", HeaderTable, LineTable, CountCriteria(true));
+    ReportDefinition s = Summary("sp_sppdhz", "商品盘点汇总表", "06b5f3z", HeaderTable, LineTable, CountCriteria(true));
     // Only stocktakings with lines: header and lines inner-joined.
     s.head = QStringLiteral("select  b.spbh,c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz,  sum(b.qcsl) as sumqcsl,  "
                             "sum(b.kcsl) as sumkcsl,sum(b.pdsl) as sumpdsl,sum(b.sysl) as sumsysl,  "

@@ -9,8 +9,8 @@
 #include "reports/CriteriaDialog.h"
 #include "reports/ReportPair.h"
 
-ReportSpec SppdmxReport();
-ReportSpec SppdhzReport();
+ReportDefinition SppdmxReport();
+ReportDefinition SppdhzReport();
 
 // The windows, Tsp_sppdmx_frm and Tsp_sppdhz_frm, with their criteria
 // dialogs Tsp_sppdmxfind_frm and Tsp_sppdhzfind_frm.

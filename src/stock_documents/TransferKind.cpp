@@ -143,7 +143,7 @@ bool TransferWarehousesBlock::stockWarehouse(QString *name) const
 
 // ================================================================== search
 
-QVector<ReportCriterion> TransferSearchCriteria(const DocumentSpec &spec)
+QVector<ReportCriterion> TransferSearchCriteria(const KindDefinition &definition)
 {
     using namespace Criteria;
     ReportCriterion receiving = Warehouse(Receiving, QStringLiteral("ComboBox4"), QStringLiteral("rkckmc"), 7);
@@ -158,22 +158,22 @@ QVector<ReportCriterion> TransferSearchCriteria(const DocumentSpec &spec)
         YesNo(QStringLiteral("作废"), QStringLiteral("ComboBox2"), QStringLiteral("sfzf"), QString(), 5),
         Warehouse(Issuing, QStringLiteral("ComboBox3"), QStringLiteral("ckckmc"), 6),
         receiving,
-        Dates(spec.dateCaption, QStringLiteral("DateTimePicker1"), QStringLiteral("DateTimePicker2"),
+        Dates(definition.dateCaption, QStringLiteral("DateTimePicker1"), QStringLiteral("DateTimePicker2"),
               QStringLiteral("kdrq"), false, 8),
     };
 }
 
 // ================================================================== windows
 
-Tsp_spdbgl_frm::Tsp_spdbgl_frm(QWidget *parent) : DocumentListWindow(*FindDocumentSpec(QStringLiteral("spdb")), parent)
+Tsp_spdbgl_frm::Tsp_spdbgl_frm(QWidget *parent) : DocumentListWindow(*FindKindDefinition(QStringLiteral("spdb")), parent)
 {
 }
 
-void StateTransferWindows(DocumentSpec &spec)
+void StateTransferWindows(KindDefinition &definition)
 {
     namespace B = StandardHeaderBlock;
-    spec.blocks = {B::DateAndStaff(), HeaderBlockOf<TransferWarehousesBlock>(), B::Number(), B::Remark()};
-    spec.searchCriteria = TransferSearchCriteria;
-    spec.windows.built = true;
-    spec.windows.list = WindowOf<Tsp_spdbgl_frm>();
+    definition.blocks = {B::DateAndStaff(), HeaderBlockOf<TransferWarehousesBlock>(), B::Number(), B::Remark()};
+    definition.searchCriteria = TransferSearchCriteria;
+    definition.windows.built = true;
+    definition.windows.list = WindowOf<Tsp_spdbgl_frm>();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the transfer kind (spdb, "商品调拨") has of its own beyond the data of
-// its spec (StockDocumentKinds.cpp): the header with its two warehouses, its
+// its definition (StockDocumentKinds.cpp): the header with its two warehouses, its
 // search and its list window.
 //
 // A transfer names two warehouses in its header and none in its lines: the
@@ -12,7 +12,7 @@
 #include <QVector>
 
 #include "documents/DocumentListWindow.h"
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 #include "documents/HeaderBlocks.h"
 
 class QComboBox;
@@ -61,7 +61,7 @@ private:
 // DateTimePicker1..2. Each warehouse box takes a warehouse filter text
 // ("A", "/A/B/", "\A\B\"); a malformed one shows "出库仓库不规范!" or
 // "入库仓库不规范!", the issuing box first.
-QVector<ReportCriterion> TransferSearchCriteria(const DocumentSpec &spec);
+QVector<ReportCriterion> TransferSearchCriteria(const KindDefinition &definition);
 
 // "商品调拨管理".
 class Tsp_spdbgl_frm : public DocumentListWindow {
@@ -70,8 +70,8 @@ public:
     explicit Tsp_spdbgl_frm(QWidget *parent = nullptr);
 };
 
-// Puts the transfer's header, search and list into its spec: date and
+// Puts the transfer's header, search and list into its definition: date and
 // staff, the two warehouses, the number, the remark. Its entry settings
 // (the default warehouses ckck and rkck, StockDocumentKinds.cpp) are kept
 // by the framework's settings dialog.
-void StateTransferWindows(DocumentSpec &spec);
+void StateTransferWindows(KindDefinition &definition);

@@ -1,9 +1,9 @@
 #include "stock_documents/sp_sppdgl.h"
 
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 #include "platform/grid/DBGridEh.h"
 
-Tsp_sppdgl_frm::Tsp_sppdgl_frm(QWidget *parent) : DocumentListWindow(*FindDocumentSpec(QStringLiteral("sppd")), parent)
+Tsp_sppdgl_frm::Tsp_sppdgl_frm(QWidget *parent) : DocumentListWindow(*FindKindDefinition(QStringLiteral("sppd")), parent)
 {
     // 单据编号, 盘点仓库, 盘点日期, 盘点总额, …: the warehouse comes second and
     // carries the row count.

@@ -5,7 +5,7 @@
 
 #include "common/sp_public_unit.h"
 #include "documents/DocumentHeaderBlocks.h"
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 #include "platform/db/DataSet.h"
 #include "platform/dialogs/Messages.h"
 #include "platform/grid/DBGridEh.h"
@@ -13,7 +13,7 @@
 #include "stock_documents/StocktakingSheet.h"
 
 Tsp_sppdgladd_frm::Tsp_sppdgladd_frm(DocumentListWindow *list, QWidget *parent)
-    : CountSheetForm<DocumentEntryForm>(*FindDocumentSpec(QStringLiteral("sppd")), list, parent)
+    : CountSheetForm<DocumentEntryForm>(*FindKindDefinition(QStringLiteral("sppd")), list, parent)
 {
     m_sheetOpen = false;
     SpeedButton1->setText(QStringLiteral("盘仓库&N"));

@@ -1,9 +1,9 @@
 #include "stock_documents/sp_sppdglupdate.h"
 
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 
 Tsp_sppdglupdate_frm::Tsp_sppdglupdate_frm(DocumentListWindow *list, QWidget *parent)
-    : CountSheetForm<DocumentEditForm>(*FindDocumentSpec(QStringLiteral("sppd")), list, parent)
+    : CountSheetForm<DocumentEditForm>(*FindKindDefinition(QStringLiteral("sppd")), list, parent)
 {
 }
 

@@ -419,7 +419,7 @@ private Q_SLOTS:
         QCOMPARE(g->column(g->columnIndex("allyear")).title, QStringLiteral("付款额|全年"));
         QCOMPARE(g->column(g->columnIndex("month12")).title, QStringLiteral("付款额|12月"));
         QCOMPARE(g->frozenCols(), 2);
-        QCOMPARE(p.window->spec().columnDialogWidth, 180);
+        QCOMPARE(p.window->definition().columnDialogWidth, 180);
     }
 
     // ---------------------------------------------------------------- all windows
@@ -439,7 +439,7 @@ private Q_SLOTS:
         for (const QString &unit : Units()) {
             Pair p = Open(unit);
             QVERIFY2(p.window, qPrintable(unit));
-            const ReportSpec &spec = p.window->spec();
+            const ReportDefinition &definition = p.window->definition();
             QCOMPARE(p.window->objectName(), "sp_" + unit + "_frm");
             QCOMPARE(QString::fromLatin1(p.window->metaObject()->className()), "Tsp_" + unit + "_frm");
             QCOMPARE(p.dialog->objectName(), "sp_" + unit + "find_frm");
@@ -447,16 +447,16 @@ private Q_SLOTS:
             QCOMPARE(p.window->windowTitle(), captions.value(unit));
             QCOMPARE(p.window->N1->text(), captions.value(unit) + "打印");
             QCOMPARE(p.window->N3->text(), captions.value(unit) + "设计");
-            QCOMPARE(spec.menuCode, menuCodes.value(unit));
-            QCOMPARE(Db::Scalar("select count(*) from sp_xtqxb where qxbh=?", {spec.menuCode}).toInt(), 1);
+            QCOMPARE(definition.menuCode, menuCodes.value(unit));
+            QCOMPARE(Db::Scalar("select count(*) from sp_xtqxb where qxbh=?", {definition.menuCode}).toInt(), 1);
             for (int k = 1; k <= 4; ++k) {
-                const QString key = spec.menuCode.chopped(1) + QStringLiteral("f%1z").arg(k);
-                QCOMPARE(spec.rightCode(k), key);
+                const QString key = definition.menuCode.chopped(1) + QStringLiteral("f%1z").arg(k);
+                QCOMPARE(definition.rightCode(k), key);
                 QCOMPARE(Db::Scalar("select count(*) from sp_xtqxb where qxbh=?", {key}).toInt(), 1);
             }
             TfrTemplate t;
             QString error;
-            QVERIFY2(t.load(SourcePath("resources/" + spec.templatePath()), &error), qPrintable(unit + error));
+            QVERIFY2(t.load(SourcePath("resources/" + definition.templatePath()), &error), qPrintable(unit + error));
             QVERIFY(t.object("Memo100") && t.object("Memo18"));
             for (const TfrObject &o : std::as_const(t.objects)) {
                 if (o.band != TfrBandType::MasterData)

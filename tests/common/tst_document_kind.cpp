@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "common/DocumentKind.h"
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 #include "shell/RegisterWindows.h"
 
 class TestDocumentKind : public QObject {

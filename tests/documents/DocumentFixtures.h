@@ -10,7 +10,7 @@
 #include <QVector>
 #include <QtTest>
 
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 #include "common/sp_public_unit.h"
 #include "platform/db/Database.h"
 #include "shell/RegisterWindows.h"
@@ -148,9 +148,9 @@ inline QString HeaderText(const DocumentKind &kind, const QString &djbh, const Q
     return Value(QStringLiteral("select %1 from %2 where djbh=?").arg(column, kind.headerTable()), {djbh}).toString();
 }
 
-inline const DocumentSpec &Kind(const char *code)
+inline const KindDefinition &Kind(const char *code)
 {
-    return *FindDocumentSpec(QString::fromLatin1(code));
+    return *FindKindDefinition(QString::fromLatin1(code));
 }
 
 } // namespace fixture

@@ -166,7 +166,7 @@ public:
     DocumentListWindow *list(const QString &kind)
     {
         m_dialogs.clear();
-        m_list.reset(qobject_cast<DocumentListWindow *>(FindDocumentSpec(kind)->windows.list()));
+        m_list.reset(qobject_cast<DocumentListWindow *>(FindKindDefinition(kind)->windows.list()));
         m_list->show();
         return m_list.get();
     }

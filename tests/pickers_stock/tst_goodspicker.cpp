@@ -13,7 +13,7 @@
 
 #include "PickerTestSupport.h"
 #include "TestSupport.h"
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 #include "common/sp_public_unit.h"
 #include "pickers_stock/GoodsValuePicker.h"
 #include "pickers_stock/sp_spselect.h"

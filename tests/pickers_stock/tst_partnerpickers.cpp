@@ -12,7 +12,7 @@
 
 #include "PickerTestSupport.h"
 #include "TestSupport.h"
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 #include "common/sp_public_unit.h"
 #include "pickers_stock/LatestTradePicker.h"
 #include "pickers_stock/sp_gys_spglselect.h"

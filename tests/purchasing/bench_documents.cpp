@@ -29,7 +29,7 @@
 
 #include "PeakMemory.h"
 #include "TestSupport.h"
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 #include "common/sp_public_unit.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"

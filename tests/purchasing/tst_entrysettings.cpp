@@ -654,7 +654,7 @@ void TestEntrySettings::registeredWithTheList()
     QCOMPARE(search->objectName(), QStringLiteral("sp_cgzhglfind_frm"));
     // Every kind with a search has its settings too (the generic dialogs
     // where it has no class of its own); a kind without one has neither.
-    for (const DocumentSpec &kind : AllDocumentSpecs()) {
+    for (const KindDefinition &kind : AllKindDefinitions()) {
         const bool searched = !DocumentSearchCriteria(kind).isEmpty();
         QCOMPARE(DocumentDialogs::hasFactory(kind.code, DocumentDialogRole::Settings), searched);
         QCOMPARE(DocumentDialogs::hasFactory(kind.code, DocumentDialogRole::Search), searched);
@@ -886,12 +886,12 @@ void TestEntrySettings::ownItemsOfferSettingsWithTheSearch()
     // Once a kind with own items offers a search, its settings are offered
     // with it: the generic dialog under the kind's form name.
     for (const char *code : {"spdb", "skd", "fkd"}) {
-        DocumentSpec spec = Kind(code);
-        QVERIFY2(EntrySettingsDialog::Supports(spec), code);
-        const bool searched = !DocumentSearchCriteria(spec).isEmpty();
+        KindDefinition definition = Kind(code);
+        QVERIFY2(EntrySettingsDialog::Supports(definition), code);
+        const bool searched = !DocumentSearchCriteria(definition).isEmpty();
         QCOMPARE(DocumentDialogs::hasFactory(code, DocumentDialogRole::Settings), searched);
-        spec.search.offered = true;
-        RegisterDocumentSpec(spec);
+        definition.search.offered = true;
+        RegisterKindDefinition(definition);
         QVERIFY2(DocumentDialogs::hasFactory(code, DocumentDialogRole::Search), code);
         QVERIFY2(DocumentDialogs::hasFactory(code, DocumentDialogRole::Settings), code);
         std::unique_ptr<QDialog> settings(DocumentDialogs::create(code, DocumentDialogRole::Settings, nullptr));

@@ -14,7 +14,7 @@
 #include "common/TypedValues.h"
 #include "documents/DocumentEntryForm.h"
 #include "documents/DocumentHeaderBlocks.h"
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 #include "documents/StandardHeaderBlocks.h"
 #include "platform/dialogs/Messages.h"
 #include "purchasing/sp_cgzhgl.h"
@@ -69,7 +69,7 @@ public:
 void ListOwnBlocks()
 {
     namespace B = StandardHeaderBlock;
-    EditableDocumentSpec(QStringLiteral("cgzh"))->blocks = {
+    EditableKindDefinition(QStringLiteral("cgzh"))->blocks = {
         B::DateAndStaff(), B::Warehouse(), HeaderBlockOf<PartnerTermsBlock>(), B::Number(), B::Partner(), B::Remark()};
 }
 

@@ -464,17 +464,17 @@ private Q_SLOTS:
             QCOMPARE(p.window->windowTitle(), caption);
             QCOMPARE(p.window->N1->text(), caption + "打印");
             QCOMPARE(p.window->N3->text(), caption + "设计");
-            QCOMPARE(p.window->spec().menuCode, menuCode);
+            QCOMPARE(p.window->definition().menuCode, menuCode);
             // The analyses' keys: the menu code with f1..f4 before its "z".
             for (int k = 1; k <= 4; ++k) {
                 const QString key = menuCode.chopped(1) + QStringLiteral("f%1z").arg(k);
-                QCOMPARE(p.window->spec().rightCode(k), key);
+                QCOMPARE(p.window->definition().rightCode(k), key);
                 QCOMPARE(Db::Scalar("select count(*) from sp_xtqxb where qxbh=?", {key}).toInt(), 1);
             }
             // The shipped template fills Memo100 and Memo18 and prints fields of the query.
             TfrTemplate t;
             QString error;
-            QVERIFY2(t.load(SourcePath("resources/" + p.window->spec().templatePath()), &error), qPrintable(error));
+            QVERIFY2(t.load(SourcePath("resources/" + p.window->definition().templatePath()), &error), qPrintable(error));
             QVERIFY(t.object("Memo100") && t.object("Memo18"));
             for (const TfrObject &o : std::as_const(t.objects)) {
                 if (o.band != TfrBandType::MasterData)

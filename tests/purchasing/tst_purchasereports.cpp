@@ -365,13 +365,13 @@ private Q_SLOTS:
         QVERIFY(!p.window->SpeedButton3->isEnabled()); // export not granted
         // The rights row exists for every key of the window.
         for (int k = 1; k <= 4; ++k)
-            QCOMPARE(Db::Scalar("select count(*) from sp_xtqxb where qxbh=?", {p.window->spec().rightCode(k)}).toInt(),
+            QCOMPARE(Db::Scalar("select count(*) from sp_xtqxb where qxbh=?", {p.window->definition().rightCode(k)}).toInt(),
                      1);
 
         // The shipped template fills Memo100 and Memo18 and prints fields of the query.
         TfrTemplate t;
         QString error;
-        QVERIFY2(t.load(SourcePath("resources/" + p.window->spec().templatePath()), &error), qPrintable(error));
+        QVERIFY2(t.load(SourcePath("resources/" + p.window->definition().templatePath()), &error), qPrintable(error));
         QVERIFY(t.object("Memo100") && t.object("Memo18"));
         for (const TfrObject &o : std::as_const(t.objects)) {
             if (o.band != TfrBandType::MasterData)

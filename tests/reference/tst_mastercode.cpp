@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "TestSupport.h"
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 #include "shell/AreaRegistration.h"
 #include "platform/db/Database.h"
 #include "reference/NextDocumentNumber.h"

@@ -272,10 +272,10 @@ inline void VerifyShippedTemplate(const ReportWindow &window)
 {
     TfrTemplate t;
     QString error;
-    QVERIFY2(t.load(SourcePath(QStringLiteral("resources/") + window.spec().templatePath()), &error),
+    QVERIFY2(t.load(SourcePath(QStringLiteral("resources/") + window.definition().templatePath()), &error),
              qPrintable(error));
     QVERIFY(t.object(QStringLiteral("Memo100")) && t.object(QStringLiteral("Memo18")));
-    QVERIFY(t.object(QStringLiteral("Memo1")) && t.object(QStringLiteral("Memo1"))->text == window.spec().caption);
+    QVERIFY(t.object(QStringLiteral("Memo1")) && t.object(QStringLiteral("Memo1"))->text == window.definition().caption);
     int bound = 0;
     for (const TfrObject &o : std::as_const(t.objects)) {
         if (o.band != TfrBandType::MasterData)

@@ -745,7 +745,7 @@ void TestOrderShipment::shipmentPickerRoutes()
     fixture::InsertDocument(xsch, QStringLiteral("XC0003"), {fixture::Line{"SP01", 1, 1}}, with("sftwo", "Y"));
     fixture::InsertDocument(xsch, QStringLiteral("XC0004"), {fixture::Line{"SP01", 1, 1}}, with("sfzf", "Y"));
 
-    const DocumentSpec &kind = *FindDocumentSpec(target);
+    const KindDefinition &kind = *FindKindDefinition(target);
     std::unique_ptr<DataSet> lines = PickerTest::MakeLines(kind);
     QString partner;
     QVariantMap copied;
@@ -796,7 +796,7 @@ void TestOrderShipment::shipmentPickerApproves()
     fixture::SetStock("SP01", "CK01", 10, 10, 0, 0);
     fixture::InsertDocument(fixture::Kind("xsch"), QStringLiteral("XC0001"), {fixture::Line{"SP01", 3, 8}},
                             {{"wldwbh", "KH01"}, {"ckbh", "CK01"}, {"ckmc", "一号库"}});
-    const DocumentSpec &xsth = *FindDocumentSpec("xsth");
+    const KindDefinition &xsth = *FindKindDefinition("xsth");
     std::unique_ptr<DataSet> lines = PickerTest::MakeLines(xsth);
     SourcePickTarget t;
     t.kind = &xsth;

@@ -376,7 +376,7 @@ private Q_SLOTS:
         QCOMPARE(p.window->objectName(), "sp_" + unit + "_frm");
         QCOMPARE(p.dialog->objectName(), "sp_" + unit + "find_frm");
         QCOMPARE(p.window->windowTitle(), caption);
-        QCOMPARE(p.window->spec().menuCode, menuCode);
+        QCOMPARE(p.window->definition().menuCode, menuCode);
         QCOMPARE(p.window->N1->text(), caption + "打印");
         QCOMPARE(p.window->N3->text(), caption + "设计");
         const DBGridEh *grid = p.window->DBGridEh1;
@@ -388,12 +388,12 @@ private Q_SLOTS:
         QVERIFY(!p.window->SpeedButton3->isEnabled()); // export not granted
         QVERIFY(!p.window->N1->isEnabled());
         for (int k = 1; k <= 4; ++k)
-            QCOMPARE(Db::Scalar("select count(*) from sp_xtqxb where qxbh=?", {p.window->spec().rightCode(k)}).toInt(),
+            QCOMPARE(Db::Scalar("select count(*) from sp_xtqxb where qxbh=?", {p.window->definition().rightCode(k)}).toInt(),
                      1);
 
         TfrTemplate t;
         QString error;
-        QVERIFY2(t.load(SourcePath("resources/" + p.window->spec().templatePath()), &error), qPrintable(error));
+        QVERIFY2(t.load(SourcePath("resources/" + p.window->definition().templatePath()), &error), qPrintable(error));
         QVERIFY(t.object("Memo100") && t.object("Memo18"));
         int bound = 0;
         for (const TfrObject &o : std::as_const(t.objects)) {

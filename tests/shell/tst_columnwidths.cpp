@@ -9,7 +9,7 @@
 #include "TestSupport.h"
 #include "common/ColumnWidths.h"
 #include "documents/DocumentHeaderBlocks.h"
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 #include "common/sp_public_unit.h"
 #include "partners_goods/sp_spadd.h"
 #include "partners_goods/sp_wldwadd.h"

@@ -1,5 +1,5 @@
 // The 26 document kinds as the program registers them at start-up, each
-// checked by what its spec states: the routes name kinds that exist, line
+// checked by what its definition states: the routes name kinds that exist, line
 // fields the kind has and flags the source has; the popup and the routes
 // agree; every picker the popup offers has the kind's caller codes; the
 // header has its date and number and, for a kind whose windows are built, a
@@ -18,7 +18,7 @@
 #include "documents/DocumentHeaderBlocks.h"
 #include "documents/DocumentSaver.h"
 #include "documents/DocumentSearchDialog.h"
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 #include "documents/EntrySettingsDialog.h"
 #include "shell/RegisterWindows.h"
 #include "shell/sp_mainmenu.h"
@@ -30,8 +30,8 @@ class TestDocumentKinds : public QObject {
     static void kindRows()
     {
         QTest::addColumn<QString>("code");
-        for (const DocumentSpec &spec : AllDocumentSpecs())
-            QTest::newRow(qPrintable(spec.code)) << spec.code;
+        for (const KindDefinition &definition : AllKindDefinitions())
+            QTest::newRow(qPrintable(definition.code)) << definition.code;
     }
 
 private Q_SLOTS:
@@ -49,24 +49,24 @@ private Q_SLOTS:
     void everyKindRegisteredOnce()
     {
         QSet<QString> codes, series, handlers;
-        for (const DocumentSpec &spec : AllDocumentSpecs()) {
-            codes << spec.code;
-            series << spec.series;
-            handlers << spec.listHandler << spec.detailHandler << spec.summaryHandler;
-            QCOMPARE(FindDocumentSpec(spec.code), &spec);
+        for (const KindDefinition &definition : AllKindDefinitions()) {
+            codes << definition.code;
+            series << definition.series;
+            handlers << definition.listHandler << definition.detailHandler << definition.summaryHandler;
+            QCOMPARE(FindKindDefinition(definition.code), &definition);
         }
-        QCOMPARE(AllDocumentSpecs().size(), size_t(26));
+        QCOMPARE(AllKindDefinitions().size(), size_t(26));
         QCOMPARE(codes.size(), 26);
         QCOMPARE(series.size(), 26);
         QCOMPARE(handlers.size(), 78);
         // Every handler is an entry of the menu that opens the kind's window.
-        for (const DocumentSpec &spec : AllDocumentSpecs()) {
-            const QVector<QPair<QString, QString>> windows = {{spec.listHandler, spec.formName("gl")},
-                                                              {spec.detailHandler, spec.formName("mx")},
-                                                              {spec.summaryHandler, spec.formName("hz")}};
+        for (const KindDefinition &definition : AllKindDefinitions()) {
+            const QVector<QPair<QString, QString>> windows = {{definition.listHandler, definition.formName("gl")},
+                                                              {definition.detailHandler, definition.formName("mx")},
+                                                              {definition.summaryHandler, definition.formName("hz")}};
             for (const auto &w : windows) {
                 const MainMenuEntry *entry = FindMainMenuEntry(w.first);
-                QVERIFY2(entry, qPrintable(spec.code + " " + w.first));
+                QVERIFY2(entry, qPrintable(definition.code + " " + w.first));
                 QCOMPARE(entry->formName, w.second);
             }
         }
@@ -76,25 +76,25 @@ private Q_SLOTS:
     void routes()
     {
         QFETCH(QString, code);
-        const DocumentSpec &spec = *FindDocumentSpec(code);
-        for (const LinkColumn &link : spec.links) {
-            QVERIFY2(spec.lineFields.contains(link.field), qPrintable(link.field));
+        const KindDefinition &definition = *FindKindDefinition(code);
+        for (const LinkColumn &link : definition.links) {
+            QVERIFY2(definition.lineFields.contains(link.field), qPrintable(link.field));
             QVERIFY(!link.title.isEmpty());
         }
-        QCOMPARE(spec.sourceLinks.size(), spec.links.size());
+        QCOMPARE(definition.sourceLinks.size(), definition.links.size());
         QSet<QString> items;
-        for (const PopupItem &item : spec.popup) {
+        for (const PopupItem &item : definition.popup) {
             QVERIFY2(!items.contains(item.name), qPrintable(item.name));
             items << item.name;
             if (item.command == PopupCommand::Source)
-                QVERIFY2(spec.routeAt(item.name), qPrintable(item.name));
+                QVERIFY2(definition.routeAt(item.name), qPrintable(item.name));
         }
-        for (const SourceRoute &route : spec.routes) {
+        for (const SourceRoute &route : definition.routes) {
             const QString what = code + " from " + route.sourceKind;
-            const DocumentSpec *source = FindDocumentSpec(route.sourceKind);
+            const KindDefinition *source = FindKindDefinition(route.sourceKind);
             QVERIFY2(source, qPrintable(what));
-            QVERIFY2(spec.lineFields.contains(route.linkField), qPrintable(what));
-            QVERIFY2(spec.sourceLinks.contains(route.linkField), qPrintable(what));
+            QVERIFY2(definition.lineFields.contains(route.linkField), qPrintable(what));
+            QVERIFY2(definition.sourceLinks.contains(route.linkField), qPrintable(what));
             // The flag the save sets is one the source's header has.
             QVERIFY2((route.flag == "sfone" && source->hasSfone) || (route.flag == "sftwo" && source->hasSftwo),
                      qPrintable(what));
@@ -103,24 +103,24 @@ private Q_SLOTS:
                      qPrintable(what));
             QVERIFY2(!route.iniSection.isEmpty() && !route.popupCaption.isEmpty(), qPrintable(what));
             const PopupItem *item = nullptr;
-            for (const PopupItem &i : spec.popup)
+            for (const PopupItem &i : definition.popup)
                 if (i.name == route.popupItem)
                     item = &i;
             QVERIFY2(item && item->command == PopupCommand::Source, qPrintable(what));
             // Every picker of one source keeps its tick in one section.
-            for (const DocumentSpec &other : AllDocumentSpecs())
+            for (const KindDefinition &other : AllKindDefinitions())
                 if (const SourceRoute *r = other.routeFrom(route.sourceKind))
                     QCOMPARE(r->iniSection, route.iniSection);
         }
         // The save marks each route's source.
-        const QVector<SourceMark> marks = SourceMarks(spec);
-        QCOMPARE(marks.size(), spec.routes.size());
+        const QVector<SourceMark> marks = SourceMarks(definition);
+        QCOMPARE(marks.size(), definition.routes.size());
         for (int i = 0; i < marks.size(); ++i) {
-            const DocumentSpec *source = FindDocumentSpec(spec.routes.at(i).sourceKind);
+            const KindDefinition *source = FindKindDefinition(definition.routes.at(i).sourceKind);
             QCOMPARE(marks.at(i).table, source->headerTable());
             QCOMPARE(marks.at(i).prefix, source->series);
-            QCOMPARE(marks.at(i).lineField, spec.routes.at(i).linkField);
-            QCOMPARE(marks.at(i).flag, spec.routes.at(i).flag);
+            QCOMPARE(marks.at(i).lineField, definition.routes.at(i).linkField);
+            QCOMPARE(marks.at(i).flag, definition.routes.at(i).flag);
         }
     }
 
@@ -140,19 +140,19 @@ private Q_SLOTS:
                                          {PopupCommand::LatestShipment, &DocumentKind::latestShipmentPicker}};
         for (const Picker &picker : pickers) {
             QHash<int, QString> owners;
-            for (const DocumentSpec &spec : AllDocumentSpecs()) {
-                const PickerCodes &codes = spec.*picker.codes;
+            for (const KindDefinition &definition : AllKindDefinitions()) {
+                const PickerCodes &codes = definition.*picker.codes;
                 bool offered = false;
-                for (const PopupItem &item : spec.popup)
+                for (const PopupItem &item : definition.popup)
                     offered = offered || item.command == picker.command;
-                const QString what = spec.code + " popup command " + QString::number(int(picker.command));
+                const QString what = definition.code + " popup command " + QString::number(int(picker.command));
                 if (offered)
                     QVERIFY2(codes.add != 0 && codes.edit != 0 && codes.add != codes.edit, qPrintable(what));
                 for (int code : {codes.add, codes.edit}) {
                     if (code == 0)
                         continue;
                     QVERIFY2(!owners.contains(code), qPrintable(what + " shares " + owners.value(code)));
-                    owners.insert(code, spec.code);
+                    owners.insert(code, definition.code);
                 }
             }
         }
@@ -165,17 +165,17 @@ private Q_SLOTS:
     void headers()
     {
         QFETCH(QString, code);
-        const DocumentSpec &spec = *FindDocumentSpec(code);
-        DocumentHeaderBlocks header(spec);
+        const KindDefinition &definition = *FindKindDefinition(code);
+        DocumentHeaderBlocks header(definition);
         QVERIFY(header.DateTimePicker1);
         QVERIFY(header.Edit6);
         QVERIFY(header.Values().contains(QStringLiteral("kdrq")));
-        if (!spec.windows.built)
+        if (!definition.windows.built)
             return;
         QStringList shown;
         for (const HeaderBlock *block : header.blocks())
             shown << block->entryItems();
-        for (const QString &item : spec.entrySettingItems)
+        for (const QString &item : definition.entrySettingItems)
             QVERIFY2(item == QLatin1String("dj") || shown.contains(item), qPrintable(item));
     }
 
@@ -186,9 +186,9 @@ private Q_SLOTS:
     void entrySettings()
     {
         QFETCH(QString, code);
-        const DocumentSpec &spec = *FindDocumentSpec(code);
-        QVERIFY(EntrySettingsDialog::Supports(spec));
-        EntrySettingsDialog dialog(spec);
+        const KindDefinition &definition = *FindKindDefinition(code);
+        QVERIFY(EntrySettingsDialog::Supports(definition));
+        EntrySettingsDialog dialog(definition);
         QSet<QString> names;
         for (const QWidget *w : dialog.findChildren<QWidget *>()) {
             const QString name = w->objectName();
@@ -197,8 +197,8 @@ private Q_SLOTS:
             QVERIFY2(!names.contains(name), qPrintable(name));
             names << name;
         }
-        for (const OwnEntryItem &own : spec.ownEntryItems) {
-            QVERIFY2(spec.entrySettingItems.contains(own.item), qPrintable(own.item));
+        for (const OwnEntryItem &own : definition.ownEntryItems) {
+            QVERIFY2(definition.entrySettingItems.contains(own.item), qPrintable(own.item));
             QVERIFY2(dialog.findChild<QWidget *>(own.field), qPrintable(own.field));
             if (!own.checkBox.isEmpty())
                 QVERIFY2(dialog.findChild<QCheckBox *>(own.checkBox), qPrintable(own.checkBox));
@@ -209,39 +209,39 @@ private Q_SLOTS:
     void windows()
     {
         QFETCH(QString, code);
-        const DocumentSpec &spec = *FindDocumentSpec(code);
+        const KindDefinition &definition = *FindKindDefinition(code);
         // A kind with a search offers it and its entry settings.
-        const bool searched = !DocumentSearchCriteria(spec).isEmpty();
+        const bool searched = !DocumentSearchCriteria(definition).isEmpty();
         QCOMPARE(DocumentDialogs::hasFactory(code, DocumentDialogRole::Search), searched);
         QCOMPARE(DocumentDialogs::hasFactory(code, DocumentDialogRole::Settings), searched);
 
         // The reports are on their menu entries whenever the kind has them,
         // built or not: they read the kind's tables only.
-        QCOMPARE(MenuEntryAvailable(spec.detailHandler), bool(spec.windows.detailReport));
-        QCOMPARE(MenuEntryAvailable(spec.summaryHandler), bool(spec.windows.summaryReport));
-        if (spec.windows.detailReport) {
-            std::unique_ptr<QWidget> detail(spec.windows.detailReport());
-            QCOMPARE(detail->objectName(), spec.formName("mx"));
+        QCOMPARE(MenuEntryAvailable(definition.detailHandler), bool(definition.windows.detailReport));
+        QCOMPARE(MenuEntryAvailable(definition.summaryHandler), bool(definition.windows.summaryReport));
+        if (definition.windows.detailReport) {
+            std::unique_ptr<QWidget> detail(definition.windows.detailReport());
+            QCOMPARE(detail->objectName(), definition.formName("mx"));
         }
-        if (spec.windows.summaryReport) {
-            std::unique_ptr<QWidget> summary(spec.windows.summaryReport());
-            QCOMPARE(summary->objectName(), spec.formName("hz"));
+        if (definition.windows.summaryReport) {
+            std::unique_ptr<QWidget> summary(definition.windows.summaryReport());
+            QCOMPARE(summary->objectName(), definition.formName("hz"));
         }
 
-        QCOMPARE(MenuEntryAvailable(spec.listHandler), spec.windows.built);
-        if (!spec.windows.built) {
+        QCOMPARE(MenuEntryAvailable(definition.listHandler), definition.windows.built);
+        if (!definition.windows.built) {
             for (auto role : {DocumentDialogRole::Add, DocumentDialogRole::Edit, DocumentDialogRole::Import})
                 QVERIFY(!DocumentDialogs::hasFactory(code, role));
             return;
         }
         QVERIFY(searched);
-        std::unique_ptr<QWidget> list(spec.windows.list());
-        QCOMPARE(list->objectName(), spec.formName("gl"));
+        std::unique_ptr<QWidget> list(definition.windows.list());
+        QCOMPARE(list->objectName(), definition.formName("gl"));
         const QVector<QPair<DocumentDialogRole, QString>> dialogs = {
-            {DocumentDialogRole::Add, spec.formName("gladd")},
-            {DocumentDialogRole::Edit, spec.formName("glupdate")},
-            {DocumentDialogRole::Search, spec.formName("glfind")},
-            {DocumentDialogRole::Settings, spec.formName("glsz")}};
+            {DocumentDialogRole::Add, definition.formName("gladd")},
+            {DocumentDialogRole::Edit, definition.formName("glupdate")},
+            {DocumentDialogRole::Search, definition.formName("glfind")},
+            {DocumentDialogRole::Settings, definition.formName("glsz")}};
         for (const auto &d : dialogs) {
             std::unique_ptr<QDialog> dialog(DocumentDialogs::create(code, d.first, list.get()));
             QVERIFY2(dialog, qPrintable(d.second));
@@ -250,11 +250,11 @@ private Q_SLOTS:
         std::unique_ptr<QDialog> entry(DocumentDialogs::create(code, DocumentDialogRole::Add, list.get()));
         std::unique_ptr<QDialog> import(DocumentDialogs::create(code, DocumentDialogRole::Import, entry.get()));
         QVERIFY(import);
-        QCOMPARE(import->objectName(), spec.importClassName().mid(1));
+        QCOMPARE(import->objectName(), definition.importClassName().mid(1));
         import.reset();
         entry.reset();
         // A built kind has both reports.
-        QVERIFY(spec.windows.detailReport && spec.windows.summaryReport);
+        QVERIFY(definition.windows.detailReport && definition.windows.summaryReport);
     }
 };
 

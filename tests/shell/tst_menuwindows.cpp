@@ -8,7 +8,7 @@
 
 #include "TestSupport.h"
 #include "common/sp_public_unit.h"
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 #include "shell/RegisterWindows.h"
 #include "shell/WindowRegistry.h"
 #include "shell/sp_mainmenu.h"
@@ -64,11 +64,11 @@ private Q_SLOTS:
         };
         // Every document kind whose windows are built: its list and its reports.
         int kinds = 0;
-        for (const DocumentSpec &spec : AllDocumentSpecs()) {
-            if (!spec.windows.built)
+        for (const KindDefinition &definition : AllKindDefinitions()) {
+            if (!definition.windows.built)
                 continue;
             ++kinds;
-            built << spec.listHandler << spec.detailHandler << spec.summaryHandler;
+            built << definition.listHandler << definition.detailHandler << definition.summaryHandler;
         }
         QVERIFY(kinds >= 3); // requisitions, orders and receipts at least
         for (const QString &h : built)

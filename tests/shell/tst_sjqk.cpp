@@ -5,7 +5,7 @@
 
 #include "AdminTestHelpers.h"
 #include "TestSupport.h"
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 #include "platform/db/Database.h"
 #include "shell/RegisterWindows.h"
 #include "shell/TriStateTree.h"

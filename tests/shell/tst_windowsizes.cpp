@@ -17,7 +17,7 @@
 #include "common/sp_public_unit.h"
 #include "documents/DocumentDialogs.h"
 #include "documents/DocumentListWindow.h"
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 #include "documents/SourcePicker.h"
 #include "reports/CriteriaDialog.h"
 #include "platform/db/AppDir.h"
@@ -224,8 +224,8 @@ private Q_SLOTS:
         checkDialog(new Tsp_gys_spglselect_frm);
         checkDialog(new Tsp_gysspzjjhjlselect_frm);
         // The purchase receipt's windows, as the program registers them.
-        const DocumentSpec &receipt = *FindDocumentSpec(QStringLiteral("cgzh"));
-        checkDialog(FindDocumentSpec(QStringLiteral("cgth"))->routeFrom(QStringLiteral("cgzh"))->createPicker(nullptr));
+        const KindDefinition &receipt = *FindKindDefinition(QStringLiteral("cgzh"));
+        checkDialog(FindKindDefinition(QStringLiteral("cgth"))->routeFrom(QStringLiteral("cgzh"))->createPicker(nullptr));
 
         auto *flat = new Tsp_zffs_frm;
         checkDialog(new Tsp_zffsadd_frm(flat));

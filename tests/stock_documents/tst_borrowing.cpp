@@ -150,7 +150,7 @@ void TestBorrowing::cleanup()
 
 DocumentListWindow *TestBorrowing::openList(const QString &kind)
 {
-    m_list.reset(FindDocumentSpec(kind)->windows.list());
+    m_list.reset(FindKindDefinition(kind)->windows.list());
     auto *list = dynamic_cast<borrowing::ListWindow *>(m_list.get());
     if (list)
         list->show();

@@ -87,7 +87,7 @@ private Q_SLOTS:
         QCOMPARE(p.window->objectName(), "sp_" + unit + "_frm");
         QCOMPARE(p.dialog->objectName(), "sp_" + unit + "find_frm");
         QCOMPARE(p.window->windowTitle(), caption);
-        QCOMPARE(p.window->spec().menuCode, menuCode);
+        QCOMPARE(p.window->definition().menuCode, menuCode);
         QCOMPARE(p.window->N1->text(), caption + "打印");
         const DBGridEh *grid = p.window->DBGridEh1;
         QCOMPARE(grid->columnCount(), count);
@@ -102,7 +102,7 @@ private Q_SLOTS:
 
         TfrTemplate t;
         QString error;
-        QVERIFY2(t.load(SourcePath("resources/" + p.window->spec().templatePath()), &error), qPrintable(error));
+        QVERIFY2(t.load(SourcePath("resources/" + p.window->definition().templatePath()), &error), qPrintable(error));
         QVERIFY(t.object("Memo100") && t.object("Memo18"));
         QVERIFY(t.object("Memo1") && t.object("Memo1")->text == caption);
         int bound = 0;

@@ -133,7 +133,7 @@ void TestRequisition::cleanup()
 
 DocumentListWindow *TestRequisition::openList(const QString &kind)
 {
-    m_list.reset(FindDocumentSpec(kind)->windows.list());
+    m_list.reset(FindKindDefinition(kind)->windows.list());
     auto *list = dynamic_cast<requisition::ListWindow *>(m_list.get());
     if (list)
         list->show();

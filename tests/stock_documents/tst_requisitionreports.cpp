@@ -239,7 +239,7 @@ private Q_SLOTS:
         QVERIFY(p.window->SpeedButton1->isEnabled());
         QVERIFY(!p.window->SpeedButton3->isEnabled()); // export not granted
         for (int k = 1; k <= 4; ++k)
-            QCOMPARE(Db::Scalar("select count(*) from sp_xtqxb where qxbh=?", {p.window->spec().rightCode(k)}).toInt(),
+            QCOMPARE(Db::Scalar("select count(*) from sp_xtqxb where qxbh=?", {p.window->definition().rightCode(k)}).toInt(),
                      1);
 
         const CriteriaDialog &d = *p.dialog;
@@ -265,7 +265,7 @@ private Q_SLOTS:
 
         TfrTemplate t;
         QString error;
-        QVERIFY2(t.load(SourcePath("resources/" + p.window->spec().templatePath()), &error), qPrintable(error));
+        QVERIFY2(t.load(SourcePath("resources/" + p.window->definition().templatePath()), &error), qPrintable(error));
         QVERIFY(t.object("Memo100") && t.object("Memo18"));
         for (const TfrObject &o : std::as_const(t.objects)) {
             if (o.band != TfrBandType::MasterData)

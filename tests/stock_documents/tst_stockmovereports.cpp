@@ -126,7 +126,7 @@ private Q_SLOTS:
         QCOMPARE(p.window->objectName(), "sp_" + unit + "_frm");
         QCOMPARE(p.dialog->objectName(), "sp_" + unit + "find_frm");
         QCOMPARE(p.window->windowTitle(), caption);
-        QCOMPARE(p.window->spec().menuCode, menuCode);
+        QCOMPARE(p.window->definition().menuCode, menuCode);
         QCOMPARE(p.window->N1->text(), caption + "打印");
         const DBGridEh *grid = p.window->DBGridEh1;
         QCOMPARE(grid->columnCount(), count);

@@ -118,7 +118,7 @@ private Q_SLOTS:
             const QString unit = summary ? QStringLiteral("sppdhz") : QStringLiteral("sppdmx");
             QCOMPARE(p.window->objectName(), "sp_" + unit + "_frm");
             QCOMPARE(p.dialog->objectName(), "sp_" + unit + "find_frm");
-            QCOMPARE(p.window->spec().menuCode, summary ? QStringLiteral("06b5f3z") : QStringLiteral("06b5f2z"));
+            QCOMPARE(p.window->definition().menuCode, summary ? QStringLiteral("06b5f3z") : QStringLiteral("06b5f2z"));
             QCOMPARE(p.window->DBGridEh1->columnCount(), summary ? 15 : 23);
             // The summary has no unit price.
             QCOMPARE(p.window->DBGridEh1->columnIndex(QStringLiteral("dj")) >= 0, !summary);

@@ -1,15 +1,15 @@
 #pragma once
-// A document kind as the area that owns it states it: one DocumentSpec per
+// A document kind as the area that owns it states it: one KindDefinition per
 // kind, registered at start-up. The document framework (this folder) reads
-// everything that sets a kind apart from its spec and keeps no table of its
+// everything that sets a kind apart from its definition and keeps no table of its
 // own keyed by kind code.
 //
 // ============================================================ adding a kind
 // Everything below happens in the area that owns the kind (sales/, money/,
 // stock_documents/ …); nothing in documents/ is edited.
 //
-// 1. The DocumentSpec. Write a function returning the filled DocumentSpec, starting
-//    from NewDocumentSpec (see purchasing/PurchaseKinds.cpp for five complete
+// 1. The KindDefinition. Write a function returning the filled KindDefinition, starting
+//    from NewKindDefinition (see purchasing/PurchaseKinds.cpp for five complete
 //    ones, sales/SalesKinds.cpp, stock_documents/StockDocumentKinds.cpp and
 //    money/MoneyKinds.cpp for the data of the others):
 //    - the descriptor (common/DocumentKind.h): code, name, series,
@@ -53,12 +53,12 @@
 //      described in ownEntryItems: see "entry-setting items of a kind's own").
 // 2. Thin classes: only where a window carries the kind's class name for a
 //    reason (tests cast to it) or has behaviour of its own; they construct
-//    the generic class with *FindDocumentSpec("<code>"). Windows without
+//    the generic class with *FindKindDefinition("<code>"). Windows without
 //    behaviour of their own are named by aliases of the templates of
 //    documents/KindWindows.h (using Tsp_xsthgl_frm = KindListWindow<"xsth">)
 //    and reports/ReportWindows.h (ReportWindowOf<XsthmxReport>).
 // 3. Registration: a function of the area, e.g. RegisterSalesKinds(), that
-//    calls RegisterDocumentSpec for each of its kinds; calling it again
+//    calls RegisterKindDefinition for each of its kinds; calling it again
 //    states the kinds afresh. The shell declares it in
 //    shell/AreaRegistration.h (add a new area's function there), calls it at
 //    start-up (shell/RegisterDocuments.cpp) and puts every
@@ -272,13 +272,13 @@ struct DocumentWindows {
     DocumentWindowFactory detailReport, summaryReport; // Tsp_<doc>mx_frm, Tsp_<doc>hz_frm
 };
 
-struct DocumentSpec : DocumentKind {
+struct KindDefinition : DocumentKind {
     QVector<LinkColumn> links; // sourceLinks are their fields
     QVector<SourceRoute> routes;
     QVector<PopupItem> popup;
     SearchShape search;
     // A search of the kind's own instead of the standard one.
-    std::function<QVector<ReportCriterion>(const DocumentSpec &)> searchCriteria;
+    std::function<QVector<ReportCriterion>(const KindDefinition &)> searchCriteria;
     // The header blocks of the entry and edit dialogs, in order; empty: the
     // standard ones (StandardHeaderBlocks.h).
     QVector<HeaderBlockFactory> blocks;
@@ -300,10 +300,10 @@ struct DocumentSpec : DocumentKind {
     QString linkTitle(const QString &field) const;
 };
 
-// A spec with the kind's identity: code, name, number series, rights prefix
+// A definition with the kind's identity: code, name, number series, rights prefix
 // and the menu handlers of its list, detail and summary windows
 // ("N406 N407 N408").
-DocumentSpec NewDocumentSpec(const char *code, const char *name, const char *series, const char *prefix,
+KindDefinition NewKindDefinition(const char *code, const char *name, const char *series, const char *prefix,
                              const char *handlers);
 
 // The fields of a goods line: djbh, spbh, spmc, sptxm, spgg, spdwmc, spflbh,
@@ -311,20 +311,20 @@ DocumentSpec NewDocumentSpec(const char *code, const char *name, const char *ser
 QStringList GoodsLineFields(const QStringList &own);
 
 // Registers a kind (its area's registration function calls it at start-up
-// and in tests). A code registered before gets the new spec in place, so
+// and in tests). A code registered before gets the new definition in place, so
 // references to the kind stay valid and registering again undoes any
-// setFactory. Fills what the DocumentSpec leaves to the framework: sourceLinks from
+// setFactory. Fills what the KindDefinition leaves to the framework: sourceLinks from
 // links, the generic windows of a built kind, settings and search of a kind
 // whose search is offered.
-const DocumentSpec &RegisterDocumentSpec(DocumentSpec spec);
+const KindDefinition &RegisterKindDefinition(KindDefinition definition);
 
 // The registered kinds, in the order of registration (references stay valid).
-const std::deque<DocumentSpec> &AllDocumentSpecs();
-inline const std::deque<DocumentSpec> &AllDocumentKinds() { return AllDocumentSpecs(); }
-const DocumentSpec *FindDocumentSpec(const QString &code);
-inline const DocumentSpec *FindDocumentKind(const QString &code) { return FindDocumentSpec(code); }
-// The registered spec of a kind (the kind itself when it is one); a kind
+const std::deque<KindDefinition> &AllKindDefinitions();
+inline const std::deque<KindDefinition> &AllDocumentKinds() { return AllKindDefinitions(); }
+const KindDefinition *FindKindDefinition(const QString &code);
+inline const KindDefinition *FindDocumentKind(const QString &code) { return FindKindDefinition(code); }
+// The registered definition of a kind (the kind itself when it is one); a kind
 // that was never registered is a programming error.
-const DocumentSpec &SpecOf(const DocumentKind &kind);
+const KindDefinition &DefinitionOf(const DocumentKind &kind);
 // For replacing a registered kind's window factories (DocumentDialogs::setFactory).
-DocumentSpec *EditableDocumentSpec(const QString &code);
+KindDefinition *EditableKindDefinition(const QString &code);

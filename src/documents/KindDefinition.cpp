@@ -1,4 +1,4 @@
-#include "documents/DocumentSpec.h"
+#include "documents/KindDefinition.h"
 
 #include "documents/DocumentEditForm.h"
 #include "documents/DocumentEntryForm.h"
@@ -9,39 +9,39 @@
 
 namespace {
 
-std::deque<DocumentSpec> &Registry()
+std::deque<KindDefinition> &Registry()
 {
-    static std::deque<DocumentSpec> specs;
-    return specs;
+    static std::deque<KindDefinition> definitions;
+    return definitions;
 }
 
-// What the framework supplies where a kind's DocumentSpec leaves it open.
-void FillWindows(DocumentSpec &spec)
+// What the framework supplies where a kind's KindDefinition leaves it open.
+void FillWindows(KindDefinition &definition)
 {
-    const QString code = spec.code;
-    DocumentWindows &w = spec.windows;
+    const QString code = definition.code;
+    DocumentWindows &w = definition.windows;
     if (w.built) {
         if (!w.list)
-            w.list = [code]() -> QWidget * { return new DocumentListWindow(*FindDocumentSpec(code)); };
+            w.list = [code]() -> QWidget * { return new DocumentListWindow(*FindKindDefinition(code)); };
         if (!w.add)
             w.add = [code](QWidget *opener) -> QDialog * {
-                return new DocumentEntryForm(*FindDocumentSpec(code), qobject_cast<DocumentListWindow *>(opener),
+                return new DocumentEntryForm(*FindKindDefinition(code), qobject_cast<DocumentListWindow *>(opener),
                                              opener);
             };
         if (!w.edit)
             w.edit = [code](QWidget *opener) -> QDialog * {
-                return new DocumentEditForm(*FindDocumentSpec(code), qobject_cast<DocumentListWindow *>(opener),
+                return new DocumentEditForm(*FindKindDefinition(code), qobject_cast<DocumentListWindow *>(opener),
                                             opener);
             };
         if (!w.import)
             w.import = [code](QWidget *opener) -> QDialog * {
-                return new DocumentLineImportDialog(*FindDocumentSpec(code), opener);
+                return new DocumentLineImportDialog(*FindKindDefinition(code), opener);
             };
     }
-    if (!DocumentSearchCriteria(spec).isEmpty() && EntrySettingsDialog::Supports(spec)) {
+    if (!DocumentSearchCriteria(definition).isEmpty() && EntrySettingsDialog::Supports(definition)) {
         if (!w.settings)
             w.settings = [code](QWidget *opener) -> QDialog * {
-                return new EntrySettingsDialog(*FindDocumentSpec(code), opener);
+                return new EntrySettingsDialog(*FindKindDefinition(code), opener);
             };
         if (!w.search)
             w.search = [](QWidget *opener) -> QDialog * {
@@ -53,7 +53,7 @@ void FillWindows(DocumentSpec &spec)
 
 } // namespace
 
-const SourceRoute *DocumentSpec::routeFrom(const QString &sourceKind) const
+const SourceRoute *KindDefinition::routeFrom(const QString &sourceKind) const
 {
     for (const SourceRoute &r : routes)
         if (r.sourceKind == sourceKind)
@@ -61,7 +61,7 @@ const SourceRoute *DocumentSpec::routeFrom(const QString &sourceKind) const
     return nullptr;
 }
 
-const SourceRoute *DocumentSpec::routeAt(const QString &popupItem) const
+const SourceRoute *KindDefinition::routeAt(const QString &popupItem) const
 {
     for (const SourceRoute &r : routes)
         if (r.popupItem == popupItem)
@@ -69,7 +69,7 @@ const SourceRoute *DocumentSpec::routeAt(const QString &popupItem) const
     return nullptr;
 }
 
-QString DocumentSpec::linkTitle(const QString &field) const
+QString KindDefinition::linkTitle(const QString &field) const
 {
     for (const LinkColumn &l : links)
         if (l.field == field)
@@ -77,10 +77,10 @@ QString DocumentSpec::linkTitle(const QString &field) const
     return QString();
 }
 
-DocumentSpec NewDocumentSpec(const char *code, const char *name, const char *series, const char *prefix,
+KindDefinition NewKindDefinition(const char *code, const char *name, const char *series, const char *prefix,
                              const char *handlers)
 {
-    DocumentSpec s;
+    KindDefinition s;
     s.code = QString::fromUtf8(code);
     s.name = QString::fromUtf8(name);
     s.series = QString::fromUtf8(series);
@@ -100,47 +100,47 @@ QStringList GoodsLineFields(const QStringList &own)
            + own;
 }
 
-const DocumentSpec &RegisterDocumentSpec(DocumentSpec spec)
+const KindDefinition &RegisterKindDefinition(KindDefinition definition)
 {
-    spec.sourceLinks.clear();
-    for (const LinkColumn &l : spec.links)
-        spec.sourceLinks << l.field;
-    DocumentSpec *stored = EditableDocumentSpec(spec.code);
+    definition.sourceLinks.clear();
+    for (const LinkColumn &l : definition.links)
+        definition.sourceLinks << l.field;
+    KindDefinition *stored = EditableKindDefinition(definition.code);
     if (stored) {
-        *stored = std::move(spec); // in place: references to the kind stay valid
+        *stored = std::move(definition); // in place: references to the kind stay valid
     } else {
-        Registry().push_back(std::move(spec));
+        Registry().push_back(std::move(definition));
         stored = &Registry().back();
     }
     FillWindows(*stored);
     return *stored;
 }
 
-const std::deque<DocumentSpec> &AllDocumentSpecs()
+const std::deque<KindDefinition> &AllKindDefinitions()
 {
     return Registry();
 }
 
-const DocumentSpec *FindDocumentSpec(const QString &code)
+const KindDefinition *FindKindDefinition(const QString &code)
 {
-    for (const DocumentSpec &s : Registry())
+    for (const KindDefinition &s : Registry())
         if (s.code == code)
             return &s;
     return nullptr;
 }
 
-DocumentSpec *EditableDocumentSpec(const QString &code)
+KindDefinition *EditableKindDefinition(const QString &code)
 {
-    for (DocumentSpec &s : Registry())
+    for (KindDefinition &s : Registry())
         if (s.code == code)
             return &s;
     return nullptr;
 }
 
-const DocumentSpec &SpecOf(const DocumentKind &kind)
+const KindDefinition &DefinitionOf(const DocumentKind &kind)
 {
-    const DocumentSpec *spec = FindDocumentSpec(kind.code);
-    if (!spec)
+    const KindDefinition *definition = FindKindDefinition(kind.code);
+    if (!definition)
         qFatal("document kind %s is not registered", qPrintable(kind.code));
-    return *spec;
+    return *definition;
 }
