@@ -82,7 +82,22 @@ QString Refusal(const DocumentKind &kind, ApprovalAction action, const QString &
     const QString state = ApprovalService::StateRefusal(action, h->sfsh, h->sfzf);
     if (!state.isEmpty())
         return state;
-    return LockRefusal(kind, action, *h);
+    const QString lock = LockRefusal(kind, action, *h);
+    if (!lock.isEmpty())
+        return lock;
+    if (kind.approval == ApprovalKind::StocktakingReplace && action != ApprovalAction::Approve) {
+        // The rows the approval replaced go back only onto the rows it wrote.
+        bool ok = false;
+        QString error;
+        const bool unchanged = StocktakingRowsUnchanged(djbh, &ok, &error);
+        if (!ok) {
+            qWarning("stocktaking %s: %s", qPrintable(djbh), qPrintable(error));
+            return ApprovalService::SaveFailed;
+        }
+        if (!unchanged)
+            return StocktakingRestoreRefusedMessage;
+    }
+    return QString();
 }
 
 struct StoredLine {

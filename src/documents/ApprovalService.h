@@ -48,7 +48,9 @@ public:
     // it exists, its state allows the command, and no warehouse it moves has
     // an unapproved stocktaking (a stocktaking's approval is not tested; its
     // unapproval and void are, against the other stocktakings of its
-    // warehouse). A failed read refuses with
+    // warehouse, and are refused with StocktakingRestoreRefusedMessage once
+    // its warehouse no longer holds what the approval wrote). A failed read
+    // refuses with
     // "保存数据时出现错误!". When allowed, `question` is the kind's question
     // (money documents without lines ask the plain one).
     static ApprovalCheck Check(const DocumentKind &kind, ApprovalAction action, const QString &djbh);

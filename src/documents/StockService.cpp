@@ -215,14 +215,19 @@ bool rowsAsWritten(const Stocktaking &st, bool *ok, QString *error)
     *ok = true;
     int count = 0;
     while (rows.next()) {
-        ++count;
-        const auto it = expected.constFind(codeKey(rows.value(0).toString()));
-        if (it == expected.constEnd())
-            return false;
         double kcsl = 0, rksl = 0, cksl = 0, qcsl = 0;
         if (!readNumber(rows.value(1), &kcsl) || !readNumber(rows.value(2), &rksl)
             || !readNumber(rows.value(3), &cksl) || !readNumber(rows.value(4), &qcsl))
             return false;
+        const auto it = expected.constFind(codeKey(rows.value(0).toString()));
+        if (it == expected.constEnd()) {
+            // A goods the approval wrote no row for, moved in and taken back
+            // out since: a row of nothing is the same stock as no row.
+            if (sameQuantity(kcsl, 0) && sameQuantity(rksl, 0) && sameQuantity(cksl, 0) && sameQuantity(qcsl, 0))
+                continue;
+            return false;
+        }
+        ++count;
         if (!counted(kcsl, *it) || !counted(qcsl, *it) || !sameQuantity(rksl, 0) || !sameQuantity(cksl, 0))
             return false;
     }

@@ -99,15 +99,19 @@ bool StocktakingReplace(const QString &djbh, QString *error = nullptr);
 
 // Whether the warehouse of stocktaking djbh still holds exactly the rows its
 // approval wrote: one row per count line with kcsl = qcsl = the counted
-// quantity and both counters 0, and no other row. A later movement, a row
-// created since or another stocktaking of the warehouse makes it false. ok
-// false when the test itself failed.
+// quantity and both counters 0, and no other row but rows of nothing (all
+// four quantities 0) of goods without a count line: a goods moved in and
+// taken back out since holds the stock it held after the approval. A later
+// movement that stands, or another stocktaking of the warehouse, makes it
+// false. ok false when the test itself failed. The unapproval and void of a
+// stocktaking make this test before they ask their question.
 bool StocktakingRowsUnchanged(const QString &djbh, bool *ok = nullptr, QString *error = nullptr);
 
 // Unapproval and void of stocktaking djbh: when StocktakingRowsUnchanged,
-// deletes the warehouse's rows and puts back exactly the rows the approval
-// recorded (goods dropped from the count and counters included; goods the
-// count added lose their row again), then drops the record. Otherwise
-// refuses with StocktakingRestoreRefusedMessage and writes nothing. Other
-// failures as StocktakingReplace.
+// deletes the warehouse's rows (rows of nothing created since included) and
+// puts back exactly the rows the approval recorded (goods dropped from the
+// count and counters included; goods the count added lose their row again),
+// then drops the record. Otherwise refuses with
+// StocktakingRestoreRefusedMessage and writes nothing. Other failures as
+// StocktakingReplace.
 bool StocktakingRestore(const QString &djbh, QString *error = nullptr);

@@ -254,16 +254,24 @@ bool CountSheetForm<Base>::CheckBeforeSave()
             return false;
         }
     }
+    return WarehouseFreeToCount(header->Values().value(QStringLiteral("ckbh")).toString(), header->Edit6->text(),
+                                Msg::SaveFailed);
+}
+
+template <class Base>
+bool CountSheetForm<Base>::WarehouseFreeToCount(const QString &ckbh, const QString &ownNumber,
+                                                const QString &failure)
+{
     // One open count per warehouse: a second one would be approved from the
-    // same stock and could not be taken back.
+    // same stock and could not be taken back. (A null number would bind as
+    // NULL and match no row.)
     bool ok = false;
     QString error;
     const QVariant open = Db::Scalar(QStringLiteral("select 1 from sp_sppdb where ckbh=? and sfsh<>'Y' and sfzf<>'Y' "
                                                     "and djbh<>? limit 1"),
-                                     {header->Values().value(QStringLiteral("ckbh")), header->Edit6->text()}, &ok,
-                                     &error);
+                                     {ckbh, ownNumber.isNull() ? QStringLiteral("") : ownNumber}, &ok, &error);
     if (!ok) {
-        Msg::Failure(error, Msg::SaveFailed);
+        Msg::Failure(error, failure);
         return false;
     }
     if (open.isValid()) {

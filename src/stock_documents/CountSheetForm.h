@@ -19,7 +19,8 @@
 //  - "保存&S" may save a sheet without lines after the question "仓库<name>中
 //    没有任何数据,是否真的要保存?"; a warehouse has at most one stocktaking
 //    that is neither approved nor void, so saving a second one is refused
-//    with the stocktaking lock's message (StockService.h).
+//    with the stocktaking lock's message (StockService.h), and so is
+//    choosing such a warehouse for a new count.
 //  - The header: 盘点日期, 经办人, 单据编号, 盘点仓库 Edit3 (read-only; the new
 //    document takes it from "盘仓库&N"), 备注 Edit8 (StocktakingKind.h).
 #include <QPointer>
@@ -54,6 +55,10 @@ protected:
     // Save enabled while the sheet can be saved (also without lines),
     // 删行&D and 删除全部&C while there are lines.
     void updateCountButtons();
+    // False, after the stocktaking lock's message (or `failure` when the
+    // test fails), when warehouse ckbh has a stocktaking other than
+    // `ownNumber` that is neither approved nor void.
+    bool WarehouseFreeToCount(const QString &ckbh, const QString &ownNumber, const QString &failure);
     // False until a warehouse is loaded into a new document.
     bool m_sheetOpen = true;
 

@@ -7,6 +7,7 @@
 #include "documents/DocumentHeaderBlocks.h"
 #include "documents/KindDefinition.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
 #include "platform/grid/DBGridEh.h"
 #include "reference/sp_ckselect.h"
@@ -54,6 +55,18 @@ void Tsp_sppdgladd_frm::SpeedButton1Click()
     if (WarehousePick.PickState != 2)
         return;
     const QString warehouse = WarehousePick.WarehouseText;
+    // A warehouse with an open count is refused before anything is typed
+    // (the save tests it again). A name no warehouse has is left to the save.
+    bool ok = false;
+    QString error;
+    const QVariant ckbh = Db::Scalar(QStringLiteral("select ckbh from sp_ckb where ckmc=? limit 1"), {warehouse}, &ok,
+                                     &error);
+    if (!ok) {
+        Msg::Failure(error, Msg::ReadFailed);
+        return;
+    }
+    if (ckbh.isValid() && !WarehouseFreeToCount(ckbh.toString(), QString(), Msg::ReadFailed))
+        return;
 
     // A fresh count: header entries and every line replaced.
     if (ClientDataSet1->state() == DataSet::State::Insert || ClientDataSet1->state() == DataSet::State::Edit)
@@ -66,7 +79,6 @@ void Tsp_sppdgladd_frm::SpeedButton1Click()
         box->setText(warehouse);
     Header->ReadEntrySettings();
     Header->ApplyEntryDefaults();
-    QString error;
     if (!StocktakingSheet::LoadCountSheet(ClientDataSet1, warehouse, GoodsPickerContext.PriceSourceCode,
                                           kind().fallbackPriceField, &error)) {
         ClientDataSet1->createDataSet();

@@ -5,7 +5,9 @@
 // (Tsp_ckselect_frm, "选择盘点仓库") and loads its stock rows as the count
 // sheet (StocktakingSheet::LoadCountSheet), replacing every line and the
 // header's entries after the question "此次盘点的数据没有保存,是否要盘点?"
-// while a loaded sheet is unsaved. After a save "盘仓库&N" starts the next
+// while a loaded sheet is unsaved. A warehouse that already has an open
+// count is refused with the stocktaking lock's message and nothing is
+// loaded. After a save "盘仓库&N" starts the next
 // count without a question. The rest is CountSheetForm.h.
 #include "stock_documents/CountSheetForm.h"
 

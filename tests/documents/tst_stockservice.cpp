@@ -436,6 +436,9 @@ private Q_SLOTS:
         QTest::newRow("first movement of a new goods") << "in G5 W1" << true;
         QTest::newRow("movement in another warehouse") << "in G1 W2" << false;
         QTest::newRow("movement taken back again") << "in-and-back G1 W1" << false;
+        QTest::newRow("new goods received and taken back") << "in-and-back G5 W1" << false;
+        QTest::newRow("new goods issued and taken back") << "out-and-back G5 W1" << false;
+        QTest::newRow("new goods received and issued") << "in-then-out G5 W1" << true;
         QTest::newRow("another stocktaking of the warehouse") << "count" << true;
     }
 
@@ -452,11 +455,13 @@ private Q_SLOTS:
             QVERIFY(AddStocktaking("KP2", "W1", "N", "N", {{"G1", 4, 4, 1}, {"G2", 3, 3, 3}}));
             QVERIFY(StocktakingReplace("KP2"));
         } else {
-            const StockDirection dir = w.first() == QLatin1String("out") ? StockDirection::StockOut
-                                                                         : StockDirection::StockIn;
+            const StockDirection dir = w.first().startsWith(QLatin1String("out")) ? StockDirection::StockOut
+                                                                                   : StockDirection::StockIn;
             QVERIFY(ApplyStockMovement(dir, w.at(1), w.at(2), 2));
-            if (w.first() == QLatin1String("in-and-back"))
+            if (w.first().endsWith(QLatin1String("-and-back")))
                 QVERIFY(ReverseStockMovement(dir, w.at(1), w.at(2), 2));
+            if (w.first() == QLatin1String("in-then-out")) // stock 0, the counters show both
+                QVERIFY(ApplyStockMovement(StockDirection::StockOut, w.at(1), w.at(2), 2));
         }
 
         QSqlQuery before = Db::Exec(QStringLiteral("select * from sp_spkcb order by spbh, ckbh"));
@@ -484,7 +489,11 @@ private Q_SLOTS:
                                  .arg(after.value(5).toDouble());
             QCOMPARE(rowsAfter, rowsBefore); // nothing moved
         } else {
+            QCOMPARE(error, QString());
+            // The rows before the approval, and no other.
+            QCOMPARE(StockRowCount("W1"), 2);
             QCOMPARE(StockRow("G1", "W1"), R(5, 5, 0, 0));
+            QCOMPARE(StockRow("G2", "W1"), R(3, 4, 1, 0));
         }
     }
 

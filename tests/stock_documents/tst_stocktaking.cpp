@@ -218,45 +218,91 @@ private Q_SLOTS:
     void takeBackAfterLaterMovement_data()
     {
         QTest::addColumn<bool>("voiding");
-        QTest::newRow("unapprove") << false;
-        QTest::newRow("void") << true;
+        QTest::addColumn<QString>("goods"); // received 2 into 一号库 after the approval
+        QTest::addColumn<bool>("takenBack"); // and the receipt taken back
+        QTest::newRow("unapprove") << false << "SP01" << false;
+        QTest::newRow("void") << true << "SP01" << false;
+        QTest::newRow("unapprove, goods not counted received and taken back") << false << "SP04" << true;
+        QTest::newRow("void, goods not counted received and taken back") << true << "SP04" << true;
     }
 
     // Once the counted warehouse has moved since the approval, neither
-    // unapproving nor voiding may put the old rows back.
+    // unapproving nor voiding may put the old rows back: refused before the
+    // question. A goods the count did not cover, received and the receipt
+    // taken back, holds nothing: the rows before the count go back and its
+    // empty row goes.
     void takeBackAfterLaterMovement()
     {
         QFETCH(bool, voiding);
+        QFETCH(QString, goods);
+        QFETCH(bool, takenBack);
         InsertCount(QStringLiteral("KP2612010001"));
         m_list = std::make_unique<Tsp_sppdgl_frm>();
         m_list->show();
         m_list->SpeedButton6->click();
         QCOMPARE(HeaderValue(QStringLiteral("KP2612010001"), "sfsh"), QStringLiteral("Y"));
-        QVERIFY(ApplyStockMovement(StockDirection::StockIn, QStringLiteral("SP01"), QStringLiteral("CK01"), 2));
+        QVERIFY(ApplyStockMovement(StockDirection::StockIn, goods, QStringLiteral("CK01"), 2));
+        if (takenBack)
+            QVERIFY(ReverseStockMovement(StockDirection::StockIn, goods, QStringLiteral("CK01"), 2));
         const QStringList moved = count::WarehouseRows(QStringLiteral("CK01"));
-        QCOMPARE(moved, (QStringList{"SP01 10 2 0 8", "SP02 0 0 0 0", "SP99 4 0 0 4"}));
         m_msgs->clear();
         (voiding ? m_list->SpeedButton8 : m_list->SpeedButton7)->click();
-        QCOMPARE(m_msgs->last(), StocktakingRestoreRefusedMessage);
-        QCOMPARE(count::WarehouseRows(QStringLiteral("CK01")), moved);
-        QCOMPARE(HeaderValue(QStringLiteral("KP2612010001"), "sfsh"), QStringLiteral("Y"));
-        QCOMPARE(HeaderValue(QStringLiteral("KP2612010001"), "sfzf"), QStringLiteral("N"));
+        if (!takenBack) {
+            QCOMPARE(moved, (QStringList{"SP01 10 2 0 8", "SP02 0 0 0 0", "SP99 4 0 0 4"}));
+            QCOMPARE(m_msgs->texts(), QStringList{StocktakingRestoreRefusedMessage});
+            QCOMPARE(count::WarehouseRows(QStringLiteral("CK01")), moved);
+            QCOMPARE(HeaderValue(QStringLiteral("KP2612010001"), "sfsh"), QStringLiteral("Y"));
+            QCOMPARE(HeaderValue(QStringLiteral("KP2612010001"), "sfzf"), QStringLiteral("N"));
+            return;
+        }
+        QCOMPARE(moved, (QStringList{"SP01 8 0 0 8", "SP02 0 0 0 0", "SP04 0 0 0 0", "SP99 4 0 0 4"}));
+        QCOMPARE(m_msgs->texts(),
+                 QStringList{voiding ? QStringLiteral("作废过后,商品的库存数量将会相应的变化,单据将不能反审,真的要作废吗?")
+                                     : QStringLiteral("反审过后,商品的库存数量将会相应的变化,单据将可以修改与删除,真的要反审吗?")});
+        QCOMPARE(count::WarehouseRows(QStringLiteral("CK01")), SeededRows);
+        QCOMPARE(HeaderValue(QStringLiteral("KP2612010001"), voiding ? "sfzf" : "sfsh"),
+                 voiding ? QStringLiteral("Y") : QStringLiteral("N"));
     }
 
-    // A warehouse has one open count at most: a second one is refused at
-    // save; another warehouse, and the open one's own edit, save.
+    // A warehouse has one open count at most: choosing it for a second one
+    // is refused before anything is loaded (a sheet loaded before stays),
+    // and the save refuses a warehouse counted meanwhile; another warehouse,
+    // and the open one's own edit, save.
     void secondOpenCountRefused()
     {
         InsertCount(QStringLiteral("KP2612010001"));
         InAddDialog([&](Tsp_sppdgladd_frm *form) {
+            DataSet *lines = form->ClientDataSet1;
+            m_msgs->clear();
             ChooseWarehouse(form, QStringLiteral("一号库"));
+            QCOMPARE(m_msgs->texts(), QStringList{StocktakingLockMessage});
+            QVERIFY(form->warehouseBox()->text().isEmpty());
+            QCOMPARE(lines->recordCount(), 0);
+            QVERIFY(!form->SpeedButton2->isEnabled());
+            QVERIFY(!form->Edit5->isEnabled());
+
+            m_msgs->clear();
+            ChooseWarehouse(form, QStringLiteral("二号库"));
+            QCOMPARE(m_msgs->texts(), QStringList());
+            QCOMPARE(lines->recordCount(), 1);
+            QVERIFY(entry::TypeCell(form, 0, QStringLiteral("pdsl"), QStringLiteral("6")));
+            m_msgs->clear();
+            ChooseWarehouse(form, QStringLiteral("一号库"));
+            QCOMPARE(m_msgs->texts(),
+                     (QStringList{QStringLiteral("此次盘点的数据没有保存,是否要盘点?"), StocktakingLockMessage}));
+            QCOMPARE(form->warehouseBox()->text(), QStringLiteral("二号库"));
+            QCOMPARE(lines->recordCount(), 1);
+            QCOMPARE(LineText(lines, 0), QStringLiteral("SP01 0 7 6 -1 2.5 15 -2.5"));
+            QVERIFY(form->SpeedButton2->isEnabled());
+
+            // Counted meanwhile from another window: the save refuses.
+            InsertCount(QStringLiteral("KP2612010002"), QStringLiteral("CK02"), QStringLiteral("二号库"));
             m_msgs->clear();
             form->SpeedButton2->click();
             QCOMPARE(m_msgs->texts(), QStringList{StocktakingLockMessage});
             QVERIFY(form->SpeedButton2->isEnabled());
-            m_msgs->clear();
-            ChooseWarehouse(form, QStringLiteral("二号库"));
-            QCOMPARE(m_msgs->texts(), QStringList{QStringLiteral("此次盘点的数据没有保存,是否要盘点?")});
+            count::Exec(QStringLiteral("delete from sp_sppdjlb where djbh='KP2612010002'"));
+            count::Exec(QStringLiteral("delete from sp_sppdb where djbh='KP2612010002'"));
             m_msgs->clear();
             form->SpeedButton2->click();
             QCOMPARE(m_msgs->texts(), QStringList{Saved});
