@@ -5,13 +5,17 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSqlDriver>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/db/AppDir.h"
@@ -143,10 +147,147 @@ bool BackupInto(sqlite3 *source, const QString &file, QString *error)
 
 // A leftover of the program's own naming: a prefix, six letters or digits,
 // and maybe SQLite's journal suffix.
-bool IsLeftoverName(const QString &name)
+const QRegularExpression &LeftoverPattern()
 {
     static const QRegularExpression pattern(QStringLiteral("^~(BK|CP|RP|SF)[A-Za-z0-9]{6}(-journal)?$"));
+    return pattern;
+}
+const QRegularExpression &BackupLeftoverPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("^~BK[A-Za-z0-9]{6}(-journal)?$"));
+    return pattern;
+}
+bool IsLeftoverName(const QString &name)
+{
+    return LeftoverPattern().match(name).hasMatch();
+}
+
+const QString JournalSuffix = QStringLiteral("-journal");
+
+// A restore's safety copy: "sp_data_<yyyymmdd>_<nnnn>.pdb".
+bool IsSafetyName(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^sp_data_\\d{8}_\\d{4}\\.pdb$"));
     return pattern.match(name).hasMatch();
+}
+
+// ---------------------------------------------------------------- settings
+// What the file work keeps across runs, in DezUD.ini beside the program.
+const QString SettingsFile = QStringLiteral("DezUD.ini");
+const QString BackupFolderKey = QStringLiteral("BACKUP/FOLDER");
+const QString FinishedRestoreKey = QStringLiteral("RESTORE/FINISHED");
+
+QString ReadSetting(const QString &key)
+{
+    const QString path = AppPath(SettingsFile);
+    if (!QFileInfo::exists(path))
+        return {};
+    const QSettings ini(path, QSettings::IniFormat);
+    return ini.value(key).toString();
+}
+
+// Writes (an empty value removes) the key and flushes the file to the disk
+// (QSettings writes a new file and renames it; the folder is flushed here).
+bool WriteSetting(const QString &key, const QString &value)
+{
+    if (ReadSetting(key) == value)
+        return true;
+    QSettings ini(AppPath(SettingsFile), QSettings::IniFormat);
+    if (value.isEmpty())
+        ini.remove(key);
+    else
+        ini.setValue(key, value);
+    ini.sync();
+    SyncFolder(AppDir());
+    return ini.status() == QSettings::NoError;
+}
+
+// ---------------------------------------------------------------- held parts
+// A backup's part, locked (flock) by the backup writing it from its creation
+// until it has its real name or is removed. Cleaners take the same lock
+// before they remove a part, so a part in use is never taken away.
+class HeldPart {
+public:
+    explicit HeldPart(const QString &path)
+    {
+        const QByteArray native = NativePath(path);
+        m_fd = ::open(native.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+        if (m_fd < 0 || ::flock(m_fd, LOCK_EX) != 0)
+            return;
+        // A cleaner may have removed the file between its creation and the
+        // lock: the lock then holds a file without a name.
+        struct stat held {}, named {};
+        m_held = ::fstat(m_fd, &held) == 0 && ::lstat(native.constData(), &named) == 0
+                 && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+    }
+    ~HeldPart()
+    {
+        // Closed only after SQLite has closed the file: closing another
+        // descriptor of a file SQLite has open would drop SQLite's locks.
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    HeldPart(const HeldPart &) = delete;
+    HeldPart &operator=(const HeldPart &) = delete;
+    bool held() const { return m_held; }
+
+private:
+    int m_fd = -1;
+    bool m_held = false;
+};
+
+enum class Removal { Removed, Held, Failed };
+
+// Removes the file at `path` unless a running backup holds it; the lock is
+// taken for the removal itself, so the file cannot be taken up meanwhile.
+Removal RemoveUnlessHeld(const QString &path)
+{
+    const int fd = ::open(NativePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return Removal::Failed;
+    Removal result = Removal::Failed;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        result = errno == EWOULDBLOCK ? Removal::Held : Removal::Failed;
+    else if (QFile::remove(path))
+        result = Removal::Removed;
+    ::close(fd);
+    return result;
+}
+
+// Removes the files of `folder` whose names match `pattern` (the program's
+// own naming); a journal goes with its part, and stays while its part is held.
+QStringList RemoveMatching(const QString &folder, const QRegularExpression &pattern)
+{
+    QStringList removed;
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
+        return removed;
+    const QDir dir(folder);
+    QStringList parts, journals;
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        if (!pattern.match(name).hasMatch())
+            continue;
+        (name.endsWith(JournalSuffix) ? journals : parts) << name;
+    }
+    QStringList held;
+    for (const QString &name : parts) {
+        switch (RemoveUnlessHeld(dir.filePath(name))) {
+        case Removal::Removed:
+            removed << name;
+            break;
+        case Removal::Held:
+            held << name;
+            break;
+        case Removal::Failed:
+            break;
+        }
+    }
+    for (const QString &name : journals) {
+        if (!held.contains(name.chopped(JournalSuffix.size())) && QFile::remove(dir.filePath(name)))
+            removed << name;
+    }
+    if (!removed.isEmpty())
+        SyncFolder(folder);
+    return removed;
 }
 
 } // namespace
@@ -208,23 +349,35 @@ bool RenameOver(const QString &from, const QString &to, QString *error)
 
 QStringList RemoveLeftovers(const QString &folder)
 {
-    QStringList removed;
-    const QDir dir(folder);
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names)
-        if (IsLeftoverName(name) && QFile::remove(dir.filePath(name)))
-            removed << name;
-    if (!removed.isEmpty())
-        SyncFolder(folder);
-    return removed;
+    return RemoveMatching(folder, LeftoverPattern());
+}
+
+QStringList RemoveBackupLeftovers(const QString &folder)
+{
+    return RemoveMatching(folder, BackupLeftoverPattern());
+}
+
+QString RememberedBackupFolder()
+{
+    return ReadSetting(BackupFolderKey);
 }
 
 bool BackupDatabase(const QString &target, QString *error)
 {
     const QString folder = QFileInfo(target).absolutePath();
+    if (QFileInfo(folder).isDir()) {
+        WriteSetting(BackupFolderKey, folder);
+        RemoveBackupLeftovers(folder);
+    }
     const QString part = NewPrivateFile(folder, BackupPartPrefix, error);
     if (part.isEmpty())
         return false;
+    const HeldPart hold(part);
+    if (!hold.held()) {
+        // Taken away by a cleaner before it was held; nothing to remove.
+        SetError(error, QStringLiteral("temporary file removed"), part);
+        return false;
+    }
     sqlite3 *source = ConnectionHandle();
     sqlite3 *ownSource = nullptr;
     if (!source) {
@@ -375,6 +528,40 @@ bool RestoreFile(const QString &backup, const QString &live, QString *safety, QS
     return Continue(RestoreStep::RestoredCopyInPlace);
 }
 
+void MarkRestoreFinished(const QString &safety)
+{
+    WriteSetting(FinishedRestoreKey, QFileInfo(safety).fileName());
+}
+
+void FinishRestore(const QString &safety)
+{
+    if (safety.isEmpty())
+        return;
+    MarkRestoreFinished(safety);
+    if (!Continue(RestoreStep::RestoreMarkedFinished))
+        return;
+    RemoveFinishedSafetyCopies(QFileInfo(safety).absolutePath());
+}
+
+QStringList RemoveFinishedSafetyCopies(const QString &folder)
+{
+    const QString name = ReadSetting(FinishedRestoreKey);
+    if (name.isEmpty())
+        return {};
+    QStringList removed;
+    const QString path = QDir(folder).filePath(name);
+    const bool ours = IsSafetyName(name);
+    if (ours && QFile::remove(path)) {
+        removed << name;
+        SyncFolder(folder);
+    }
+    // The mark goes once its file is gone; a mark that names anything else
+    // is no mark of ours.
+    if (!ours || !QFileInfo::exists(path))
+        WriteSetting(FinishedRestoreKey, QString());
+    return removed;
+}
+
 bool PutBack(const QString &safety, const QString &live, QString *error)
 {
     if (!QFileInfo::exists(safety)) {
@@ -387,14 +574,13 @@ bool PutBack(const QString &safety, const QString &live, QString *error)
 QList<Replacement> ReplacementCandidates(const QString &folder)
 {
     const QDir dir(folder);
-    static const QRegularExpression safetyName(QStringLiteral("^sp_data_\\d{8}_\\d{4}\\.pdb$"));
     QList<Replacement> restored, safeties;
     const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo &fi : files) {
         const QString name = fi.fileName();
         const bool isRestored = name.startsWith(ReplacePartPrefix) && IsLeftoverName(name)
-                                && !name.endsWith(QStringLiteral("-journal"));
-        const bool isSafety = safetyName.match(name).hasMatch();
+                                && !name.endsWith(JournalSuffix);
+        const bool isSafety = IsSafetyName(name);
         if ((!isRestored && !isSafety) || !IsCompleteDatabase(fi.absoluteFilePath()))
             continue;
         (isRestored ? restored : safeties) << Replacement{fi.absoluteFilePath(), isRestored, fi.lastModified()};

@@ -61,8 +61,20 @@ bool RenameOver(const QString &from, const QString &to, QString *error = nullptr
 bool ReplaceFile(const QString &source, const QString &target, QString *error = nullptr);
 
 // Removes the leftovers of the program's own naming in `folder` (above, with
-// their journals); returns the names removed.
+// their journals); returns the names removed. A backup being written holds
+// its part locked (flock) until it has its real name: such a part, and its
+// journal, belong to a backup still running (of another copy of the program
+// sharing the folder) and are left alone. Nothing but files of this naming
+// is ever removed.
 QStringList RemoveLeftovers(const QString &folder);
+// The same for the backup's parts ("~BK…") only: a folder backups are
+// written to holds nothing else of ours.
+QStringList RemoveBackupLeftovers(const QString &folder);
+
+// The folder of the latest backup, kept in DezUD.ini beside the program. A
+// backup cleans its folder of leftovers and records it before it writes its
+// part, so that the next start cleans that folder too, should the backup die.
+QString RememberedBackupFolder();
 
 // ---------------------------------------------------------------- restore
 // The steps of a restore's file work, in order.
@@ -73,6 +85,7 @@ enum class RestoreStep {
     RestoredCopyStarted, // part of the restored copy written beside the database
     RestoredCopyWritten, // the restored copy complete and flushed
     RestoredCopyInPlace, // the restored copy renamed over the database
+    RestoreMarkedFinished, // the restored database opened, the restore marked finished (FinishRestore)
 };
 // Called after each step; returning false stops the work right there, leaving
 // every file as it is, as a program killed at that moment would (tests).
@@ -87,6 +100,19 @@ void SetStepHook(StepHook hook);
 bool RestoreFile(const QString &backup, const QString &live, QString *safety = nullptr, QString *error = nullptr);
 // Puts the safety copy back in the place of `live` (one rename).
 bool PutBack(const QString &safety, const QString &live, QString *error = nullptr);
+
+// A restore is finished once its restored database is open and of the
+// program's version. Its safety copy is then marked as no longer needed
+// (DezUD.ini, flushed) before it is removed, so that a run killed between the
+// two leaves a mark from which the next start removes the copy. The safety
+// copy of a restore that was not marked finished stays (and is offered when
+// the database is missing).
+void FinishRestore(const QString &safety);
+void MarkRestoreFinished(const QString &safety);
+// Removes from `folder` the safety copy of a finished restore (only a file
+// of the safety naming, SafetyFileName) and forgets the mark once the file is
+// gone; returns the names removed.
+QStringList RemoveFinishedSafetyCopies(const QString &folder);
 
 // ---------------------------------------------------------------- start-up
 // A database that can take the place of a missing sp_data.pdb: a safety copy

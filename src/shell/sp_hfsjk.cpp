@@ -1,7 +1,6 @@
 #include "shell/sp_hfsjk.h"
 
 #include <QDate>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -46,7 +45,24 @@ Tsp_hfsjk_frm::Tsp_hfsjk_frm(QWidget *parent)
 
 bool Tsp_hfsjk_frm::Work()
 {
-    return DbFiles::RestoreFile(ChosenFile, AppPath(Db::DatabaseFileName), &SafetyFile);
+    const QString live = AppPath(Db::DatabaseFileName);
+    // A mark left over from an earlier restore must not name this one's
+    // safety copy (the same name is taken again on the same day).
+    DbFiles::RemoveFinishedSafetyCopies(AppDir());
+    if (!DbFiles::RestoreFile(ChosenFile, live, &SafetyFile)) {
+        // Nothing replaced the database; the safety copy is gone again.
+        DbFiles::ReopenProgramDatabase();
+        return false;
+    }
+    // The restored database is opened here, before the progress runs out,
+    // so that the restore is finished (and its safety copy gone) as soon as
+    // the file work is done.
+    if (!OpenRestored()) {
+        PutBack(live, SafetyFile);
+        return false;
+    }
+    DbFiles::FinishRestore(SafetyFile);
+    return true;
 }
 
 void N806Click()
@@ -80,39 +96,27 @@ void N806Click()
     }
 
     CloseAllChildWindows();
-    const QString live = AppPath(Db::DatabaseFileName);
     DbFiles::CloseProgramDatabase();
     if (sp_main_frm)
         sp_main_frm->ChosenFile = file;
 
-    bool copied = false;
-    QString safety;
+    bool restored = false;
     QString result;
     try {
         Tsp_hfsjk_frm dialog(sp_main_frm);
         dialog.ChosenFile = file;
         dialog.Label1->setText(QStringLiteral("正在恢复数据库"));
         dialog.exec();
-        copied = dialog.Succeeded;
-        safety = dialog.SafetyFile;
+        restored = dialog.Succeeded;
         result = dialog.ResultMessage;
     } catch (...) {
-        copied = false;
+        restored = false;
     }
-    if (!copied) {
-        // Nothing replaced the database; the safety copy is gone again.
-        DbFiles::ReopenProgramDatabase();
+    if (!restored) {
+        if (!Db::IsOpen())
+            DbFiles::ReopenProgramDatabase();
         Msg::Info(RestoreFailed);
         return;
-    }
-    if (!OpenRestored()) {
-        PutBack(live, safety);
-        Msg::Info(RestoreFailed);
-        return;
-    }
-    if (!safety.isEmpty()) {
-        QFile::remove(safety);
-        DbFiles::SyncFolder(AppDir());
     }
     Msg::Info(result);
 }

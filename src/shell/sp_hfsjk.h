@@ -4,6 +4,8 @@
 
 // Puts ChosenFile in the place of sp_data.pdb (DbFiles::RestoreFile): the
 // live file is copied to its safety name first, and SafetyFile names it.
+// The restored database is opened within the work, so that the restore is
+// finished (DbFiles::FinishRestore) before the progress bar runs out.
 class Tsp_hfsjk_frm : public DatabaseProgressDialog {
     Q_OBJECT
 public:
@@ -23,8 +25,8 @@ protected:
 //  3. closes every child window and the connection, copies sp_data.pdb to
 //     its safety name, writes the backup beside it and renames it over it
 //     (the program's folder holds a whole database at every moment) and
-//     opens it;
+//     opens it, all within the progress dialog's work;
 //  4. once the restored database is open and of the program's version, the
-//     safety copy is deleted; otherwise the safety copy is put back,
-//     reopened and "恢复数据库失败!" shown.
+//     restore is marked finished and the safety copy deleted; otherwise the
+//     safety copy is put back, reopened and "恢复数据库失败!" shown.
 void N806Click();

@@ -154,6 +154,9 @@ Tsp_main_frm::StartResult Tsp_main_frm::FormCreate()
 bool Tsp_main_frm::PrepareDatabaseFile()
 {
     const QString folder = ::AppDir();
+    // The safety copy of a restore that was finished is not needed; only
+    // that of an unfinished one is kept and offered.
+    DbFiles::RemoveFinishedSafetyCopies(folder);
     if (!QFileInfo::exists(m_databasePath)) {
         // A restore that died (or a file deleted by hand) may have left a
         // whole database under another name: offered, newest first.
@@ -167,6 +170,7 @@ bool Tsp_main_frm::PrepareDatabaseFile()
         }
     }
     DbFiles::RemoveLeftovers(folder);
+    DbFiles::RemoveBackupLeftovers(DbFiles::RememberedBackupFolder());
     switch (DbFiles::ProbeDatabaseFile(m_databasePath)) {
     case DbFiles::FileState::Usable:
         return true;

@@ -51,8 +51,10 @@ public:
     // The start of the program: the single-instance guard, then the database
     // beside the program. A second copy says "本系统已经在运行!" and asks the
     // first to come to the front. A missing database with a safety copy or a
-    // complete restored copy beside it offers to put that back; leftovers of
-    // the program's temporary files are removed; a read-only or locked file
+    // complete restored copy beside it offers to put that back (the safety
+    // copy of a restore marked finished is removed instead); leftovers of
+    // the program's temporary files are removed, here and in the folder of
+    // the latest backup; a read-only or locked file
     // is named as such; any other database that cannot be opened gives
     // "系统启动时异常!".
     StartResult FormCreate();

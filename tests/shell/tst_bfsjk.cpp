@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QProgressBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -208,6 +209,39 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!child);
         QVERIFY(m_main->Timer2->isActive()); // the watchdog runs again
+    }
+
+    // The restore is finished (restored database open, safety copy gone)
+    // once its file work is done: a program killed while the progress bar
+    // still runs leaves no safety copy behind.
+    void restoreIsFinishedBeforeTheProgressRunsOut()
+    {
+        {
+            MessageRecorder quiet;
+            backupAs(backupFile(QStringLiteral("today")));
+        }
+        bool seen = false;
+        QStringList safeties;
+        bool open = false;
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<DatabaseProgressDialog *>(QApplication::activeModalWidget());
+            if (seen || !dialog || dialog->objectName() != QLatin1String("sp_hfsjk_frm")
+                || dialog->ProgressBar1->value() == 0)
+                return;
+            seen = true;
+            safeties = SafetyFiles(m_app->path());
+            open = Db::IsOpen();
+        });
+        watch.start();
+        MessageRecorder rec;
+        restoreFrom(backupFile(QStringLiteral("today.BAK")));
+        watch.stop();
+        QCOMPARE(rec.last(), QStringLiteral("恢复数据库成功!"));
+        QVERIFY(seen);
+        QCOMPARE(safeties, QStringList());
+        QVERIFY(open);
     }
 
     void nameWithoutBakStandsForItsBakFile_data()

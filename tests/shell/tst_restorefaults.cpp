@@ -11,9 +11,13 @@
 #include "platform/db/AppDir.h"
 #include "platform/db/Database.h"
 #include "shell/DatabaseFiles.h"
+#include "shell/sp_hfsjk.h"
 #include "shell/sp_main.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using DbFiles::RestoreStep;
 
@@ -45,6 +49,33 @@ int Companies(const QString &name)
 {
     return Db::Scalar(QStringLiteral("select count(*) from sp_gsxxb where gsmc=?"), {name}).toInt();
 }
+
+bool MakeFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write("x") == 1;
+}
+
+// A file locked as a backup running in another copy of the program locks
+// the part it writes.
+class LockedFile {
+public:
+    explicit LockedFile(const QString &path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC))
+    {
+        m_locked = m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~LockedFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool locked() const { return m_locked; }
+
+private:
+    int m_fd = -1;
+    bool m_locked = false;
+};
 
 } // namespace
 
@@ -231,6 +262,148 @@ private Q_SLOTS:
             QVERIFY2(!QFileInfo::exists(m_app->file(name)), qPrintable(name));
         for (const QString &name : theirs)
             QVERIFY2(QFileInfo::exists(m_app->file(name)), qPrintable(name));
+    }
+
+    // A backup killed while it writes leaves its part (and journal) in the
+    // folder it writes to. The next backup into that folder, and the next
+    // start (which remembers the folder of the latest backup), remove them;
+    // nothing else in the folder is touched, nor a part another copy of the
+    // program is still writing.
+    void backupFolderLeftoversAreRemoved_data()
+    {
+        QTest::addColumn<bool>("atStart");
+        QTest::newRow("before the next backup") << false;
+        QTest::newRow("at the next start") << true;
+    }
+    void backupFolderLeftoversAreRemoved()
+    {
+        QFETCH(bool, atStart);
+        QTemporaryDir backups;
+        const QDir folder(backups.path());
+        QVERIFY(DbFiles::BackupDatabase(folder.filePath(QStringLiteral("monday.BAK"))));
+
+        const QStringList ours{"~BKa1B2c3", "~BKa1B2c3-journal", "~BKzzzzzz"};
+        const QStringList theirs{"~BKa1B2c3.txt", "~BKshort", "~BK1234567", "BKa1B2c3", "~BKa1B2c3-wal",
+                                 "~CPa1B2c3", "~SFa1B2c3", "notes.txt", "monday.BAK"};
+        const QStringList running{"~BKrun000", "~BKrun000-journal"};
+        for (const QString &name : ours + theirs + running)
+            if (!QFileInfo::exists(folder.filePath(name)))
+                QVERIFY(MakeFile(folder.filePath(name)));
+        const LockedFile held(folder.filePath(running.first()));
+        QVERIFY(held.locked());
+
+        if (atStart) {
+            MessageRecorder rec;
+            QVERIFY(Start());
+            QCOMPARE(rec.count(), 0);
+        } else {
+            QVERIFY(DbFiles::BackupDatabase(folder.filePath(QStringLiteral("tuesday.BAK"))));
+            QVERIFY(DbFiles::IsCompleteDatabase(folder.filePath(QStringLiteral("tuesday.BAK"))));
+        }
+        for (const QString &name : ours)
+            QVERIFY2(!QFileInfo::exists(folder.filePath(name)), qPrintable(name));
+        for (const QString &name : theirs + running)
+            QVERIFY2(QFileInfo::exists(folder.filePath(name)), qPrintable(name));
+        QVERIFY(DbFiles::IsCompleteDatabase(folder.filePath(QStringLiteral("monday.BAK"))));
+    }
+
+    // A restore killed after its safety copy was made and the restored
+    // database put in place leaves the safety copy. The next start removes it
+    // when the restore was marked finished, and keeps (and, with the database
+    // gone, offers) it when not. A mark never removes anything but the
+    // safety copy it names.
+    void safetyCopyOfAFinishedRestoreIsRemovedAtStart_data()
+    {
+        QTest::addColumn<QString>("mark");         // "", "safety", "database", "other"
+        QTest::addColumn<bool>("databaseMissing");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("finished") << "safety" << false << false << false;
+        QTest::newRow("finished, database gone") << "safety" << true << false << false;
+        QTest::newRow("not finished") << "" << false << true << false;
+        QTest::newRow("not finished, database gone") << "" << true << true << true;
+        QTest::newRow("mark naming the database") << "database" << false << true << false;
+        QTest::newRow("mark naming another safety copy") << "other" << false << true << false;
+    }
+    void safetyCopyOfAFinishedRestoreIsRemovedAtStart()
+    {
+        QFETCH(QString, mark);
+        QFETCH(bool, databaseMissing);
+        QFETCH(bool, kept);
+        QFETCH(bool, offered);
+        DbFiles::SetStepHook([](RestoreStep s) { return s != RestoreStep::RestoredCopyInPlace; });
+        QString safety;
+        QVERIFY(!DbFiles::RestoreFile(m_backup, m_app->dbPath(), &safety));
+        DbFiles::SetStepHook(nullptr);
+        QVERIFY(QFileInfo::exists(safety));
+        if (mark == QLatin1String("safety"))
+            DbFiles::MarkRestoreFinished(safety);
+        else if (mark == QLatin1String("database"))
+            DbFiles::MarkRestoreFinished(m_app->dbPath());
+        else if (mark == QLatin1String("other"))
+            DbFiles::MarkRestoreFinished(m_app->file(QStringLiteral("sp_data_19990101_0001.pdb")));
+        if (databaseMissing)
+            QVERIFY(QFile::remove(m_app->dbPath()));
+
+        MessageRecorder rec;
+        const bool opens = !databaseMissing || offered;
+        QVERIFY(Start(opens ? Tsp_main_frm::StartResult::Ready : Tsp_main_frm::StartResult::DatabaseFailed));
+        QCOMPARE(QFileInfo::exists(safety), kept && !offered);
+        QCOMPARE(rec.count() > 0 && rec.shown().first().question, offered);
+        if (offered) {
+            QVERIFY(rec.shown().first().text.contains(QFileInfo(safety).fileName()));
+            QCOMPARE(Companies(QStringLiteral("备份公司")), 0); // the old database is back
+        } else if (opens) {
+            QCOMPARE(rec.count(), 0);
+            QCOMPARE(Companies(QStringLiteral("备份公司")), 1); // the restored one stays
+        } else {
+            QCOMPARE(rec.texts(), QStringList{StartupMsg::Failed});
+        }
+    }
+
+    // The mark goes with its safety copy: a later restore of the same day,
+    // whose safety copy takes the same name, is not taken for finished.
+    void markIsForgottenWithItsSafetyCopy()
+    {
+        const QString safety = DbFiles::SafetyFileName(m_app->path(), QDate::currentDate());
+        QVERIFY(QFile::copy(m_app->dbPath(), safety));
+        DbFiles::MarkRestoreFinished(safety);
+        {
+            MessageRecorder rec;
+            QVERIFY(Start());
+            Db::Close();
+        }
+        QVERIFY(!QFileInfo::exists(safety));
+        QCOMPARE(DbFiles::SafetyFileName(m_app->path(), QDate::currentDate()), safety);
+        QVERIFY(QFile::copy(m_app->dbPath(), safety)); // the next restore's, unfinished
+        MessageRecorder rec;
+        QVERIFY(Start());
+        QVERIFY(QFileInfo::exists(safety));
+    }
+
+    // The restore marks itself finished before it removes its safety copy: a
+    // program killed in between leaves nothing at the next start.
+    void restoreKilledOnceFinishedLeavesNoSafetyCopy()
+    {
+        DatabaseProgressDialog::TimerInterval = 1;
+        DbFiles::SetStepHook([](RestoreStep s) { return s != RestoreStep::RestoreMarkedFinished; });
+        bool succeeded = false;
+        {
+            Tsp_hfsjk_frm dialog;
+            dialog.ChosenFile = m_backup;
+            dialog.exec();
+            succeeded = dialog.Succeeded;
+        }
+        DbFiles::SetStepHook(nullptr);
+        QVERIFY(succeeded);
+        QCOMPARE(Names(m_app->path(), QStringLiteral("sp_data_*.pdb")).size(), 1); // killed here
+        Db::Close();
+
+        MessageRecorder rec;
+        QVERIFY(Start());
+        QCOMPARE(rec.count(), 0);
+        QCOMPARE(Names(m_app->path(), QStringLiteral("sp_data_*.pdb")), QStringList());
+        QCOMPARE(Companies(QStringLiteral("备份公司")), 1);
     }
 
     // A finished restore keeps the database's permissions; backups and
