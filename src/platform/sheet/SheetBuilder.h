@@ -12,20 +12,37 @@
 #include "platform/sheet/SheetReader.h"
 
 // How a cell's number format shows a number, as far as an import cares.
+// A format code has up to four sections separated by ';', the fourth for
+// text. Without conditions the first section is
+// how the import reads every number (the sign before it). With a condition
+// in brackets ("[Red][<>50]General;[Blue]000") the first section whose
+// condition a number meets shows it: a section without a condition takes
+// what the other's condition leaves, a third what both leave.
 struct NumberStyle {
     enum Kind : quint8 {
         Plain,  // the number's shortest text
         Date,   // a date, a time or both
         Padded, // a whole number padded with zeros to `digits`, between literal texts
     };
-    Kind kind = Plain;
-    int digits = 0;
-    QString prefix;
-    QString suffix;
+    enum Compare : quint8 { Always, Less, LessEqual, Equal, NotEqual, GreaterEqual, Greater };
+    struct Section {
+        Kind kind = Plain;
+        int digits = 0;
+        QString prefix;
+        QString suffix;
+        Compare compare = Always; // the section's condition, against limit
+        double limit = 0;
+    };
+    // The number sections of the code (at most three); none for a plain format.
+    QVector<Section> sections;
+
+    // The section that shows value, or null when none does (the number is
+    // then shown plainly).
+    const Section *sectionFor(double value) const;
 };
 
-// The style of a format code ("yyyy-mm-dd", "000", "\"No.\"0000", "0.00").
-// Only the first section (positive numbers) is looked at.
+// The style of a format code ("yyyy-mm-dd", "000", "\"No.\"0000", "0.00",
+// "[Red][<>50]General;[Blue]000").
 NumberStyle ClassifyNumberFormat(const QString &code);
 // The style of a built-in format number (14 is a date, 0 general …).
 NumberStyle BuiltInNumberStyle(int id);

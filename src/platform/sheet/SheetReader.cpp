@@ -3,8 +3,9 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
-#include <QPointer>
 #include <QFileInfo>
+#include <QPointer>
+#include <QStringList>
 #include <QTime>
 
 #include <algorithm>
@@ -76,56 +77,125 @@ void SheetData::clear()
 
 namespace {
 
-// The first section of a format code (the one for positive numbers): up to
-// the first ';' that is not quoted, escaped or bracketed.
-QString FirstSection(const QString &code)
+// Where the piece of a format code starting at i ends: the closing quote of
+// quoted text, the character after an escape, a space's width or a fill
+// ('\', '_', '*'), the closing bracket of [colour], [condition] and [locale]
+// brackets; i itself for anything else. -1 when the piece is not closed.
+qsizetype PieceEnd(const QString &code, qsizetype i)
 {
-    for (qsizetype i = 0; i < code.size(); ++i) {
-        const QChar c = code[i];
-        if (c == u'"') {
-            i = code.indexOf(u'"', i + 1);
-            if (i < 0)
-                return code;
-        } else if (c == u'\\' || c == u'_' || c == u'*') {
-            ++i;
-        } else if (c == u'[') {
-            i = code.indexOf(u']', i);
-            if (i < 0)
-                return code;
-        } else if (c == u';') {
-            return code.left(i);
-        }
+    switch (code[i].unicode()) {
+    case u'"':
+        return code.indexOf(u'"', i + 1);
+    case u'[':
+        return code.indexOf(u']', i);
+    case u'\\':
+    case u'_':
+    case u'*':
+        return i + 1 < code.size() ? i + 1 : -1;
+    default:
+        return i;
     }
-    return code;
+}
+
+// The sections of a format code, split at each ';' outside quoted text,
+// escapes and brackets.
+QStringList Sections(const QString &code)
+{
+    QStringList sections;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const qsizetype end = PieceEnd(code, i);
+        if (end < 0)
+            break;
+        if (end == i && code[i] == u';') {
+            sections.append(code.mid(from, i - from));
+            from = i + 1;
+        }
+        i = end;
+    }
+    sections.append(code.mid(from));
+    return sections;
 }
 
 // Does a format section show a date or a time? Looks for date and time
-// letters outside quoted text, escapes and [colour]/[locale] brackets;
-// [h], [mm], [ss] (elapsed time) count as time.
-bool IsDateSection(const QString &code)
+// letters and the morning/afternoon markers (AM/PM, A/P, 上午/下午) outside
+// quoted text, escapes and [colour]/[locale] brackets; [h], [mm], [ss]
+// (elapsed time) count as time.
+bool IsDateSection(const QString &section)
 {
-    for (qsizetype i = 0; i < code.size(); ++i) {
-        const QChar c = code[i].toLower();
-        if (c == u'"') {
-            i = code.indexOf(u'"', i + 1);
-            if (i < 0)
-                return false;
-        } else if (c == u'\\' || c == u'_' || c == u'*') {
-            ++i;
-        } else if (c == u'[') {
-            const qsizetype close = code.indexOf(u']', i);
-            if (close < 0)
-                return false;
-            const QString inside = code.mid(i + 1, close - i - 1).toLower();
+    for (qsizetype i = 0; i < section.size(); ++i) {
+        const qsizetype end = PieceEnd(section, i);
+        if (end < 0)
+            return false;
+        if (section[i] == u'[') {
+            const QString inside = section.mid(i + 1, end - i - 1).toLower();
             if (!inside.isEmpty() && (inside[0] == u'h' || inside[0] == u'm' || inside[0] == u's')
                 && inside.count(inside[0]) == inside.size())
                 return true;
-            i = close;
-        } else if (c == u'y' || c == u'm' || c == u'd' || c == u'h' || c == u's') {
-            return true;
+        } else if (end == i) {
+            const QChar c = section[i].toLower();
+            if (c == u'y' || c == u'm' || c == u'd' || c == u'h' || c == u's')
+                return true;
+            const QStringView rest = QStringView(section).mid(i);
+            if (rest.startsWith(u"AM/PM", Qt::CaseInsensitive) || rest.startsWith(u"A/P", Qt::CaseInsensitive)
+                || rest.startsWith(u"上午/下午"))
+                return true;
         }
+        i = end;
     }
     return false;
+}
+
+// The condition of a section ("[<>50]", "[>=100]", "[=0]"), if it has one.
+// False when a condition cannot be read.
+bool ReadCondition(const QString &section, NumberStyle::Section *out)
+{
+    for (qsizetype i = 0; i < section.size(); ++i) {
+        const qsizetype end = PieceEnd(section, i);
+        if (end < 0)
+            return true;
+        if (section[i] == u'[') {
+            const QString inside = section.mid(i + 1, end - i - 1).trimmed();
+            static const struct {
+                const char16_t *text;
+                NumberStyle::Compare compare;
+            } operators[] = {{u"<=", NumberStyle::LessEqual}, {u">=", NumberStyle::GreaterEqual},
+                             {u"<>", NumberStyle::NotEqual},  {u"<", NumberStyle::Less},
+                             {u">", NumberStyle::Greater},    {u"=", NumberStyle::Equal}};
+            for (const auto &op : operators) {
+                const QStringView text(op.text);
+                if (inside.startsWith(text)) {
+                    bool ok = false;
+                    out->limit = inside.mid(text.size()).trimmed().toDouble(&ok);
+                    out->compare = op.compare;
+                    return ok;
+                }
+            }
+        }
+        i = end;
+    }
+    return true;
+}
+
+bool Meets(const NumberStyle::Section &section, double value)
+{
+    switch (section.compare) {
+    case NumberStyle::Less:
+        return value < section.limit;
+    case NumberStyle::LessEqual:
+        return value <= section.limit;
+    case NumberStyle::Equal:
+        return value == section.limit;
+    case NumberStyle::NotEqual:
+        return value != section.limit;
+    case NumberStyle::GreaterEqual:
+        return value >= section.limit;
+    case NumberStyle::Greater:
+        return value > section.limit;
+    case NumberStyle::Always:
+        break;
+    }
+    return true;
 }
 
 // Characters a format shows as themselves without quotes.
@@ -134,12 +204,10 @@ bool IsPlainLiteral(QChar c)
     return QStringView(u"$-+/():!^&'~{}<>= ").contains(c) || c.unicode() > 0x7F;
 }
 
-} // namespace
-
-NumberStyle ClassifyNumberFormat(const QString &code)
+// How one section shows a number (its condition aside).
+NumberStyle::Section ClassifySection(const QString &section)
 {
-    const QString section = FirstSection(code);
-    NumberStyle style;
+    NumberStyle::Section style;
     if (IsDateSection(section)) {
         style.kind = NumberStyle::Date;
         return style;
@@ -159,33 +227,22 @@ NumberStyle ClassifyNumberFormat(const QString &code)
             zeros += c == u'0' ? 1 : 0;
             continue;
         }
-        if (c == u'"') {
-            const qsizetype close = section.indexOf(u'"', i + 1);
-            if (close < 0)
-                return {};
-            literal = section.mid(i + 1, close - i - 1);
-            i = close;
-        } else if (c == u'\\') {
-            if (i + 1 >= section.size())
-                return {};
-            literal = section.mid(++i, 1);
-        } else if (c == u'_' || c == u'*') {
-            ++i; // a space as wide as the next character; a fill
-            continue;
-        } else if (c == u'[') {
-            const qsizetype close = section.indexOf(u']', i);
-            if (close < 0)
-                return {};
-            const QString inside = section.mid(i + 1, close - i - 1);
-            if (inside.startsWith(u'<') || inside.startsWith(u'>') || inside.startsWith(u'='))
-                return {}; // a condition: the first section is not simply "positive"
-            i = close;     // a colour or a locale
+        const qsizetype end = PieceEnd(section, i);
+        if (end < 0)
+            return {};
+        if (c == u'"' || c == u'\\') {
+            literal = section.mid(i + 1, end - i - (c == u'"' ? 1 : 0));
+        } else if (c == u'_' || c == u'*' || c == u'[') {
+            // a space as wide as the next character, a fill, a colour,
+            // locale or condition
+            i = end;
             continue;
         } else if (IsPlainLiteral(c)) {
             literal = c;
         } else {
             return {}; // decimals, thousands, percent, exponent, text …
         }
+        i = end;
         if (inDigits) {
             inDigits = false;
             afterDigits = true;
@@ -201,29 +258,80 @@ NumberStyle ClassifyNumberFormat(const QString &code)
     return style;
 }
 
+} // namespace
+
+const NumberStyle::Section *NumberStyle::sectionFor(double value) const
+{
+    if (sections.isEmpty())
+        return nullptr;
+    const Section &first = sections[0];
+    if (sections.size() == 1)
+        return Meets(first, value) ? &first : nullptr;
+    // A section without a condition shows the numbers the other one's
+    // condition leaves; with both conditions unmet, the third section.
+    const Section &second = sections[1];
+    if (first.compare == Always)
+        return Meets(second, value) ? &second : &first;
+    if (Meets(first, value))
+        return &first;
+    if (second.compare == Always || Meets(second, value))
+        return &second;
+    return sections.size() > 2 ? &sections[2] : nullptr;
+}
+
+NumberStyle ClassifyNumberFormat(const QString &code)
+{
+    QStringList sections = Sections(code);
+    if (sections.size() > 3)
+        sections.resize(3); // the fourth is for text
+    NumberStyle style;
+    for (const QString &text : std::as_const(sections)) {
+        NumberStyle::Section section = ClassifySection(text);
+        if (!ReadCondition(text, &section))
+            return {};
+        style.sections.append(section);
+    }
+    // Without conditions the first section decides how a number reads: a
+    // negative number keeps its minus sign before the first section's text
+    // ("-007" for "000;[Red]-000"), a number an import can still read.
+    if (style.sections.size() > 1 && style.sections[0].compare == NumberStyle::Always
+        && style.sections[1].compare == NumberStyle::Always)
+        style.sections.resize(1);
+    if (style.sections.size() == 1 && style.sections[0].kind == NumberStyle::Plain
+        && style.sections[0].compare == NumberStyle::Always)
+        style.sections.clear();
+    return style;
+}
+
 NumberStyle BuiltInNumberStyle(int id)
 {
     NumberStyle style;
     // 14-22 the western dates and times, 27-36 and 50-58 the East Asian
     // ones, 45-47 elapsed times.
-    if ((id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58))
-        style.kind = NumberStyle::Date;
+    if ((id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58)) {
+        NumberStyle::Section date;
+        date.kind = NumberStyle::Date;
+        style.sections.append(date);
+    }
     return style;
 }
 
 QString StyledNumberText(double value, const NumberStyle &style, bool date1904)
 {
-    if (style.kind == NumberStyle::Date) {
+    const NumberStyle::Section *section = style.sectionFor(value);
+    if (!section)
+        return SheetReader::NumberText(value);
+    if (section->kind == NumberStyle::Date) {
         const QString date = SheetReader::SerialDateText(value, date1904);
         if (!date.isEmpty())
             return date;
-    } else if (style.kind == NumberStyle::Padded && std::isfinite(value) && std::floor(value) == value
+    } else if (section->kind == NumberStyle::Padded && std::isfinite(value) && std::floor(value) == value
                && std::fabs(value) < 1e15) {
         const qint64 whole = qint64(std::fabs(value));
         QString digits = QString::number(whole);
-        if (digits.size() < style.digits)
-            digits.prepend(QString(style.digits - digits.size(), u'0'));
-        return (value < 0 ? QStringLiteral("-") : QString()) + style.prefix + digits + style.suffix;
+        if (digits.size() < section->digits)
+            digits.prepend(QString(section->digits - digits.size(), u'0'));
+        return (value < 0 ? QStringLiteral("-") : QString()) + section->prefix + digits + section->suffix;
     }
     return SheetReader::NumberText(value);
 }

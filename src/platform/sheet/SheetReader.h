@@ -15,8 +15,11 @@
 //   - numbers in their shortest form: "12", "0.1", "-3.25" (never "12.0"),
 //     with Excel's 15 significant digits, so 0.1+0.2 reads as "0.3";
 //   - whole numbers in a zero-padded format ("000", "\"No.\"0000") as shown:
-//     7 in "000" reads "007";
-//   - numbers in a date or time format as the program's date text:
+//     7 in "000" reads "007"; in a format with conditions, the section
+//     whose condition the number meets decides (50 in
+//     "[Red][<>50]General;[Blue]000" reads "050");
+//   - numbers in a date or time format (a morning/afternoon marker alone,
+//     "AM/PM" or "A/P", is a time format too) as the program's date text:
 //     'yyyy-MM-dd', 'yyyy-MM-dd HH:mm:ss' when there is a time of day, or
 //     'HH:mm:ss' for a time without a date;
 //   - booleans as "TRUE" / "FALSE", error values as their code ("#N/A").

@@ -216,6 +216,26 @@ QByteArray Biff8Sheet(const QByteArray &globals, const QByteArray &cells)
     return Workbook(true, Xf(true, 0) + globals, {SheetPart{QStringLiteral("表"), cells}});
 }
 
+QByteArray Format8(int index, const QString &code)
+{
+    return Rec(0x041E, U16(index) + String8(code));
+}
+
+// A BIFF8 workbook whose numbers show through custom formats: times of
+// morning or afternoon, and a format whose sections are chosen by
+// conditions. Cell formats 1 "h:mm AM/PM", 2 "A/P", 3 "AM/PM", 4 the
+// conditions.
+QByteArray FormatsWorkbook()
+{
+    const QByteArray globals = Format8(164, QStringLiteral("h:mm AM/PM")) + Format8(165, QStringLiteral("A/P"))
+                             + Format8(166, QStringLiteral("AM/PM"))
+                             + Format8(167, QStringLiteral("[Red][<>50]General;[Blue]000")) + Xf(true, 164)
+                             + Xf(true, 165) + Xf(true, 166) + Xf(true, 167);
+    const QByteArray cells = Number(0, 0, 1, 0.75) + Number(0, 1, 2, 0.75) + Number(0, 2, 3, 45366.75)
+                           + Number(0, 3, 4, 50) + Number(0, 4, 4, 7);
+    return Biff8Sheet(globals, cells);
+}
+
 QByteArray InCompound(const QByteArray &stream, const QString &name = QStringLiteral("Workbook"))
 {
     return Compound({Stream{name, stream}}).bytes;
@@ -857,6 +877,7 @@ void TestSheetReader::xlsCells_data()
     const qsizetype list = lost.indexOf(QByteArray::fromHex("8500"));
     lost.replace(list + 4, 4, U32(0x7FFFFFF0));
     const QString lostList = writeFile(QStringLiteral("lostlist.xls"), InCompound(lost));
+    const QString formats = writeFile(QStringLiteral("formats.xls"), InCompound(FormatsWorkbook()));
 
     struct Case {
         const char *what;
@@ -942,6 +963,12 @@ void TestSheetReader::xlsCells_data()
         {"split: plain label", split, 2, 3, "直接文本"},
         {"bare stream", bare, 2, 2, "hello!"},
         {"sheet list pointing nowhere", lostList, 1, 2, "ABCD中文字符测试"},
+        // hand-built BIFF8 with custom formats
+        {"formats: time with AM/PM", formats, 1, 1, "18:00:00"},
+        {"formats: A/P alone is a time", formats, 1, 2, "18:00:00"},
+        {"formats: AM/PM alone on a date and time", formats, 1, 3, "2024-03-15 18:00:00"},
+        {"formats: condition leaves the padded section", formats, 1, 4, "050"},
+        {"formats: condition met by the general section", formats, 1, 5, "7"},
     };
     for (const Case &c : cases) {
         QString expected = QString::fromUtf8(c.expected);
@@ -1055,7 +1082,12 @@ void TestSheetReader::xlsxFormats_data()
     Parts parts = SimplePackage(QStringLiteral(
         "<row r=\"1\"><c r=\"A1\" s=\"1\"><v>7</v></c><c r=\"B1\" s=\"2\"><v>42</v></c><c r=\"C1\" s=\"3\"><v>43904</v></c>"
         "<c r=\"D1\" s=\"4\"><v>7</v></c><c r=\"E1\" s=\"5\"><v>7</v></c><c r=\"F1\" s=\"1\"><v>1234</v></c>"
-        "<c r=\"G1\" s=\"1\"><v>7.5</v></c><c r=\"H1\" s=\"1\"><v>-7</v></c><c r=\"I1\" s=\"1\" t=\"s\"><v>0</v></c></row>"),
+        "<c r=\"G1\" s=\"1\"><v>7.5</v></c><c r=\"H1\" s=\"1\"><v>-7</v></c><c r=\"I1\" s=\"1\" t=\"s\"><v>0</v></c>"
+        "<c r=\"J1\" s=\"6\"><v>0.75</v></c><c r=\"K1\" s=\"7\"><v>0.75</v></c><c r=\"L1\" s=\"8\"><v>43904.75</v></c>"
+        "<c r=\"M1\" s=\"9\"><v>0.25</v></c><c r=\"N1\" s=\"10\"><v>0.25</v></c><c r=\"O1\" s=\"11\"><v>50</v></c>"
+        "<c r=\"P1\" s=\"11\"><v>7</v></c><c r=\"Q1\" s=\"11\"><v>-50</v></c><c r=\"R1\" s=\"12\"><v>7</v></c>"
+        "<c r=\"S1\" s=\"12\"><v>150</v></c><c r=\"T1\" s=\"12\"><v>5000</v></c><c r=\"U1\" s=\"13\"><v>7</v></c>"
+        "<c r=\"V1\" s=\"13\"><v>700</v></c></row>"),
         QStringLiteral("<si><t>012</t></si>"),
         QStringLiteral("<workbookPr date1904=\"1\"/><x15ac:absPath xmlns:x15ac=\"x\" url=\"c:\\\"/>"
                        "<x15:workbookPr xmlns:x15=\"http://schemas.microsoft.com/office/spreadsheetml/2010/11/main\" "
@@ -1065,9 +1097,18 @@ void TestSheetReader::xlsxFormats_data()
             data = Xml(QStringLiteral(
                            "<styleSheet xmlns=\"%1\"><numFmts count=\"4\"><numFmt numFmtId=\"164\" formatCode=\"000\"/>"
                            "<numFmt numFmtId=\"165\" formatCode=\"&quot;No.&quot;0000\"/>"
-                           "<numFmt numFmtId=\"166\" formatCode=\"[Blue]000;[Red]\\-000\"/></numFmts>"
-                           "<cellXfs count=\"6\"><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/><xf numFmtId=\"165\"/>"
-                           "<xf numFmtId=\"14\"/><xf numFmtId=\"2\"/><xf numFmtId=\"166\"/></cellXfs></styleSheet>")
+                           "<numFmt numFmtId=\"166\" formatCode=\"[Blue]000;[Red]\\-000\"/>"
+                           "<numFmt numFmtId=\"167\" formatCode=\"h:mm AM/PM\"/><numFmt numFmtId=\"168\" formatCode=\"A/P\"/>"
+                           "<numFmt numFmtId=\"169\" formatCode=\"AM/PM\"/><numFmt numFmtId=\"170\" formatCode=\"a/p\"/>"
+                           "<numFmt numFmtId=\"171\" formatCode=\"上午/下午\"/>"
+                           "<numFmt numFmtId=\"172\" formatCode=\"[Red][&lt;&gt;50]General;[Blue]000\"/>"
+                           "<numFmt numFmtId=\"173\" formatCode=\"[&gt;=1000]General;[&gt;=100]00000;000\"/>"
+                           "<numFmt numFmtId=\"174\" formatCode=\"[=0]&quot;-&quot;;[&lt;100]&quot;[&quot;00&quot;;&quot;;@\"/>"
+                           "</numFmts>"
+                           "<cellXfs count=\"14\"><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/><xf numFmtId=\"165\"/>"
+                           "<xf numFmtId=\"14\"/><xf numFmtId=\"2\"/><xf numFmtId=\"166\"/><xf numFmtId=\"167\"/>"
+                           "<xf numFmtId=\"168\"/><xf numFmtId=\"169\"/><xf numFmtId=\"170\"/><xf numFmtId=\"171\"/>"
+                           "<xf numFmtId=\"172\"/><xf numFmtId=\"173\"/><xf numFmtId=\"174\"/></cellXfs></styleSheet>")
                            .arg(MainNs));
     const QString path = writeZip(QStringLiteral("formats.xlsx"), parts);
     QTest::newRow("padded code") << path << "A1" << "007";
@@ -1079,9 +1120,23 @@ void TestSheetReader::xlsxFormats_data()
     QTest::newRow("padded format on a fraction") << path << "G1" << "7.5";
     QTest::newRow("negative padded") << path << "H1" << "-007";
     QTest::newRow("text in a padded format") << path << "I1" << "012";
+    QTest::newRow("time with AM/PM") << path << "J1" << "18:00:00";
+    QTest::newRow("A/P alone is a time") << path << "K1" << "18:00:00";
+    QTest::newRow("AM/PM alone on a date and time") << path << "L1" << "2024-03-15 18:00:00";
+    QTest::newRow("a/p in small letters") << path << "M1" << "06:00:00";
+    QTest::newRow("上午/下午 alone is a time") << path << "N1" << "06:00:00";
+    QTest::newRow("condition leaves the padded section") << path << "O1" << "050";
+    QTest::newRow("condition met by the general section") << path << "P1" << "7";
+    QTest::newRow("negative meeting the condition") << path << "Q1" << "-50";
+    QTest::newRow("both conditions unmet: third section") << path << "R1" << "007";
+    QTest::newRow("second condition met") << path << "S1" << "00150";
+    QTest::newRow("first condition met") << path << "T1" << "5000";
+    QTest::newRow("quoted ; and [ inside a conditional section") << path << "U1" << "[07;";
+    QTest::newRow("no section meets the number") << path << "V1" << "700";
 }
 
-// Number formats of .xlsx cells: zero-padded codes as shown, the 1904
+// Number formats of .xlsx cells: zero-padded codes as shown, also in the
+// section a condition chooses; morning/afternoon markers as times; the 1904
 // date system stated before a later version's own workbookPr.
 void TestSheetReader::xlsxFormats()
 {
