@@ -118,12 +118,23 @@ QList<QWidget *> NewWindows()
     return out;
 }
 
+// No window manager on the virtual display: a window that asks to be
+// maximised (the print preview) gets the screen the way one would give it.
+void GiveMaximisedTheScreen()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isMaximized() && w->geometry() != screen)
+            w->setGeometry(screen);
+}
+
 // Presses a button of a window, looks at what it opened and closes that.
 void Visit(const QString &window, const QString &button, const QString &what = QString())
 {
     Then(300, [] { g_before = OpenWindows(); });
     Then(0, [window, button] { Press(window, button); });
-    Then(1300, [what] {
+    Then(1000, [] { GiveMaximisedTheScreen(); });
+    Then(300, [what] {
         const QList<QWidget *> opened = NewWindows();
         Snap(!what.isEmpty() ? what : opened.isEmpty() ? QStringLiteral("nothing") : opened.first()->objectName());
     });

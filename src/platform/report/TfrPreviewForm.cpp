@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScreen>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -17,6 +18,7 @@
 class TfrPageView : public QWidget {
 public:
     explicit TfrPageView(TfrReport *report, QWidget *parent) : QWidget(parent), m_report(report) {}
+    static constexpr int kGap = 12;
     void setPage(int page, double pixelsPerMm)
     {
         m_page = page;
@@ -43,7 +45,6 @@ protected:
     }
 
 private:
-    static constexpr int kGap = 12;
     TfrReport *m_report;
     int m_page = 0;
     double m_pxPerMm = 4;
@@ -55,7 +56,8 @@ TfrPreviewForm::TfrPreviewForm(TfrReport *report, QWidget *parent)
     setObjectName(QStringLiteral("frPreviewForm"));
     setWindowTitle(QStringLiteral("打印预览"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    resize(900, 700);
+    resize(900, 700); // when no longer maximised
+    setWindowState(windowState() | Qt::WindowMaximized);
 
     auto *bar = new QHBoxLayout;
     auto addButton = [this, bar](const char *name, const QString &caption, void (TfrPreviewForm::*slot)()) {
@@ -76,11 +78,17 @@ TfrPreviewForm::TfrPreviewForm(TfrReport *report, QWidget *parent)
     bar->addWidget(m_pageLabel);
     m_zoomBox = new QComboBox(this);
     m_zoomBox->setObjectName(QStringLiteral("ZoomBox"));
+    m_zoomBox->addItem(QStringLiteral("页宽"), 0.0);
     for (int z : {50, 75, 100, 125, 150, 200})
         m_zoomBox->addItem(QStringLiteral("%1%").arg(z), z / 100.0);
-    m_zoomBox->setCurrentIndex(2);
-    connect(m_zoomBox, &QComboBox::activated, this,
-            [this](int i) { setZoom(m_zoomBox->itemData(i).toDouble()); });
+    m_zoomBox->setCurrentIndex(0);
+    connect(m_zoomBox, &QComboBox::activated, this, [this](int i) {
+        const double z = m_zoomBox->itemData(i).toDouble();
+        if (z > 0)
+            setZoom(z);
+        else
+            setPageWidthZoom();
+    });
     bar->addWidget(m_zoomBox);
     addButton("PrintButton", QStringLiteral("打印"), &TfrPreviewForm::printReport);
     addButton("PdfButton", QStringLiteral("保存为PDF"), &TfrPreviewForm::saveAsPdf);
@@ -115,8 +123,49 @@ void TfrPreviewForm::setCurrentPage(int index)
 
 void TfrPreviewForm::setZoom(double zoom)
 {
+    m_zoomMode = ZoomMode::Fixed;
     m_zoom = qBound(0.1, zoom, 8.0);
+    m_zoomBox->setCurrentIndex(m_zoomBox->findData(m_zoom));
     refresh();
+}
+
+void TfrPreviewForm::setPageWidthZoom()
+{
+    m_zoomMode = ZoomMode::PageWidth;
+    m_zoomBox->setCurrentIndex(0);
+    refresh();
+}
+
+double TfrPreviewForm::pixelsPerMm(double zoom) const
+{
+    const double dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
+    return zoom * dpi / 25.4;
+}
+
+// The zoom at which the page and its margins fill the width the scroll area
+// gives, leaving room for the vertical scroll bar a page taller than the
+// window brings.
+double TfrPreviewForm::pageWidthZoom() const
+{
+    const int bar = m_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
+    const int frame = 2 * m_scroll->frameWidth();
+    const double room = m_scroll->width() - frame - bar - 2 * TfrPageView::kGap - 1;
+    const double perZoom = m_report->paperWidth() * pixelsPerMm(1.0);
+    return perZoom > 0 ? qBound(0.1, room / perZoom, 8.0) : 1.0;
+}
+
+void TfrPreviewForm::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (m_zoomMode == ZoomMode::PageWidth)
+        refresh();
+}
+
+void TfrPreviewForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_zoomMode == ZoomMode::PageWidth)
+        refresh();
 }
 
 QString TfrPreviewForm::pageLabelText() const
@@ -126,8 +175,9 @@ QString TfrPreviewForm::pageLabelText() const
 
 void TfrPreviewForm::refresh()
 {
-    const double dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
-    m_view->setPage(m_page, m_zoom * dpi / 25.4);
+    if (m_zoomMode == ZoomMode::PageWidth)
+        m_zoom = pageWidthZoom();
+    m_view->setPage(m_page, pixelsPerMm(m_zoom));
     m_pageLabel->setText(QStringLiteral("第 %1 页 / 共 %2 页").arg(m_page + 1).arg(pageCount()));
 }
 

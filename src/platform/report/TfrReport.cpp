@@ -11,6 +11,9 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+#include <algorithm>
 
 #include "platform/report/TfrDesignerForm.h"
 #include "platform/report/TfrPreviewForm.h"
@@ -67,6 +70,61 @@ const QRegularExpression &sumPattern()
 
 } // namespace
 
+namespace {
+
+// Text is measured finely and a little narrower than printed, so that a
+// printer or screen of another resolution never needs more room than
+// measured.
+constexpr double kMeasurePxPerMm = 20.0;
+constexpr double kMeasureShare = 0.97;
+
+struct TextMeasure {
+    QFont font;
+    QFontMetricsF metrics;
+};
+
+const TextMeasure &MeasureFor(const TfrObject &object)
+{
+    static QHash<QString, TextMeasure> measures; // a long report asks row after row
+    const QString key = object.fontFamily + QLatin1Char('/') + QString::number(object.fontSize)
+                        + (object.bold ? QLatin1String("/b") : QLatin1String(""));
+    auto it = measures.constFind(key);
+    if (it == measures.constEnd()) {
+        const QFont font = ReportFont(object.fontFamily, object.fontSize, object.bold, kMeasurePxPerMm);
+        it = measures.insert(key, TextMeasure{font, QFontMetricsF(font)});
+    }
+    return *it;
+}
+
+// The height (mm) an object needs for that many lines of text. One line
+// always fits as the template is drawn; only further lines add.
+double LinesHeight(const TfrObject &object, qsizetype lines)
+{
+    if (lines <= 1)
+        return object.height;
+    const double lineHeight = MeasureFor(object).metrics.lineSpacing() / kMeasurePxPerMm;
+    return qMax(object.height, lines * lineHeight + 2 * ReportTextMarginY);
+}
+
+// The widest piece of the text that cannot be broken onto two lines (a
+// word, a code, a number; a single character of Chinese text), as a width
+// of the object (mm) like ReportTextWidth.
+double UnbreakableWidth(const TfrObject &object, const QString &text)
+{
+    const TextMeasure &m = MeasureFor(object);
+    double widest = 0;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype from = 0;
+    for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
+        if (at > from)
+            widest = qMax(widest, m.metrics.horizontalAdvance(text.mid(from, at - from).trimmed()));
+        from = at;
+    }
+    return widest / (kMeasurePxPerMm * kMeasureShare) + 2 * ReportTextMarginX + 0.05;
+}
+
+} // namespace
+
 QStringList TfrPreparedPage::texts() const
 {
     QStringList out;
@@ -85,14 +143,30 @@ public:
     void prepare(int eagerPages, QVector<TfrPageStart> *starts, QVector<TfrPreparedPage> *pages);
     TfrPreparedPage render(int index, const TfrPageStart &start, int totalPages);
 
+    void fitColumns();
+
 private:
+    static void putTotalPages(TfrPreparedPage *page, const QString &total);
     enum class Mode { Prepare, RenderPage };
+    // An object of a band as it prints this time: its text broken into lines,
+    // its top and height inside the band once grown texts moved it.
+    struct Placed {
+        const TfrObject *object = nullptr;
+        QString text;
+        QStringList lines;
+        double top = 0, height = 0;
+    };
+    struct PlacedBand {
+        QVector<Placed> objects;
+        double height = 0;
+    };
     void walk(const TfrPageStart &from, int firstPage);
     void startPage(const TfrPageStart &start);
     void endPage();
     bool ensureRoom(double height, int row, int detailRowNext);
-    double rowHeight(const TfrBand *band) const;
-    void printBand(const TfrBand *band, double height = -1);
+    PlacedBand placeBand(const TfrBand *band) const;
+    PlacedBand placeRow(const TfrBand *band, DataSet *ds, int row, bool fromDetail);
+    void printBand(const PlacedBand &band);
     void accumulate(DataSet *ds, int row, bool fromDetail);
     QString evaluate(const TfrObject &o, TfrBandType band) const;
     bool token(const QString &tok, TfrBandType band, QVariant *value) const;
@@ -100,6 +174,7 @@ private:
 
     TfrReport &r;
     const TfrTemplate &t;
+    QVector<TfrObject> &objects; // as printed: the template's, columns fitted
     std::function<void(int)> hook; // onMasterRow as it was when prepared
     const TfrBand *masterBand = nullptr;
     const TfrBand *detailBand = nullptr;
@@ -118,12 +193,13 @@ private:
     int masterRow = -1;
     int detailRow = -1;
     QSet<QString> sumFields; // lower case
+    bool rowsShowTotals = false; // a data band prints [SUM(..)] or [COUNT]
     QHash<QString, double> reportSums, pageSums;
     int reportCount = 0, pageCountRows = 0;
 };
 
 TfrLayout::TfrLayout(TfrReport &report, std::function<void(int)> onMasterRow)
-    : r(report), t(report.m_template), hook(std::move(onMasterRow))
+    : r(report), t(report.m_template), objects(report.m_printed), hook(std::move(onMasterRow))
 {
     masterBand = t.band(TfrBandType::MasterData);
     detailBand = t.band(TfrBandType::DetailData);
@@ -136,11 +212,167 @@ TfrLayout::TfrLayout(TfrReport &report, std::function<void(int)> onMasterRow)
     static const QRegularExpression tokenRe(QStringLiteral("\\[([^\\[\\]]+)\\]"));
     for (const TfrObject &o : t.objects) {
         auto it = tokenRe.globalMatch(o.text);
+        const bool rowBand = o.band == TfrBandType::MasterData || o.band == TfrBandType::DetailData;
         while (it.hasNext()) {
-            const auto m = sumPattern().match(it.next().captured(1).trimmed());
+            const QString token = it.next().captured(1).trimmed();
+            const auto m = sumPattern().match(token);
             if (m.hasMatch())
                 sumFields.insert(m.captured(1).toLower());
+            if (rowBand && (m.hasMatch() || token.compare(QLatin1String("COUNT"), Qt::CaseInsensitive) == 0))
+                rowsShowTotals = true;
         }
+    }
+}
+
+// A list's columns fit their content (see TfrReport.h): the cells of the
+// master band, when they stand side by side and no detail rows print, are
+// widened to their title, their first rows and their total, within the page.
+void TfrLayout::fitColumns()
+{
+    if (!masterBand || !master)
+        return;
+    for (const TfrObject &o : std::as_const(objects))
+        if (o.band == TfrBandType::DetailData && detailBand && detail)
+            return;
+    constexpr double eps = 0.01;
+    QVector<int> cols;
+    for (int i = 0; i < objects.size(); ++i)
+        if (objects.at(i).band == TfrBandType::MasterData && objects.at(i).width > eps)
+            cols << i;
+    std::stable_sort(cols.begin(), cols.end(),
+                     [this](int a, int b) { return objects.at(a).left < objects.at(b).left; });
+    for (int k = 1; k < cols.size(); ++k) {
+        const TfrObject &prev = objects.at(cols.at(k - 1));
+        if (objects.at(cols.at(k)).left < prev.left + prev.width - eps)
+            return; // cells over one another: a form, not columns
+    }
+    const int n = int(cols.size());
+    if (n == 0)
+        return;
+    auto columnOf = [&](const TfrObject &o) {
+        for (int k = 0; k < n; ++k) {
+            const TfrObject &c = objects.at(cols.at(k));
+            if (qAbs(o.left - c.left) <= eps && qAbs(o.width - c.width) <= eps)
+                return k;
+        }
+        return -1;
+    };
+
+    // What each column needs: its cells over the first rows, then the
+    // objects of the other bands that stand exactly over or under it (its
+    // title, its total over all the rows).
+    QVector<double> need(n, 0.0), word(n, 0.0);
+    auto measure = [&](int k, const TfrObject &o, const QString &text) {
+        const double w = ReportTextWidth(o, text);
+        need[k] = qMax(need.at(k), w);
+        // What cannot wrap is worth knowing only when the text does not fit.
+        if (w > objects.at(cols.at(k)).width)
+            word[k] = qMax(word.at(k), UnbreakableWidth(o, text));
+    };
+    const int rows = qMin(TfrReport::FitRows, master->recordCount());
+    for (int row = 0; row < rows; ++row) {
+        masterRow = row;
+        reportCount = row + 1;
+        for (int k = 0; k < n; ++k) {
+            const TfrObject &o = objects.at(cols.at(k));
+            measure(k, o, evaluate(o, TfrBandType::MasterData));
+        }
+    }
+    QVector<int> sumIndexes;
+    const QStringList summed(sumFields.cbegin(), sumFields.cend());
+    for (const QString &f : summed)
+        sumIndexes << master->fieldIndex(f);
+    const QVector<double> totals = master->columnTotals(sumIndexes);
+    for (int i = 0; i < summed.size(); ++i)
+        reportSums.insert(summed.at(i), totals.value(i));
+    reportCount = master->recordCount();
+    masterRow = master->recordCount() - 1;
+    for (const TfrObject &o : std::as_const(objects)) {
+        if (o.band == TfrBandType::MasterData || o.band == TfrBandType::PageFooter)
+            continue;
+        if (const int k = columnOf(o); k >= 0)
+            measure(k, o, evaluate(o, o.band));
+    }
+    masterRow = -1;
+    reportCount = 0;
+    reportSums.clear();
+
+    // The widths: grown to the need (not beyond ReportMaxFitWidth). When the
+    // row then no longer fits the page, the room that columns do not use
+    // goes first, then what was gained beyond the longest word (names and
+    // remarks wrap between words and Chinese characters; codes, numbers and
+    // dates keep one line), then what remains of the gains; each step in
+    // proportion.
+    QVector<double> width(n), gaps(n, 0.0);
+    QVector<double> unused(n), beyondWord(n), gained(n); // the floors of the three steps
+    double total = 0, designed = 0;
+    for (int k = 0; k < n; ++k) {
+        const TfrObject &o = objects.at(cols.at(k));
+        width[k] = qMax(o.width, qMin(need.at(k), ReportMaxFitWidth));
+        const bool grew = width.at(k) > o.width + eps;
+        unused[k] = grew ? width.at(k) : need.at(k);
+        beyondWord[k] = grew ? qBound(o.width, word.at(k), width.at(k)) : unused.at(k);
+        gained[k] = grew ? o.width : unused.at(k);
+        if (k > 0) {
+            const TfrObject &prev = objects.at(cols.at(k - 1));
+            gaps[k] = o.left - (prev.left + prev.width);
+        }
+        total += width.at(k) + gaps.at(k);
+        designed += o.width + gaps.at(k);
+    }
+    if (total <= designed + eps)
+        return;
+    const double first = objects.at(cols.first()).left;
+    const double room = qMax(designed, t.page.paperWidth() - t.page.marginLeft - t.page.marginRight - first);
+    double excess = total - room;
+    for (const QVector<double> *floor : {&unused, &beyondWord, &gained}) {
+        double spare = 0;
+        for (int k = 0; k < n; ++k)
+            spare += qMax(0.0, width.at(k) - floor->at(k));
+        if (excess <= eps || spare <= eps)
+            continue;
+        const double share = qMin(1.0, excess / spare);
+        for (int k = 0; k < n; ++k)
+            width[k] -= qMax(0.0, width.at(k) - floor->at(k)) * share;
+        excess -= spare * share;
+    }
+
+    // The new edges, and every object standing on column edges moved to them.
+    QVector<double> oldEdge, newEdge;
+    double x = first;
+    for (int k = 0; k < n; ++k) {
+        const TfrObject &o = objects.at(cols.at(k));
+        x += gaps.at(k);
+        oldEdge << o.left << o.left + o.width;
+        newEdge << x << x + width.at(k);
+        x += width.at(k);
+    }
+    auto edge = [&](double at, double *to) {
+        for (int e = 0; e < oldEdge.size(); ++e)
+            if (qAbs(oldEdge.at(e) - at) <= eps) {
+                *to = newEdge.at(e);
+                return true;
+            }
+        return false;
+    };
+    for (TfrObject &o : objects) {
+        double left = 0, right = 0;
+        if (edge(o.left, &left) && edge(o.left + o.width, &right) && right > left) {
+            o.left = left;
+            o.width = right - left;
+        }
+    }
+}
+
+// The page count, known once the last page is, into the page's texts.
+void TfrLayout::putTotalPages(TfrPreparedPage *page, const QString &total)
+{
+    for (TfrRenderedItem &i : page->items) {
+        if (!i.text.contains(kTotalPagesMark))
+            continue;
+        i.text.replace(kTotalPagesMark, total);
+        for (QString &line : i.lines)
+            line.replace(kTotalPagesMark, total);
     }
 }
 
@@ -155,8 +387,7 @@ void TfrLayout::prepare(int eagerPages, QVector<TfrPageStart> *startsOut, QVecto
     walk(TfrPageStart(), 0);
     const QString total = QString::number(starts->size());
     for (TfrPreparedPage &p : *pages)
-        for (TfrRenderedItem &i : p.items)
-            i.text.replace(kTotalPagesMark, total);
+        putTotalPages(&p, total);
 }
 
 TfrPreparedPage TfrLayout::render(int index, const TfrPageStart &start, int totalPages)
@@ -166,9 +397,7 @@ TfrPreparedPage TfrLayout::render(int index, const TfrPageStart &start, int tota
     pages = &one;
     walk(start, index);
     TfrPreparedPage page = one.value(0);
-    const QString total = QString::number(totalPages);
-    for (TfrRenderedItem &i : page.items)
-        i.text.replace(kTotalPagesMark, total);
+    putTotalPages(&page, QString::number(totalPages));
     return page;
 }
 
@@ -197,29 +426,30 @@ void TfrLayout::walk(const TfrPageStart &from, int firstPage)
         if (hook && !resume)
             hook(row);
         if (!resume || from.detailRow < 0) {
-            const double masterHeight = rowHeight(masterBand);
-            if (!ensureRoom(masterHeight, row, -1))
+            const PlacedBand placed = placeRow(masterBand, master, row, false);
+            if (!ensureRoom(placed.height, row, -1))
                 return;
             accumulate(master, row, false);
-            printBand(masterBand, masterHeight);
+            printBand(placed);
         }
         if (detailBand && detail) {
             const int drows = detail->recordCount();
             for (int d = resume && from.detailRow >= 0 ? from.detailRow : 0; d < drows; ++d) {
                 detailRow = d;
-                const double detailHeight = rowHeight(detailBand);
-                if (!ensureRoom(detailHeight, row, d))
+                const PlacedBand placed = placeRow(detailBand, detail, d, true);
+                if (!ensureRoom(placed.height, row, d))
                     return;
                 accumulate(detail, d, true);
-                printBand(detailBand, detailHeight);
+                printBand(placed);
             }
             detailRow = -1;
         }
     }
     if (const TfrBand *summary = t.band(TfrBandType::ReportSummary)) {
-        if (!ensureRoom(summary->height, rows, -1))
+        const PlacedBand placed = placeBand(summary);
+        if (!ensureRoom(placed.height, rows, -1))
             return;
-        printBand(summary);
+        printBand(placed);
     }
     endPage();
 }
@@ -246,17 +476,20 @@ void TfrLayout::startPage(const TfrPageStart &start)
     y = t.page.marginTop;
     if (!titleDone) {
         titleDone = true;
-        printBand(t.band(TfrBandType::ReportTitle));
+        printBand(placeBand(t.band(TfrBandType::ReportTitle)));
     }
-    printBand(t.band(TfrBandType::PageHeader));
+    printBand(placeBand(t.band(TfrBandType::PageHeader)));
     bodyTop = y;
 }
 
 void TfrLayout::endPage()
 {
     if (const TfrBand *footer = t.band(TfrBandType::PageFooter)) {
-        y = contentBottom;
-        printBand(footer);
+        // A footer grown by its text rises into the room left at the
+        // bottom of the page, never over the rows.
+        const PlacedBand placed = placeBand(footer);
+        y = qMax(qMin(y, contentBottom), t.page.paperHeight() - t.page.marginBottom - placed.height);
+        printBand(placed);
     }
 }
 
@@ -277,52 +510,111 @@ bool TfrLayout::ensureRoom(double height, int row, int detailRowNext)
     return true;
 }
 
-// The height a row of a data band needs: a text that wraps onto more lines
-// than its object holds makes the object, and so the row, taller.
-double TfrLayout::rowHeight(const TfrBand *band) const
+// Lays out a band as it prints now. An object whose text needs more lines
+// than it holds grows downwards by the difference; every object that starts
+// on or below the bottom of a grown one moves down by its growth (and by what
+// moved that one), an object ends where its bottom line moved to, so the
+// objects ending on one line (the framed cells of a row, a label beside its
+// value) keep one bottom, and the band grows with its bottom line.
+TfrLayout::PlacedBand TfrLayout::placeBand(const TfrBand *band) const
 {
-    double height = band->height;
-    for (const TfrObject &o : t.objects)
-        if (o.band == band->type)
-            height = qMax(height, o.top + ReportTextHeight(o, evaluate(o, band->type)));
-    return height;
+    PlacedBand out;
+    if (!band)
+        return out;
+    out.height = band->height;
+    QVector<double> grow;
+    bool grown = false;
+    for (const TfrObject &o : objects) {
+        if (o.band != band->type)
+            continue;
+        Placed p;
+        p.object = &o;
+        p.text = evaluate(o, band->type);
+        p.lines = ReportTextLines(o, p.text);
+        p.top = o.top;
+        p.height = o.height;
+        const double g = LinesHeight(o, p.lines.size()) - o.height;
+        grow << qMax(0.0, g);
+        grown = grown || g > 1e-9;
+        out.objects << p;
+    }
+    if (!grown)
+        return out;
+
+    constexpr double eps = 0.01;
+    const int n = int(out.objects.size());
+    auto bottom = [&](int i) { return out.objects.at(i).object->top + out.objects.at(i).object->height; };
+    // Objects by their bottom line: an object is moved only by objects that
+    // end above it, so those are placed first.
+    QVector<int> order(n);
+    for (int i = 0; i < n; ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return std::pair(bottom(a), out.objects.at(a).object->top) < std::pair(bottom(b), out.objects.at(b).object->top);
+    });
+    QVector<double> shift(n, 0.0);
+    QVector<bool> done(n, false);
+    // How far a line of the band at y moves down.
+    auto moved = [&](double lineY) {
+        double m = 0;
+        for (int i = 0; i < n; ++i)
+            if (done.at(i) && bottom(i) <= lineY + eps)
+                m = qMax(m, shift.at(i) + grow.at(i));
+        return m;
+    };
+    for (int i : std::as_const(order)) {
+        shift[i] = moved(out.objects.at(i).object->top);
+        done[i] = true;
+    }
+    for (int i = 0; i < n; ++i) {
+        Placed &p = out.objects[i];
+        const double b = p.object->top + p.object->height;
+        p.top = p.object->top + shift.at(i);
+        p.height = qMax(p.height + grow.at(i), b + moved(b) - p.top);
+        out.height = qMax(out.height, p.top + p.height);
+    }
+    out.height = qMax(out.height, band->height + moved(band->height));
+    return out;
 }
 
-// Prints a band at y. A row grown to `height` stretches the objects that
-// reach the band's bottom, so that the cells of a row keep one height.
-void TfrLayout::printBand(const TfrBand *band, double height)
+// A row of a data band laid out as it prints: its texts show the totals with
+// the row itself counted.
+TfrLayout::PlacedBand TfrLayout::placeRow(const TfrBand *band, DataSet *ds, int row, bool fromDetail)
 {
-    if (!band)
-        return;
-    if (height < band->height)
-        height = band->height;
-    const double grown = height - band->height;
+    if (!rowsShowTotals)
+        return placeBand(band);
+    const int count = reportCount, countOnPage = pageCountRows;
+    const QHash<QString, double> sums = reportSums, sumsOnPage = pageSums;
+    accumulate(ds, row, fromDetail);
+    PlacedBand placed = placeBand(band);
+    reportCount = count;
+    pageCountRows = countOnPage;
+    reportSums = sums;
+    pageSums = sumsOnPage;
+    return placed;
+}
+
+// Prints a laid-out band at y.
+void TfrLayout::printBand(const PlacedBand &band)
+{
     if (current) {
-        for (const TfrObject &o : t.objects) {
-            if (o.band != band->type)
-                continue;
+        for (const Placed &p : band.objects) {
+            const TfrObject &o = *p.object;
             TfrRenderedItem item;
             item.objectName = o.name;
             item.band = o.band;
-            item.text = evaluate(o, band->type);
-            double h = o.height;
-            if (grown > 0) {
-                if (o.top + o.height >= band->height - 0.01)
-                    h += grown;
-                h = qMax(h, ReportTextHeight(o, item.text));
-            }
-            item.rect = QRectF(t.page.marginLeft + o.left, y + o.top, o.width, h);
+            item.text = p.text;
+            item.lines = p.lines;
+            item.rect = QRectF(t.page.marginLeft + o.left, y + p.top, o.width, p.height);
             item.fontFamily = o.fontFamily;
-            // A band that does not grow (title, headers, footers, summary): a
-            // text wrapping beyond its object is set smaller until it fits.
-            item.fontSize = ReportFittingFontSize(o, item.text, h);
+            item.fontSize = o.fontSize;
             item.bold = o.bold;
             item.align = o.align;
             item.frame = o.frame;
             current->items.append(item);
         }
     }
-    y += height;
+    y += band.height;
 }
 
 void TfrLayout::accumulate(DataSet *ds, int row, bool fromDetail)
@@ -482,7 +774,9 @@ void TfrReport::PrepareReport()
 {
     clearPages();
     m_preparedHook = onMasterRow;
+    m_printed = m_template.objects;
     TfrLayout layout(*this, m_preparedHook);
+    layout.fitColumns();
     layout.prepare(EagerPages, &m_starts, &m_pages);
 }
 
@@ -528,46 +822,54 @@ QFont ReportFont(const QString &family, double pointSize, bool bold, double pixe
     return f;
 }
 
-double ReportFittingFontSize(const TfrObject &object, const QString &text, double height)
+
+QStringList ReportTextLines(const TfrObject &object, const QString &text)
 {
-    constexpr double smallest = 5.0;
-    if (ReportTextHeight(object, text) <= height + 1e-6)
-        return object.fontSize;
-    TfrObject smaller = object;
-    while (smaller.fontSize - 0.5 >= smallest) {
-        smaller.fontSize -= 0.5;
-        smaller.height = height;
-        if (ReportTextHeight(smaller, text) <= height + 1e-6)
-            return smaller.fontSize;
+    if (text.isEmpty())
+        return {};
+    const TextMeasure &m = MeasureFor(object);
+    const double width = qMax(1.0, (object.width - 2 * ReportTextMarginX) * kMeasurePxPerMm * kMeasureShare);
+    QStringList out;
+    const QStringList paragraphs = text.split(QLatin1Char('\n'));
+    for (const QString &paragraph : paragraphs) {
+        // Most cells (codes, numbers, dates) are short: no glyph is wider
+        // than the font's height, so a short enough text cannot wrap.
+        if (paragraph.size() * m.metrics.height() <= width || m.metrics.horizontalAdvance(paragraph) <= width) {
+            out << paragraph;
+            continue;
+        }
+        // Broken between words and between Chinese characters; a word wider
+        // than the line is broken where the line ends.
+        QTextLayout layout(paragraph, m.font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            QString piece = paragraph.mid(line.textStart(), line.textLength());
+            while (piece.size() > 1 && piece.back().isSpace()) // the blank the line ends at
+                piece.chop(1);
+            out << piece;
+        }
+        layout.endLayout();
     }
-    return qMin(object.fontSize, smallest);
+    return out;
 }
 
 double ReportTextHeight(const TfrObject &object, const QString &text)
 {
-    if (text.isEmpty())
-        return object.height;
-    // Measured finely and a little narrower than printed, so that a printer
-    // or screen of another resolution never needs more lines than measured.
-    constexpr double pxPerMm = 20.0;
-    static QHash<QString, QFontMetricsF> metrics; // a long report asks row after row
-    const QString key = object.fontFamily + QLatin1Char('/') + QString::number(object.fontSize)
-                        + (object.bold ? QLatin1String("/b") : QLatin1String(""));
-    auto it = metrics.constFind(key);
-    if (it == metrics.constEnd())
-        it = metrics.insert(key, QFontMetricsF(ReportFont(object.fontFamily, object.fontSize, object.bold, pxPerMm)));
-    const QFontMetricsF &fm = *it;
-    const double width = qMax(1.0, (object.width - 2 * ReportTextMarginX) * pxPerMm * 0.97);
-    // One line always fits as the template is drawn; only wrapped lines add.
-    // Most cells (codes, numbers, dates) are short: no glyph is wider than
-    // the font's height, so a short enough text cannot wrap.
-    const bool oneLine = !text.contains(QLatin1Char('\n'));
-    if (oneLine && (text.size() * fm.height() <= width || fm.horizontalAdvance(text) <= width))
-        return object.height;
-    const QRectF box = fm.boundingRect(QRectF(0, 0, width, 1e7), Qt::TextWordWrap, text);
-    if (box.height() <= fm.lineSpacing() * 1.5)
-        return object.height;
-    return qMax(object.height, box.height() / pxPerMm + 2 * ReportTextMarginY);
+    return LinesHeight(object, ReportTextLines(object, text).size());
+}
+
+double ReportTextWidth(const TfrObject &object, const QString &text)
+{
+    const TextMeasure &m = MeasureFor(object);
+    double widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, m.metrics.horizontalAdvance(line));
+    // A hair over, so that the text measures as one line in that width.
+    return widest / (kMeasurePxPerMm * kMeasureShare) + 2 * ReportTextMarginX + 0.05;
 }
 
 void TfrReport::paintPage(QPainter *painter, int index, double pixelsPerMm) const
@@ -585,22 +887,29 @@ void TfrReport::paintPage(QPainter *painter, int index, double pixelsPerMm) cons
             painter->setBrush(Qt::NoBrush);
             painter->drawRect(rect);
         }
-        if (item.text.isEmpty())
+        if (item.lines.isEmpty())
             continue;
-        int flags = Qt::AlignVCenter | Qt::TextWordWrap;
-        flags |= item.align == TfrObject::AlignCenter ? Qt::AlignHCenter
-                 : item.align == TfrObject::AlignRight ? Qt::AlignRight
-                                                       : Qt::AlignLeft;
+        const int halign = item.align == TfrObject::AlignCenter ? Qt::AlignHCenter
+                           : item.align == TfrObject::AlignRight ? Qt::AlignRight
+                                                                 : Qt::AlignLeft;
+        const QFont font = ReportFont(item.fontFamily, item.fontSize, item.bold, pixelsPerMm);
         painter->setPen(Qt::black);
-        painter->setFont(ReportFont(item.fontFamily, item.fontSize, item.bold, pixelsPerMm));
+        painter->setFont(font);
         const double padX = ReportTextMarginX * pixelsPerMm;
         const double padY = ReportTextMarginY * pixelsPerMm;
         const QRectF textRect = rect.adjusted(padX, padY, -padX, -padY);
+        // The lines as laid out, as a block centred in the object.
+        const double lineHeight = QFontMetricsF(font, painter->device()).lineSpacing();
+        double top = textRect.center().y() - item.lines.size() * lineHeight / 2;
         painter->save();
         // Clear of the side frame lines; a line taller than the padded box
         // may still use the whole height of the object.
         painter->setClipRect(QRectF(textRect.left(), rect.top(), textRect.width(), rect.height()));
-        painter->drawText(textRect, flags, item.text);
+        for (const QString &line : item.lines) {
+            painter->drawText(QRectF(textRect.left(), top, textRect.width(), lineHeight),
+                              halign | Qt::AlignVCenter | Qt::TextDontClip, line);
+            top += lineHeight;
+        }
         painter->restore();
     }
     painter->restore();

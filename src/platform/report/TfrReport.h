@@ -17,9 +17,24 @@
 // onMasterRow hook runs first, so the caller can reload the detail rows for
 // that master row), the report summary after the last row, and the page
 // footer at the bottom of every page. A band that does not fit on the rest of
-// the page starts a new page. A row of a data band whose text wraps onto more
-// lines than its object holds grows to the text, its framed cells with it; in
-// the other bands such a text is set in a smaller font until it fits.
+// the page starts a new page.
+//
+// Text is never set smaller than its object's font, nor cut off: a text wider
+// than its object wraps onto further lines (between words, between Chinese
+// characters, and inside a word only when the word alone is too wide), and
+// its object grows in height to hold them. The objects below it in the band
+// move down by as much, the objects that end on the same line stretch with
+// it (the framed cells of a row keep one height), and the band grows.
+//
+// Lists: when the cells of the one data band stand side by side, they are
+// columns. Each column is widened to its widest text among its title (the
+// page-header object over it), the first FitRows rows and its total (the
+// summary object under it), as a grid's columns fit on screen. When the
+// columns then no longer fit the page, the columns whose texts need less
+// than they have give up the difference, and after that the widened ones
+// give back part of their gain; their texts then wrap. Objects of any band
+// that start and end on column edges (titles, totals, the page-wide title)
+// move with those edges.
 //
 // Text expressions in brackets:
 //   [field]          the field of the band's dataset for the row being printed;
@@ -61,6 +76,7 @@ struct TfrRenderedItem {
     bool bold = false;
     TfrObject::Align align = TfrObject::AlignLeft;
     bool frame = false;
+    QStringList lines; // the text as broken into printed lines
 };
 
 struct TfrPreparedPage {
@@ -112,6 +128,9 @@ public:
     // for (page, paintPage, printing), from the same datasets and with the
     // onMasterRow hook as it was when prepared, and only a few are kept.
     static constexpr int EagerPages = 50;
+    // Columns of a list are fitted to their first rows only, and never
+    // widened beyond ReportMaxFitWidth.
+    static constexpr int FitRows = 100;
     void PrepareReport();
     int pageCount() const { return int(m_starts.size()); }
     // A prepared page. The reference holds until PrepareReport, and for a page
@@ -155,6 +174,7 @@ private:
     void clearPages();
 
     TfrTemplate m_template;
+    QVector<TfrObject> m_printed; // the template's objects as laid out when prepared
     QString m_fileName;
     QString m_error;
     QHash<QString, QPointer<DataSet>> m_dataSets; // by lower-case name
@@ -180,9 +200,15 @@ QFont ReportFont(const QString &family, double pointSize, bool bold, double pixe
 // Text is drawn this far (mm) inside its object, clear of the frame lines.
 inline constexpr double ReportTextMarginX = 1.0;
 inline constexpr double ReportTextMarginY = 0.5;
+// A column of a list is never widened beyond this (mm) to fit its content.
+inline constexpr double ReportMaxFitWidth = 95.0;
+// The lines an object prints this text on at its own font and width. They
+// are measured a little narrower than printed, so that no printer or screen
+// needs more room than measured.
+QStringList ReportTextLines(const TfrObject &object, const QString &text);
 // The height (mm) an object needs for this text: its own height, or more when
 // the text wraps onto more lines than that holds.
 double ReportTextHeight(const TfrObject &object, const QString &text);
-// The object's font size, or a smaller one (not below 5 points) with which
-// the text fits the given height.
-double ReportFittingFontSize(const TfrObject &object, const QString &text, double height);
+// The least width (mm) with which the object prints every line of this text
+// without wrapping it.
+double ReportTextWidth(const TfrObject &object, const QString &text);

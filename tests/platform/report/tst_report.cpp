@@ -10,6 +10,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QComboBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -82,6 +85,19 @@ struct MasterDetail {
     }
 };
 
+// Every item prints its whole text: its lines hold the text, the page
+// count included.
+bool linesHoldTexts(const TfrPreparedPage &page)
+{
+    for (const TfrRenderedItem &i : page.items)
+        if (i.lines.join(QString()) != QString(i.text).remove(QLatin1Char('\n'))) {
+            qWarning("%s: %s printed as %s", qPrintable(i.objectName), qPrintable(i.text),
+                     qPrintable(i.lines.join(QLatin1Char('|'))));
+            return false;
+        }
+    return true;
+}
+
 QStringList objectTexts(const TfrPreparedPage &page, const QString &objectName)
 {
     QStringList out;
@@ -119,6 +135,8 @@ private Q_SLOTS:
     void exportPdf();
     void paintDrawsText();
     void previewWindow();
+    void previewOpensMaximisedAtPageWidth_data();
+    void previewOpensMaximisedAtPageWidth();
     void designerSavesUnchanged_data();
     void designerSavesUnchanged();
     void designerEditsAreSaved();
@@ -318,6 +336,8 @@ void TestReport::masterDetailPages()
     // Page footer: page numbers and the page's sum of je; summary: all rows.
     QCOMPARE(objectTexts(p1, QStringLiteral("Memo9")), QStringList{QStringLiteral("第1页 共2页")});
     QCOMPARE(objectTexts(p2, QStringLiteral("Memo9")), QStringList{QStringLiteral("第2页 共2页")});
+    QVERIFY(linesHoldTexts(p1));
+    QVERIFY(linesHoldTexts(p2));
     const double page1 = 100.25 + 101.25 + 102.25 + 103.25 + 200.25 + 201.25 + 202.25 + 203.25;
     QCOMPARE(objectTexts(p1, QStringLiteral("Memo10")),
              QStringList{QStringLiteral("本页合计:") + QString::number(page1, 'f', 2)});
@@ -374,6 +394,7 @@ void TestReport::longReportMadePageByPage()
         detailNames << objectTexts(p, QStringLiteral("Memo7"));
         QCOMPARE(objectTexts(p, QStringLiteral("Memo9")),
                  QStringList{QStringLiteral("第%1页 共%2页").arg(i + 1).arg(pages)});
+        QVERIFY(linesHoldTexts(p));
         QCOMPARE(objectTexts(p, QStringLiteral("Memo100")).size(), i == 0 ? 1 : 0);
         double pageSum = 0;
         for (const QString &je : objectTexts(p, QStringLiteral("Memo8")))
@@ -500,6 +521,66 @@ void TestReport::previewWindow()
         preview->findChild<QToolButton *>(QStringLiteral("LastButton"))->click();
         preview->nextPage(); // stays on the last page
         QCOMPARE(preview->pageLabelText(), QStringLiteral("第 5 页 / 共 5 页"));
+    });
+    rep.ShowReport();
+    QCOMPARE(seen, 1);
+}
+
+void TestReport::previewOpensMaximisedAtPageWidth_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("small portrait page") << "sp_test_masterdetail.frf";
+    QTest::newRow("A4 landscape") << "sp_test_a4.frf";
+}
+
+// The preview opens maximised with the page as wide as the window: no
+// sideways scrolling, and the page follows the window until a zoom is chosen.
+void TestReport::previewOpensMaximisedAtPageWidth()
+{
+    QFETCH(QString, file);
+    TfrReport rep;
+    QVERIFY(rep.LoadFromFile(fixture(file)));
+    int seen = 0;
+    TfrReport::setPreviewHook([&](TfrPreviewForm *preview) {
+        ++seen;
+        QVERIFY(preview->windowState().testFlag(Qt::WindowMaximized));
+        QCOMPARE(preview->zoomMode(), TfrPreviewForm::ZoomMode::PageWidth);
+        preview->show();
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        auto *scroll = preview->findChild<QScrollArea *>();
+        auto *zoomBox = preview->findChild<QComboBox *>(QStringLiteral("ZoomBox"));
+        QVERIFY(scroll && zoomBox);
+        QCOMPARE(zoomBox->currentText(), QStringLiteral("页宽"));
+        auto pageFillsTheWidth = [&] {
+            QCoreApplication::processEvents();
+            QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+            const int shown = scroll->widget()->width();
+            const int room = scroll->viewport()->width();
+            QVERIFY2(shown <= room && shown >= room - 40,
+                     qPrintable(QStringLiteral("page %1 in %2").arg(shown).arg(room)));
+        };
+        pageFillsTheWidth();
+        // A narrower window: the page follows it.
+        const int wide = preview->width();
+        const double before = preview->zoom();
+        const int narrow = qMax(preview->minimumSizeHint().width(), wide * 2 / 3);
+        QVERIFY(narrow < wide);
+        preview->setWindowState(Qt::WindowNoState);
+        preview->resize(narrow, 400);
+        QTRY_COMPARE(preview->width(), narrow);
+        pageFillsTheWidth();
+        QVERIFY(preview->zoom() < before);
+        // A chosen zoom stays; 页宽 brings the page width back.
+        zoomBox->setCurrentIndex(zoomBox->findText(QStringLiteral("200%")));
+        emit zoomBox->activated(zoomBox->currentIndex());
+        QCOMPARE(preview->zoomMode(), TfrPreviewForm::ZoomMode::Fixed);
+        QCOMPARE(preview->zoom(), 2.0);
+        QCoreApplication::processEvents();
+        QVERIFY(scroll->horizontalScrollBar()->maximum() > 0);
+        zoomBox->setCurrentIndex(0);
+        emit zoomBox->activated(0);
+        QCOMPARE(preview->zoomMode(), TfrPreviewForm::ZoomMode::PageWidth);
+        pageFillsTheWidth();
     });
     rep.ShowReport();
     QCOMPARE(seen, 1);

@@ -1,7 +1,7 @@
 // Printed rows grow to their text: a goods name that wraps makes its row
 // taller (the row's framed cells with it) instead of being cut off, and the
-// rows after it move down, onto the next page when needed. Text in a band
-// that does not grow is set smaller instead. Text keeps a small margin from
+// rows after it move down, onto the next page when needed. A header grows
+// the same way; text is never set smaller. Text keeps a small margin from
 // the frame lines.
 #include <QImage>
 #include <QPainter>
@@ -122,8 +122,9 @@ private Q_SLOTS:
         QTest::newRow("name just filling the cell") << QStringLiteral("可口可乐雪碧芬达美年达") << false;
         QTest::newRow("long name wraps") << QStringLiteral("康师傅红烧牛肉面经典五连包装120克乘24袋整箱批发特价")
                                          << true;
-        QTest::newRow("long name with spaces wraps") << QStringLiteral("Coca Cola Zero Sugar 330 ml can, pack of 24")
-                                                     << true;
+        QTest::newRow("long name with spaces wraps")
+            << QStringLiteral("Coca Cola Zero Sugar 330 ml can, pack of 24, delivered by the case to every shop")
+            << true;
     }
 
     void rowsGrowToTheirText()
@@ -140,8 +141,14 @@ private Q_SLOTS:
             QCOMPARE(h, 6.0);
         } else {
             QVERIFY2(h > 6.0, qPrintable(QString::number(h)));
-            // The whole text fits the grown cell within its margins.
-            QCOMPARE(h, ReportTextHeight(m_rep.reportTemplate().objects.at(3), name));
+            // The whole text fits the grown cell within its margins (the
+            // column as printed: widened towards its text within the page).
+            TfrObject printed = m_rep.reportTemplate().objects.at(3);
+            printed.width = names.at(0).rect.width();
+            QVERIFY(printed.width >= 40.0);
+            QVERIFY(printed.width <= 90.0);
+            QCOMPARE(h, ReportTextHeight(printed, name));
+            QCOMPARE(names.at(0).lines.join(QString()).remove(' '), QString(name).remove(' '));
         }
         // The row's framed cells share its height; an object short of the
         // row's bottom keeps its own.
@@ -164,19 +171,23 @@ private Q_SLOTS:
         QCOMPARE(Items(m_rep, QStringLiteral("Name")).size(), 6);
     }
 
-    // A header does not grow: a value that would wrap out of its box is set
-    // smaller until it fits; one that fits keeps its size.
-    void headerTextShrinksToFit()
+    // A header grows like a row: a value wider than its box wraps onto
+    // further lines at its own size, its box and the band grow, the box
+    // beside it keeps the same bottom, and what follows moves down.
+    void headerTextWraps()
     {
         load({QStringLiteral("雪碧")});
         const TfrRenderedItem supplier = Items(m_rep, QStringLiteral("Supplier")).at(0);
-        QCOMPARE(supplier.rect.height(), 6.0);
-        QVERIFY(supplier.fontSize < 9.0);
-        QVERIFY(supplier.fontSize >= 5.0);
-        TfrObject shown = m_rep.reportTemplate().objects.at(0);
-        shown.fontSize = supplier.fontSize;
-        QVERIFY(ReportTextHeight(shown, supplier.text) <= 6.0);
-        QCOMPARE(Items(m_rep, QStringLiteral("Company")).at(0).fontSize, 9.0);
+        QCOMPARE(supplier.fontSize, 9.0);
+        QVERIFY2(supplier.lines.size() > 1, qPrintable(supplier.lines.join('|')));
+        QCOMPARE(supplier.lines.join(QString()), supplier.text);
+        QCOMPARE(supplier.rect.height(), ReportTextHeight(m_rep.reportTemplate().objects.at(0), supplier.text));
+        QVERIFY(supplier.rect.height() > 6.0);
+        const TfrRenderedItem company = Items(m_rep, QStringLiteral("Company")).at(0);
+        QCOMPARE(company.fontSize, 9.0);
+        QCOMPARE(company.lines, QStringList{company.text});
+        QCOMPARE(company.rect.bottom(), supplier.rect.bottom());
+        QCOMPARE(Items(m_rep, QStringLiteral("Name")).at(0).rect.top(), 5 + 10 + supplier.rect.height() - 6.0);
     }
 
     void textKeepsAMarginFromTheFrame()
