@@ -3,7 +3,9 @@
 // at its own font size (the header grows and moves what is under it down);
 // the columns of a printed list are as wide as their content, within the
 // page.
+#include <QDir>
 #include <QImage>
+#include <QRegularExpression>
 #include <QPainter>
 #include <QTest>
 
@@ -145,6 +147,38 @@ private Q_SLOTS:
         QVERIFY(Ink(image, QRectF(box.left(), box.top(), box.width(), lineHeight + ReportTextMarginY), pxPerMm) > 20);
         QVERIFY(Ink(image, QRectF(box.left(), box.bottom() - lineHeight - ReportTextMarginY, box.width(), lineHeight),
                     pxPerMm) > 20);
+    }
+
+    // In every shipped template a total ([SUM(field)]) stands under the
+    // column of its field, so that it moves and fits with that column.
+    void totalsStandUnderTheirColumn()
+    {
+        const QDir dir(SourcePath(QStringLiteral("resources/report")));
+        const QStringList files = dir.entryList({QStringLiteral("sp_*.frf")}, QDir::Files);
+        QVERIFY(files.size() > 50);
+        static const QRegularExpression sum(QStringLiteral("\\[SUM\\((\\w+)\\)\\]"),
+                                            QRegularExpression::CaseInsensitiveOption);
+        int totals = 0;
+        for (const QString &file : files) {
+            TfrTemplate t;
+            QVERIFY2(t.load(dir.filePath(file)), qPrintable(file));
+            for (const TfrObject &total : std::as_const(t.objects)) {
+                if (total.band != TfrBandType::ReportSummary && total.band != TfrBandType::PageFooter)
+                    continue;
+                const auto m = sum.match(total.text);
+                if (!m.hasMatch())
+                    continue;
+                const QString cellText = QLatin1Char('[') + m.captured(1) + QLatin1Char(']');
+                for (const TfrObject &cell : std::as_const(t.objects)) {
+                    if (cell.band != TfrBandType::MasterData || cell.text.compare(cellText, Qt::CaseInsensitive) != 0)
+                        continue;
+                    ++totals;
+                    QVERIFY2(cell.left == total.left && cell.width == total.width,
+                             qPrintable(file + QLatin1Char(' ') + total.name));
+                }
+            }
+        }
+        QVERIFY(totals > 20);
     }
 
     // A text that fits keeps the designed box.
