@@ -38,6 +38,17 @@ INSERT INTO sp_cgzhb (djbh, kdrq, czrq, jbrbh, jbrxm, wldwbh, wldwmc, dz, dh, lx
 INSERT INTO sp_cgzhjlb (djbh, spbh, spmc, sptxm, spgg, spdwmc, spflbh, spflmc, sl, dj, je, bz) VALUES
   ('CGZH20240301002', 'SP000003', '农夫山泉天然饮用水550ml', '6921168509256', '550ml×24', '箱', '00000001', '饮料', 106, 20.28, 2156.8, ''),
   ('CGZH20240301002', 'SP000001', '康师傅红烧牛肉面经典五连包装120克乘24袋整箱', '6920152400012', '120g×5×24', '箱', '00000002', '方便食品', 1, 96, 96, '');
+-- One from the first day of the year: the yearly purchase chart has a bar
+-- there and one this month, and the months between without documents have
+-- none.
+INSERT INTO sp_cgzhb (djbh, kdrq, czrq, jbrbh, jbrxm, wldwbh, wldwmc, dz, dh, lxr_xm, wldwdh, hsl, jzfs, fkqx, ckbh, ckmc, ze, bz,
+                      czybh, czyxm, sfsh, shrbh, shrxm, shrq) VALUES
+  ('CGZH20240102003', date('now', 'start of year'), datetime('now', 'start of year'), 'RY0001', '张晓明', 'WL000001',
+   '深圳市南山区永盛食品贸易有限公司', '深圳市南山区科技园南区高新南七道18号', '0755-86001234', '李志强', 'YS-PO-2024-01-0007', 13,
+   '月结30天', date('now', 'start of year', '+30 days'), 'CK0001', '总仓库', 1640, '年初备货', '00000', '管理员', 'Y', '00000', '管理员',
+   datetime('now', 'start of year'));
+INSERT INTO sp_cgzhjlb (djbh, spbh, spmc, sptxm, spgg, spdwmc, spflbh, spflmc, sl, dj, je, bz) VALUES
+  ('CGZH20240102003', 'SP000002', '可口可乐零度无糖汽水330毫升罐装', '6928804011227', '330ml×24', '箱', '00000001', '饮料', 40, 41, 1640, '');
 -- Sales shipments of this month (one approved, one void): the sales
 -- analyses rank, total and tabulate them.
 INSERT INTO sp_dqb (dqbh, dqmc) VALUES ('00000001', '华南地区'), ('000000010001', '广东省');

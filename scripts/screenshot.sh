@@ -14,6 +14,8 @@
 #   default output: build/screenshots/<W>x<H>/NN-<window>.png
 #   SP_BUILD_DIR=<dir>  use an existing build (default: build/, built when needed)
 #   SP_SCREENS="1366x768 1920x1080"  the screen sizes (default 1366x768)
+#   SP_SCREENS_ONLY="sp_nfcgeb_frm N525"  only these main-menu windows (form
+#                     or menu handler names); the start windows are always taken
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
@@ -66,7 +68,7 @@ for SCREEN in $SCREENS; do
 
   DEST="$OUT/$SCREEN"
   rm -rf "$DEST"; mkdir -p "$DEST"
-  (cd "$APPDIR" && DISPLAY=":$NUM" QT_QPA_PLATFORM=xcb ./sp_screens "$DEST") >"$DEST/sp_screens.log" 2>&1 || {
+  (cd "$APPDIR" && DISPLAY=":$NUM" QT_QPA_PLATFORM=xcb ./sp_screens "$DEST" ${SP_SCREENS_ONLY:-}) >"$DEST/sp_screens.log" 2>&1 || {
     echo "sp_screens failed; see $DEST/sp_screens.log" >&2; exit 1; }
   echo "Screenshots at ${SCREEN}: $DEST ($(ls "$DEST"/*.png | wc -l) windows)"
 

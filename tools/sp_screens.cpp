@@ -5,7 +5,9 @@
 //
 // Run by scripts/screenshot.sh on a virtual X display of the wanted size, from
 // a program folder of its own (the database there holds the sample rows the
-// script adds). Usage: sp_screens <output folder>
+// script adds). Usage: sp_screens <output folder> [window ...]
+// Windows named (by form name, "sp_nfcgeb_frm", or menu handler, "N417")
+// limit the tour of the main menu to those entries.
 //
 // The program's own windows are driven through their named buttons and menu
 // entries. Every step is run from a timer, so that the steps go on while a
@@ -41,6 +43,7 @@
 namespace {
 
 QString g_out;
+QStringList g_only; // the menu entries to visit; empty: all
 int g_shot = 0;
 
 struct Step {
@@ -188,6 +191,8 @@ void MenuSteps()
     for (const MainMenuEntry &e : MainMenuEntries()) {
         if (e.kind == MainMenuEntry::Special || !MenuEntryAvailable(e.handlerName))
             continue;
+        if (!g_only.isEmpty() && !g_only.contains(e.handlerName) && !g_only.contains(e.formName))
+            continue;
         const QString handler = e.handlerName;
         const QString form = e.formName;
         Then(300, [handler] { DispatchMenuEntry(handler); });
@@ -238,10 +243,12 @@ int main(int argc, char *argv[])
     UseChineseSystemLocale();
     QApplication app(argc, argv);
     if (argc < 2) {
-        qWarning("usage: sp_screens <output folder>");
+        qWarning("usage: sp_screens <output folder> [window ...]");
         return 2;
     }
     g_out = QString::fromLocal8Bit(argv[1]);
+    for (int i = 2; i < argc; ++i)
+        g_only << QString::fromLocal8Bit(argv[i]);
     QDir().mkpath(g_out);
     PrepareApplication(app);
     app.setQuitOnLastWindowClosed(false);

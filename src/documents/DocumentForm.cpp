@@ -454,7 +454,7 @@ bool DocumentForm::BeforeLinePost(DataSet &lines, QString *error)
 {
     Q_UNUSED(error);
     const auto refuse = [](const QString &message) {
-        Msg::Info(message); // shown here: the post's own error text stays empty
+        Msg::Error(message); // shown here: the post's own error text stays empty
         return false;
     };
     lines.setValue(QStringLiteral("djbh"), Header->Edit6->text());

@@ -97,7 +97,7 @@ SettlementForm<Base>::SettlementForm(const DocumentKind &kind, DocumentListWindo
         const QString refusal = SettlementLines::PostRule(line, this->kind(), this->Header->Edit6->text());
         if (refusal.isEmpty())
             return true;
-        Msg::Info(refusal); // shown here: the post's own error text stays empty
+        Msg::Error(refusal); // shown here: the post's own error text stays empty
         return false;
     });
     this->DBGridEh1->setColumns(SettlementEntryColumns(kind));

@@ -69,7 +69,8 @@ BoundQuery MonthRowsQuery(const MonthSource &source, int year, const SqlConditio
         months += m == 1 ? QStringLiteral("select 1 as n, '%1' as yearmonth").arg(MonthLabel(m))
                          : QStringLiteral(" union all select %1, '%2'").arg(m).arg(MonthLabel(m));
     const QString where = YearWhere(source, bounds, criteria, &q.params);
-    q.sql = QStringLiteral("select m.yearmonth, coalesce(s.total, 0.0) as %1 from (%2) as m left join "
+    // A month without documents keeps its row with an empty sum.
+    q.sql = QStringLiteral("select m.yearmonth, s.total as %1 from (%2) as m left join "
                            "(select %3 as n, sum(%4) as total from %5%6 group by 1) as s on s.n = m.n "
                            "order by m.n")
                 .arg(sumName, months, month, source.measure, source.from, where);

@@ -4,7 +4,8 @@
 //
 //  - MonthRowsQuery: twelve rows, one per calendar month of a year, in month
 //    order: `yearmonth` ("01月" … "12月") and the month's sum of a measure
-//    (0 for a month without documents). The yearly charts show these rows.
+//    (empty for a month without documents, 0 for documents that sum to 0).
+//    The yearly charts show these rows.
 //  - MonthColumnsQuery: one row per key (a goods, a partner …) with at least
 //    one counted document in the year, ordered by the key: the key and its
 //    describing columns, `allyear` and `month01` … `month12` (0 for a month
@@ -69,8 +70,8 @@ QString MonthField(int month);
 // day of the next year, as the date texts the documents are compared with.
 QStringList YearBounds(int year);
 // The condition that lets nothing through: the windows open on it, so a
-// month-rows window shows its twelve months at 0 and a month-columns window
-// its titles without rows.
+// month-rows window shows its twelve months without sums and a month-columns
+// window its titles without rows.
 SqlCondition NoDocuments();
 } // namespace MonthShapes
 

@@ -429,7 +429,7 @@ void ReportWindow::N1Click()
 {
     if (!allowed(2))
         return;
-    StockUi::PrintReport(frReport1.get(), m_definition.templatePath(), QStringLiteral("frDBDataSet1"), ADOQuery1, this,
+    StockUi::PrintReport(frReport1.get(), m_definition.templatePath(), QStringLiteral("frDBDataSet1"), PrintRows(), this,
                          PrintTexts());
 }
 

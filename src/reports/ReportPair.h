@@ -257,6 +257,8 @@ protected:
     virtual void OpenDesignQuery();
     // Texts of named report objects filled besides "Memo100" and "Memo18".
     virtual QHash<QString, QString> PrintTexts() const { return {}; }
+    // The rows the print reads ("frDBDataSet1"): the window's query.
+    virtual DataSet *PrintRows() { return ADOQuery1; }
     bool allowed(int k) const;
 
     void showEvent(QShowEvent *event) override;

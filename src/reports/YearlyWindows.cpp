@@ -60,6 +60,9 @@ YearlyChartWindow::YearlyChartWindow(YearlyChartDefinition definition, QWidget *
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     auto *chart = new QVBoxLayout(GroupBox2);
     chart->setContentsMargins(2, 2, 2, 2);
+    // The sum of a month without documents is empty; it is a number all the
+    // same (right-aligned, exported as a number) when no month has one.
+    ADOQuery1->setFieldKind(m_chart.sumName, DataSet::FieldKind::Float);
     DBChart1 = new DBChart(GroupBox2);
     DBChart1->setObjectName(QStringLiteral("DBChart1"));
     DBChart1->setTitle(m_chart.measure + QStringLiteral("图表"));
@@ -140,6 +143,31 @@ void YearlyChartWindow::MenuItem3Click()
 QHash<QString, QString> YearlyChartWindow::PrintTexts() const
 {
     return {{QStringLiteral("Memo40"), ReportTitle}};
+}
+
+// The rows in the order shown, a month without documents at 0 as in the list.
+DataSet *YearlyChartWindow::PrintRows()
+{
+    if (!ADOQuery1->isOpen())
+        return ADOQuery1;
+    if (!m_printed) {
+        m_printed = new DataSet(this);
+        m_printed->setObjectName(QStringLiteral("PrintedRows"));
+    }
+    m_printed->close();
+    const QString label = QStringLiteral("yearmonth");
+    m_printed->setFields({{label, DataSet::FieldKind::Text, 255}, {m_chart.sumName, DataSet::FieldKind::Float, 0}});
+    m_printed->createDataSet();
+    const int lf = ADOQuery1->fieldIndex(label);
+    const int vf = ADOQuery1->fieldIndex(m_chart.sumName);
+    for (int r = 0; r < ADOQuery1->recordCount(); ++r) {
+        m_printed->append();
+        m_printed->setValue(label, ADOQuery1->valueAt(r, lf));
+        m_printed->setValue(m_chart.sumName, ADOQuery1->valueAt(r, vf).toDouble());
+        m_printed->post();
+    }
+    m_printed->first();
+    return m_printed;
 }
 
 // ================================================================== table

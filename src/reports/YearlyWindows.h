@@ -5,7 +5,10 @@
 //  - YearlyChartWindow: the twelve months of a year as a list ("列表", 161
 //    pixels wide unless its YearlyChartDefinition says otherwise, on the left: 月份 and the measure, with the count and sum
 //    footers) and as a bar chart DBChart1 ("图表", the rest), red bars with
-//    their amounts marked. No column dialog, no frozen columns.
+//    their amounts marked. A month without documents reads 0 in the list and
+//    in the print but has neither bar nor mark in the chart (a month whose
+//    documents sum to 0 has its "0" mark). No column dialog, no frozen
+//    columns.
 //    Titles follow the measure word W ("采购额"): the chart is "W图表" until
 //    the first query and "<year>年W图表" after each; the printed title
 //    (ReportTitle, into "Memo40") "W表", then "<year>年W表". 导出&C always
@@ -16,8 +19,8 @@
 //    side by side under two-level titles ("W|全年", "W|01月" … "W|12月"),
 //    amounts with their sum footers.
 //
-// Both open on their month shape with no documents (the twelve months at 0,
-// or the titles without rows). Their criteria dialog holds a year box
+// Both open on their month shape with no documents (the twelve months
+// without sums, or the titles without rows). Their criteria dialog holds a year box
 // (Criteria::Year) besides the criteria, whose where clause narrows every
 // month alike.
 #include <QHash>
@@ -69,10 +72,12 @@ protected:
     void ApplyRights() override;
     void OpenDesignQuery() override;
     QHash<QString, QString> PrintTexts() const override;
+    DataSet *PrintRows() override;
 
 private:
     void bindChart();
     YearlyChartDefinition m_chart;
+    DataSet *m_printed = nullptr; // the rows as printed
 };
 
 // ------------------------------------------------------------------ table

@@ -145,7 +145,7 @@ bool CountSheetForm<Base>::BeforeCountPost(DataSet &line)
     const QString refusal = StocktakingSheet::RecalculateCountLine(line, this->Header->Edit6->text());
     if (refusal.isEmpty())
         return true;
-    Msg::Info(refusal); // shown here: the post's own error text stays empty
+    Msg::Error(refusal); // shown here: the post's own error text stays empty
     return false;
 }
 

@@ -302,6 +302,7 @@ private Q_SLOTS:
         RunYear(*p.dialog, year);
         QCOMPARE(m_session.messages->texts(), QStringList{});
         QCOMPARE(GridRows(w->DBGridEh1, {"yearmonth", "sumwqsje"}), rows);
+        QCOMPARE(ChartPoints(w->DBChart1), BarsOfMonths(rows)); // no bar for a month without documents
         QCOMPARE(w->DBGridEh1->footerText(1, 0), QStringLiteral("12"));
         QCOMPARE(Footer(w->DBGridEh1, "sumwqsje"), total);
         QCOMPARE(w->DBChart1->pointCount(), 12);

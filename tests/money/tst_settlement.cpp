@@ -31,6 +31,8 @@ private slots:
     void documentWithoutLines();
     void lineRule_data();
     void lineRule();
+    void typedNegativeAmountIsAnError_data() { Sides(); }
+    void typedNegativeAmountIsAnError();
     void addByNumber_data() { Sides(); }
     void addByNumber();
     void pickerApprovesInPlace_data();
@@ -323,6 +325,33 @@ void TestSettlement::lineRule()
     QCOMPARE(lines.number(QStringLiteral("wje")), wjeAfter);
     QCOMPARE(lines.number(QStringLiteral("bckje")), bckjeAfter);
     QCOMPARE(lines.number(QStringLiteral("hsje")), hsjeAfter);
+}
+
+// A negative amount settled now, typed into the line, is refused in the
+// error box; the line stays in editing to be corrected.
+void TestSettlement::typedNegativeAmountIsAnError()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, settled);
+    const QString doc = Side{kind, settled}.doc(1);
+    Settled(settled, doc, 1000);
+    list(kind);
+    DocumentForm *form = dialog();
+    QVERIFY(form);
+    FillMoneyHeader(form);
+    AddByNumber(form, doc);
+    QCOMPARE(LineNumbers(form->ClientDataSet1), QStringList{doc});
+    m_s.msgs->clear();
+    QVERIFY(!entry::TypeCell(form, 0, QStringLiteral("bckje"), QStringLiteral("-1")));
+    const QString message = QStringLiteral("必须为不能小于零的小数类型的本次")
+                            + (kind == QLatin1String("skd") ? QStringLiteral("收") : QStringLiteral("付"))
+                            + QStringLiteral("款金额!");
+    QCOMPARE(m_s.msgs->texts(), QStringList{message});
+    QCOMPARE(m_s.msgs->errorTexts(), QStringList{message});
+    QCOMPARE(form->ClientDataSet1->state(), DataSet::State::Edit);
+    form->ClientDataSet1->cancel();
+    QCOMPARE(entry::Cell(form, 0, "bckje").toDouble(), 1000.0);
+    form->close();
 }
 
 // 增行&Y: the refusals, the stored number for any letter case, a document

@@ -556,6 +556,7 @@ void TestDocumentEntry::refusedValueStaysForCorrection()
     QCOMPARE(editor->text(), typed);
     QTest::keyClick(editor, Qt::Key_Return); // taken once the event loop runs
     QTRY_COMPARE(m_msgs->texts(), QStringList{message});
+    QCOMPARE(m_msgs->errorTexts(), QStringList{message}); // the error box, not an information box
     QCOMPARE(lines->state(), DataSet::State::Edit);
     QCOMPARE(lines->recNo(), 1);
     QCOMPARE(Cell(m_form, 1, field).toDouble(), typed.toDouble());
@@ -618,6 +619,7 @@ void TestDocumentEntry::appendedLineKeepsItsAmount()
     QVERIFY(!lines->post(&error));
     QVERIFY(error.isEmpty()); // the check showed its message itself
     QCOMPARE(m_msgs->texts(), QStringList({"必须为不能小于零的小数类型的数量!"}));
+    QCOMPARE(m_msgs->errorTexts(), m_msgs->texts());
     lines->cancel();
     QCOMPARE(lines->recordCount(), 1);
 }

@@ -128,10 +128,14 @@ private Q_SLOTS:
         QCOMPARE(w->DBChart1->title(), QStringLiteral("采购额图表"));
         QCOMPARE(w->ReportTitle, QStringLiteral("采购额表"));
         QCOMPARE(w->DBChart1->pointCount(), 12);
+        QCOMPARE(ChartPoints(w->DBChart1), BarsOfMonths(Months({})));
 
         RunYear(*p.dialog, 2024);
         QCOMPARE(m_messages->count(), 0);
         QCOMPARE(ChartRows(w->DBGridEh1), Months({{1, "11"}, {2, "11.3"}, {3, "8"}, {6, "11"}, {12, "9"}}));
+        // A month without receipts reads 0 in the list and has no bar.
+        QCOMPARE(ChartPoints(w->DBChart1), BarsOfMonths(ChartRows(w->DBGridEh1)));
+        QCOMPARE(ChartPoints(w->DBChart1).at(3), QStringLiteral("04月|"));
         QCOMPARE(w->DBGridEh1->footerText(1, 0), QStringLiteral("12"));
         QCOMPARE(w->DBGridEh1->footerText(1, 1), QStringLiteral("50.3"));
         QCOMPARE(w->DBChart1->title(), QStringLiteral("2024年采购额图表"));
@@ -168,6 +172,7 @@ private Q_SLOTS:
         RunYear(*p.dialog, 2024, {{QStringLiteral("ComboBox120"), warehouse}});
         QCOMPARE(m_messages->count(), 0);
         QCOMPARE(ChartRows(p.window->DBGridEh1), rows);
+        QCOMPARE(ChartPoints(static_cast<Tsp_nfcgeb_frm *>(p.window.get())->DBChart1), BarsOfMonths(rows));
     }
 
     // A malformed warehouse list runs nothing: rows and titles stay.
@@ -229,6 +234,8 @@ private Q_SLOTS:
         QVERIFY(texts.contains(QStringLiteral("测试商贸公司")));
         QVERIFY(texts.contains(QStringLiteral("管理员")));
         QVERIFY(texts.contains(QStringLiteral("02月")));
+        // The seven months without receipts print as 0, as the list shows them.
+        QCOMPARE(texts.count(QStringLiteral("0")), 7);
     }
 
     void chartRights_data()

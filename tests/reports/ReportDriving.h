@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "partners_goods/TickDateEdit.h"
+#include "platform/chart/DBChart.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/grid/DataSetModel.h"
 #include "reports/CriteriaDialog.h"
@@ -82,6 +83,30 @@ inline QStringList Months(std::initializer_list<std::pair<int, const char *>> su
     for (const auto &[m, sum] : sums)
         out[m - 1] = QStringLiteral("%1月|%2").arg(m, 2, 10, QLatin1Char('0')).arg(QString::fromLatin1(sum));
     return out;
+}
+
+// The points of a chart as "01月|11.3": the label and the bar's mark; a
+// point drawn without bar or mark (an empty value) reads "01月|".
+inline QStringList ChartPoints(const DBChart *chart)
+{
+    QStringList out;
+    for (int i = 0; i < chart->pointCount(); ++i) {
+        const bool bar = !chart->pointValue(i).isNull();
+        if (bar == chart->markText(i).isEmpty())
+            return {QStringLiteral("point %1: a mark without a bar, or a bar without a mark").arg(i)};
+        out << chart->pointLabel(i) + QLatin1Char('|') + chart->markText(i);
+    }
+    return out;
+}
+
+// The chart points of month rows (as Months gives them) where every month
+// that shows 0 had no documents: those months have no bar.
+inline QStringList BarsOfMonths(QStringList rows)
+{
+    for (QString &row : rows)
+        if (row.endsWith(QLatin1String("|0")))
+            row.chop(1);
+    return rows;
 }
 
 } // namespace reportdrive

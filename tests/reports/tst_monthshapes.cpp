@@ -46,12 +46,13 @@ Result Run(const BoundQuery &q)
     return r;
 }
 
-// "01月=11" for the months with a sum, "0" for the others.
+// "01月=11" for the months with a sum, "01月=" for those with an empty one.
 QStringList MonthRows(const Result &r)
 {
     QStringList out;
     for (const QVariantList &row : r.rows)
-        out << row.at(0).toString() + QLatin1Char('=') + QString::number(row.at(1).toDouble());
+        out << row.at(0).toString() + QLatin1Char('=')
+                   + (row.at(1).isNull() ? QString() : QString::number(row.at(1).toDouble()));
     return out;
 }
 
@@ -75,11 +76,12 @@ QStringList ColumnsRows(const Result &r)
     return out;
 }
 
+// The twelve month rows: the given sums, the other months empty.
 QStringList Months(std::initializer_list<std::pair<int, const char *>> sums)
 {
     QStringList out;
     for (int m = 1; m <= 12; ++m)
-        out << MonthShapes::MonthLabel(m) + QStringLiteral("=0");
+        out << MonthShapes::MonthLabel(m) + QLatin1Char('=');
     for (const auto &[m, sum] : sums)
         out[m - 1] = MonthShapes::MonthLabel(m) + QLatin1Char('=') + QString::fromLatin1(sum);
     return out;
@@ -95,6 +97,7 @@ private slots:
 
     void monthRowsPutDocumentsInTheirMonths_data();
     void monthRowsPutDocumentsInTheirMonths();
+    void documentsSummingToZeroAreNotEmpty();
     void monthColumnsPerKey_data();
     void monthColumnsPerKey();
     void yearIsTheSumOfItsMonths();
@@ -145,10 +148,19 @@ void TestMonthShapes::monthRowsPutDocumentsInTheirMonths()
     QFETCH(QStringList, rows);
     const Result r = Run(MonthRowsQuery(Receipts, year, SqlCondition{criteria, values}));
     QCOMPARE(r.fields, (QStringList{QStringLiteral("yearmonth"), QStringLiteral("sumwqsje")}));
+    // A month without receipts has an empty sum, not 0.
     QCOMPARE(MonthRows(r), rows);
-    // A month without receipts is 0, not empty.
-    for (const QVariantList &row : r.rows)
-        QVERIFY(!row.at(1).isNull());
+}
+
+// Receipts that sum to 0 give their month a sum of 0: it is not empty.
+void TestMonthShapes::documentsSummingToZeroAreNotEmpty()
+{
+    QVERIFY(monthfx::Exec(QStringLiteral("insert into sp_cgzhb (djbh, kdrq, wldwbh) values ('Z1', '2024-04-10', 'S1')")));
+    QVERIFY(monthfx::Exec(QStringLiteral("insert into sp_cgzhjlb (djbh, spbh, je) values ('Z1', 'G1', 0)")));
+    QVERIFY(monthfx::Exec(QStringLiteral("insert into sp_cgzhb (djbh, kdrq, wldwbh) values ('Z2', '2024-05-10', 'S1')")));
+    QVERIFY(monthfx::Exec(QStringLiteral("insert into sp_cgzhjlb (djbh, spbh, je) values ('Z2', 'G1', 5), ('Z2', 'G2', -5)")));
+    QCOMPARE(MonthRows(Run(MonthRowsQuery(Receipts, 2024, SqlCondition{}))),
+             Months({{1, "11"}, {2, "11.3"}, {3, "8"}, {4, "0"}, {5, "0"}, {6, "11"}, {12, "9"}}));
 }
 
 void TestMonthShapes::monthColumnsPerKey_data()

@@ -530,6 +530,7 @@ void TestOtherStock::lineRule()
     for (const QString &t : typed)
         TypeCell(f, 0, t.section('=', 0, 0), t.section('=', 1));
     QCOMPARE(m_msgs->texts(), messages);
+    QCOMPARE(m_msgs->errorTexts(), messages); // each refusal in the error box
     const QString shown = QStringLiteral("%1 %2 %3")
                               .arg(Cell(f, 0, "sl").toDouble())
                               .arg(Cell(f, 0, "dj").toDouble())

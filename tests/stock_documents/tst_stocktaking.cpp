@@ -375,9 +375,40 @@ private Q_SLOTS:
             m_msgs->clear();
             QVERIFY(!entry::TypeCell(form, row, QStringLiteral("pdsl"), QStringLiteral("-1")));
             QCOMPARE(m_msgs->texts(), QStringList{StocktakingSheet::CountNegative});
+            QCOMPARE(m_msgs->errorTexts(), QStringList{StocktakingSheet::CountNegative});
             if (lines->state() != DataSet::State::Browse)
                 lines->cancel();
             QCOMPARE(LineText(lines, row), QStringLiteral("SP03 5 0 0 0 2.5 0 0"));
+        });
+    }
+
+    // A negative count or price typed into a loaded line is refused in the
+    // error box; the line stays in editing and keeps its stored values.
+    void typedRefusalIsAnError_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("count") << "pdsl" << "-1" << StocktakingSheet::CountNegative;
+        QTest::newRow("price") << "dj" << "-0.5" << StocktakingSheet::PriceNegative;
+    }
+    void typedRefusalIsAnError()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        InAddDialog([&](Tsp_sppdgladd_frm *form) {
+            ChooseWarehouse(form, QStringLiteral("一号库"));
+            DataSet *lines = form->ClientDataSet1;
+            const QString before = LineText(lines, 0);
+            m_msgs->clear();
+            QVERIFY(!entry::TypeCell(form, 0, field, typed));
+            QCOMPARE(m_msgs->texts(), QStringList{message});
+            QCOMPARE(m_msgs->errorTexts(), QStringList{message});
+            QCOMPARE(m_msgs->shown().first().caption, Msg::ErrorCaption);
+            QCOMPARE(lines->state(), DataSet::State::Edit);
+            lines->cancel();
+            QCOMPARE(LineText(lines, 0), before);
         });
     }
 

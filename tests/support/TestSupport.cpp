@@ -79,6 +79,15 @@ QStringList MessageRecorder::texts() const
     return t;
 }
 
+QStringList MessageRecorder::errorTexts() const
+{
+    QStringList t;
+    for (const auto &m : m_shown)
+        if (m.error)
+            t << m.text;
+    return t;
+}
+
 void TestAppFixture::openTestApp()
 {
     m_app = std::make_unique<TestAppDir>();

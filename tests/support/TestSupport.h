@@ -38,6 +38,8 @@ public:
     void setDefaultAnswer(bool yes) { m_default = yes; }
     const QVector<Msg::Shown> &shown() const { return m_shown; }
     QStringList texts() const;
+    // The texts of the error boxes among them (Msg::Error).
+    QStringList errorTexts() const;
     QString last() const { return m_shown.isEmpty() ? QString() : m_shown.last().text; }
     int count() const { return m_shown.size(); }
     void clear() { m_shown.clear(); }

@@ -232,7 +232,8 @@ bool DataSet::runQuery(QString *error, QVector<QVector<QVariant>> *out)
         Field f;
         f.name = rec.fieldName(i);
         const char *decl = stmt ? sqlite3_column_decltype(stmt, i) : nullptr;
-        f.kind = kindFromDeclared(decl, QMetaType::Type(rec.field(i).metaType().id()));
+        const FieldKind driverKind = kindFromDeclared(decl, QMetaType::Type(rec.field(i).metaType().id()));
+        f.kind = decl ? driverKind : m_kindOfUndeclared.value(f.name.toLower(), driverKind);
         fields << f;
     }
     QVector<QVector<QVariant>> rows;
@@ -349,7 +350,8 @@ bool DataSet::openWindowed(QString *error, bool *failed)
         Field f;
         f.name = names.at(i);
         const QMetaType::Type t = rows.isEmpty() ? QMetaType::UnknownType : typeOfFirstValue(rows.first().at(i));
-        f.kind = kindFromDeclared(declared.at(i).isNull() ? nullptr : declared.at(i).constData(), t);
+        const char *decl = declared.at(i).isNull() ? nullptr : declared.at(i).constData();
+        f.kind = decl ? kindFromDeclared(decl, t) : m_kindOfUndeclared.value(f.name.toLower(), kindFromDeclared(nullptr, t));
         fields << f;
     }
     setFields(fields);

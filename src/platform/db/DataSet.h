@@ -59,6 +59,10 @@ public:
     bool requery(QString *error = nullptr);
     void close();
     bool isOpen() const { return m_state != State::Inactive; }
+    // The kind a column of the query has when the database declares none (an
+    // expression such as a sum): a column whose first value is empty would
+    // otherwise be read as text. Set before open().
+    void setFieldKind(const QString &name, FieldKind kind) { m_kindOfUndeclared.insert(name.toLower(), kind); }
     QString lastError() const { return m_lastError; }
 
     // ---- windowed reading (see above); off by default
@@ -228,6 +232,7 @@ private:
     bool m_pendingReset = false;
     mutable QString m_lastError;
     BeforePostHook m_beforePost;
+    QHash<QString, FieldKind> m_kindOfUndeclared;
     bool m_windowed = false;
     int m_windowThreshold = DefaultWindowThreshold;
     std::unique_ptr<Window> m_win; // set while the result is held in a snapshot

@@ -47,7 +47,7 @@ bool show(Shown m)
         std::fprintf(stderr, "[%s] %s\n", qPrintable(m.caption), qPrintable(m.text));
         return false;
     }
-    QMessageBox box(QMessageBox::Information, m.caption, m.text, QMessageBox::NoButton,
+    QMessageBox box(m.error ? QMessageBox::Critical : QMessageBox::Information, m.caption, m.text, QMessageBox::NoButton,
                     QApplication::activeWindow());
     if (m.question) {
         box.addButton(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
@@ -69,6 +69,11 @@ void Info(const QString &text, const QString &caption)
 bool Ask(const QString &text, const QString &caption)
 {
     return show(Shown{true, caption, text});
+}
+
+void Error(const QString &text, const QString &caption)
+{
+    show(Shown{false, caption, text, true});
 }
 
 QString FailureText(const QString &error, const QString &message)

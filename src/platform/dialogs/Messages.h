@@ -1,7 +1,7 @@
 #pragma once
-// The program's message boxes. Every information message and every Yes/No
-// question goes through these functions, so that tests can answer and read
-// them through a responder instead of a real box.
+// The program's message boxes. Every information message, every Yes/No
+// question and every error box goes through these functions, so that tests
+// can answer and read them through a responder instead of a real box.
 //
 // No text of a lower layer reaches the user: a text that Fault::Technical
 // remembered (Faults.h) is never shown. Failure shows the window's own
@@ -15,17 +15,22 @@ namespace Msg {
 
 inline const QString InfoCaption = QStringLiteral("信息框");
 inline const QString ConfirmCaption = QStringLiteral("确认框");
+inline const QString ErrorCaption = QStringLiteral("错误");
 
 struct Shown {
     bool question = false;
     QString caption;
     QString text;
+    bool error = false; // the error box (error icon) rather than an information box
 };
 
 // Shows an information message (information icon, one OK button).
 void Info(const QString &text, const QString &caption = InfoCaption);
 // Asks a Yes/No question; true when answered Yes.
 bool Ask(const QString &text, const QString &caption = InfoCaption);
+// Shows an error (error icon, one OK button): the box of a refused line post,
+// which stops whatever posted the line.
+void Error(const QString &text, const QString &caption = ErrorCaption);
 
 // Reports a failed command: `error` itself when it is a sentence of the
 // program's own (a refusal such as "名称不能为空!"), otherwise - a technical

@@ -29,6 +29,22 @@ private Q_SLOTS:
         QVERIFY(rec.shown().at(1).question);
         QCOMPARE(rec.shown().at(2).caption, QStringLiteral("确认框"));
         QCOMPARE(rec.last(), QStringLiteral("这个文件名已经存在,要覆盖吗?"));
+        QVERIFY(rec.errorTexts().isEmpty());
+    }
+
+    // The error box is told apart from the information box: its own kind and
+    // caption, the text as given.
+    void errorBoxIsRecordedAsAnError()
+    {
+        MessageRecorder rec;
+        Msg::Info(QStringLiteral("数据保存成功!"));
+        Msg::Error(QStringLiteral("必须为不能小于零的小数类型的数量!"));
+        QCOMPARE(rec.count(), 2);
+        QVERIFY(!rec.shown().at(0).error);
+        QVERIFY(rec.shown().at(1).error);
+        QVERIFY(!rec.shown().at(1).question);
+        QCOMPARE(rec.shown().at(1).caption, Msg::ErrorCaption);
+        QCOMPARE(rec.errorTexts(), QStringList{QStringLiteral("必须为不能小于零的小数类型的数量!")});
     }
 
     // A failure shows the program's own refusal as it is, but never a lower
