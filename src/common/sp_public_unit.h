@@ -2,13 +2,15 @@
 // The records every window shares for the whole run of the program (one
 // instance each, reachable by name), the pick-state handshake of the pickers,
 // the rights test, and the small helpers without windows that lists, dialogs
-// and reports use: decimal masks, rounding, amounts in capitals, byte length
-// and cutting back a line dataset.
+// and reports use: rounding by the display settings, byte length and cutting
+// back a line dataset (decimal masks and amounts in capitals come from
+// platform/values/NumberMasks.h).
 //
 // Every record starts empty: texts empty, integers 0, references null.
 #include <QString>
 
-class DBGridEh;
+#include "platform/values/NumberMasks.h"
+
 class DataSet;
 
 // ---------------------------------------------------------------- records
@@ -134,16 +136,9 @@ extern Tgl_bs PartnerGoodsContext;
 extern Tlszfc StockPickerContext;
 extern Tsp GoodsPick;
 
-// The grid the column dialog edits; set by the window just before it shows
-// the dialog. Not owned.
-extern DBGridEh *ColumnDialogGrid;
 // The calling entry dialog's line dataset, handed to import dialogs and the
 // open-amount pickers. Not owned.
 extern DataSet *TargetLineDataSet;
-
-// Place units from the last digit of an amount in fen upward, and the digits.
-extern const QString CapitalUnits[14];
-extern const QString CapitalDigits[10];
 
 // ---------------------------------------------------------------- handshake
 // A picker sets PickState to 0 when shown, adds 1 when a choice is made (after
@@ -163,20 +158,6 @@ bool RightsAllow(const Tsp_user &op, const QString &permissionCode);
 bool RightsAllow(const QString &permissionCode); // CurrentOperator
 
 // ---------------------------------------------------------------- numbers
-// The display mask for 0 to 9 decimal places: "0", "0.#" ... "0.#########";
-// any other count gives "0".
-QString DecimalFormat(int places);
-
-// Rounds half away from zero on the decimal value (2.675 -> 2.68, not 2.67 as
-// its binary form would give). Places below 0 count as 0.
-double RoundToPlaces(double value, int places);
-// Decimal places of a mask: the digits after its ".", "0" -> 0, "0.##" -> 2.
-// An empty mask (settings not read yet) gives -1: no rounding.
-int PlacesOfMask(const QString &mask);
-double RoundByMask(double value, const QString &mask);
-// The value as the mask shows it: rounded, "#" places show no trailing zeros,
-// "0" places always show. An empty mask gives the shortest exact text.
-QString FormatByMask(double value, const QString &mask);
 // A line amount: round(round(qty) x round(price)) by the settings' masks.
 double LineAmount(double qty, double price, const Tsp_sz &settings);
 double LineAmount(double qty, double price); // DisplaySettings
@@ -190,11 +171,6 @@ double RoundAmount(double value);
 // that does not read as one, not finite) makes the statement fail. Calling
 // it again does no harm.
 bool RegisterRoundingSqlFunction();
-
-// An amount in Chinese capital numerals with 元, 角 and 分, zeros inside the
-// amount dropped ("壹仟伍元" for 1005). Negative amounts give the message
-// "输入参数不应小于零。"; amounts that make no whole fen give "零元".
-QString AmountToChineseCapitals(double amount);
 
 // ---------------------------------------------------------------- texts
 // Length of a text in bytes of the multi-byte code page the widths are

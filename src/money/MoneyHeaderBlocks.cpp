@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 
-#include "common/ColumnWidths.h"
+#include "platform/values/ColumnWidths.h"
 #include "common/TypedValues.h"
 #include "common/sp_public_unit.h"
 #include "documents/DocumentHeaderBlocks.h"

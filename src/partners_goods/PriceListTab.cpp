@@ -10,7 +10,7 @@
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
-#include "common/ColumnWidths.h"
+#include "platform/values/ColumnWidths.h"
 #include "common/TypedValues.h"
 #include "common/sp_public_unit.h"
 #include "partners_goods/PartnerRecords.h"

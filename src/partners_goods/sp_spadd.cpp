@@ -16,7 +16,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "common/ColumnWidths.h"
+#include "platform/values/ColumnWidths.h"
 #include "common/TypedValues.h"
 #include "common/sp_public_unit.h"
 #include "partners_goods/PriceListTab.h"

@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 #include <type_traits>
 
-#include "common/ColumnWidths.h"
+#include "platform/values/ColumnWidths.h"
 #include "common/TypedValues.h"
 #include "common/sp_public_unit.h"
 #include "partners_goods/PartnerRecords.h"

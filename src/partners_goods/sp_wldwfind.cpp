@@ -13,7 +13,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "common/ColumnWidths.h"
+#include "platform/values/ColumnWidths.h"
 #include "common/DateFormats.h"
 #include "common/TypedValues.h"
 #include "common/sp_public_unit.h"

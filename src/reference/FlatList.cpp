@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "common/ColumnWidths.h"
+#include "platform/values/ColumnWidths.h"
 #include "common/sp_public_unit.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"

@@ -12,7 +12,7 @@
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
-#include "common/ColumnWidths.h"
+#include "platform/values/ColumnWidths.h"
 #include "common/TypedValues.h"
 #include "common/sp_public_unit.h"
 #include "platform/db/DataSet.h"

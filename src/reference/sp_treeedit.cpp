@@ -9,7 +9,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "common/ColumnWidths.h"
+#include "platform/values/ColumnWidths.h"
 #include "common/sp_public_unit.h"
 #include "platform/dialogs/Messages.h"
 #include "reference/NameLookup.h"

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/ColumnWidths.h"
+#include "platform/values/ColumnWidths.h"
 #include "common/sp_public_unit.h"
 #include "pickers_stock/StockPagesWindow.h"
 #include "platform/db/DataSet.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/ColumnWidths.h"
+#include "platform/values/ColumnWidths.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
 #include "reference/NameLookup.h"

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QSqlQuery>
 
-#include "common/ColumnWidths.h"
+#include "platform/values/ColumnWidths.h"
 #include "common/TypedValues.h"
 #include "documents/DocumentFactories.h"
 #include "documents/DocumentHeaderBlocks.h"

@@ -58,7 +58,6 @@ void TestPublicUnit::recordsStartEmpty()
     QCOMPARE(PartnerGoodsContext.LatestPurchaseCallerCode, 0);
     QVERIFY(StockPickerContext.StockPickerWarehouse.isEmpty());
     QCOMPARE(GoodsPick.PickState, 0);
-    QVERIFY(ColumnDialogGrid == nullptr);
     QVERIFY(TargetLineDataSet == nullptr);
     QCOMPARE(CapitalUnits[0], QStringLiteral("分"));
     QCOMPARE(CapitalUnits[13], QStringLiteral("仟"));

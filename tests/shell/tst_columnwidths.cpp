@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "TestSupport.h"
-#include "common/ColumnWidths.h"
+#include "platform/values/ColumnWidths.h"
 #include "documents/DocumentHeaderBlocks.h"
 #include "documents/KindDefinition.h"
 #include "common/sp_public_unit.h"

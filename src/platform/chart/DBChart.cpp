@@ -12,7 +12,7 @@
 #include <QValueAxis>
 #include <cmath>
 
-#include "common/sp_public_unit.h"
+#include "platform/values/NumberMasks.h"
 #include "platform/db/DataSet.h"
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/Messages.h"

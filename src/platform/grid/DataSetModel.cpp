@@ -2,7 +2,7 @@
 
 #include <QBrush>
 
-#include "common/sp_public_unit.h"
+#include "platform/values/NumberMasks.h"
 
 namespace {
 bool isNumberType(const QVariant &v)

@@ -6,9 +6,10 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "common/sp_public_unit.h"
 #include "platform/dialogs/Messages.h"
 #include "platform/grid/DBGridEh.h"
+
+DBGridEh *ColumnDialogGrid = nullptr;
 
 Tsp_xslsz_frm::Tsp_xslsz_frm(QWidget *parent, DBGridEh *grid) : QDialog(parent), m_grid(grid)
 {

@@ -11,6 +11,10 @@ class QCheckBox;
 class QGroupBox;
 class QPushButton;
 
+// The grid the column dialog edits when it is given none; set by the window
+// just before it shows the dialog. Not owned.
+extern DBGridEh *ColumnDialogGrid;
+
 class Tsp_xslsz_frm : public QDialog {
     Q_OBJECT
 public:

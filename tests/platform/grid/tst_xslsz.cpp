@@ -6,7 +6,6 @@
 #include <QPushButton>
 
 #include "TestSupport.h"
-#include "common/sp_public_unit.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/grid/sp_xslsz.h"
 
@@ -50,6 +49,7 @@ class TestColumnDialog : public QObject {
     Q_OBJECT
 
 private slots:
+    void startsWithoutAGrid();
     void showsEveryColumn();
     void refusesTwoAcceptsThree();
     void selectAllInvertAndQuit();
@@ -58,6 +58,12 @@ private slots:
     void boxGeometry();
     void offersAtMost51Columns();
 };
+
+// No window has handed the dialog a grid before one shows it.
+void TestColumnDialog::startsWithoutAGrid()
+{
+    QVERIFY(ColumnDialogGrid == nullptr);
+}
 
 void TestColumnDialog::showsEveryColumn()
 {

@@ -1,4 +1,4 @@
-#include "common/ColumnWidths.h"
+#include "platform/values/ColumnWidths.h"
 
 #include <QComboBox>
 #include <QLineEdit>
