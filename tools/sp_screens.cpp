@@ -34,7 +34,7 @@
 #include "reports/ReportPair.h"
 #include "shell/AppLanguage.h"
 #include "shell/RegisterWindows.h"
-#include "shell/WindowRegistry.h"
+#include "platform/dialogs/WindowRegistry.h"
 #include "shell/sp_main.h"
 #include "shell/sp_mainmenu.h"
 #include "shell/sp_userenter.h"

@@ -15,6 +15,7 @@
 #include "common/sp_public_unit.h"
 #include "platform/db/AppDir.h"
 #include "platform/db/DataSet.h"
+#include "platform/dialogs/WindowRegistry.h"
 #include "platform/export/ExportGrid.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/grid/sp_xslsz.h"
@@ -91,19 +92,6 @@ void DesignReport(TfrReport *report, const QString &templateFile, QWidget *paren
         report->DesignReport(parent);
     } catch (...) {
     }
-}
-
-void MaximizeInHost(QWidget *window)
-{
-    auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget());
-    if (!sub)
-        return;
-    if (QMdiArea *area = sub->mdiArea())
-        QObject::connect(area, &QMdiArea::subWindowActivated, sub, [sub](QMdiSubWindow *active) {
-            if (active == sub && !sub->isMaximized())
-                sub->showMaximized();
-        });
-    sub->showMaximized();
 }
 
 void ShowColumnDialog(DBGridEh *grid, QWidget *parent, int columnWidth)

@@ -46,8 +46,6 @@ void PrintReport(TfrReport *report, const QString &templateFile, const QString &
                  QWidget *parent, const QHash<QString, QString> &texts = {});
 // Loads the template and opens the designer; failures end silently.
 void DesignReport(TfrReport *report, const QString &templateFile, QWidget *parent);
-// The window fills the main window's child area whenever it is activated.
-void MaximizeInHost(QWidget *window);
 // The grid-column dialog on a grid.
 void ShowColumnDialog(DBGridEh *grid, QWidget *parent, int columnWidth = 0);
 } // namespace StockUi

@@ -11,6 +11,7 @@
 #include "pickers_stock/StockPagesWindow.h"
 #include "pickers_stock/sp_kcjcdfind.h"
 #include "platform/db/DataSet.h"
+#include "platform/dialogs/WindowRegistry.h"
 #include "platform/export/ExportGrid.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/report/TfrReport.h"

@@ -10,6 +10,7 @@
 #include "common/sp_public_unit.h"
 #include "pickers_stock/StockPagesWindow.h"
 #include "platform/db/DataSet.h"
+#include "platform/dialogs/WindowRegistry.h"
 #include "platform/export/ExportGrid.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/report/TfrReport.h"
@@ -366,7 +367,7 @@ void ReportWindow::showEvent(QShowEvent *event)
     if (!m_shown) {
         m_shown = true;
         FormShow();
-        StockUi::MaximizeInHost(this); // and again whenever it is activated
+        MaximizeInHost(this); // and again whenever it is activated
     }
 }
 

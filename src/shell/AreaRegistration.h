@@ -3,15 +3,7 @@
 // start-up: every area's registration functions, declared here and defined
 // in the area named beside each. The shell reaches the areas through these
 // declarations and the link only, never through an area's own headers.
-#include <QPair>
-#include <QString>
-#include <QVector>
-#include <functional>
-
-class QWidget;
-
-// Main-menu entries an area brings: the handler ("N415") and the window it opens.
-using AreaMenuWindows = QVector<QPair<QString, std::function<QWidget *()>>>;
+#include "common/MenuWindows.h"
 
 // The document kinds each area owns (documents/KindDefinition.h); a later call
 // states them afresh.
@@ -20,5 +12,13 @@ void RegisterSalesKinds();         // sales/SalesKinds.cpp
 void RegisterStockDocumentKinds(); // stock_documents/StockDocumentKinds.cpp
 void RegisterMoneyKinds();         // money/MoneyKinds.cpp
 
-// The purchase analyses of 采购管理.
-AreaMenuWindows PurchaseAnalysisWindows(); // purchasing/PurchaseAnalysisWindows.cpp
+// The windows each area puts on the main menu (common/MenuWindows.h).
+AreaMenuWindows ReferenceMenuWindows();     // reference/ReferenceMenuWindows.cpp
+AreaMenuWindows PartnersGoodsMenuWindows(); // partners_goods/PartnersGoodsMenuWindows.cpp
+AreaMenuWindows StockMenuWindows();         // pickers_stock/StockMenuWindows.cpp
+AreaMenuWindows AnalysisMenuWindows();      // analysis/AnalysisMenuWindows.cpp
+// The list and the reports of every registered kind, as far as they are built.
+AreaMenuWindows KindMenuWindows(); // documents/KindMenuWindows.cpp
+
+// Makes the goods picker the one the criteria dialogs and entry dialogs open.
+void InstallGoodsPicker(); // pickers_stock/sp_spselect.cpp

@@ -1,8 +1,14 @@
 #include "shell/RegisterWindows.h"
 
-#include "pickers_stock/sp_spselect.h"
+#include "shell/AreaRegistration.h"
 #include "shell/sp_czrz.h"
 #include "shell/sp_mainmenu.h"
+
+void RegisterAreaWindows(const AreaMenuWindows &windows)
+{
+    for (const auto &window : windows)
+        RegisterMenuWindow(window.first, window.second);
+}
 
 void RegisterShellWindows()
 {
@@ -17,15 +23,10 @@ void RegisterAllWindows()
     done = true;
     RegisterShellWindows();
     RegisterAdminWindows();
-    RegisterTreeWindows();
-    RegisterFlatListWindows();
-    RegisterPersonnelWindows();
-    RegisterPartnerWindows();
-    RegisterGoodsWindows();
+    RegisterAreaWindows(ReferenceMenuWindows());
+    RegisterAreaWindows(PartnersGoodsMenuWindows());
     InstallGoodsPicker();
-    RegisterPurchaseReportWindows();
-    RegisterSalesAnalysisWindows();
-    RegisterMoneyAnalysisWindows();
-    RegisterStockWindows();
+    RegisterAreaWindows(AnalysisMenuWindows());
+    RegisterAreaWindows(StockMenuWindows());
     RegisterDocumentWindows();
 }

@@ -9,6 +9,7 @@
 #include "common/sp_public_unit.h"
 #include "pickers_stock/StockPagesWindow.h"
 #include "platform/db/DataSet.h"
+#include "platform/dialogs/WindowRegistry.h"
 #include "platform/export/ExportGrid.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/grid/sp_xslsz.h"
@@ -90,7 +91,7 @@ void Tsp_czrz_frm::showEvent(QShowEvent *event)
         return;
     m_shown = true;
     // Whenever it becomes the active child window, it fills the area.
-    StockUi::MaximizeInHost(this);
+    MaximizeInHost(this);
     FormShow();
 }
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/dialogs/WindowRegistry.h"
 #include "platform/values/ColumnWidths.h"
 #include "common/sp_public_unit.h"
 #include "pickers_stock/StockPagesWindow.h"
@@ -100,7 +101,7 @@ void Tsp_gsxxsz_frm::showEvent(QShowEvent *event)
     if (m_shown || event->spontaneous())
         return;
     m_shown = true;
-    StockUi::MaximizeInHost(this);
+    MaximizeInHost(this);
     FormShow();
 }
 

@@ -11,7 +11,7 @@
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/Messages.h"
 #include "shell/DatabaseFiles.h"
-#include "shell/WindowRegistry.h"
+#include "platform/dialogs/WindowRegistry.h"
 #include "shell/sp_main.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include "shell/DatabaseFiles.h"
 #include "shell/OperationLog.h"
 #include "shell/Startup.h"
-#include "shell/WindowRegistry.h"
+#include "platform/dialogs/WindowRegistry.h"
 #include "shell/sp_aab.h"
 #include "shell/sp_userenter.h"
 #include "shell/sp_mainmenu.h"

@@ -16,7 +16,7 @@
 #include <QString>
 #include <functional>
 
-#include "shell/WindowRegistry.h"
+#include "platform/dialogs/WindowRegistry.h"
 
 class QMainWindow;
 class QMenuBar;

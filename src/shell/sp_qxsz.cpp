@@ -14,6 +14,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
+#include "platform/dialogs/WindowRegistry.h"
 #include "shell/TriStateTree.h"
 #include "shell/sp_jsadd.h"
 #include "shell/sp_mmxg.h"
@@ -293,7 +294,7 @@ void Tsp_qxsz_frm::showEvent(QShowEvent *event)
     if (m_shown || event->spontaneous())
         return;
     m_shown = true;
-    StockUi::MaximizeInHost(this);
+    MaximizeInHost(this);
     FormShow();
 }
 

@@ -17,6 +17,7 @@
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
 #include "platform/dialogs/ProgressWindows.h"
+#include "platform/dialogs/WindowRegistry.h"
 #include "shell/TriStateTree.h"
 
 namespace {
@@ -257,7 +258,7 @@ void Tsp_sjqk_frm::showEvent(QShowEvent *event)
     if (m_shown || event->spontaneous())
         return;
     m_shown = true;
-    StockUi::MaximizeInHost(this);
+    MaximizeInHost(this);
 }
 
 bool Tsp_sjqk_frm::eventFilter(QObject *watched, QEvent *event)

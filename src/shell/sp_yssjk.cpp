@@ -7,7 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
 #include "shell/DatabaseFiles.h"
-#include "shell/WindowRegistry.h"
+#include "platform/dialogs/WindowRegistry.h"
 #include "shell/sp_main.h"
 
 Tsp_yssjk_frm::Tsp_yssjk_frm(QWidget *parent)

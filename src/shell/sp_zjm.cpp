@@ -8,7 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "pickers_stock/StockPagesWindow.h"
+#include "platform/dialogs/WindowRegistry.h"
 #include "shell/sp_mainmenu.h"
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
@@ -217,7 +217,7 @@ void Tsp_zjm_frm::showEvent(QShowEvent *event)
         return;
     m_shown = true;
     GateTiles();
-    StockUi::MaximizeInHost(this);
+    MaximizeInHost(this);
 }
 
 void Tsp_zjm_frm::closeEvent(QCloseEvent *event)

@@ -13,7 +13,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/grid/DBGridEh.h"
-#include "shell/WindowRegistry.h"
+#include "platform/dialogs/WindowRegistry.h"
 #include "shell/sp_czrz.h"
 #include "shell/sp_czrzfind.h"
 #include "shell/sp_main.h"

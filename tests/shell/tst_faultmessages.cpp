@@ -15,7 +15,7 @@
 #include "platform/dialogs/Faults.h"
 #include "platform/dialogs/FileDialogs.h"
 #include "shell/RegisterWindows.h"
-#include "shell/WindowRegistry.h"
+#include "platform/dialogs/WindowRegistry.h"
 #include "shell/sp_gsxxsz.h"
 #include "shell/sp_mainmenu.h"
 #include "shell/sp_qxsz.h"

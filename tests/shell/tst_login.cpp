@@ -10,7 +10,7 @@
 #include "common/sp_public_unit.h"
 #include "platform/db/AppDir.h"
 #include "platform/db/Database.h"
-#include "shell/WindowRegistry.h"
+#include "platform/dialogs/WindowRegistry.h"
 #include "shell/sp_main.h"
 #include "shell/sp_mainmenu.h"
 #include "shell/sp_userenter.h"

@@ -9,7 +9,7 @@
 #include "common/sp_public_unit.h"
 #include "platform/db/Database.h"
 #include "platform/report/TfrReport.h"
-#include "shell/WindowRegistry.h"
+#include "platform/dialogs/WindowRegistry.h"
 #include "shell/sp_aab.h"
 #include "shell/sp_main.h"
 #include "shell/sp_zjm.h"

@@ -13,7 +13,7 @@
 #include "platform/db/Database.h"
 #include "platform/dialogs/FileDialogs.h"
 #include "shell/RegisterWindows.h"
-#include "shell/WindowRegistry.h"
+#include "platform/dialogs/WindowRegistry.h"
 #include "shell/sp_bfsjk.h"
 #include "shell/sp_mainmenu.h"
 

@@ -10,7 +10,7 @@
 #include "common/sp_public_unit.h"
 #include "documents/KindDefinition.h"
 #include "shell/RegisterWindows.h"
-#include "shell/WindowRegistry.h"
+#include "platform/dialogs/WindowRegistry.h"
 #include "shell/sp_mainmenu.h"
 
 class TestMenuWindows : public QObject {

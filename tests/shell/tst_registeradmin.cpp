@@ -8,7 +8,7 @@
 #include "TestSupport.h"
 #include "common/sp_public_unit.h"
 #include "platform/dialogs/FileDialogs.h"
-#include "shell/WindowRegistry.h"
+#include "platform/dialogs/WindowRegistry.h"
 #include "shell/sp_gsxxsz.h"
 #include "shell/sp_main.h"
 #include "shell/sp_mainmenu.h"

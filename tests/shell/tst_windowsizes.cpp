@@ -38,7 +38,7 @@
 #include "reference/sp_ryfind.h"
 #include "reference/sp_zffs.h"
 #include "shell/RegisterWindows.h"
-#include "shell/WindowRegistry.h"
+#include "platform/dialogs/WindowRegistry.h"
 #include "shell/sp_bfsjk.h"
 #include "shell/sp_hfsjk.h"
 #include "shell/sp_mainmenu.h"

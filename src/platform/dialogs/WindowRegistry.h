@@ -63,3 +63,7 @@ T *FindChildWindow(const QString &formName)
 // last (counted once before the first is asked). Windows that refuse to close
 // (the tile page) stay.
 void CloseAllChildWindows();
+
+// The child window `window` (inside its sub-window) fills the host area now
+// and whenever it is activated again.
+void MaximizeInHost(QWidget *window);

@@ -1,7 +1,7 @@
-#include "purchasing/sp_spnfcgeb.h"
+#include "analysis/sp_spnfcgeb.h"
 
-#include "purchasing/PurchaseAnalyses.h"
-#include "purchasing/sp_spnfcgebfind.h"
+#include "analysis/PurchaseAnalyses.h"
+#include "analysis/sp_spnfcgebfind.h"
 
 Tsp_spnfcgeb_frm::Tsp_spnfcgeb_frm(QWidget *parent) : YearlyTableWindow(SpnfcgebTable(), parent) {}
 

@@ -1,7 +1,7 @@
-#include "purchasing/sp_nfcgeb.h"
+#include "analysis/sp_nfcgeb.h"
 
-#include "purchasing/PurchaseAnalyses.h"
-#include "purchasing/sp_nfcgebfind.h"
+#include "analysis/PurchaseAnalyses.h"
+#include "analysis/sp_nfcgebfind.h"
 
 Tsp_nfcgeb_frm::Tsp_nfcgeb_frm(QWidget *parent) : YearlyChartWindow(NfcgebChart(), parent) {}
 

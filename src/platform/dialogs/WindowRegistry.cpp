@@ -1,4 +1,4 @@
-#include "shell/WindowRegistry.h"
+#include "platform/dialogs/WindowRegistry.h"
 
 #include <QDialog>
 #include <QHash>
@@ -147,4 +147,17 @@ void CloseAllChildWindows()
     for (const QPointer<QMdiSubWindow> sub : subs)
         if (sub)
             sub->close();
+}
+
+void MaximizeInHost(QWidget *window)
+{
+    auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    if (!sub)
+        return;
+    if (QMdiArea *area = sub->mdiArea())
+        QObject::connect(area, &QMdiArea::subWindowActivated, sub, [sub](QMdiSubWindow *active) {
+            if (active == sub && !sub->isMaximized())
+                sub->showMaximized();
+        });
+    sub->showMaximized();
 }

@@ -1,4 +1,4 @@
-#include "purchasing/PurchaseAnalyses.h"
+#include "analysis/PurchaseAnalyses.h"
 
 namespace {
 

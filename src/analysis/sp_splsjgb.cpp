@@ -1,7 +1,7 @@
-#include "purchasing/sp_splsjgb.h"
+#include "analysis/sp_splsjgb.h"
 
-#include "purchasing/PurchaseAnalyses.h"
-#include "purchasing/sp_splsjgbfind.h"
+#include "analysis/PurchaseAnalyses.h"
+#include "analysis/sp_splsjgbfind.h"
 
 Tsp_splsjgb_frm::Tsp_splsjgb_frm(QWidget *parent) : ReportWindow(SplsjgbReport(), parent) {}
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "TestSupport.h"
-#include "shell/WindowRegistry.h"
+#include "platform/dialogs/WindowRegistry.h"
 
 namespace {
 

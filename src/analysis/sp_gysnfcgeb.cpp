@@ -1,7 +1,7 @@
-#include "purchasing/sp_gysnfcgeb.h"
+#include "analysis/sp_gysnfcgeb.h"
 
-#include "purchasing/PurchaseAnalyses.h"
-#include "purchasing/sp_gysnfcgebfind.h"
+#include "analysis/PurchaseAnalyses.h"
+#include "analysis/sp_gysnfcgebfind.h"
 
 Tsp_gysnfcgeb_frm::Tsp_gysnfcgeb_frm(QWidget *parent) : YearlyTableWindow(GysnfcgebTable(), parent) {}
 

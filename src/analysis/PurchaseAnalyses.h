@@ -19,21 +19,12 @@
 //    criterion narrows a supplier's amounts to those goods and the other way
 //    round. 供应商名称% tests the name copied onto the receipt in the goods
 //    table and the partner's current name in the supplier table.
-#include <QPair>
-#include <QVector>
-#include <functional>
 
 #include "reports/ReportPair.h"
 #include "reports/YearlyWindows.h"
-
-class QWidget;
 
 ReportDefinition CgjgfxbReport();          // 采购价格分析表
 ReportDefinition SplsjgbReport();          // 商品历史价格表
 YearlyChartDefinition NfcgebChart();       // 年份采购额表
 YearlyTableDefinition SpnfcgebTable();     // 商品年份采购额表
 YearlyTableDefinition GysnfcgebTable();    // 供应商年份采购额表
-
-// The five windows by their main-menu handlers ("N415" … "N419"), for the
-// shell to put on the menu (declared for it in shell/AreaRegistration.h).
-QVector<QPair<QString, std::function<QWidget *()>>> PurchaseAnalysisWindows();

@@ -1,7 +1,7 @@
-#include "purchasing/sp_cgjgfxb.h"
+#include "analysis/sp_cgjgfxb.h"
 
-#include "purchasing/PurchaseAnalyses.h"
-#include "purchasing/sp_cgjgfxbfind.h"
+#include "analysis/PurchaseAnalyses.h"
+#include "analysis/sp_cgjgfxbfind.h"
 
 Tsp_cgjgfxb_frm::Tsp_cgjgfxb_frm(QWidget *parent) : ReportWindow(CgjgfxbReport(), parent) {}
 

@@ -8,13 +8,13 @@
 //
 //   bench_analyses [lines]
 #include "../reports/BenchWindows.h"
-#include "purchasing/PurchaseAnalyses.h"
-#include "purchasing/sp_gysnfcgeb.h"
-#include "purchasing/sp_gysnfcgebfind.h"
-#include "purchasing/sp_nfcgeb.h"
-#include "purchasing/sp_nfcgebfind.h"
-#include "purchasing/sp_spnfcgeb.h"
-#include "purchasing/sp_spnfcgebfind.h"
+#include "analysis/PurchaseAnalyses.h"
+#include "analysis/sp_gysnfcgeb.h"
+#include "analysis/sp_gysnfcgebfind.h"
+#include "analysis/sp_nfcgeb.h"
+#include "analysis/sp_nfcgebfind.h"
+#include "analysis/sp_spnfcgeb.h"
+#include "analysis/sp_spnfcgebfind.h"
 
 int main(int argc, char **argv)
 {
