@@ -21,6 +21,14 @@ function(sp_add_area target dir)
   set(SP_AREAS ${SP_AREAS} ${target} CACHE INTERNAL "")
 endfunction()
 
+# sp_link_registered(<target> <libraries...>)
+# Links the libraries whose registration functions the target calls through
+# its own declarations of them (shell/AreaRegistration.h). Unlike the links of
+# sp_add_area these give no right to include the libraries' headers.
+function(sp_link_registered target)
+  target_link_libraries(${target} PUBLIC ${ARGN})
+endfunction()
+
 # sp_add_tests(<folder under tests/> <library> [more libraries...])
 # Every tst_*.cpp in the folder becomes its own test executable, run offscreen
 # with a temporary program folder of its own.

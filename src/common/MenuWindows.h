@@ -13,6 +13,9 @@ class QWidget;
 
 using MenuWindowFactory = std::function<QWidget *()>;
 using AreaMenuWindows = QVector<QPair<QString, MenuWindowFactory>>;
+// Entries that run a handler of their own instead of opening one window
+// (they ask and prepare before their dialog and report after it).
+using AreaMenuHandlers = QVector<QPair<QString, std::function<void()>>>;
 
 // The entry `handlerName` opening a new T.
 template <class T>

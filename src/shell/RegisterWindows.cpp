@@ -1,7 +1,6 @@
 #include "shell/RegisterWindows.h"
 
 #include "shell/AreaRegistration.h"
-#include "shell/sp_czrz.h"
 #include "shell/sp_mainmenu.h"
 
 void RegisterAreaWindows(const AreaMenuWindows &windows)
@@ -10,9 +9,11 @@ void RegisterAreaWindows(const AreaMenuWindows &windows)
         RegisterMenuWindow(window.first, window.second);
 }
 
-void RegisterShellWindows()
+void RegisterAdminWindows()
 {
-    RegisterMenuWindow<Tsp_czrz_frm>(QStringLiteral("N807")); // 操作日志
+    RegisterAreaWindows(AdminMenuWindows());
+    for (const auto &handler : AdminMenuHandlers())
+        RegisterMenuHandler(handler.first, handler.second);
 }
 
 void RegisterAllWindows()
@@ -21,7 +22,6 @@ void RegisterAllWindows()
     if (done)
         return;
     done = true;
-    RegisterShellWindows();
     RegisterAdminWindows();
     RegisterAreaWindows(ReferenceMenuWindows());
     RegisterAreaWindows(PartnersGoodsMenuWindows());

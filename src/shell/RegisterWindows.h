@@ -7,7 +7,6 @@
 
 // Puts the windows an area hands over on their menu entries.
 void RegisterAreaWindows(const AreaMenuWindows &windows);
-void RegisterShellWindows();
 void RegisterAdminWindows();
 // Registers every area's document kinds (again: afresh), then puts the list of
 // each kind whose windows are built, and the reports of each kind that has

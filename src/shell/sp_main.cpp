@@ -16,13 +16,14 @@
 #include <QTimer>
 
 #include "common/DateFormats.h"
+#include "common/ProgramWindow.h"
 #include "common/sp_public_unit.h"
 #include "platform/db/AppDir.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Faults.h"
 #include "platform/dialogs/Messages.h"
 #include "platform/report/TfrReport.h"
-#include "shell/DatabaseFiles.h"
+#include "platform/db/DatabaseFiles.h"
 #include "shell/OperationLog.h"
 #include "shell/Startup.h"
 #include "platform/dialogs/WindowRegistry.h"
@@ -103,6 +104,14 @@ Tsp_main_frm::Tsp_main_frm(QWidget *parent) : QMainWindow(parent)
     connect(Timer2, &QTimer::timeout, this, &Tsp_main_frm::Timer2Timer);
     Timer2->start();
 
+    // What the administration's backup, restore and compaction need of it.
+    ProgramMainWindow = MainWindowLink{this,
+                                       &ChosenFile,
+                                       &ResultMessage,
+                                       [this] { Timer2->stop(); },
+                                       [this] { Timer2->start(); },
+                                       [this] { return Reconnect(); }};
+
     if (QScreen *screen = this->screen()) {
         resize(screen->availableGeometry().size() * 3 / 4);
         move(screen->availableGeometry().center() - rect().center());
@@ -123,6 +132,8 @@ Tsp_main_frm::~Tsp_main_frm()
     ReleaseInstanceLock();
     if (sp_main_frm == this)
         sp_main_frm = nullptr;
+    if (ProgramMainWindow.window == this)
+        ProgramMainWindow = MainWindowLink{};
 }
 
 Tsp_main_frm::StartResult Tsp_main_frm::FormCreate()

@@ -2,6 +2,8 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "platform/db/Migrations.h" // ProgramProductCode, ProgramVersionText
+
 class QLabel;
 class QLocalServer;
 class QLockFile;
@@ -11,10 +13,6 @@ class QStatusBar;
 class QTimer;
 class TfrReport;
 
-// The product code and version this program is; the login compares them with
-// the database's system row.
-inline const QString ProgramProductCode = QStringLiteral("qdmcgglxtzorizu");
-inline const QString ProgramVersionText = QStringLiteral("V2.07.08");
 // The lock file in the program's folder that keeps a second copy out.
 inline const QString InstanceLockFileName = QStringLiteral("sp_app.lock");
 

@@ -24,7 +24,7 @@
 #include "reference/sp_zhxx.h"
 #include "reports/CriteriaDialog.h"
 #include "shell/RegisterWindows.h"
-#include "shell/sp_gsxxsz.h"
+#include "admin/sp_gsxxsz.h"
 
 namespace {
 

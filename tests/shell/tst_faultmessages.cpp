@@ -16,10 +16,10 @@
 #include "platform/dialogs/FileDialogs.h"
 #include "shell/RegisterWindows.h"
 #include "platform/dialogs/WindowRegistry.h"
-#include "shell/sp_gsxxsz.h"
+#include "admin/sp_gsxxsz.h"
 #include "shell/sp_mainmenu.h"
-#include "shell/sp_qxsz.h"
-#include "shell/sp_sjqk.h"
+#include "admin/sp_qxsz.h"
+#include "admin/sp_sjqk.h"
 
 namespace {
 

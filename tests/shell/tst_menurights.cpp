@@ -14,7 +14,7 @@
 #include "platform/dialogs/FileDialogs.h"
 #include "shell/RegisterWindows.h"
 #include "platform/dialogs/WindowRegistry.h"
-#include "shell/sp_bfsjk.h"
+#include "admin/sp_bfsjk.h"
 #include "shell/sp_mainmenu.h"
 
 namespace {

@@ -5,6 +5,11 @@
 #include <QStringList>
 #include <QVector>
 
+// The product code and version this program is; the login, a restore and a
+// backup file's check compare them with the database's system row.
+inline const QString ProgramProductCode = QStringLiteral("qdmcgglxtzorizu");
+inline const QString ProgramVersionText = QStringLiteral("V2.07.08");
+
 namespace Db {
 
 struct Migration {

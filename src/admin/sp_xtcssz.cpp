@@ -1,4 +1,4 @@
-#include "shell/sp_xtcssz.h"
+#include "admin/sp_xtcssz.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #pragma once
 // Compaction of the database ("压缩数据库").
-#include "shell/sp_bfsjk.h"
+#include "admin/sp_bfsjk.h"
 
 // Runs CompactDataFile on sp_data.pdb (the connection is closed by then).
 class Tsp_yssjk_frm : public DatabaseProgressDialog {

@@ -3,14 +3,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ShellTestHelpers.h"
+#include "../shell/ShellTestHelpers.h"
 #include "TestSupport.h"
 #include "common/Password.h"
 #include "common/sp_public_unit.h"
 #include "platform/db/Database.h"
-#include "shell/sp_mmsrjm.h"
-#include "shell/sp_mmxg.h"
-#include "shell/sp_ryselect02.h"
+#include "admin/sp_mmsrjm.h"
+#include "admin/sp_mmxg.h"
+#include "admin/sp_ryselect02.h"
 
 namespace {
 QString Stored(const QString &code)

@@ -14,8 +14,8 @@
 #include "platform/db/Database.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/dialogs/WindowRegistry.h"
-#include "shell/sp_czrz.h"
-#include "shell/sp_czrzfind.h"
+#include "admin/sp_czrz.h"
+#include "admin/sp_czrzfind.h"
 #include "shell/sp_main.h"
 #include "shell/sp_mainmenu.h"
 
@@ -231,7 +231,7 @@ private Q_SLOTS:
     void menuEntryOpensOneWindow()
     {
         Tsp_main_frm main;
-        RegisterShellWindows();
+        RegisterAdminWindows();
         QVERIFY(MenuEntryAvailable(QStringLiteral("N807")));
         DispatchMenuEntry(QStringLiteral("N807"));
         auto *first = FindChildWindow<Tsp_czrz_frm>(QStringLiteral("sp_czrz_frm"));

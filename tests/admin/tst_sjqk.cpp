@@ -8,8 +8,8 @@
 #include "documents/KindDefinition.h"
 #include "platform/db/Database.h"
 #include "shell/RegisterWindows.h"
-#include "shell/TriStateTree.h"
-#include "shell/sp_sjqk.h"
+#include "admin/TriStateTree.h"
+#include "admin/sp_sjqk.h"
 
 namespace {
 

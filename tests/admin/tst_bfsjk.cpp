@@ -12,12 +12,12 @@
 #include "platform/db/AppDir.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/FileDialogs.h"
-#include "shell/DatabaseFiles.h"
+#include "platform/db/DatabaseFiles.h"
 #include "platform/dialogs/WindowRegistry.h"
-#include "shell/sp_bfsjk.h"
-#include "shell/sp_hfsjk.h"
+#include "admin/sp_bfsjk.h"
+#include "admin/sp_hfsjk.h"
 #include "shell/sp_main.h"
-#include "shell/sp_yssjk.h"
+#include "admin/sp_yssjk.h"
 
 #include <sqlite3.h>
 

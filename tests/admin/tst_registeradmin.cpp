@@ -9,13 +9,13 @@
 #include "common/sp_public_unit.h"
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/WindowRegistry.h"
-#include "shell/sp_gsxxsz.h"
+#include "admin/sp_gsxxsz.h"
 #include "shell/sp_main.h"
 #include "shell/sp_mainmenu.h"
-#include "shell/sp_mmxg.h"
-#include "shell/sp_qxsz.h"
-#include "shell/sp_sjqk.h"
-#include "shell/sp_xtcssz.h"
+#include "admin/sp_mmxg.h"
+#include "admin/sp_qxsz.h"
+#include "admin/sp_sjqk.h"
+#include "admin/sp_xtcssz.h"
 #include "shell/sp_zjm.h"
 
 void RegisterAdminWindows();

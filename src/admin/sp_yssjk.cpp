@@ -1,14 +1,15 @@
-#include "shell/sp_yssjk.h"
+#include "admin/sp_yssjk.h"
 
 #include <QLabel>
 
+#include "admin/ProgramDatabase.h"
+#include "common/ProgramWindow.h"
 #include "common/sp_public_unit.h"
 #include "platform/db/AppDir.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
-#include "shell/DatabaseFiles.h"
+#include "platform/db/DatabaseFiles.h"
 #include "platform/dialogs/WindowRegistry.h"
-#include "shell/sp_main.h"
 
 Tsp_yssjk_frm::Tsp_yssjk_frm(QWidget *parent)
     : DatabaseProgressDialog(QStringLiteral("sp_yssjk_frm"), QStringLiteral("压缩数据库成功!"),
@@ -31,7 +32,7 @@ void N804Click()
     DbFiles::CloseProgramDatabase();
     QString result;
     try {
-        Tsp_yssjk_frm dialog(sp_main_frm);
+        Tsp_yssjk_frm dialog(ProgramMainWindow.window);
         dialog.Label1->setText(QStringLiteral("正在压缩数据库"));
         dialog.exec();
         result = dialog.ResultMessage;

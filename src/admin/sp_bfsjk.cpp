@@ -1,4 +1,4 @@
-#include "shell/sp_bfsjk.h"
+#include "admin/sp_bfsjk.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -12,8 +12,8 @@
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/Messages.h"
 #include "platform/dialogs/ProgressWindows.h"
-#include "shell/DatabaseFiles.h"
-#include "shell/sp_main.h"
+#include "common/ProgramWindow.h"
+#include "platform/db/DatabaseFiles.h"
 
 // ---------------------------------------------------------------- progress
 
@@ -76,8 +76,8 @@ void DatabaseProgressDialog::FormActivate()
         Succeeded = false;
     }
     ResultMessage = Succeeded ? m_success : m_failure;
-    if (sp_main_frm)
-        sp_main_frm->ResultMessage = ResultMessage;
+    if (ProgramMainWindow.resultMessage)
+        *ProgramMainWindow.resultMessage = ResultMessage;
     Timer1->start(TimerInterval);
 }
 
@@ -119,7 +119,7 @@ void N805Click()
         return;
     const FileDlg::SaveResult chosen =
         FileDlg::GetSaveFileName(QStringLiteral("备份数据库"), DbFiles::ProposedBackupName(QDate::currentDate()),
-                                 QStringLiteral("*.BAK|*.BAK|所有文件|*.*"), 1, sp_main_frm);
+                                 QStringLiteral("*.BAK|*.BAK|所有文件|*.*"), 1, ProgramMainWindow.window);
     if (!chosen.accepted || chosen.fileName.isEmpty())
         return;
     QString file = chosen.fileName;
@@ -127,12 +127,12 @@ void N805Click()
         file += QStringLiteral(".BAK");
     if (QFileInfo::exists(file) && !Msg::Ask(QStringLiteral("这个文件名已经存在,要覆盖吗?"), Msg::ConfirmCaption))
         return;
-    if (sp_main_frm)
-        sp_main_frm->ChosenFile = file;
+    if (ProgramMainWindow.chosenFile)
+        *ProgramMainWindow.chosenFile = file;
 
     QString result;
     try {
-        Tsp_bfsjk_frm dialog(sp_main_frm);
+        Tsp_bfsjk_frm dialog(ProgramMainWindow.window);
         dialog.ChosenFile = file;
         dialog.Label1->setText(QStringLiteral("正在备份数据库"));
         dialog.exec();

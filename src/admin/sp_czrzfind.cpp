@@ -1,4 +1,4 @@
-#include "shell/sp_czrzfind.h"
+#include "admin/sp_czrzfind.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -14,7 +14,7 @@
 #include "common/DateFormats.h"
 #include "platform/dialogs/Messages.h"
 #include "reference/DialogParts.h"
-#include "shell/sp_czrz.h"
+#include "admin/sp_czrz.h"
 
 Tsp_czrzfind_frm *sp_czrzfind_frm = nullptr;
 

@@ -1,6 +1,6 @@
 #pragma once
 // Restore of the database ("恢复数据库").
-#include "shell/sp_bfsjk.h"
+#include "admin/sp_bfsjk.h"
 
 // Puts ChosenFile in the place of sp_data.pdb (DbFiles::RestoreFile): the
 // live file is copied to its safety name first, and SafetyFile names it.

@@ -1,4 +1,4 @@
-#include "shell/TriStateTree.h"
+#include "admin/TriStateTree.h"
 
 #include <QMouseEvent>
 #include <QStyle>

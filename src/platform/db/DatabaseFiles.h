@@ -150,13 +150,6 @@ QString ProposedBackupName(const QDate &day);
 // True when the name ends in ".BAK", letters in any case.
 bool HasBakExtension(const QString &fileName);
 
-// The program's connection to AppDir's sp_data.pdb: closed with the main
-// window's watchdog held, reopened through the main window or directly when
-// there is none. The watchdog runs again afterwards, whether the database
-// opened or not (then it offers to connect).
-void CloseProgramDatabase();
-bool ReopenProgramDatabase(QString *error = nullptr);
-
 } // namespace DbFiles
 
 // Compacts the database file in place: a compacted copy is written to a new

@@ -1,4 +1,4 @@
-#include "shell/sp_mmsrjm.h"
+#include "admin/sp_mmsrjm.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -9,7 +9,7 @@
 
 #include "common/Password.h"
 #include "platform/dialogs/Messages.h"
-#include "shell/sp_ryselect02.h"
+#include "admin/sp_ryselect02.h"
 
 Tsp_mmsrjm_frm::Tsp_mmsrjm_frm(Tsp_ryselect02_frm *picker) : QDialog(picker), m_picker(picker)
 {

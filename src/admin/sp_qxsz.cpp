@@ -1,4 +1,4 @@
-#include "shell/sp_qxsz.h"
+#include "admin/sp_qxsz.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -15,10 +15,10 @@
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
 #include "platform/dialogs/WindowRegistry.h"
-#include "shell/TriStateTree.h"
-#include "shell/sp_jsadd.h"
-#include "shell/sp_mmxg.h"
-#include "shell/sp_ryselect02.h"
+#include "admin/TriStateTree.h"
+#include "admin/sp_jsadd.h"
+#include "admin/sp_mmxg.h"
+#include "admin/sp_ryselect02.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/sp_sjqk.h"
+#include "admin/sp_sjqk.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -18,7 +18,7 @@
 #include "platform/dialogs/Messages.h"
 #include "platform/dialogs/ProgressWindows.h"
 #include "platform/dialogs/WindowRegistry.h"
-#include "shell/TriStateTree.h"
+#include "admin/TriStateTree.h"
 
 namespace {
 

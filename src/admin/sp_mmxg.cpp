@@ -1,4 +1,4 @@
-#include "shell/sp_mmxg.h"
+#include "admin/sp_mmxg.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

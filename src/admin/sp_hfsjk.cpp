@@ -1,18 +1,19 @@
-#include "shell/sp_hfsjk.h"
+#include "admin/sp_hfsjk.h"
 
 #include <QDate>
 #include <QFileInfo>
 #include <QLabel>
 
+#include "admin/ProgramDatabase.h"
+#include "common/ProgramWindow.h"
 #include "common/sp_public_unit.h"
 #include "platform/db/AppDir.h"
 #include "platform/db/Database.h"
 #include "platform/db/Migrations.h"
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/Messages.h"
-#include "shell/DatabaseFiles.h"
+#include "platform/db/DatabaseFiles.h"
 #include "platform/dialogs/WindowRegistry.h"
-#include "shell/sp_main.h"
 
 namespace {
 const QString RestoreFailed = QStringLiteral("恢复数据库失败!");
@@ -73,7 +74,7 @@ void N806Click()
         return;
     const FileDlg::SaveResult chosen =
         FileDlg::GetOpenFileName(QStringLiteral("恢复数据库"), QStringLiteral("*.BAK|*.BAK|所有文件|*.*"), 1,
-                                 sp_main_frm);
+                                 ProgramMainWindow.window);
     if (!chosen.accepted || chosen.fileName.isEmpty())
         return;
     QString file = chosen.fileName;
@@ -97,13 +98,13 @@ void N806Click()
 
     CloseAllChildWindows();
     DbFiles::CloseProgramDatabase();
-    if (sp_main_frm)
-        sp_main_frm->ChosenFile = file;
+    if (ProgramMainWindow.chosenFile)
+        *ProgramMainWindow.chosenFile = file;
 
     bool restored = false;
     QString result;
     try {
-        Tsp_hfsjk_frm dialog(sp_main_frm);
+        Tsp_hfsjk_frm dialog(ProgramMainWindow.window);
         dialog.ChosenFile = file;
         dialog.Label1->setText(QStringLiteral("正在恢复数据库"));
         dialog.exec();

@@ -7,7 +7,7 @@
 #include "TestSupport.h"
 #include "common/sp_public_unit.h"
 #include "platform/db/Database.h"
-#include "shell/sp_xtcssz.h"
+#include "admin/sp_xtcssz.h"
 
 namespace {
 QString Setting(const char *key)

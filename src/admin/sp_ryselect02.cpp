@@ -1,4 +1,4 @@
-#include "shell/sp_ryselect02.h"
+#include "admin/sp_ryselect02.h"
 
 #include <QPushButton>
 
@@ -8,8 +8,8 @@
 #include "platform/dialogs/Messages.h"
 #include "platform/grid/DBGridEh.h"
 #include "reference/sp_ry.h"
-#include "shell/sp_mmsrjm.h"
-#include "shell/sp_qxsz.h"
+#include "admin/sp_mmsrjm.h"
+#include "admin/sp_qxsz.h"
 
 Tsp_ryselect02_frm::Tsp_ryselect02_frm(Tsp_qxsz_frm *owner, QWidget *parent)
     : MasterBrowser(PersonnelPickerDefinition(QStringLiteral("sp_ryselect02_frm")), parent), m_owner(owner)

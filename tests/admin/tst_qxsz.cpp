@@ -7,20 +7,20 @@
 #include <QPushButton>
 
 #include "AdminTestHelpers.h"
-#include "ShellTestHelpers.h"
+#include "../shell/ShellTestHelpers.h"
 #include "TestSupport.h"
 #include "common/Password.h"
 #include "common/sp_public_unit.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
-#include "shell/TriStateTree.h"
-#include "shell/sp_jsadd.h"
+#include "admin/TriStateTree.h"
+#include "admin/sp_jsadd.h"
 #include "shell/sp_main.h"
 #include "shell/sp_mainmenu.h"
-#include "shell/sp_mmsrjm.h"
-#include "shell/sp_mmxg.h"
-#include "shell/sp_qxsz.h"
-#include "shell/sp_ryselect02.h"
+#include "admin/sp_mmsrjm.h"
+#include "admin/sp_mmxg.h"
+#include "admin/sp_qxsz.h"
+#include "admin/sp_ryselect02.h"
 #include "shell/sp_userenter.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/sp_gsxxsz.h"
+#include "admin/sp_gsxxsz.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "shell/DatabaseFiles.h"
+#include "platform/db/DatabaseFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +22,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/Migrations.h"
 #include "platform/dialogs/Faults.h"
-#include "shell/sp_main.h"
 
 namespace DbFiles {
 namespace {
@@ -653,30 +652,6 @@ QString ProposedBackupName(const QDate &day)
 bool HasBakExtension(const QString &fileName)
 {
     return fileName.endsWith(QStringLiteral(".BAK"), Qt::CaseInsensitive);
-}
-
-void CloseProgramDatabase()
-{
-    // The watchdog would take the closed connection for a lost one.
-    if (sp_main_frm)
-        sp_main_frm->Timer2->stop();
-    Db::Close();
-}
-
-bool ReopenProgramDatabase(QString *error)
-{
-    bool ok = false;
-    if (sp_main_frm) {
-        ok = sp_main_frm->Reconnect();
-        if (!ok) {
-            SetError(error, QStringLiteral("cannot open %1").arg(AppPath(Db::DatabaseFileName)));
-            // The watchdog finds the connection missing and offers to connect.
-            sp_main_frm->Timer2->start();
-        }
-    } else {
-        ok = Db::Open(AppPath(Db::DatabaseFileName), error);
-    }
-    return ok;
 }
 
 } // namespace DbFiles

@@ -1,4 +1,4 @@
-#include "shell/sp_jsadd.h"
+#include "admin/sp_jsadd.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -10,7 +10,7 @@
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
 #include "reference/NameLookup.h"
-#include "shell/sp_qxsz.h"
+#include "admin/sp_qxsz.h"
 
 Tsp_jsadd_frm::Tsp_jsadd_frm(Tsp_qxsz_frm *owner) : QDialog(owner), m_owner(owner)
 {

@@ -10,7 +10,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/grid/DBGridEh.h"
-#include "shell/sp_gsxxsz.h"
+#include "admin/sp_gsxxsz.h"
 
 namespace {
 

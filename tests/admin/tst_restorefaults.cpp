@@ -10,8 +10,8 @@
 #include "common/sp_public_unit.h"
 #include "platform/db/AppDir.h"
 #include "platform/db/Database.h"
-#include "shell/DatabaseFiles.h"
-#include "shell/sp_hfsjk.h"
+#include "admin/sp_hfsjk.h"
+#include "platform/db/DatabaseFiles.h"
 #include "shell/sp_main.h"
 
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "shell/sp_czrz.h"
+#include "admin/sp_czrz.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -13,7 +13,7 @@
 #include "platform/export/ExportGrid.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/grid/sp_xslsz.h"
-#include "shell/sp_czrzfind.h"
+#include "admin/sp_czrzfind.h"
 
 namespace {
 const QString ListRight = QStringLiteral("09a8f1z");   // 全部&A, 查询&F

@@ -1,0 +1,3 @@
+#include "common/ProgramWindow.h"
+
+MainWindowLink ProgramMainWindow;
