@@ -2,7 +2,7 @@
 # Installs the Debian packages the program needs to build, run and test.
 # Does nothing when everything is already there.
 set -euo pipefail
-PKGS=(build-essential cmake ccache pkg-config
+PKGS=(build-essential cmake ninja-build ccache pkg-config lld
       qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6sql6-sqlite libqt6opengl6-dev
       qt6-qpa-plugins libgl-dev
       libsqlite3-dev sqlite3 libxlsxwriter-dev libminizip-dev libsodium-dev

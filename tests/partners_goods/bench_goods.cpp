@@ -3,18 +3,18 @@
 // warehouses and a price row each for some). Times the window's first load
 // (created and shown, first 100 goods, tree, stock and price tabs),
 // "全部&A" (every goods item) and the quick search by code, by name and by
-// barcode, each next to the list's own SQL and values run directly (a plain
-// query loop reading every value), and prints them with their ratio and the
-// peak memory.
+// barcode. Each step is printed next to the list's own statement with the
+// same bound values run directly (a forward-only query reading every value of
+// every row), with both row counts, their ratio and the step's peak memory.
 //
 //   bench_goods [goods]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <cstdio>
 
+#include "../reports/BenchReceipts.h" // benchdata::direct
 #include "PeakMemory.h"
 #include "TestSupport.h"
 #include "common/sp_public_unit.h"
@@ -74,25 +74,25 @@ double Ms(const QElapsedTimer &t)
     return t.nsecsElapsed() / 1e6;
 }
 
-// The dataset's statement and values run directly, every value read.
-double Direct(const DataSet *ds)
+// A step begins: its timer starts and the peak memory counts anew.
+void Begin(QElapsedTimer &t)
 {
-    QElapsedTimer t;
+    peak::Reset();
     t.start();
-    QSqlQuery q = Db::Exec(ds->sql(), ds->params());
-    const int n = q.record().count();
-    qint64 values = 0;
-    while (q.next())
-        for (int i = 0; i < n; ++i)
-            values += q.value(i).isNull() ? 0 : 1;
-    return Ms(t);
 }
 
-void Print(const char *what, double ms, const DataSet *ds)
+// The step is over: its time, then the list's statement with its bound
+// values run directly, both row counts, the ratio and the step's peak
+// resident memory.
+void Print(const char *what, const QElapsedTimer &t, const DataSet *ds)
 {
-    const double direct = Direct(ds);
-    std::printf("%-21s%8.1f ms  (%d rows)   same SQL directly %8.1f ms   ratio %5.2f\n", what, ms, ds->recordCount(),
-                direct, direct > 0 ? ms / direct : 0.0);
+    const double ms = Ms(t);
+    const double peakMb = peak::Megabytes();
+    qint64 rows = 0;
+    const double direct = benchdata::direct(ds->sql(), ds->params(), &rows);
+    std::printf("%-22s window %8.1f ms (%d rows)   direct SQL %8.1f ms (%lld rows)   ratio %5.2f   peak %.0f MB\n",
+                what, ms, ds->recordCount(), direct, static_cast<long long>(rows), direct > 0 ? ms / direct : 0.0,
+                peakMb);
 }
 } // namespace
 
@@ -118,16 +118,16 @@ int main(int argc, char **argv)
     }
     std::printf("database: %d goods filled in %.0f ms\n", goods, Ms(t));
 
-    t.start();
+    Begin(t);
     auto *list = new Tsp_sp_frm;
     list->show();
     QCoreApplication::processEvents();
-    Print("first load:", Ms(t), list->ADOQuery1);
+    Print("first load", t, list->ADOQuery1);
 
-    t.start();
+    Begin(t);
     list->SpeedButton1Click();
     QCoreApplication::processEvents();
-    Print("全部&A:", Ms(t), list->ADOQuery1);
+    Print("全部&A", t, list->ADOQuery1);
 
     const struct {
         const char *what;
@@ -143,12 +143,11 @@ int main(int argc, char **argv)
         list->Edit2->clear();
         list->Edit3->clear();
         s.box->setText(s.text);
-        t.start();
+        Begin(t);
         list->SpeedButton20Click();
         QCoreApplication::processEvents();
-        Print(s.what, Ms(t), list->ADOQuery1);
+        Print(s.what, t, list->ADOQuery1);
     }
     delete list;
-    std::printf("peak memory %.0f MB\n", peak::Megabytes());
     return 0;
 }

@@ -1,0 +1,52 @@
+# What keeps a build short: links that copy the debug information as it is
+# (no compression) with a fast linker when there is one, tests with line
+# tables only and Qt's headers precompiled once for them (SpAreas.cmake), no
+# waiting of one library's compiles for another's, and ccache when it is
+# installed.
+
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  find_program(SP_LLD ld.lld)
+  if(SP_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endif()
+
+# A target's moc and compiles do not wait until the libraries it links are
+# built (no target uses a file that another target generates), so the
+# libraries compile side by side.
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  # ccache caches the precompiled header and the compiles that use it only
+  # with this sloppiness; any sloppiness configured already is kept.
+  execute_process(COMMAND ${CCACHE_PROGRAM} --get-config sloppiness
+                  OUTPUT_VARIABLE _sloppiness OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  string(REPLACE " " "" _sloppiness "${_sloppiness}")
+  list(APPEND _sloppiness pch_defines time_macros)
+  list(REMOVE_DUPLICATES _sloppiness)
+  list(REMOVE_ITEM _sloppiness "")
+  list(JOIN _sloppiness "," _sloppiness)
+  set(CMAKE_C_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=${_sloppiness} ${CCACHE_PROGRAM})
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=${_sloppiness} ${CCACHE_PROGRAM})
+endif()
+
+# sp_use_test_pch(<target>): the target uses the tests' precompiled header:
+# QtTest (which brings all of QtCore) and the widget and SQL headers the
+# tests use most, built once by sp_testsupport. (A precompiled header for the
+# libraries saved no time: their sources include few Qt headers each, and
+# loading the header costs about what parsing those does.)
+function(sp_use_test_pch target)
+  if(target STREQUAL "sp_testsupport")
+    target_precompile_headers(${target} PRIVATE
+      <QtTest> <QString> <QStringList> <QVector> <QHash> <QVariant> <QVariantList> <QDate> <QDateTime>
+      <QFile> <QDir> <QPointer> <QTimer> <QRegularExpression>
+      <QSqlQuery> <QSqlRecord> <QSqlError>
+      <QWidget> <QDialog> <QApplication> <QKeyEvent> <QAction> <QMenu>
+      <QPushButton> <QLineEdit> <QLabel> <QComboBox> <QCheckBox> <QRadioButton> <QGroupBox>
+      <QPlainTextEdit> <QDateEdit> <QTreeWidget> <QAbstractItemView>
+      <QHBoxLayout> <QVBoxLayout> <QGridLayout> <QMdiArea> <QMdiSubWindow>)
+  else()
+    target_precompile_headers(${target} REUSE_FROM sp_testsupport)
+  endif()
+endfunction()
