@@ -1,8 +1,9 @@
 # What keeps a build short: links that copy the debug information as it is
-# (no compression) with a fast linker when there is one, tests with line
-# tables only and Qt's headers precompiled once for them (SpAreas.cmake), no
-# waiting of one library's compiles for another's, and ccache when it is
-# installed.
+# (no compression) with a fast linker when there is one; the libraries'
+# sources compiled eight to a unit; one test executable per test folder,
+# compiled without optimisation, with line tables only and Qt's headers
+# precompiled once (SpAreas.cmake); no waiting of one library's compiles for
+# another's; and ccache when it is installed.
 
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   find_program(SP_LLD ld.lld)
@@ -33,9 +34,8 @@ endif()
 
 # sp_use_test_pch(<target>): the target uses the tests' precompiled header:
 # QtTest (which brings all of QtCore) and the widget and SQL headers the
-# tests use most, built once by sp_testsupport. (A precompiled header for the
-# libraries saved no time: their sources include few Qt headers each, and
-# loading the header costs about what parsing those does.)
+# tests use most, built once by sp_testsupport, and the hook that makes a
+# test file's QTEST_MAIN register its class (tests/support/TestClassMain.h).
 function(sp_use_test_pch target)
   if(target STREQUAL "sp_testsupport")
     target_precompile_headers(${target} PRIVATE
@@ -45,7 +45,8 @@ function(sp_use_test_pch target)
       <QWidget> <QDialog> <QApplication> <QKeyEvent> <QAction> <QMenu>
       <QPushButton> <QLineEdit> <QLabel> <QComboBox> <QCheckBox> <QRadioButton> <QGroupBox>
       <QPlainTextEdit> <QDateEdit> <QTreeWidget> <QAbstractItemView>
-      <QHBoxLayout> <QVBoxLayout> <QGridLayout> <QMdiArea> <QMdiSubWindow>)
+      <QHBoxLayout> <QVBoxLayout> <QGridLayout> <QMdiArea> <QMdiSubWindow>
+      ${CMAKE_SOURCE_DIR}/tests/support/TestClassMain.h)
   else()
     target_precompile_headers(${target} REUSE_FROM sp_testsupport)
   endif()
