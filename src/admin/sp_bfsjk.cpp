@@ -70,11 +70,7 @@ void DatabaseProgressDialog::showEvent(QShowEvent *event)
 
 void DatabaseProgressDialog::FormActivate()
 {
-    try {
-        Succeeded = Work();
-    } catch (...) {
-        Succeeded = false;
-    }
+    Succeeded = Work();
     ResultMessage = Succeeded ? m_success : m_failure;
     if (ProgramMainWindow.resultMessage)
         *ProgramMainWindow.resultMessage = ResultMessage;
@@ -131,14 +127,12 @@ void N805Click()
         *ProgramMainWindow.chosenFile = file;
 
     QString result;
-    try {
+    {
         Tsp_bfsjk_frm dialog(ProgramMainWindow.window);
         dialog.ChosenFile = file;
         dialog.Label1->setText(QStringLiteral("正在备份数据库"));
         dialog.exec();
         result = dialog.ResultMessage;
-    } catch (...) {
-        return;
     }
     if (!result.isEmpty())
         Msg::Info(result);

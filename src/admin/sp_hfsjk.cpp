@@ -103,15 +103,13 @@ void N806Click()
 
     bool restored = false;
     QString result;
-    try {
+    {
         Tsp_hfsjk_frm dialog(ProgramMainWindow.window);
         dialog.ChosenFile = file;
         dialog.Label1->setText(QStringLiteral("正在恢复数据库"));
         dialog.exec();
         restored = dialog.Succeeded;
         result = dialog.ResultMessage;
-    } catch (...) {
-        restored = false;
     }
     if (!restored) {
         if (!Db::IsOpen())

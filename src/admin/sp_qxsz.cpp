@@ -474,12 +474,9 @@ void Tsp_qxsz_frm::SpeedButton1Click()
 {
     if (OperatorEditing())
         return;
-    try {
-        if (!OperatorPicker)
-            OperatorPicker = new Tsp_ryselect02_frm(this);
-        OperatorPicker->ShowModal();
-    } catch (...) {
-    }
+    if (!OperatorPicker)
+        OperatorPicker = new Tsp_ryselect02_frm(this);
+    OperatorPicker->ShowModal();
 }
 
 void Tsp_qxsz_frm::SpeedButton2Click()

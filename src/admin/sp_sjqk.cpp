@@ -151,12 +151,8 @@ void Tsp_scjd_frm::showEvent(QShowEvent *event)
 
 void Tsp_scjd_frm::FormActivate()
 {
-    try {
-        Succeeded = RunDataClearing(m_items, &ErrorText,
-                                    [this] { ProgressBar1->setValue(ProgressBar1->value() + 1); });
-    } catch (...) {
-        Succeeded = false;
-    }
+    Succeeded =
+        RunDataClearing(m_items, &ErrorText, [this] { ProgressBar1->setValue(ProgressBar1->value() + 1); });
     // Done either way: the bar is full and the timer closes the dialog.
     ProgressBar1->setValue(ProgressBar1->maximum());
     Timer1->start();
@@ -323,12 +319,10 @@ void Tsp_sjqk_frm::SpeedButton4Click()
     if (!Msg::Ask(QStringLiteral("清空后数据将不能恢复,真的要清空选择的项目吗?")))
         return;
     bool done = false;
-    try {
+    {
         Tsp_scjd_frm executor(items, this);
         executor.exec();
         done = executor.Succeeded;
-    } catch (...) {
-        done = false;
     }
     Msg::Info(done ? QStringLiteral("数据清空完毕!") : QStringLiteral("数据清空时出现错误!"));
 }

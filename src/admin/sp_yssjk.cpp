@@ -31,12 +31,11 @@ void N804Click()
     CloseAllChildWindows();
     DbFiles::CloseProgramDatabase();
     QString result;
-    try {
+    {
         Tsp_yssjk_frm dialog(ProgramMainWindow.window);
         dialog.Label1->setText(QStringLiteral("正在压缩数据库"));
         dialog.exec();
         result = dialog.ResultMessage;
-    } catch (...) {
     }
     DbFiles::ReopenProgramDatabase();
     if (!result.isEmpty())

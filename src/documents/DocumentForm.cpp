@@ -680,34 +680,30 @@ void DocumentForm::RunPopupCommand(PopupCommand command, const QString &item)
         return;
     const LineSink sink = lineSink();
     const QString partner = Header->Edit3 ? Header->Edit3->text() : QString();
-    try {
-        switch (command) {
-        case PopupCommand::Source:
-            if (const SourceRoute *route = item.isEmpty() ? (m_kind.routes.isEmpty() ? nullptr : &m_kind.routes.first())
-                                                          : m_kind.routeAt(item))
-                OpenSourcePicker(*route);
-            break;
-        case PopupCommand::SupplierGoods:
-            OpenSupplierGoodsPicker(m_supplierGoodsPicker, sink, partner, this);
-            break;
-        case PopupCommand::CustomerGoods:
-            OpenCustomerGoodsPicker(m_customerGoodsPicker, sink, partner, this);
-            break;
-        case PopupCommand::LatestPurchase:
-            OpenLatestPurchasePicker(m_latestPurchasePicker, sink, partner, this);
-            break;
-        case PopupCommand::LatestShipment:
-            OpenLatestShipmentPicker(m_latestShipmentPicker, sink, partner, this);
-            break;
-        case PopupCommand::StockAlarm:
-            OpenStockAlarmPicker(m_alarmPicker, sink, this);
-            break;
-        case PopupCommand::Stock:
-            OpenStockPicker(m_stockPicker, sink, Header->StockWarehouse(), this);
-            break;
-        }
-    } catch (...) {
-        // A picker that cannot be opened leaves the dialog as it was.
+    switch (command) {
+    case PopupCommand::Source:
+        if (const SourceRoute *route = item.isEmpty() ? (m_kind.routes.isEmpty() ? nullptr : &m_kind.routes.first())
+                                                      : m_kind.routeAt(item))
+            OpenSourcePicker(*route);
+        break;
+    case PopupCommand::SupplierGoods:
+        OpenSupplierGoodsPicker(m_supplierGoodsPicker, sink, partner, this);
+        break;
+    case PopupCommand::CustomerGoods:
+        OpenCustomerGoodsPicker(m_customerGoodsPicker, sink, partner, this);
+        break;
+    case PopupCommand::LatestPurchase:
+        OpenLatestPurchasePicker(m_latestPurchasePicker, sink, partner, this);
+        break;
+    case PopupCommand::LatestShipment:
+        OpenLatestShipmentPicker(m_latestShipmentPicker, sink, partner, this);
+        break;
+    case PopupCommand::StockAlarm:
+        OpenStockAlarmPicker(m_alarmPicker, sink, this);
+        break;
+    case PopupCommand::Stock:
+        OpenStockPicker(m_stockPicker, sink, Header->StockWarehouse(), this);
+        break;
     }
 }
 
@@ -718,14 +714,9 @@ void DocumentForm::SpeedButton34Click()
     if (!PostPendingLine())
         return;
     TargetLineDataSet = ClientDataSet1;
-    try {
-        QDialog *dialog = DocumentDialogs::create(m_kind.code, DocumentDialogRole::Import, this);
-        if (dialog) {
-            dialog->exec();
-            delete dialog;
-        }
-    } catch (...) {
-    }
+    const std::unique_ptr<QDialog> dialog(DocumentDialogs::create(m_kind.code, DocumentDialogRole::Import, this));
+    if (dialog)
+        dialog->exec();
 }
 
 // ------------------------------------------------------------------ save
@@ -774,22 +765,19 @@ void DocumentForm::SpeedButton3Click()
 {
     if (!m_saved)
         return;
-    try {
-        if (!frReport1->LoadFromFile(AppPath(m_kind.printTemplate())))
-            return;
-        frReport1->setDataSet(QStringLiteral("frDBDataSet1"), ClientDataSet1);
-        SetReportCompanyName(frReport1, CurrentCompany.CompanyName);
-        const QVariantMap values = Header->PrintValues();
-        for (const auto &object : DocumentPrintObjects(m_kind)) {
-            TfrObject *o = frReport1->FindObject(object.first);
-            if (o && values.contains(object.second))
-                o->SetText(values.value(object.second).toString());
-        }
-        FillPrintExtras(m_kind, frReport1);
-        if (TfrObject *o = frReport1->FindObject(QStringLiteral("Memo88")))
-            o->SetText(AmountToChineseCapitals(HeaderValues().value(QStringLiteral("ze")).toDouble()));
-        AdjustPrint(frReport1);
-        frReport1->ShowReport(this);
-    } catch (...) {
+    if (!frReport1->LoadFromFile(AppPath(m_kind.printTemplate())))
+        return;
+    frReport1->setDataSet(QStringLiteral("frDBDataSet1"), ClientDataSet1);
+    SetReportCompanyName(frReport1, CurrentCompany.CompanyName);
+    const QVariantMap values = Header->PrintValues();
+    for (const auto &object : DocumentPrintObjects(m_kind)) {
+        TfrObject *o = frReport1->FindObject(object.first);
+        if (o && values.contains(object.second))
+            o->SetText(values.value(object.second).toString());
     }
+    FillPrintExtras(m_kind, frReport1);
+    if (TfrObject *o = frReport1->FindObject(QStringLiteral("Memo88")))
+        o->SetText(AmountToChineseCapitals(HeaderValues().value(QStringLiteral("ze")).toDouble()));
+    AdjustPrint(frReport1);
+    frReport1->ShowReport(this);
 }

@@ -344,15 +344,10 @@ bool DocumentListWindow::HasDialog(DocumentDialogRole role) const
 
 void DocumentListWindow::runDialog(DocumentDialogRole role)
 {
-    // A dialog that cannot be created or shown simply ends the command.
-    try {
-        QDialog *dialog = CreateDialog(role);
-        if (!dialog)
-            return;
+    // A kind without this dialog simply ends the command.
+    const std::unique_ptr<QDialog> dialog(CreateDialog(role));
+    if (dialog)
         dialog->exec();
-        delete dialog;
-    } catch (...) {
-    }
 }
 
 bool DocumentListWindow::unapprovedForChange(const QString &emptyMessage, const QString &approvedMessage,

@@ -155,27 +155,23 @@ void DocumentSearchDialog::SpeedButton1Click()
     if (!m_boxes.where(&where))
         return; // the target stays as it was
     bool ok = false;
-    try {
-        if (m_target) {
-            QString clause = where.clause;
-            QVariantList params = where.params;
-            if (m_fixed) {
-                const SqlCondition fixed = m_fixed();
-                if (!fixed.isEmpty()) {
-                    // " where <fixed>", then the criteria's conditions after an "and".
-                    const QString criteria = clause.trimmed().mid(QStringLiteral("where").size());
-                    clause = QStringLiteral(" where ") + fixed.clause
-                             + (criteria.trimmed().isEmpty() ? QString() : QStringLiteral(" and") + criteria);
-                    params = fixed.params + params;
-                }
+    if (m_target) {
+        QString clause = where.clause;
+        QVariantList params = where.params;
+        if (m_fixed) {
+            const SqlCondition fixed = m_fixed();
+            if (!fixed.isEmpty()) {
+                // " where <fixed>", then the criteria's conditions after an "and".
+                const QString criteria = clause.trimmed().mid(QStringLiteral("where").size());
+                clause = QStringLiteral(" where ") + fixed.clause
+                         + (criteria.trimmed().isEmpty() ? QString() : QStringLiteral(" and") + criteria);
+                params = fixed.params + params;
             }
-            m_target->close();
-            m_target->setSql(m_select + clause + m_order);
-            m_target->setParams(params);
-            ok = m_target->open();
         }
-    } catch (...) {
-        ok = false;
+        m_target->close();
+        m_target->setSql(m_select + clause + m_order);
+        m_target->setParams(params);
+        ok = m_target->open();
     }
     if (!ok)
         Msg::Info(QueryFailed);

@@ -637,13 +637,7 @@ void EntrySettingsDialog::SpeedButton1Click()
 {
     if (!validate())
         return;
-    bool saved = false;
-    try {
-        saved = save();
-    } catch (...) {
-        saved = false;
-    }
-    if (!saved) {
+    if (!save()) {
         Msg::Info(QStringLiteral("保存数据时出现错误!"));
         return;
     }

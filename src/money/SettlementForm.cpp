@@ -269,18 +269,14 @@ void SettlementForm<Base>::SpeedButton89Click()
     }
     if (!this->PostPendingLine())
         return;
-    try {
-        QPointer<QWidget> &slot = this->pickerSlot(OpenAmountPicker::FormNameFor(this->kind()));
-        auto *p = qobject_cast<OpenAmountPicker *>(slot.data());
-        if (!p) {
-            p = NewOpenAmountPicker(this->kind(), this);
-            slot = p;
-        }
-        if (p)
-            p->Open(partner, this->isEditForm(), this->ClientDataSet1);
-    } catch (...) {
-        // A picker that cannot be opened leaves the dialog as it was.
+    QPointer<QWidget> &slot = this->pickerSlot(OpenAmountPicker::FormNameFor(this->kind()));
+    auto *p = qobject_cast<OpenAmountPicker *>(slot.data());
+    if (!p) {
+        p = NewOpenAmountPicker(this->kind(), this);
+        slot = p;
     }
+    if (p)
+        p->Open(partner, this->isEditForm(), this->ClientDataSet1);
 }
 
 template class SettlementForm<DocumentEntryForm>;

@@ -35,7 +35,7 @@ protected:
 extern Tsp_wldwselect_frm *sp_wldwselect_frm;
 
 // Creates the picker when needed and shows it modally; true when a partner
-// was chosen (PartnerPick holds it). Failures are swallowed.
+// was chosen (PartnerPick holds it).
 bool OpenPartnerPicker();
 // Frees the picker and clears its variable (a caller's closing).
 void FreePartnerPicker();

@@ -263,12 +263,9 @@ void GoodsListPicker::appendForKind(const DataSet &picked, int (*callerCode)(con
 
 void GoodsListPicker::runDialog(const std::function<QDialog *()> &create)
 {
-    try {
-        std::unique_ptr<QDialog> dialog(create());
-        if (dialog)
-            dialog->exec();
-    } catch (...) {
-    }
+    const std::unique_ptr<QDialog> dialog(create());
+    if (dialog)
+        dialog->exec();
 }
 
 void GoodsListPicker::FormShow()

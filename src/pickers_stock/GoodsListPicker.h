@@ -137,8 +137,8 @@ protected:
     // by `callerCode` is not 0). The code in the shared record plays no
     // part: the sink is the target, whoever opened a picker since.
     void appendForKind(const DataSet &picked, int (*callerCode)(const LineSink &), const AppendRules &rules = {});
-    // Runs a search dialog of the picker; failures to create or run it are
-    // swallowed.
+    // Runs a search dialog of the picker modally and frees it afterwards;
+    // nothing happens when `create` gives none.
     void runDialog(const std::function<QDialog *()> &create);
 
     void showEvent(QShowEvent *event) override;
@@ -177,7 +177,7 @@ inline void SumFooter(DBGridColumn &column) { StockUi::SumFooter(column, QString
 //     100 rows;
 //  3. the shared record gets the partner and the dialog's caller code;
 //  4. the picker is created when the variable is empty and shown modally.
-// Failures of steps 2 to 4 are swallowed. False only for step 1.
+// A failed reload in step 2 ends the opening quietly. False only for step 1.
 template <class Picker>
 bool OpenPartnerBoundPicker(QPointer<Picker> &picker, const LineSink &sink, const QString &partnerCode,
                             QWidget *parent)
@@ -187,17 +187,14 @@ bool OpenPartnerBoundPicker(QPointer<Picker> &picker, const LineSink &sink, cons
             Msg::Info(sink.kind->partnerEmptyMessage());
         return false;
     }
-    try {
-        const auto side = Picker::PickerSide();
-        if (picker && picker->partner() != partnerCode && !picker->LoadPartner(partnerCode))
-            return true;
-        *side.contextPartner = partnerCode;
-        *side.contextCode = side.targetCode(sink);
-        if (!picker)
-            picker = new Picker(parent);
-        picker->setLineSink(sink);
-        picker->exec();
-    } catch (...) {
-    }
+    const auto side = Picker::PickerSide();
+    if (picker && picker->partner() != partnerCode && !picker->LoadPartner(partnerCode))
+        return true;
+    *side.contextPartner = partnerCode;
+    *side.contextCode = side.targetCode(sink);
+    if (!picker)
+        picker = new Picker(parent);
+    picker->setLineSink(sink);
+    picker->exec();
     return true;
 }

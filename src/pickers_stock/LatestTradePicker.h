@@ -124,7 +124,7 @@ public:
 //  3. the shared record gets the partner and the caller code (1 entry
 //     dialog, 2 edit dialog);
 //  4. the picker is created when the variable is empty and shown modally.
-// Failures of steps 2 to 4 are swallowed.
+// A failed reload in step 2 ends the opening quietly.
 bool OpenLatestPurchasePicker(QPointer<Tsp_gysspzjjhjlselect_frm> &picker, const LineSink &sink,
                               const QString &partnerCode, QWidget *parent = nullptr);
 bool OpenLatestShipmentPicker(QPointer<Tsp_khspzjjhjlselect_frm> &picker, const LineSink &sink,

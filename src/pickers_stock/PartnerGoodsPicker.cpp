@@ -170,11 +170,8 @@ void PartnerGoodsPicker::SpeedButton20Click()
 void PartnerGoodsPicker::SpeedButton4Click()
 {
     // Goods changed in the goods picker show their new values afterwards.
-    try {
-        BrowseGoods(this);
-        ADOQuery1->requery();
-    } catch (...) {
-    }
+    BrowseGoods(this);
+    ADOQuery1->requery();
 }
 
 void PartnerGoodsPicker::SpeedButton2Click()

@@ -248,13 +248,7 @@ void StockCriteriaDialog::FormShow()
 void StockCriteriaDialog::SpeedButton1Click()
 {
     QString refusal;
-    bool ok = false;
-    try {
-        ok = RunSearch(&refusal);
-    } catch (...) {
-        ok = false;
-    }
-    if (!ok)
+    if (!RunSearch(&refusal))
         Msg::Failure(refusal, SearchFailed);
 }
 

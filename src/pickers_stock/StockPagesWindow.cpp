@@ -69,29 +69,23 @@ void LoadGridLayout(DBGridEh *grid, const QString &name, int frozen)
 void PrintReport(TfrReport *report, const QString &templateFile, const QString &dataSetName, DataSet *data,
                  QWidget *parent, const QHash<QString, QString> &texts)
 {
-    try {
-        if (!report->LoadFromFile(AppPath(templateFile)))
-            return;
-        report->setDataSet(dataSetName, data);
-        SetReportCompanyName(report, CurrentCompany.CompanyName);
-        if (TfrObject *memo = report->FindObject(QStringLiteral("Memo18")))
-            memo->SetText(CurrentOperator.OperatorName);
-        for (auto it = texts.cbegin(); it != texts.cend(); ++it)
-            if (TfrObject *memo = report->FindObject(it.key()))
-                memo->SetText(it.value());
-        report->ShowReport(parent);
-    } catch (...) {
-    }
+    if (!report->LoadFromFile(AppPath(templateFile)))
+        return;
+    report->setDataSet(dataSetName, data);
+    SetReportCompanyName(report, CurrentCompany.CompanyName);
+    if (TfrObject *memo = report->FindObject(QStringLiteral("Memo18")))
+        memo->SetText(CurrentOperator.OperatorName);
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+        if (TfrObject *memo = report->FindObject(it.key()))
+            memo->SetText(it.value());
+    report->ShowReport(parent);
 }
 
 void DesignReport(TfrReport *report, const QString &templateFile, QWidget *parent)
 {
-    try {
-        if (!report->LoadFromFile(AppPath(templateFile)))
-            return;
-        report->DesignReport(parent);
-    } catch (...) {
-    }
+    if (!report->LoadFromFile(AppPath(templateFile)))
+        return;
+    report->DesignReport(parent);
 }
 
 void ShowColumnDialog(DBGridEh *grid, QWidget *parent, int columnWidth)

@@ -142,12 +142,9 @@ void Tsp_kcbjselect_frm::SpeedButton3Click()
 
 void OpenStockAlarmPicker(QPointer<Tsp_kcbjselect_frm> &picker, const LineSink &sink, QWidget *parent)
 {
-    try {
-        GoodsPickerContext.OtherCallerCode = StockAlarmPickerCallerCode(sink);
-        if (!picker)
-            picker = new Tsp_kcbjselect_frm(parent);
-        picker->setLineSink(sink);
-        picker->exec();
-    } catch (...) {
-    }
+    GoodsPickerContext.OtherCallerCode = StockAlarmPickerCallerCode(sink);
+    if (!picker)
+        picker = new Tsp_kcbjselect_frm(parent);
+    picker->setLineSink(sink);
+    picker->exec();
 }

@@ -48,5 +48,5 @@ private:
 
 // "库存报警信息" of the purchase requisition, order and receipt dialogs:
 // writes OtherCallerCode, creates the picker when the variable is empty and
-// shows it modally (the list as it was left). Failures are swallowed.
+// shows it modally (the list as it was left).
 void OpenStockAlarmPicker(QPointer<Tsp_kcbjselect_frm> &picker, const LineSink &sink, QWidget *parent = nullptr);

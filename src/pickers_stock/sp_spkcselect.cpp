@@ -155,18 +155,15 @@ void Tsp_spkcselect_frm::SpeedButton6Click()
 void OpenStockPicker(QPointer<Tsp_spkcselect_frm> &picker, const LineSink &sink, const QString &warehouseName,
                      QWidget *parent)
 {
-    try {
-        if (picker && picker->warehouse() != warehouseName) {
-            StockPickerContext.StockPickerWarehouse = warehouseName;
-            if (!picker->LoadWarehouse(warehouseName))
-                return;
-        }
+    if (picker && picker->warehouse() != warehouseName) {
         StockPickerContext.StockPickerWarehouse = warehouseName;
-        GoodsPickerContext.OtherCallerCode = StockPickerCallerCode(sink);
-        if (!picker)
-            picker = new Tsp_spkcselect_frm(parent);
-        picker->setLineSink(sink);
-        picker->exec();
-    } catch (...) {
+        if (!picker->LoadWarehouse(warehouseName))
+            return;
     }
+    StockPickerContext.StockPickerWarehouse = warehouseName;
+    GoodsPickerContext.OtherCallerCode = StockPickerCallerCode(sink);
+    if (!picker)
+        picker = new Tsp_spkcselect_frm(parent);
+    picker->setLineSink(sink);
+    picker->exec();
 }

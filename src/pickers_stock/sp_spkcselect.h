@@ -56,7 +56,7 @@ private:
 // dialog's warehouse box (for the transfer the outgoing one). Reloads the
 // kept picker when it was loaded for another warehouse, writes
 // StockPickerWarehouse and OtherCallerCode, creates the picker when the
-// variable is empty and shows it modally. Failures are swallowed; a failed
-// reload leaves the picker unshown.
+// variable is empty and shows it modally; a failed reload leaves the picker
+// unshown.
 void OpenStockPicker(QPointer<Tsp_spkcselect_frm> &picker, const LineSink &sink, const QString &warehouseName,
                      QWidget *parent = nullptr);

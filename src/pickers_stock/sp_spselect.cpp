@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <memory>
 
 #include "common/sp_public_unit.h"
 #include "partners_goods/GoodsRecords.h"
@@ -265,45 +266,34 @@ void Tsp_spselect_frm::SpeedButton55Click()
 
 void OpenGoodsPicker(QPointer<Tsp_spselect_frm> &picker, const LineSink &sink, QWidget *parent)
 {
-    try {
-        GoodsPickerContext.GoodsCallerCode = GoodsPickerCallerCode(sink, false);
-        if (!picker)
-            picker = new Tsp_spselect_frm(parent);
-        picker->setTarget(sink, true);
-        picker->exec();
-    } catch (...) {
-    }
+    GoodsPickerContext.GoodsCallerCode = GoodsPickerCallerCode(sink, false);
+    if (!picker)
+        picker = new Tsp_spselect_frm(parent);
+    picker->setTarget(sink, true);
+    picker->exec();
 }
 
 void OpenGoodsPickerForBarcode(QPointer<Tsp_spselect_frm> &picker, const LineSink &sink, const QString &barcode,
                                QWidget *parent)
 {
-    try {
-        GoodsPickerContext.GoodsCallerCode = GoodsPickerCallerCode(sink, true);
-        if (!picker)
-            picker = new Tsp_spselect_frm(parent);
-        picker->setTarget(sink, false);
-        DataSet *list = picker->ADOQuery1;
-        list->close();
-        list->setSql(QStringLiteral("select * from sp_spb where sptxm like ? order by spbh"));
-        list->setParams({QStringLiteral("%") + barcode + QStringLiteral("%")});
-        list->open();
-        picker->exec();
-    } catch (...) {
-    }
-    delete picker.data();
+    GoodsPickerContext.GoodsCallerCode = GoodsPickerCallerCode(sink, true);
+    // A kept picker is used as well; either way it is freed after the showing.
+    const std::unique_ptr<Tsp_spselect_frm> owned(picker ? picker.data() : new Tsp_spselect_frm(parent));
+    picker = owned.get();
+    owned->setTarget(sink, false);
+    DataSet *list = owned->ADOQuery1;
+    list->close();
+    list->setSql(QStringLiteral("select * from sp_spb where sptxm like ? order by spbh"));
+    list->setParams({QStringLiteral("%") + barcode + QStringLiteral("%")});
+    list->open();
+    owned->exec();
 }
 
 void BrowseGoods(QWidget *parent)
 {
-    QPointer<Tsp_spselect_frm> picker;
-    try {
-        GoodsPickerContext.GoodsCallerCode = 0;
-        picker = new Tsp_spselect_frm(parent);
-        picker->exec();
-    } catch (...) {
-    }
-    delete picker.data();
+    GoodsPickerContext.GoodsCallerCode = 0;
+    Tsp_spselect_frm picker(parent);
+    picker.exec();
 }
 
 void InstallGoodsPicker()

@@ -88,8 +88,8 @@ private:
 
 // ---------------------------------------------------------------- openers
 // Each opener writes GoodsCallerCode itself, creates the picker into the
-// caller's variable when it is empty, shows it modally and swallows any
-// failure. The caller frees what stays in its variable when it closes.
+// caller's variable when it is empty and shows it modally. The caller frees
+// what stays in its variable when it closes.
 
 // "商品信息&A" of an entry or edit dialog: the dialog's odd code, the dialog
 // as the target; the picker is kept.

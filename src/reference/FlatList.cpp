@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 #include <optional>
 
 #include "platform/values/ColumnWidths.h"
@@ -253,11 +254,8 @@ void FlatListWindow::closeEvent(QCloseEvent *event)
 
 void FlatListWindow::runDialog(QDialog *dialog)
 {
-    try {
-        dialog->exec();
-    } catch (...) {
-    }
-    delete dialog;
+    const std::unique_ptr<QDialog> owned(dialog);
+    owned->exec();
 }
 
 void FlatListWindow::SpeedButton1Click()

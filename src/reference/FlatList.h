@@ -117,6 +117,7 @@ protected:
 
 private:
     bool allowed(const char *suffix) const;
+    // Shows a dialog just made for this window modally, then frees it.
     void runDialog(QDialog *dialog);
     const FlatListDescriptor &m_d;
     bool m_shown = false;

@@ -6,7 +6,7 @@
 //  2. shows it modally;
 //  3. reads the picker's record only when its PickState is 2 (a choice; 1
 //     means the picker was closed without one);
-//  4. swallows any failure of these steps, leaving its own fields as they were;
+//  4. leaves its own fields as they were when no choice was made;
 //  5. frees, when it closes itself, every picker it may have opened whose
 //     variable is not empty, and clears the variable.
 // The picker itself sets PickState to 0 when shown, adds 1 when it chooses and
@@ -21,17 +21,13 @@
 template <class Picker>
 bool OpenReferencePicker(Picker *&variable, const int &pickState)
 {
-    try {
-        if (!variable)
-            variable = new Picker;
-        if constexpr (std::is_base_of_v<QDialog, Picker>)
-            variable->exec();
-        else
-            variable->ShowModal();
-        return PickMade(pickState);
-    } catch (...) {
-        return false;
-    }
+    if (!variable)
+        variable = new Picker;
+    if constexpr (std::is_base_of_v<QDialog, Picker>)
+        variable->exec();
+    else
+        variable->ShowModal();
+    return PickMade(pickState);
 }
 
 // A tree picker filling a dialog's box: on a choice the node's code goes to

@@ -23,7 +23,7 @@ protected:
 extern Tsp_ryselect_frm *sp_ryselect_frm;
 
 // Creates the picker when needed, shows it modally; true when a person was
-// chosen (PersonPick holds it). Failures are swallowed.
+// chosen (PersonPick holds it).
 bool OpenPersonPicker();
 // Frees the picker and clears its variable (a caller's closing).
 void FreePersonPicker();

@@ -414,43 +414,40 @@ void CriteriaBoxes::pick(int i)
         if (OpenReferencePicker(picker, pick.PickState))
             setPickedNode(i, pick.NodeCode, pick.NodeText);
     };
-    try {
-        switch (m_criteria.at(i).picker) {
-        case Picker::None:
-            break;
-        case Picker::Goods: {
-            QString code;
-            if (m_style.goodsPickers && PickGoodsCode(m_goodsPicker, m_dialog, &code))
-                setText(i, code);
-            break;
-        }
-        case Picker::Category:
-            if (m_style.goodsPickers)
-                node(sp_flselect_frm, GoodsCategoryPick);
-            break;
-        case Picker::Department:
-            node(sp_bmselect_frm, DepartmentPick);
-            break;
-        case Picker::Region:
-            node(sp_dqselect_frm, RegionPick);
-            break;
-        case Picker::Industry:
-            node(sp_hyselect_frm, IndustryPick);
-            break;
-        case Picker::Person:
-            if (OpenPersonPicker())
-                setText(i, PersonPick.PersonCode);
-            break;
-        case Picker::Partner:
-            if (OpenPartnerPicker())
-                setText(i, PartnerPick.PartnerCode);
-            break;
-        case Picker::Warehouses:
-            if (OpenReferencePicker(sp_find_ck_select_frm, WarehousePick.PickState))
-                setText(i, WarehousePick.WarehouseText);
-            break;
-        }
-    } catch (...) {
+    switch (m_criteria.at(i).picker) {
+    case Picker::None:
+        break;
+    case Picker::Goods: {
+        QString code;
+        if (m_style.goodsPickers && PickGoodsCode(m_goodsPicker, m_dialog, &code))
+            setText(i, code);
+        break;
+    }
+    case Picker::Category:
+        if (m_style.goodsPickers)
+            node(sp_flselect_frm, GoodsCategoryPick);
+        break;
+    case Picker::Department:
+        node(sp_bmselect_frm, DepartmentPick);
+        break;
+    case Picker::Region:
+        node(sp_dqselect_frm, RegionPick);
+        break;
+    case Picker::Industry:
+        node(sp_hyselect_frm, IndustryPick);
+        break;
+    case Picker::Person:
+        if (OpenPersonPicker())
+            setText(i, PersonPick.PersonCode);
+        break;
+    case Picker::Partner:
+        if (OpenPartnerPicker())
+            setText(i, PartnerPick.PartnerCode);
+        break;
+    case Picker::Warehouses:
+        if (OpenReferencePicker(sp_find_ck_select_frm, WarehousePick.PickState))
+            setText(i, WarehousePick.WarehouseText);
+        break;
     }
 }
 
@@ -523,13 +520,7 @@ void CriteriaDialog::SpeedButton1Click()
     ReportWhere where;
     if (!m_boxes.where(&where))
         return;
-    bool ok = false;
-    try {
-        ok = m_window && m_window->RunCriteria(where, m_boxes.inputs(), nullptr);
-    } catch (...) {
-        ok = false;
-    }
-    if (!ok)
+    if (!(m_window && m_window->RunCriteria(where, m_boxes.inputs(), nullptr)))
         Msg::Info(QueryFailed);
 }
 

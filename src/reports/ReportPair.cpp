@@ -413,12 +413,9 @@ void ReportWindow::SpeedButton1Click()
 {
     if (!allowed(1))
         return;
-    try {
-        std::unique_ptr<CriteriaDialog> dialog(CreateCriteriaDialog());
-        if (dialog)
-            dialog->exec();
-    } catch (...) {
-    }
+    const std::unique_ptr<CriteriaDialog> dialog(CreateCriteriaDialog());
+    if (dialog)
+        dialog->exec();
 }
 
 void ReportWindow::SpeedButton2Click()
@@ -450,10 +447,7 @@ void ReportWindow::SpeedButton3Click()
 
 void ReportWindow::SpeedButton4Click()
 {
-    try {
-        StockUi::ShowColumnDialog(DBGridEh1, this, m_definition.columnDialogWidth);
-    } catch (...) {
-    }
+    StockUi::ShowColumnDialog(DBGridEh1, this, m_definition.columnDialogWidth);
 }
 
 void ReportWindow::SpeedButton5Click()

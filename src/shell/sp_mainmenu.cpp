@@ -461,10 +461,7 @@ void DispatchMenuEntry(const QString &handlerName)
     const std::function<void()> handler = Handlers().value(handlerName);
     if (!handler)
         return;
-    try {
-        handler();
-    } catch (...) {
-    }
+    handler();
 }
 
 QMenuBar *BuildMainMenu(QMainWindow *main)

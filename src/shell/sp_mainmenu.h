@@ -66,8 +66,8 @@ bool MenuEntryAllowed(const QString &handlerName);
 
 // Runs the entry (N<N>Click); the menu and the tiles call this. An entry the
 // operator may not use (MenuEntryAllowed) does nothing, however it is
-// reached. Failures are swallowed without a message; an entry with nothing
-// registered does nothing.
+// reached. A window that cannot be opened gives no message (the rule of the
+// window registry); an entry with nothing registered does nothing.
 void DispatchMenuEntry(const QString &handlerName);
 
 // Builds `MainMenu1` on the main window (its menu bar) and returns it. When no

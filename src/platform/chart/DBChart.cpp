@@ -232,21 +232,16 @@ QString BitmapFileName(const QString &chosen)
 
 void ExportChartPicture(DBChart *chart, const QString &stem, QWidget *parent)
 {
-    const QString failed = QStringLiteral("图像导出时发生错误!");
-    try {
-        const FileDlg::SaveResult chosen = FileDlg::GetSaveFileName(
-            QStringLiteral("导出"), stem + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")),
-            QStringLiteral("BMP|*.bmp"), 1, parent);
-        if (!chosen.accepted)
-            return;
-        const QString name = BitmapFileName(chosen.fileName);
-        if (QFileInfo::exists(name) && !Msg::Ask(QStringLiteral("这个图像已经存在,要覆盖吗?"), Msg::ConfirmCaption))
-            return;
-        if (chart && chart->saveBitmap(name))
-            Msg::Info(QStringLiteral("图像导出成功!"));
-        else
-            Msg::Info(failed);
-    } catch (...) {
-        Msg::Info(failed);
-    }
+    const FileDlg::SaveResult chosen = FileDlg::GetSaveFileName(
+        QStringLiteral("导出"), stem + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")),
+        QStringLiteral("BMP|*.bmp"), 1, parent);
+    if (!chosen.accepted)
+        return;
+    const QString name = BitmapFileName(chosen.fileName);
+    if (QFileInfo::exists(name) && !Msg::Ask(QStringLiteral("这个图像已经存在,要覆盖吗?"), Msg::ConfirmCaption))
+        return;
+    if (chart && chart->saveBitmap(name))
+        Msg::Info(QStringLiteral("图像导出成功!"));
+    else
+        Msg::Info(QStringLiteral("图像导出时发生错误!"));
 }

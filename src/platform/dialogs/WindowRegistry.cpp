@@ -6,6 +6,9 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QWidget>
+#include <exception>
+
+#include "platform/dialogs/Faults.h"
 
 namespace {
 
@@ -64,6 +67,21 @@ void ShowAndRaise(QWidget *w)
     w->activateWindow();
 }
 
+// The window `create` makes, or nullptr. The factories come from every area;
+// one that throws (a window whose construction fails, memory running out)
+// opens nothing, and its failure goes to the fault log only.
+QWidget *Create(const QString &formName, const WindowFactory &create)
+{
+    if (!create)
+        return nullptr;
+    try {
+        return create();
+    } catch (const std::exception &e) {
+        Fault::WriteLog(QString::fromLocal8Bit(e.what()), formName);
+        return nullptr;
+    }
+}
+
 } // namespace
 
 void SetChildHost(QMdiArea *area)
@@ -78,52 +96,44 @@ QMdiArea *ChildHost()
 
 QWidget *SingletonChildWindow(const QString &formName, const WindowFactory &create)
 {
-    try {
-        QWidget *w = OpenChild(formName);
-        if (!w) {
-            w = create ? create() : nullptr;
-            if (!w)
-                return nullptr;
-            if (w->objectName().isEmpty())
-                w->setObjectName(formName);
-            w->setAttribute(Qt::WA_DeleteOnClose);
-            Children().insert(formName, w);
-            if (QMdiArea *area = Host()) {
-                // A window may ask for its own frame (for instance no caption
-                // buttons) through the hints it carries.
-                const Qt::WindowFlags hints = (w->windowFlags() & Qt::CustomizeWindowHint)
-                                                  ? w->windowFlags() & ~Qt::WindowType_Mask
-                                                  : Qt::WindowFlags();
-                QMdiSubWindow *sub = area->addSubWindow(w, hints);
-                // A window that closes itself (its exit button) takes its
-                // frame along once it is freed.
-                QObject::connect(w, &QObject::destroyed, sub, [sub] {
-                    QMetaObject::invokeMethod(sub, [sub] { sub->close(); }, Qt::QueuedConnection);
-                });
-            }
+    QWidget *w = OpenChild(formName);
+    if (!w) {
+        w = Create(formName, create);
+        if (!w)
+            return nullptr;
+        if (w->objectName().isEmpty())
+            w->setObjectName(formName);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        Children().insert(formName, w);
+        if (QMdiArea *area = Host()) {
+            // A window may ask for its own frame (for instance no caption
+            // buttons) through the hints it carries.
+            const Qt::WindowFlags hints = (w->windowFlags() & Qt::CustomizeWindowHint)
+                                              ? w->windowFlags() & ~Qt::WindowType_Mask
+                                              : Qt::WindowFlags();
+            QMdiSubWindow *sub = area->addSubWindow(w, hints);
+            // A window that closes itself (its exit button) takes its
+            // frame along once it is freed.
+            QObject::connect(w, &QObject::destroyed, sub, [sub] {
+                QMetaObject::invokeMethod(sub, [sub] { sub->close(); }, Qt::QueuedConnection);
+            });
         }
-        ShowAndRaise(w);
-        return w;
-    } catch (...) {
-        return nullptr;
     }
+    ShowAndRaise(w);
+    return w;
 }
 
 void ShowMenuDialog(const QString &formName, const WindowFactory &create)
 {
-    QPointer<QWidget> w;
-    try {
-        w = create ? create() : nullptr;
-        auto *dialog = qobject_cast<QDialog *>(w.data());
-        if (dialog) {
-            if (dialog->objectName().isEmpty())
-                dialog->setObjectName(formName);
-            if (!dialog->parentWidget() && Host())
-                dialog->setParent(Host()->window(), dialog->windowFlags());
-            Dialogs().insert(formName, dialog);
-            dialog->exec();
-        }
-    } catch (...) {
+    // Guarded: a dialog may free itself when it closes.
+    const QPointer<QWidget> w = Create(formName, create);
+    if (auto *dialog = qobject_cast<QDialog *>(w.data())) {
+        if (dialog->objectName().isEmpty())
+            dialog->setObjectName(formName);
+        if (!dialog->parentWidget() && Host())
+            dialog->setParent(Host()->window(), dialog->windowFlags());
+        Dialogs().insert(formName, dialog);
+        dialog->exec();
     }
     auto it = Dialogs().find(formName);
     if (it != Dialogs().end() && (it->isNull() || it->data() == w.data()))

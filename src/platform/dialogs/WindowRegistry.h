@@ -11,8 +11,8 @@
 // progress dialogs) are created, shown modally and freed on every request;
 // while one is shown it can be found under its form name as well.
 //
-// A failure while a window is created or shown is swallowed: nothing is
-// reported and nothing else happens.
+// A factory that throws opens nothing: no message is shown and nothing else
+// happens (the failure goes to the fault log, Faults.h).
 #include <QString>
 #include <functional>
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "TestSupport.h"
+#include "platform/dialogs/Faults.h"
 #include "platform/dialogs/WindowRegistry.h"
 
 namespace {
@@ -144,6 +145,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, modal);
         QFETCH(bool, throws);
+        QTemporaryDir logDir;
+        Fault::SetLogFolder(logDir.path());
         MessageRecorder rec;
         const WindowFactory bad = [throws]() -> QWidget * {
             if (throws)
@@ -157,6 +160,12 @@ private Q_SLOTS:
         QCOMPARE(rec.count(), 0);
         QVERIFY(!FindChildWindow(QStringLiteral("sp_bad_frm")));
         QVERIFY(m_area->subWindowList().isEmpty());
+        // Only the failure goes to the fault log, with the window's name.
+        QFile log(Fault::LogFilePath());
+        const QString logged = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+        Fault::SetLogFolder(QString());
+        QCOMPARE(logged.contains(QStringLiteral("cannot open the window")), throws);
+        QCOMPARE(logged.contains(QStringLiteral("sp_bad_frm")), throws);
         // The next request is served normally.
         QVERIFY(SingletonChildWindow(QStringLiteral("sp_bad_frm"), [] { return MakeChild(QStringLiteral("A")); }));
     }
