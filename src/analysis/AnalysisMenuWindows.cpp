@@ -4,22 +4,31 @@
 // and the money analyses (应收应付). Each opens as the one instance of its
 // child window.
 #include "analysis/MoneyAnalysisWindows.h"
+#include "analysis/PurchaseAnalyses.h"
 #include "analysis/SalesAnalysisWindows.h"
-#include "analysis/sp_cgjgfxb.h"
-#include "analysis/sp_gysnfcgeb.h"
-#include "analysis/sp_nfcgeb.h"
-#include "analysis/sp_splsjgb.h"
-#include "analysis/sp_spnfcgeb.h"
 #include "common/MenuWindows.h"
+
+namespace {
+
+// The entry `handlerName` opening a new Window made from the definition
+// `definition()` gives (the purchase analyses have no window class of
+// their own).
+template <class Window, class Definition>
+QPair<QString, MenuWindowFactory> MenuEntryOf(const char *handlerName, Definition (*definition)())
+{
+    return {QString::fromLatin1(handlerName), [definition] { return static_cast<QWidget *>(new Window(definition())); }};
+}
+
+} // namespace
 
 AreaMenuWindows AnalysisMenuWindows()
 {
     return {
-        MenuEntryWindow<Tsp_cgjgfxb_frm>("N415"), // 采购价格分析表
-        MenuEntryWindow<Tsp_splsjgb_frm>("N416"), // 商品历史价格表
-        MenuEntryWindow<Tsp_nfcgeb_frm>("N417"), // 年份采购额表
-        MenuEntryWindow<Tsp_spnfcgeb_frm>("N418"), // 商品年份采购额表
-        MenuEntryWindow<Tsp_gysnfcgeb_frm>("N419"), // 供应商年份采购额表
+        MenuEntryOf<ReportWindow>("N415", CgjgfxbReport), // 采购价格分析表
+        MenuEntryOf<ReportWindow>("N416", SplsjgbReport), // 商品历史价格表
+        MenuEntryOf<YearlyChartWindow>("N417", NfcgebChart), // 年份采购额表
+        MenuEntryOf<YearlyTableWindow>("N418", SpnfcgebTable), // 商品年份采购额表
+        MenuEntryOf<YearlyTableWindow>("N419", GysnfcgebTable), // 供应商年份采购额表
         MenuEntryWindow<Tsp_spxslphb_frm>("N516"), // 商品销售量排行榜
         MenuEntryWindow<Tsp_spxsephb_frm>("N517"), // 商品销售额排行榜
         MenuEntryWindow<Tsp_spxslrphb_frm>("N518"), // 商品销售利润排行榜

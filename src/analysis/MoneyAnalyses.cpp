@@ -10,21 +10,8 @@ using Mask = ReportColumn::Mask;
 using Footer = ReportColumn::Footer;
 using Picker = ReportCriterion::Picker;
 using namespace Criteria;
+using DocumentReports::Analysis; // rights "f1".."f4", void documents never count
 using DocumentReports::Col;
-
-// A money analysis: its rights are the menu code with "f1".."f4" before its
-// closing "z", its column dialog 180 wide; void documents never count.
-ReportDefinition Analysis(const char *unit, const char *caption, const char *menuCode)
-{
-    ReportDefinition s;
-    s.unit = QString::fromLatin1(unit);
-    s.caption = QString::fromUtf8(caption);
-    s.menuCode = QString::fromLatin1(menuCode);
-    s.rightInfix = QStringLiteral("f");
-    s.columnDialogWidth = 180;
-    s.condition = QStringLiteral("a.sfzf<>'Y'");
-    return s;
-}
 
 // ------------------------------------------------------------------ open amounts
 

@@ -1,31 +1,15 @@
 #include "analysis/PurchaseAnalyses.h"
 
+#include "reports/DocumentReports.h"
+
 namespace {
 
 using Mask = ReportColumn::Mask;
 using Footer = ReportColumn::Footer;
 using Picker = ReportCriterion::Picker;
 using namespace Criteria;
-
-ReportColumn Col(const char *field, const char *title, int width, Mask mask = Mask::None,
-                 Footer footer = Footer::None)
-{
-    return {QString::fromUtf8(field), QString::fromUtf8(title), width, mask, footer};
-}
-
-// A purchase analysis: its rights are "f1".."f4", its column dialog 180 wide,
-// void receipts never count.
-ReportDefinition Analysis(const char *unit, const char *caption, const char *menuCode)
-{
-    ReportDefinition s;
-    s.unit = QString::fromLatin1(unit);
-    s.caption = QString::fromUtf8(caption);
-    s.menuCode = QString::fromLatin1(menuCode);
-    s.rightInfix = QStringLiteral("f");
-    s.columnDialogWidth = 180;
-    s.condition = QStringLiteral("a.sfzf<>'Y'");
-    return s;
-}
+using DocumentReports::Analysis; // rights "f1".."f4", void receipts never count
+using DocumentReports::Col;
 
 // The goods and supplier boxes every analysis has; `goods` and `partner`
 // are the aliases their names are tested on, `partnerName` the column of

@@ -1,12 +1,15 @@
 #pragma once
-// Window factories for a kind's definition (DocumentWindows, SourceRoute) from its
-// thin classes:
+// Window factories for a kind's definition (DocumentWindows, SourceRoute) from
+// the area's classes of windows with behaviour of their own (the count sheet
+// of stocktakings):
 //
-//   s.windows.list = WindowOf<Tsp_cgzhgl_frm>();            // Tsp_cgzhgl_frm(QWidget *parent = nullptr)
-//   s.windows.add = ListDialogOf<Tsp_cgzhgladd_frm>();      // (DocumentListWindow *list, QWidget *parent)
-//   s.windows.search = SearchDialogOf<Tsp_cgzhglfind_frm>(); // (DocumentListWindow *list)
-//   s.windows.settings = DialogOf<Tsp_cgzhglsz_frm>();      // (QWidget *parent)
-//   route.createPicker = SourcePickerOf<Tsp_cgddglselect_frm>();
+//   s.windows.list = WindowOf<Tsp_sppdgl_frm>();          // (QWidget *parent = nullptr)
+//   s.windows.add = ListDialogOf<Tsp_sppdgladd_frm>();    // (DocumentListWindow *list, QWidget *parent)
+//   s.windows.search = SearchDialogOf<Search>();          // (DocumentListWindow *list)
+//   s.windows.settings = DialogOf<Settings>();            // (QWidget *parent)
+//   route.createPicker = SourcePickerOf<Picker>();
+//
+// A window without behaviour of its own needs none: the framework makes it.
 #include <QDialog>
 
 #include "documents/DocumentListWindow.h"

@@ -23,6 +23,7 @@
 #include "platform/report/TfrReport.h"
 #include "documents/DocumentCommands.h"
 #include "documents/DocumentLayout.h"
+#include "documents/KindDefinition.h"
 
 namespace {
 
@@ -155,7 +156,11 @@ DocumentListWindow::DocumentListWindow(const DocumentKind &kind, QWidget *parent
     DBGridEh1 = new DBGridEh(this);
     DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
     SetupGrid(DBGridEh1, ADOQuery1);
-    DBGridEh1->setColumns(DocumentHeaderColumns(kind, m_headerFields));
+    const ListShape shape = FindKindDefinition(kind.code) ? FindKindDefinition(kind.code)->listShape : ListShape();
+    QVector<DBGridColumn> headerColumns = DocumentHeaderColumns(kind, m_headerFields);
+    for (DBGridColumn &c : headerColumns)
+        c.width = shape.headerWidths.value(c.fieldName, c.width);
+    DBGridEh1->setColumns(headerColumns);
     DBGridEh1->setFrozenCols(2);
     // Approved rows blue, void rows red (void wins); the grid draws the
     // current row white on dark purple itself.
@@ -173,7 +178,19 @@ DocumentListWindow::DocumentListWindow(const DocumentKind &kind, QWidget *parent
     DBGridEh2 = new DBGridEh(this);
     DBGridEh2->setObjectName(QStringLiteral("DBGridEh2"));
     SetupGrid(DBGridEh2, ClientDataSet1);
-    DBGridEh2->setColumns(DocumentLineColumns(kind));
+    QVector<DBGridColumn> lineColumns = DocumentLineColumns(kind);
+    if (shape.quantityBeforeUnit) {
+        int unit = -1, quantity = -1;
+        for (int i = 0; i < lineColumns.size(); ++i) {
+            if (lineColumns.at(i).fieldName == QLatin1String("spdwmc"))
+                unit = i;
+            else if (lineColumns.at(i).fieldName == QLatin1String("sl"))
+                quantity = i;
+        }
+        if (unit >= 0 && quantity > unit)
+            lineColumns.move(quantity, unit);
+    }
+    DBGridEh2->setColumns(lineColumns);
     DBGridEh2->setFrozenCols(2);
     DBGridEh2->setFixedHeight(213);
 

@@ -33,6 +33,44 @@ QVector<ReportCriterion> DocumentSearchCriteria(const DocumentKind &kind)
     return StandardSearchCriteria(*definition, definition->search);
 }
 
+namespace SearchBoxes {
+
+using namespace Criteria;
+
+QVector<ReportCriterion> NumberAndRemark(int tab)
+{
+    return {Capitals(QStringLiteral("单据编号"), QStringLiteral("Edit1"), QStringLiteral("djbh"), tab),
+            Text(QStringLiteral("备注%"), QStringLiteral("Edit2"), QStringLiteral("bz"), tab + 1)};
+}
+
+QVector<ReportCriterion> Partner(const QString &partner, int tab)
+{
+    return {Code(partner + QStringLiteral("编号"), QStringLiteral("Edit3"), QStringLiteral("wldwbh"), Picker::Partner,
+                 QStringLiteral("SpeedButton3"), tab),
+            Text(partner + QStringLiteral("名称%"), QStringLiteral("Edit4"), QStringLiteral("wldwmc"), tab + 1)};
+}
+
+QVector<ReportCriterion> Staff(int tab)
+{
+    return {Code(QStringLiteral("经办人编号"), QStringLiteral("Edit5"), QStringLiteral("jbrbh"), Picker::Person,
+                 QStringLiteral("SpeedButton4"), tab),
+            Text(QStringLiteral("经办人姓名"), QStringLiteral("Edit6"), QStringLiteral("jbrxm"), tab + 1)};
+}
+
+QVector<ReportCriterion> States(int tab)
+{
+    return {YesNo(QStringLiteral("审核"), QStringLiteral("ComboBox1"), QStringLiteral("sfsh"), QString(), tab),
+            YesNo(QStringLiteral("作废"), QStringLiteral("ComboBox2"), QStringLiteral("sfzf"), QString(), tab + 1)};
+}
+
+ReportCriterion DocumentDates(const QString &label, int tab)
+{
+    return Dates(label, QStringLiteral("DateTimePicker1"), QStringLiteral("DateTimePicker2"), QStringLiteral("kdrq"),
+                 false, tab);
+}
+
+} // namespace SearchBoxes
+
 QVector<ReportCriterion> StandardSearchCriteria(const DocumentKind &kind, const SearchShape &search)
 {
     using namespace Criteria;
@@ -43,29 +81,24 @@ QVector<ReportCriterion> StandardSearchCriteria(const DocumentKind &kind, const 
     // Tab order: document, partner, staff, warehouse, settlement, partner's
     // number, department, states, dates.
     int tab = 0;
-    const int tDjbh = tab++, tBz = tab++, tPartner = tab++, tPartnerName = tab++, tPerson = tab++,
-              tPersonName = tab++;
+    // Pairs of boxes take two places each.
+    const int tDjbh = tab, tPartner = tab + 2, tPerson = tab + 4;
+    tab += 6;
     const int tWarehouse = shape->warehouse ? tab++ : -1;
     const int tJzfs = tab++;
     const int tDocNo = shape->partnerDocNo ? tab++ : -1;
     const int tDepartment = shape->department ? tab++ : -1;
-    const int tSfsh = tab++, tSfzf = tab++, tDates = tab++;
+    const int tSfsh = tab, tDates = tab + 2;
+    tab += 3;
     const int tDue = shape->dueDate ? tab++ : -1;
 
     // The order of the conditions.
     QVector<ReportCriterion> c;
-    c << Capitals(QStringLiteral("单据编号"), QStringLiteral("Edit1"), QStringLiteral("djbh"), tDjbh)
-      << Text(QStringLiteral("备注%"), QStringLiteral("Edit2"), QStringLiteral("bz"), tBz)
-      << Code(partner + QStringLiteral("编号"), QStringLiteral("Edit3"), QStringLiteral("wldwbh"), Picker::Partner,
-              QStringLiteral("SpeedButton3"), tPartner)
-      << Text(partner + QStringLiteral("名称%"), QStringLiteral("Edit4"), QStringLiteral("wldwmc"), tPartnerName)
-      << Code(QStringLiteral("经办人编号"), QStringLiteral("Edit5"), QStringLiteral("jbrbh"), Picker::Person,
-              QStringLiteral("SpeedButton4"), tPerson)
-      << Text(QStringLiteral("经办人姓名"), QStringLiteral("Edit6"), QStringLiteral("jbrxm"), tPersonName)
+    c << SearchBoxes::NumberAndRemark(tDjbh) << SearchBoxes::Partner(partner, tPartner)
+      << SearchBoxes::Staff(tPerson)
       << List(QStringLiteral("结帐方式"), QStringLiteral("ComboBox92"), QStringLiteral("jzfs"),
               QStringLiteral("select jzfs from sp_jzfsb order by jzfs"), tJzfs)
-      << YesNo(QStringLiteral("审核"), QStringLiteral("ComboBox1"), QStringLiteral("sfsh"), QString(), tSfsh)
-      << YesNo(QStringLiteral("作废"), QStringLiteral("ComboBox2"), QStringLiteral("sfzf"), QString(), tSfzf);
+      << SearchBoxes::States(tSfsh);
     if (shape->department)
         c << Tree(kind.departmentCaption, QStringLiteral("Edit25"), QStringLiteral("bmbh"), Picker::Department,
                   QStringLiteral("SpeedButton7"), tDepartment);
@@ -74,8 +107,7 @@ QVector<ReportCriterion> StandardSearchCriteria(const DocumentKind &kind, const 
     if (shape->warehouse)
         c << Warehouse(kind.warehouseCaption, QStringLiteral("ComboBox120"), QStringLiteral("ckmc"), tWarehouse);
     const QString dateLabel = shape->dateLabel.isEmpty() ? kind.dateCaption : shape->dateLabel;
-    c << Dates(dateLabel, QStringLiteral("DateTimePicker1"), QStringLiteral("DateTimePicker2"), QStringLiteral("kdrq"),
-               false, tDates);
+    c << SearchBoxes::DocumentDates(dateLabel, tDates);
     if (shape->dueDate)
         c << Dates(customer ? QStringLiteral("收款期限") : QStringLiteral("付款期限"), QStringLiteral("DateTimePicker5"),
                    QStringLiteral("DateTimePicker6"), QStringLiteral("fkqx"), false, tDue);

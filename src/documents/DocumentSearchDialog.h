@@ -57,6 +57,19 @@ QVector<ReportCriterion> DocumentSearchCriteria(const DocumentKind &kind);
 // due dates.
 QVector<ReportCriterion> StandardSearchCriteria(const DocumentKind &kind, const SearchShape &shape);
 
+// The boxes list searches share, at the given places (tab): 单据编号 Edit1
+// and 备注% Edit2 (tab, tab + 1); the partner's code Edit3 (▼ SpeedButton3)
+// and name% Edit4 under `partner` ("往来单位"); the staff's code Edit5
+// (▼ SpeedButton4) and name Edit6; 审核 ComboBox1 and 作废 ComboBox2; the
+// document dates DateTimePicker1..2 under `label`, unticked.
+namespace SearchBoxes {
+QVector<ReportCriterion> NumberAndRemark(int tab = 0);
+QVector<ReportCriterion> Partner(const QString &partner, int tab);
+QVector<ReportCriterion> Staff(int tab);
+QVector<ReportCriterion> States(int tab);
+ReportCriterion DocumentDates(const QString &label, int tab);
+} // namespace SearchBoxes
+
 class DocumentSearchDialog : public QDialog {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 #include "documents/DocumentSearchDialog.h"
 #include "documents/EntrySettingsDialog.h"
 #include "documents/LineImportDialog.h"
+#include "reports/DocumentReports.h"
 
 namespace {
 
@@ -36,6 +37,16 @@ void FillWindows(KindDefinition &definition)
         if (!w.import)
             w.import = [code](QWidget *opener) -> QDialog * {
                 return new DocumentLineImportDialog(*FindKindDefinition(code), opener);
+            };
+    }
+    if (definition.reports) {
+        if (!w.detailReport)
+            w.detailReport = [code]() -> QWidget * {
+                return new ReportWindow(FindKindDefinition(code)->report(KindReport::Detail));
+            };
+        if (!w.summaryReport)
+            w.summaryReport = [code]() -> QWidget * {
+                return new ReportWindow(FindKindDefinition(code)->report(KindReport::Summary));
             };
     }
     if (!DocumentSearchCriteria(definition).isEmpty() && EntrySettingsDialog::Supports(definition)) {
@@ -92,12 +103,57 @@ KindDefinition NewKindDefinition(const char *code, const char *name, const char 
     return s;
 }
 
+KindDefinition NewPartnerKind(const char *code, const char *name, const char *series, const char *prefix,
+                              const char *handlers, PartnerRole role, const char *priceCode,
+                              const char *fallbackPriceField)
+{
+    KindDefinition s = NewKindDefinition(code, name, series, prefix, handlers);
+    s.partnerRole = role;
+    s.lineShape = LineShape::Priced;
+    s.defaultPriceCode = QString::fromLatin1(priceCode);
+    s.fallbackPriceField = QString::fromLatin1(fallbackPriceField);
+    s.approveCaption = QStringLiteral("审核&W");
+    s.reports = PartnerKindReport;
+    return s;
+}
+
+void SetGoodsPickers(KindDefinition &kind, int add)
+{
+    kind.addPickerCode = add;
+    kind.addRowPickerCode = add + 1;
+    kind.editPickerCode = add + 2;
+    kind.editRowPickerCode = add + 3;
+}
+
+void SetOneWarehouse(KindDefinition &kind, StockDirection direction)
+{
+    kind.approval = ApprovalKind::WarehouseStock;
+    kind.direction = direction;
+    kind.warehouseBox = QStringLiteral("ComboBox120");
+    kind.warehouseCaption =
+        direction == StockDirection::StockIn ? QStringLiteral("入库仓库") : QStringLiteral("出库仓库");
+}
+
 QStringList GoodsLineFields(const QStringList &own)
 {
     return QStringList{QStringLiteral("djbh"),   QStringLiteral("spbh"),   QStringLiteral("spmc"),
                        QStringLiteral("sptxm"),  QStringLiteral("spgg"),   QStringLiteral("spdwmc"),
                        QStringLiteral("spflbh"), QStringLiteral("spflmc")}
            + own;
+}
+
+ReportDefinition PartnerKindReport(const KindDefinition &kind, KindReport role)
+{
+    DocumentReports::PartnerReportShape shape;
+    for (const LinkColumn &l : kind.links)
+        shape.links << qMakePair(l.field, l.title);
+    shape.department = kind.search.department;
+    shape.warehouse = kind.search.warehouse;
+    shape.partnerDocNo = kind.search.partnerDocNo;
+    shape.dueDate = kind.search.dueDate;
+    shape.staff = kind.partnerRole == PartnerRole::Customer;
+    shape.partnerNumberPaired = shape.staff;
+    return DocumentReports::PartnerDocumentReport(kind, role, shape);
 }
 
 const KindDefinition &RegisterKindDefinition(KindDefinition definition)

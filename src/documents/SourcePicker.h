@@ -135,12 +135,13 @@ private:
     QString m_iniSection;
 };
 
-// The opening from a target dialog: creates the picker when the variable is
-// empty (a child of parent, kept until the dialog frees it) and opens it.
-template <class Picker>
-void OpenSourcePicker(QPointer<Picker> &picker, const SourcePickTarget &target, QWidget *parent = nullptr)
+// The opening from a target dialog: creates the picker of `source` when the
+// variable is empty (a child of parent, kept until the dialog frees it) and
+// opens it.
+inline void OpenSourcePicker(QPointer<SourceDocumentPicker> &picker, const DocumentKind &source,
+                             const SourcePickTarget &target, QWidget *parent = nullptr)
 {
     if (!picker)
-        picker = new Picker(parent);
+        picker = new SourceDocumentPicker(source, parent);
     picker->Open(target);
 }

@@ -141,32 +141,7 @@ ReportDefinition MoneySummaryReport(const DocumentKind &kind)
     return s;
 }
 
-// ------------------------------------------------------------------ windows
-
-Tsp_skdmx_frm::Tsp_skdmx_frm(QWidget *parent) : ReportWindow(MoneyDetailReport(*FindKindDefinition("skd")), parent) {}
-
-CriteriaDialog *Tsp_skdmx_frm::CreateCriteriaDialog()
+ReportDefinition MoneyReport(const DocumentKind &kind, KindReport role)
 {
-    return new MoneyReportCriteriaDialog(QStringLiteral("sp_skdmxfind_frm"), this);
-}
-
-Tsp_skdhz_frm::Tsp_skdhz_frm(QWidget *parent) : ReportWindow(MoneySummaryReport(*FindKindDefinition("skd")), parent) {}
-
-CriteriaDialog *Tsp_skdhz_frm::CreateCriteriaDialog()
-{
-    return new MoneyReportCriteriaDialog(QStringLiteral("sp_skdhzfind_frm"), this);
-}
-
-Tsp_fkdmx_frm::Tsp_fkdmx_frm(QWidget *parent) : ReportWindow(MoneyDetailReport(*FindKindDefinition("fkd")), parent) {}
-
-CriteriaDialog *Tsp_fkdmx_frm::CreateCriteriaDialog()
-{
-    return new MoneyReportCriteriaDialog(QStringLiteral("sp_fkdmxfind_frm"), this);
-}
-
-Tsp_fkdhz_frm::Tsp_fkdhz_frm(QWidget *parent) : ReportWindow(MoneySummaryReport(*FindKindDefinition("fkd")), parent) {}
-
-CriteriaDialog *Tsp_fkdhz_frm::CreateCriteriaDialog()
-{
-    return new MoneyReportCriteriaDialog(QStringLiteral("sp_fkdhzfind_frm"), this);
+    return role == KindReport::Summary ? MoneySummaryReport(kind) : MoneyDetailReport(kind);
 }

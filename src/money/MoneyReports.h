@@ -6,56 +6,14 @@
 // The amount counted is the line's bckje, or the header's total where the
 // document has no lines (its total was typed). Documents of every state are
 // reported; 作废 starts at "N".
-#include "reports/CriteriaDialog.h"
 #include "reports/ReportPair.h"
 
 struct DocumentKind;
 
 ReportDefinition MoneyDetailReport(const DocumentKind &kind);
 ReportDefinition MoneySummaryReport(const DocumentKind &kind);
+// The kind's detail or summary report.
+ReportDefinition MoneyReport(const DocumentKind &kind, KindReport role);
 // The criteria of the four dialogs; the summary's 往来单位名称% looks at the
 // partner list (c.wldwmc), the detail's at the document (a.wldwmc).
 QVector<ReportCriterion> MoneyReportCriteria(const DocumentKind &kind, bool summary);
-
-class Tsp_skdmx_frm : public ReportWindow {
-    Q_OBJECT
-public:
-    explicit Tsp_skdmx_frm(QWidget *parent = nullptr);
-
-protected:
-    CriteriaDialog *CreateCriteriaDialog() override;
-};
-
-class Tsp_skdhz_frm : public ReportWindow {
-    Q_OBJECT
-public:
-    explicit Tsp_skdhz_frm(QWidget *parent = nullptr);
-
-protected:
-    CriteriaDialog *CreateCriteriaDialog() override;
-};
-
-class Tsp_fkdmx_frm : public ReportWindow {
-    Q_OBJECT
-public:
-    explicit Tsp_fkdmx_frm(QWidget *parent = nullptr);
-
-protected:
-    CriteriaDialog *CreateCriteriaDialog() override;
-};
-
-class Tsp_fkdhz_frm : public ReportWindow {
-    Q_OBJECT
-public:
-    explicit Tsp_fkdhz_frm(QWidget *parent = nullptr);
-
-protected:
-    CriteriaDialog *CreateCriteriaDialog() override;
-};
-
-// The criteria dialogs "查询" of the four reports.
-class MoneyReportCriteriaDialog : public CriteriaDialog {
-    Q_OBJECT
-public:
-    MoneyReportCriteriaDialog(const QString &formName, ReportWindow *window) : CriteriaDialog(formName, window) {}
-};

@@ -487,6 +487,11 @@ void CriteriaBoxes::freePickers()
 
 // ================================================================== the report's dialog
 
+CriteriaDialog::CriteriaDialog(ReportWindow *window)
+    : CriteriaDialog(window->definition().unit + QStringLiteral("find_frm"), window)
+{
+}
+
 CriteriaDialog::CriteriaDialog(const QString &formName, ReportWindow *window)
     : QDialog(window), m_window(window),
       m_boxes(this, window ? window->definition().criteria : QVector<ReportCriterion>(), CriteriaBoxes::Style())

@@ -122,6 +122,9 @@ private:
 class CriteriaDialog : public QDialog {
     Q_OBJECT
 public:
+    // The dialog of the window's report, named after it: its unit + "find_frm".
+    explicit CriteriaDialog(ReportWindow *window);
+
     ReportWindow *window() const { return m_window; }
     const QVector<ReportCriterion> &criteria() const { return m_boxes.criteria(); }
 

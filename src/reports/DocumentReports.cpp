@@ -1,5 +1,7 @@
 #include "reports/DocumentReports.h"
 
+#include "common/DocumentKind.h"
+
 namespace DocumentReports {
 
 using Mask = ReportColumn::Mask;
@@ -10,6 +12,29 @@ using namespace Criteria;
 ReportColumn Col(const char *field, const char *title, int width, Mask mask, Footer footer)
 {
     return {QString::fromUtf8(field), QString::fromUtf8(title), width, mask, footer};
+}
+
+QVector<ReportColumn> PricedGoodsColumns()
+{
+    return {Col("spbh", "商品编号", 60),
+            Col("spmc", "商品名称", 100),
+            Col("spgg", "商品规格", 60),
+            Col("spflmc", "分类名称", 60),
+            Col("spdwmc", "单位", 60),
+            Col("sl", "数量", 60, Mask::Quantity, Footer::QuantitySum),
+            Col("dj", "单价", 60, Mask::Price),
+            Col("je", "金额", 70, Mask::Amount, Footer::AmountSum)};
+}
+
+QVector<ReportColumn> AddressColumns()
+{
+    return {Col("dz", "地址", 120), Col("dh", "电话", 100), Col("cz", "传真", 100)};
+}
+
+QVector<ReportColumn> ContactAndStateColumns()
+{
+    return {Col("lxr_xm", "联系人", 60),    Col("lxr_bm", "部门", 60), Col("lxr_lxdh", "联系电话", 100),
+            Col("jbrxm", "经办人", 60),     Col("sfsh", "审核", 40),   Col("sfzf", "作废", 40)};
 }
 
 QString CommonHeaderColumns()
@@ -110,6 +135,18 @@ ReportCriterion DueDates(const QString &label, int tab)
                  false, tab);
 }
 
+ReportDefinition Analysis(const char *unit, const char *caption, const char *menuCode)
+{
+    ReportDefinition s;
+    s.unit = QString::fromLatin1(unit);
+    s.caption = QString::fromUtf8(caption);
+    s.menuCode = QString::fromLatin1(menuCode);
+    s.rightInfix = QStringLiteral("f");
+    s.columnDialogWidth = 180;
+    s.condition = QStringLiteral("a.sfzf<>'Y'");
+    return s;
+}
+
 ReportDefinition Detail(const char *unit, const char *caption, const char *menuCode, const QString &head,
                   const QVector<ReportColumn> &columns, const QVector<ReportCriterion> &criteria)
 {
@@ -139,19 +176,143 @@ ReportDefinition Summary(const char *unit, const char *caption, const char *menu
     return s;
 }
 
-ReportDefinition KindDetail(const StockKind &kind, const char *unit, const char *caption, const char *menuCode,
-                      const QString &headerColumns, StockKindColumns columns, StockKindCriteria criteria)
+ReportDefinition KindDetailReport(const DocumentKind &kind, const QString &headerColumns, const QString &lineColumns,
+                                  const QVector<ReportColumn> &columns, const QVector<ReportCriterion> &criteria)
 {
-    const QString head = DetailHead(headerColumns, CommonLineColumns(), QString::fromLatin1(kind.header),
-                                    QString::fromLatin1(kind.lines));
-    return Detail(unit, caption, menuCode, head, columns(kind), criteria(kind, false));
+    ReportDefinition s = Detail("", "", "", DetailHead(headerColumns, lineColumns, kind.headerTable(), kind.lineTable()),
+                                columns, criteria);
+    s.unit = QStringLiteral("sp_") + kind.code + QStringLiteral("mx");
+    s.caption = kind.name + QStringLiteral("明细表");
+    s.menuCode = kind.detailMenuCode();
+    return s;
 }
 
-ReportDefinition KindSummary(const StockKind &kind, const char *unit, const char *caption, const char *menuCode,
-                       StockKindCriteria criteria)
+ReportDefinition KindSummaryReport(const DocumentKind &kind, const QVector<ReportCriterion> &criteria)
 {
-    return Summary(unit, caption, menuCode, QString::fromLatin1(kind.header), QString::fromLatin1(kind.lines),
-                   criteria(kind, true));
+    ReportDefinition s = Summary("", "", "", kind.headerTable(), kind.lineTable(), criteria);
+    s.unit = QStringLiteral("sp_") + kind.code + QStringLiteral("hz");
+    s.caption = kind.name + QStringLiteral("汇总表");
+    s.menuCode = kind.summaryMenuCode();
+    return s;
+}
+
+namespace {
+
+QString DueCaption(const DocumentKind &kind)
+{
+    return kind.partnerRole == PartnerRole::Customer ? QStringLiteral("收款期限") : QStringLiteral("付款期限");
+}
+
+QVector<ReportColumn> PartnerDetailColumns(const DocumentKind &kind, const PartnerReportShape &shape)
+{
+    const QString partner = kind.partnerWord();
+    QVector<ReportColumn> cols{
+        Col("djbh", "单据编号", 80, Mask::None, Footer::Count),
+        ReportColumn{QStringLiteral("kdrq"), kind.dateCaption, 70},
+    };
+    if (shape.warehouse)
+        cols << ReportColumn{QStringLiteral("ckmc"), kind.warehouseCaption, 80};
+    cols << PricedGoodsColumns() << Col("hsl", "税率(%)", 60)
+         << Col("jzfs", "结帐方式", 60) << Col("sptxm", "条形码", 100)
+         << ReportColumn{QStringLiteral("wldwbh"), partner + QStringLiteral("编号"), 80}
+         << ReportColumn{QStringLiteral("wldwmc"), partner + QStringLiteral("名称"), 100};
+    if (shape.department)
+        cols << ReportColumn{QStringLiteral("bmmc"), kind.departmentCaption, 60};
+    if (shape.partnerDocNo)
+        cols << ReportColumn{QStringLiteral("wldwdh"), partner + QStringLiteral("单号"), 88};
+    if (shape.dueDate)
+        cols << ReportColumn{QStringLiteral("fkqx"), DueCaption(kind), 70};
+    cols << AddressColumns();
+    if (shape.staff)
+        cols << Col("zrxm", "主任", 60) << Col("kfyxm", "开发员", 60) << Col("gdyxm", "跟单员", 60)
+             << Col("ywyxm", "业务员", 60) << Col("bmmc", "所属部门", 60);
+    cols << ContactAndStateColumns();
+    for (const auto &[field, title] : shape.links)
+        cols << ReportColumn{field, title, 88};
+    cols << Col("bz", "备注", 150);
+    return cols;
+}
+
+QVector<ReportCriterion> PartnerCriteria(const DocumentKind &kind, const PartnerReportShape &shape, bool summary)
+{
+    static const char *const linkBoxes[] = {"Edit78", "Edit79", "Edit80", "Edit81"};
+    QVector<ReportCriterion> own; // in the order their conditions are added
+    if (shape.department)
+        own << Tree(kind.departmentCaption, QStringLiteral("Edit25"), QStringLiteral("a.bmbh"), Picker::Department,
+                    QStringLiteral("SpeedButton7"));
+    QVector<ReportCriterion> links;
+    for (int i = 0; i < shape.links.size() && i < 4; ++i)
+        links << Capitals(shape.links.at(i).second, QString::fromLatin1(linkBoxes[i]),
+                          QStringLiteral("b.") + shape.links.at(i).first);
+    own << links;
+    ReportCriterion number;
+    if (shape.partnerDocNo) {
+        number = Text(kind.partnerWord() + QStringLiteral("单号%"), QStringLiteral("Edit77"), QStringLiteral("a.wldwdh"));
+        own << number;
+    }
+    if (shape.warehouse)
+        own << Warehouse(kind.warehouseCaption, QStringLiteral("ComboBox120"), QStringLiteral("a.ckmc"));
+
+    // The places: beside 结帐方式 first, then from 14 on.
+    QVector<ReportCriterion *> order;
+    const auto find = [&own](const QString &objectName) -> ReportCriterion * {
+        for (ReportCriterion &c : own)
+            if (c.objectName == objectName)
+                return &c;
+        return nullptr;
+    };
+    ReportCriterion *beside = shape.warehouse    ? find(QStringLiteral("ComboBox120"))
+                              : shape.department ? find(QStringLiteral("Edit25"))
+                              : !links.isEmpty()  ? find(QString::fromLatin1(linkBoxes[0]))
+                                                  : nullptr;
+    QVector<ReportCriterion *> rest;
+    for (const ReportCriterion &l : links)
+        if (ReportCriterion *c = find(l.objectName); c != beside)
+            rest << c;
+    if (ReportCriterion *c = find(QStringLiteral("Edit77"))) {
+        if (shape.partnerNumberPaired && rest.size() % 2 == 1)
+            rest.prepend(c);
+        else {
+            c->aloneInRow = shape.partnerNumberPaired && !rest.isEmpty();
+            rest << c;
+        }
+    }
+    if (beside)
+        beside->tab = 12;
+    int tab = 14;
+    for (ReportCriterion *c : rest)
+        c->tab = tab++;
+    const int approved = qMax(14, tab);
+    QVector<ReportCriterion> c = CommonCriteria(summary, kind.partnerWord(), approved);
+    c << own << DocumentDates(kind.dateCaption, approved + 2);
+    if (shape.dueDate)
+        c << DueDates(DueCaption(kind), approved + 4);
+    return c;
+}
+
+} // namespace
+
+ReportDefinition PartnerDocumentReport(const DocumentKind &kind, KindReport role, const PartnerReportShape &shape)
+{
+    if (role == KindReport::Summary)
+        return KindSummaryReport(kind, PartnerCriteria(kind, shape, true));
+    QStringList header;
+    if (shape.department)
+        header << QStringLiteral("a.bmmc");
+    if (shape.dueDate)
+        header << QStringLiteral("a.fkqx");
+    if (shape.warehouse)
+        header << QStringLiteral("a.ckmc");
+    header << QStringLiteral("a.hsl") << QStringLiteral("a.jzfs");
+    if (shape.partnerDocNo)
+        header << QStringLiteral("a.wldwdh");
+    if (shape.staff)
+        header << QStringLiteral("a.zrxm,a.kfyxm,a.gdyxm,a.ywyxm,a.bmmc");
+    QString lines = CommonLineColumns();
+    for (const auto &link : shape.links)
+        lines += QStringLiteral(",b.") + link.first;
+    return KindDetailReport(kind, CommonHeaderColumns() + header.join(QLatin1Char(',')), lines,
+                            PartnerDetailColumns(kind, shape), PartnerCriteria(kind, shape, false));
 }
 
 } // namespace DocumentReports

@@ -15,12 +15,24 @@
 //
 // Every report shows documents in every state: approval is only a criterion,
 // and void documents are left out only while "作废" says "N" (its default).
+#include <QPair>
+
 #include "reports/ReportPair.h"
+
+struct DocumentKind;
 
 namespace DocumentReports {
 
 ReportColumn Col(const char *field, const char *title, int width, ReportColumn::Mask mask = ReportColumn::Mask::None,
                  ReportColumn::Footer footer = ReportColumn::Footer::None);
+
+// Detail columns: the goods of a line (商品编号, 商品名称, 商品规格, 分类名称,
+// 单位) with its 数量, 单价 and 金额 (masks and footers); the partner's
+// address (地址, 电话, 传真); the contact, the staff and the states (联系人,
+// 部门, 联系电话, 经办人, 审核, 作废).
+QVector<ReportColumn> PricedGoodsColumns();
+QVector<ReportColumn> AddressColumns();
+QVector<ReportColumn> ContactAndStateColumns();
 
 // The header columns every detail query starts with ("a.djbh,…,a.sfzf,").
 QString CommonHeaderColumns();
@@ -51,6 +63,11 @@ ReportCriterion DocumentDates(const QString &label, int tab);
 // The due dates (a.fkqx, DateTimePicker5/6), unticked.
 ReportCriterion DueDates(const QString &label, int tab);
 
+// An analysis over documents: its rights are the menu code with "f1".."f4"
+// before its closing "z", its column dialog 180 wide, void documents never
+// count.
+ReportDefinition Analysis(const char *unit, const char *caption, const char *menuCode);
+
 // A detail report: rows coloured by state, ordered by document and line.
 ReportDefinition Detail(const char *unit, const char *caption, const char *menuCode, const QString &head,
                   const QVector<ReportColumn> &columns, const QVector<ReportCriterion> &criteria);
@@ -58,27 +75,36 @@ ReportDefinition Detail(const char *unit, const char *caption, const char *menuC
 ReportDefinition Summary(const char *unit, const char *caption, const char *menuCode, const QString &headerTable,
                    const QString &lineTable, const QVector<ReportCriterion> &criteria);
 
-// A kind of stock document as its two reports see it: its header and line
-// tables ("sp_qtrkb", "sp_qtrkjlb"), the label of its document date and of its
-// one warehouse (a.ckmc; none for a kind with two).
-struct StockKind {
-    const char *header;
-    const char *lines;
-    const char *date;
-    const char *warehouse;
+// A kind's report named after the kind: unit sp_<doc>mx or sp_<doc>hz,
+// caption "<name>明细表" or "<name>汇总表", the kind's menu code. The detail
+// report selects `headerColumns` ("a.djbh,…") and `lineColumns` over the
+// kind's tables; the summary sums the kind's lines per goods.
+ReportDefinition KindDetailReport(const DocumentKind &kind, const QString &headerColumns, const QString &lineColumns,
+                                  const QVector<ReportColumn> &columns, const QVector<ReportCriterion> &criteria);
+ReportDefinition KindSummaryReport(const DocumentKind &kind, const QVector<ReportCriterion> &criteria);
+
+// What a partner document's reports show besides the shared columns and
+// criteria, as the kind states it.
+struct PartnerReportShape {
+    QVector<QPair<QString, QString>> links; // line fields naming source documents, with their titles
+    bool department = false;   // a.bmmc (the kind's department caption) and its criterion
+    bool warehouse = false;    // a.ckmc (the kind's warehouse caption) after the date
+    bool partnerDocNo = false; // a.wldwdh, "<partner>单号"
+    bool dueDate = false;      // a.fkqx, 付款期限 / 收款期限
+    bool staff = false;        // the customer's staff (主任 … 所属部门) after the fax
+    // The dialog places the partner's number before a single link and alone
+    // in its row after two; otherwise after the links.
+    bool partnerNumberPaired = false;
 };
 
-// A kind's criteria for its detail (summary false) or summary report, and its
-// detail columns.
-using StockKindCriteria = QVector<ReportCriterion> (*)(const StockKind &kind, bool summary);
-using StockKindColumns = QVector<ReportColumn> (*)(const StockKind &kind);
-
-// The detail report of a kind: `headerColumns` ("a.djbh,…") then the shared
-// line columns, over the kind's tables.
-ReportDefinition KindDetail(const StockKind &kind, const char *unit, const char *caption, const char *menuCode,
-                      const QString &headerColumns, StockKindColumns columns, StockKindCriteria criteria);
-// The summary report of a kind over its tables.
-ReportDefinition KindSummary(const StockKind &kind, const char *unit, const char *caption, const char *menuCode,
-                       StockKindCriteria criteria);
+// The detail or summary report of a purchase or sales kind: the header
+// columns and the kind's own (department, due date, warehouse, tax rate,
+// settlement, partner's number, staff), its lines with their links; the
+// shared criteria with the partner, then the department, the links, the
+// partner's number, the warehouse, the document dates and the due dates.
+// The box beside 结帐方式 (tab 12) holds the warehouse, else the
+// department, else the first link; the others follow from tab 14, then
+// 审核 | 作废, the document dates and the due dates.
+ReportDefinition PartnerDocumentReport(const DocumentKind &kind, KindReport role, const PartnerReportShape &shape);
 
 } // namespace DocumentReports

@@ -356,6 +356,11 @@ ReportWindow::ReportWindow(ReportDefinition definition, QWidget *parent)
 
 ReportWindow::~ReportWindow() = default;
 
+CriteriaDialog *ReportWindow::CreateCriteriaDialog()
+{
+    return new CriteriaDialog(this);
+}
+
 bool ReportWindow::allowed(int k) const
 {
     return RightsAllow(m_definition.rightCode(k));

@@ -5,16 +5,11 @@
 // and its CriteriaDialog "查询" (CriteriaDialog.h), which turns the filled
 // criteria into the query's where clause and runs it in the window.
 //
-// A report is described by a ReportDefinition (data only); a report class is a thin
-// subclass that hands its definition to ReportWindow and names its dialog class:
-//
-//   class Tsp_cgzhmx_frm : public ReportWindow {
-//       Q_OBJECT
-//   public:
-//       explicit Tsp_cgzhmx_frm(QWidget *parent = nullptr);  // : ReportWindow(CgzhmxReport(), parent)
-//   protected:
-//       CriteriaDialog *CreateCriteriaDialog() override;   // new Tsp_cgzhmxfind_frm(this)
-//   };
+// A report is described by a ReportDefinition (data only); the window and its
+// dialog are made from it (new ReportWindow(CgzhmxReport())): the dialog's
+// form name is the report's unit + "find_frm" ("sp_cgzhmxfind_frm"). Only a
+// report with behaviour of its own (a query, checks or print texts of its
+// own) subclasses ReportWindow.
 //
 // The window:
 //   Panel1 tool bar: SpeedButton1 "查询&F" (k1), SpeedButton2 "打印&P" (the
@@ -204,11 +199,16 @@ struct ReportDefinition {
 // The grid columns of a definition, with masks and footers.
 QVector<DBGridColumn> ReportGridColumns(const QVector<ReportColumn> &columns);
 
+// The two reports of a document kind: "<name>明细表" (unit sp_<doc>mx) and
+// "<name>汇总表" (sp_<doc>hz).
+enum class KindReport { Detail, Summary };
+
 // ------------------------------------------------------------------ window
 
 class ReportWindow : public QWidget {
     Q_OBJECT
 public:
+    explicit ReportWindow(ReportDefinition definition, QWidget *parent = nullptr);
     ~ReportWindow() override;
 
     const ReportDefinition &definition() const { return m_definition; }
@@ -246,11 +246,11 @@ public Q_SLOTS:
     void SpeedButton4Click();  // 网格列&T
     void SpeedButton5Click();  // 退出&Q
 
-protected:
-    ReportWindow(ReportDefinition definition, QWidget *parent);
+    // The report's criteria dialog "查询", owned by the caller: by default
+    // the one its definition describes (CriteriaDialog(this)).
+    virtual CriteriaDialog *CreateCriteriaDialog();
 
-    // The report's own criteria dialog, owned by the caller.
-    virtual CriteriaDialog *CreateCriteriaDialog() = 0;
+protected:
     // Enables the gated controls by the operator's rights.
     virtual void ApplyRights();
     // The query the window opens on: columns, no rows.

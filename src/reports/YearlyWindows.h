@@ -50,6 +50,8 @@ struct YearlyChartDefinition {
 class YearlyChartWindow : public ReportWindow {
     Q_OBJECT
 public:
+    explicit YearlyChartWindow(YearlyChartDefinition definition, QWidget *parent = nullptr);
+
     QGroupBox *GroupBox1 = nullptr; // 列表
     QGroupBox *GroupBox2 = nullptr; // 图表
     DBChart *DBChart1 = nullptr;
@@ -68,7 +70,6 @@ public Q_SLOTS:
     void MenuItem3Click();
 
 protected:
-    YearlyChartWindow(YearlyChartDefinition definition, QWidget *parent);
     void ApplyRights() override;
     void OpenDesignQuery() override;
     QHash<QString, QString> PrintTexts() const override;
@@ -97,11 +98,12 @@ QVector<ReportColumn> MonthAmountColumns(const QString &measure, ReportColumn::M
 class YearlyTableWindow : public ReportWindow {
     Q_OBJECT
 public:
+    explicit YearlyTableWindow(YearlyTableDefinition definition, QWidget *parent = nullptr);
+
     const YearlyTableDefinition &tableDefinition() const { return m_table; }
     bool RunCriteria(const ReportWhere &where, const QVector<CriterionInput> &inputs, QString *error) override;
 
 protected:
-    YearlyTableWindow(YearlyTableDefinition definition, QWidget *parent);
     void OpenDesignQuery() override;
 
 private:

@@ -1,39 +1,21 @@
 #include "sales/SalesKinds.h"
 
 #include "common/sp_public_unit.h"
-#include "documents/DocumentFactories.h"
 #include "documents/KindDefinition.h"
 #include "documents/StandardHeaderBlocks.h"
-#include "sales/SalesDocuments.h"
 #include "sales/SalesHeaderBlocks.h"
-#include "sales/SalesQuotation.h"
-#include "sales/SalesReturnDocuments.h"
-#include "sales/sp_xsbjhz.h"
-#include "sales/sp_xsbjmx.h"
-#include "sales/sp_xschhz.h"
-#include "sales/sp_xschmx.h"
-#include "sales/sp_xsddhz.h"
-#include "sales/sp_xsddmx.h"
-#include "sales/sp_xschglselect.h"
-#include "sales/sp_xsddglselect.h"
 
 namespace {
 
 using C = PopupCommand;
 namespace B = StandardHeaderBlock;
 
-// What every sales kind shares: the customer in Edit3, sales prices (零售价,
-// PriceSourceCode "6"), priced lines and the approve caption.
+// What every sales kind shares: the customer, sales prices (零售价,
+// PriceSourceCode "6").
 KindDefinition SalesKind(const char *code, const char *name, const char *series, const char *prefix,
-                       const char *handlers)
+                         const char *handlers)
 {
-    KindDefinition s = NewKindDefinition(code, name, series, prefix, handlers);
-    s.partnerRole = PartnerRole::Customer;
-    s.lineShape = LineShape::Priced;
-    s.defaultPriceCode = QStringLiteral("6");
-    s.fallbackPriceField = QStringLiteral("spsj");
-    s.approveCaption = QStringLiteral("审核&W");
-    return s;
+    return NewPartnerKind(code, name, series, prefix, handlers, PartnerRole::Customer, "6", "spsj");
 }
 
 // The header grid of the customer documents: the customer's number and due
@@ -54,10 +36,7 @@ QVector<ListColumn> CustomerDocumentColumns(bool warehouse)
 
 void Pickers(KindDefinition &s, int add, int customerGoodsAdd)
 {
-    s.addPickerCode = add;
-    s.addRowPickerCode = add + 1;
-    s.editPickerCode = add + 2;
-    s.editRowPickerCode = add + 3;
+    SetGoodsPickers(s, add);
     s.customerGoodsPicker = {customerGoodsAdd, customerGoodsAdd + 1};
 }
 
@@ -84,14 +63,6 @@ KindDefinition Quotation()
     s.printExtras = {{"Memo38", [] { return CurrentCompany.CompanyPhone; }},
                      {"Memo62", [] { return CurrentCompany.CompanyFax; }}};
     s.windows.built = true;
-    s.windows.list = WindowOf<Tsp_xsbjgl_frm>();
-    s.windows.add = ListDialogOf<Tsp_xsbjgladd_frm>();
-    s.windows.edit = ListDialogOf<Tsp_xsbjglupdate_frm>();
-    s.windows.settings = DialogOf<Tsp_xsbjglsz_frm>();
-    s.windows.search = SearchDialogOf<Tsp_xsbjglfind_frm>();
-    s.windows.import = DialogOf<Tsp_djdr_xsbj_frm>();
-    s.windows.detailReport = WindowOf<Tsp_xsbjmx_frm>();
-    s.windows.summaryReport = WindowOf<Tsp_xsbjhz_frm>();
     return s;
 }
 
@@ -111,19 +82,11 @@ KindDefinition Order()
     s.search.offered = true;
     s.search.partnerDocNo = true;
     s.search.dueDate = true;
-    s.windows.detailReport = WindowOf<Tsp_xsddmx_frm>();
-    s.windows.summaryReport = WindowOf<Tsp_xsddhz_frm>();
     // The customer's staff on a row of their own under the header.
     s.blocks = {B::DateAndStaff(), B::PartnerDocument(), B::Number(),   B::Partner(),
                 B::TaxAndSettlement(), B::Remark(), HeaderBlockOf<CustomerStaffBlock>()};
     s.listColumns = CustomerDocumentColumns(false);
     s.windows.built = true;
-    s.windows.list = WindowOf<Tsp_xsddgl_frm>();
-    s.windows.add = ListDialogOf<Tsp_xsddgladd_frm>();
-    s.windows.edit = ListDialogOf<Tsp_xsddglupdate_frm>();
-    s.windows.settings = DialogOf<Tsp_xsddglsz_frm>();
-    s.windows.search = SearchDialogOf<Tsp_xsddglfind_frm>();
-    s.windows.import = DialogOf<Tsp_djdr_xsdd_frm>();
     return s;
 }
 
@@ -131,10 +94,7 @@ KindDefinition Shipment()
 {
     KindDefinition s = SalesKind("xsch", "销售出货", "XC", "05a2", "N505 N508 N509");
     s.detailMenuNumber = 4;
-    s.approval = ApprovalKind::WarehouseStock;
-    s.direction = StockDirection::StockOut;
-    s.warehouseBox = QStringLiteral("ComboBox120");
-    s.warehouseCaption = QStringLiteral("出库仓库");
+    SetOneWarehouse(s, StockDirection::StockOut);
     Pickers(s, 31, 12);
     s.stockPicker = {17, 18};
     s.latestShipmentPicker = {1, 2};
@@ -146,14 +106,12 @@ KindDefinition Shipment()
     s.hasSftwo = true;
     s.dateCaption = QStringLiteral("出货日期");
     s.routes = {
-        {"xsdd", "dddh", "sfone", "N1", "销售订单", {1, 2}, "CSDDGL", SourcePickerOf<Tsp_xsddglselect_frm>()}};
+        {"xsdd", "dddh", "sfone", "N1", "销售订单", {1, 2}, "CSDDGL"}};
     s.popup = {{"N1", C::Source}, {"MenuItem2", C::CustomerGoods}, {"N2", C::LatestShipment}, {"MenuItem3", C::Stock}};
     s.search.offered = true;
     s.search.partnerDocNo = true;
     s.search.warehouse = true;
     s.search.dueDate = true;
-    s.windows.detailReport = WindowOf<Tsp_xschmx_frm>();
-    s.windows.summaryReport = WindowOf<Tsp_xschhz_frm>();
     // An order taken into an empty header gives its dates as well.
     s.blocks = {B::DateAndStaff(), B::Warehouse(),         B::PartnerDocument(), HeaderBlockOf<OrderDatesBlock>(),
                 B::Number(),       B::Partner(),           B::TaxAndSettlement(), B::Remark(),
@@ -163,12 +121,6 @@ KindDefinition Shipment()
     s.printExtras = {{"Memo38", [] { return CurrentCompany.CompanyPhone; }},
                      {"Memo62", [] { return CurrentCompany.CompanyFax; }}};
     s.windows.built = true;
-    s.windows.list = WindowOf<Tsp_xschgl_frm>();
-    s.windows.add = ListDialogOf<Tsp_xschgladd_frm>();
-    s.windows.edit = ListDialogOf<Tsp_xschglupdate_frm>();
-    s.windows.settings = DialogOf<Tsp_xschglsz_frm>();
-    s.windows.search = SearchDialogOf<Tsp_xschglfind_frm>();
-    s.windows.import = DialogOf<Tsp_djdr_xsch_frm>();
     return s;
 }
 
@@ -180,8 +132,6 @@ KindDefinition ShipmentFollower(const char *code, const char *name, const char *
                               const char *handlers)
 {
     KindDefinition s = SalesKind(code, name, series, prefix, handlers);
-    s.approval = ApprovalKind::WarehouseStock;
-    s.warehouseBox = QStringLiteral("ComboBox120");
     s.lineFields = GoodsLineFields({"sl", "dj", "je", "bz", "dddh", "chdh"});
     s.links = {{"dddh", "订单单号"}, {"chdh", "出货单号"}};
     s.entrySettingItems = {"jbr", "ckmc", "wldw", "lxr", "hsl", "jzfs", "dj"};
@@ -199,42 +149,24 @@ KindDefinition ShipmentFollower(const char *code, const char *name, const char *
 KindDefinition Return()
 {
     KindDefinition s = ShipmentFollower("xsth", "销售退货", "XT", "05a3", "N510 N511 N512");
-    s.direction = StockDirection::StockIn;
-    s.warehouseCaption = QStringLiteral("入库仓库");
+    SetOneWarehouse(s, StockDirection::StockIn);
     Pickers(s, 35, 14);
     s.stockPicker = {15, 16};
     s.importTemplate = QStringLiteral("销售退货单.xlsx");
     s.dateCaption = QStringLiteral("退货日期");
-    s.routes = {{"xsch", "chdh", "sfone", "N1", "销售出货", {1, 2}, "XSCHGL", SourcePickerOf<Tsp_xschglselect_frm>()}};
-    s.windows.list = WindowOf<Tsp_xsthgl_frm>();
-    s.windows.add = ListDialogOf<Tsp_xsthgladd_frm>();
-    s.windows.edit = ListDialogOf<Tsp_xsthglupdate_frm>();
-    s.windows.settings = DialogOf<Tsp_xsthglsz_frm>();
-    s.windows.search = SearchDialogOf<Tsp_xsthglfind_frm>();
-    s.windows.import = DialogOf<Tsp_djdr_xsth_frm>();
-    s.windows.detailReport = WindowOf<Tsp_xsthmx_frm>();
-    s.windows.summaryReport = WindowOf<Tsp_xsthhz_frm>();
+    s.routes = {{"xsch", "chdh", "sfone", "N1", "销售出货", {1, 2}, "XSCHGL"}};
     return s;
 }
 
 KindDefinition Exchange()
 {
     KindDefinition s = ShipmentFollower("xshh", "销售换货", "XH", "05a4", "N513 N514 N515");
-    s.direction = StockDirection::StockOut;
-    s.warehouseCaption = QStringLiteral("出库仓库");
+    SetOneWarehouse(s, StockDirection::StockOut);
     Pickers(s, 39, 16);
     s.stockPicker = {23, 24};
     s.importTemplate = QStringLiteral("销售换货单.xlsx");
     s.dateCaption = QStringLiteral("换货日期");
-    s.routes = {{"xsch", "chdh", "sftwo", "N1", "销售出货", {3, 4}, "XSCHGL", SourcePickerOf<Tsp_xschglselect_frm>()}};
-    s.windows.list = WindowOf<Tsp_xshhgl_frm>();
-    s.windows.add = ListDialogOf<Tsp_xshhgladd_frm>();
-    s.windows.edit = ListDialogOf<Tsp_xshhglupdate_frm>();
-    s.windows.settings = DialogOf<Tsp_xshhglsz_frm>();
-    s.windows.search = SearchDialogOf<Tsp_xshhglfind_frm>();
-    s.windows.import = DialogOf<Tsp_djdr_xshh_frm>();
-    s.windows.detailReport = WindowOf<Tsp_xshhmx_frm>();
-    s.windows.summaryReport = WindowOf<Tsp_xshhhz_frm>();
+    s.routes = {{"xsch", "chdh", "sftwo", "N1", "销售出货", {3, 4}, "XSCHGL"}};
     return s;
 }
 

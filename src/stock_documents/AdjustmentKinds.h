@@ -8,7 +8,6 @@
 // framework's; the print names the warehouse in "Memo450".
 #include <QVector>
 
-#include "documents/DocumentListWindow.h"
 #include "documents/KindDefinition.h"
 
 // The search "查询" of a loss or overflow list, conditions in this order:
@@ -18,20 +17,6 @@
 // "出库仓库不规范!" / "入库仓库不规范!"), the document dates DateTimePicker1..2.
 QVector<ReportCriterion> AdjustmentSearchCriteria(const KindDefinition &definition);
 
-// Puts the header, search, print objects and list window of a loss or
-// overflow into its definition.
+// Puts the header, search and print objects of a loss or overflow into its
+// definition.
 void StateAdjustmentWindows(KindDefinition &definition);
-
-// "商品报损管理".
-class Tsp_spbsgl_frm : public DocumentListWindow {
-    Q_OBJECT
-public:
-    explicit Tsp_spbsgl_frm(QWidget *parent = nullptr);
-};
-
-// "商品报溢管理".
-class Tsp_spbygl_frm : public DocumentListWindow {
-    Q_OBJECT
-public:
-    explicit Tsp_spbygl_frm(QWidget *parent = nullptr);
-};

@@ -13,19 +13,18 @@
 // line's quantity into or out of its warehouse; unapproving and voiding move
 // it back (documents/ApprovalService.h).
 //
-// Windows (BorrowingWindows.h): the list Tsp_<doc>gl_frm with its new-document,
-// edit, settings, search and import dialogs, all the document framework's
-// (documents/), and the report pair of each kind (BorrowingReports.h).
+// Gifts received (hzd 获赠单) and given (zsd 赠送单) are the same design with
+// their own data: a partner with a contact, a tax rate (recorded and printed;
+// no amount is computed from it), one warehouse, priced lines and no source.
+//
+// Their windows are the document framework's, made from the definitions;
+// the list shows the warehouse column 80 wide. Each kind has its report pair
+// (BorrowingReports.h).
 #include <QVector>
 
 #include "reports/ReportPair.h"
 
 struct KindDefinition;
-
-// The windows of the four kinds: built, with the kinds' class names. Their
-// popup, header blocks and search they share with the gift kinds (the data in
-// StockDocumentKinds.cpp).
-void CompleteBorrowingKind(KindDefinition &definition);
 
 // The search "查询" of a borrowing, lending or gift list, conditions in the order
 // they are added: 单据编号, 备注%, 往来单位编号, 往来单位名称%, 经办人编号,

@@ -1,6 +1,6 @@
 #pragma once
 // The detail and summary reports of the borrowing and lending kinds
-// (BorrowingKinds.h) and of the gift kinds (GiftKinds.h), each a ReportDefinition (reports/ReportPair.h) made from the
+// (BorrowingKinds.h) and of the gift kinds, each a ReportDefinition (reports/ReportPair.h) made from the
 // kind: its header and line tables, its name in the captions, its date and
 // warehouse captions, its rights prefix.
 //
@@ -14,6 +14,5 @@
 
 struct DocumentKind;
 
-enum class BorrowingReport { Detail, Summary };
 
-ReportDefinition BorrowingReportDefinition(const DocumentKind &kind, BorrowingReport report);
+ReportDefinition BorrowingReportDefinition(const DocumentKind &kind, KindReport report);

@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QLabel>
 
-OtherStockSettingsDialog::OtherStockSettingsDialog(const char *kindCode, QWidget *parent)
-    : EntrySettingsDialog(*FindKindDefinition(QString::fromLatin1(kindCode)), parent)
+#include "documents/KindDefinition.h"
+
+OtherStockSettingsDialog::OtherStockSettingsDialog(const QString &kindCode, QWidget *parent)
+    : EntrySettingsDialog(*FindKindDefinition(kindCode), parent)
 {
     CheckBox5->setObjectName(QStringLiteral("CheckBox20"));
     CheckBox6->setObjectName(QStringLiteral("CheckBox21"));

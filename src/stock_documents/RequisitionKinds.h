@@ -2,7 +2,7 @@
 // Requisitions for use: goods a department takes out of a warehouse for its
 // own use (lyd 领用单) and the goods it brings back (lyghd 领用归还单). The
 // two kinds are one design and differ only in their data
-// (StockDocumentKinds.cpp, RequisitionWindows.h): code, name, number series,
+// (StockDocumentKinds.cpp): code, name, number series,
 // the stock direction of their one warehouse (lyd takes goods out, lyghd
 // brings them in), the date, warehouse and department captions and the
 // picker codes.
@@ -14,9 +14,9 @@
 // Approving moves each line's quantity out of or into the warehouse;
 // unapproving and voiding move it back (documents/ApprovalService.h).
 //
-// Windows (RequisitionWindows.h): the list Tsp_<doc>gl_frm with its
-// new-document, edit, settings, search and import dialogs, all the document
-// framework's, and the report pair of each kind (RequisitionReports.h).
+// Their windows are the document framework's, made from the definitions;
+// the list's lines show the quantity before the unit. Each kind has its
+// report pair (RequisitionReports.h).
 #include <QVector>
 
 #include "reports/ReportPair.h"
@@ -24,10 +24,9 @@
 struct KindDefinition;
 
 // What the two kinds have beyond the data they share with the other stock
-// kinds: the department's caption, their header blocks (date and staff,
-// warehouse, department, number, remark), the list's columns, the print's
-// department object, their own search and their windows (built, with the
-// kinds' class names).
+// kinds: their header blocks (date and staff, warehouse, department,
+// number, remark), the list's columns and lines, the print's department
+// object and their reports; built.
 void CompleteRequisitionKind(KindDefinition &definition);
 
 // The search "查询" of a requisition list, conditions in the order they are

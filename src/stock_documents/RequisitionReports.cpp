@@ -64,16 +64,10 @@ QVector<ReportCriterion> KindCriteria(const DocumentKind &kind, bool summary)
 
 } // namespace
 
-ReportDefinition RequisitionReportDefinition(const DocumentKind &kind, BorrowingReport report)
+ReportDefinition RequisitionReportDefinition(const DocumentKind &kind, KindReport report)
 {
-    const bool summary = report == BorrowingReport::Summary;
-    const QByteArray unit = (QStringLiteral("sp_") + kind.code + (summary ? QStringLiteral("hz") : QStringLiteral("mx")))
-                                .toLatin1();
-    const QByteArray caption = (kind.name + (summary ? QStringLiteral("汇总表") : QStringLiteral("明细表"))).toUtf8();
-    const QByteArray menuCode = (summary ? kind.summaryMenuCode() : kind.detailMenuCode()).toLatin1();
-    if (summary) {
-        ReportDefinition s = Summary(unit.constData(), caption.constData(), menuCode.constData(), kind.headerTable(),
-                               kind.lineTable(), KindCriteria(kind, true));
+    if (report == KindReport::Summary) {
+        ReportDefinition s = KindSummaryReport(kind, KindCriteria(kind, true));
         // Quantities only: the lines have no amounts to sum.
         s.head = QStringLiteral("select  b.spbh,c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz,  sum(b.sl) as sumsl  "
                                 "from  (( %1 as a left join %2 as b  on a.djbh=b.djbh)  left join sp_spb as c  "
@@ -82,9 +76,7 @@ ReportDefinition RequisitionReportDefinition(const DocumentKind &kind, Borrowing
         s.columns = QuantitySummaryColumns();
         return s;
     }
-    const QString head = DetailHead(QStringLiteral("a.djbh,a.kdrq,a.jbrxm,a.sfsh,a.sfzf,a.bmmc,a.ckmc"),
-                                    QStringLiteral("b.spbh,b.spmc,b.sptxm,b.spgg,b.spdwmc,b.spflmc,b.sl,b.bz"),
-                                    kind.headerTable(), kind.lineTable());
-    return Detail(unit.constData(), caption.constData(), menuCode.constData(), head, DetailColumns(kind),
-                  KindCriteria(kind, false));
+    return KindDetailReport(kind, QStringLiteral("a.djbh,a.kdrq,a.jbrxm,a.sfsh,a.sfzf,a.bmmc,a.ckmc"),
+                            QStringLiteral("b.spbh,b.spmc,b.sptxm,b.spgg,b.spdwmc,b.spflmc,b.sl,b.bz"),
+                            DetailColumns(kind), KindCriteria(kind, false));
 }

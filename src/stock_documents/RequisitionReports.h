@@ -13,8 +13,7 @@
 // text, 多仓库), approval, void ("N" when the dialog opens) and the document
 // dates (this month, ticked).
 #include "reports/ReportPair.h"
-#include "stock_documents/BorrowingReports.h"
 
 struct DocumentKind;
 
-ReportDefinition RequisitionReportDefinition(const DocumentKind &kind, BorrowingReport report);
+ReportDefinition RequisitionReportDefinition(const DocumentKind &kind, KindReport report);

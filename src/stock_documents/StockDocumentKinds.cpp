@@ -1,11 +1,10 @@
 #include "stock_documents/StockDocumentKinds.h"
 
-#include "documents/DocumentFactories.h"
 #include "documents/KindDefinition.h"
 #include "documents/StandardHeaderBlocks.h"
 #include "stock_documents/AdjustmentKinds.h"
 #include "stock_documents/BorrowingKinds.h"
-#include "stock_documents/GiftKinds.h"
+#include "stock_documents/BorrowingReports.h"
 #include "stock_documents/OtherStockDocuments.h"
 #include "stock_documents/OtherStockReports.h"
 #include "stock_documents/RequisitionKinds.h"
@@ -35,21 +34,9 @@ KindDefinition StockKind(const Identity &id, const char *dateCaption)
     return s;
 }
 
-// One warehouse, stock in or out.
-void OneWarehouse(KindDefinition &s, StockDirection direction)
-{
-    s.approval = ApprovalKind::WarehouseStock;
-    s.direction = direction;
-    s.warehouseBox = QStringLiteral("ComboBox120");
-    s.warehouseCaption = direction == StockDirection::StockIn ? QStringLiteral("入库仓库") : QStringLiteral("出库仓库");
-}
-
 void GoodsPickers(KindDefinition &s, int add, PickerCodes stock)
 {
-    s.addPickerCode = add;
-    s.addRowPickerCode = add + 1;
-    s.editPickerCode = add + 2;
-    s.editRowPickerCode = add + 3;
+    SetGoodsPickers(s, add);
     s.stockPicker = stock;
 }
 
@@ -60,17 +47,21 @@ void Prices(KindDefinition &s, bool purchase)
 }
 
 // Issues to a requesting department and their returns: unpriced lines.
-KindDefinition DepartmentIssue(const Identity &id, const char *dateCaption, StockDirection direction, int add,
-                             PickerCodes stock)
+KindDefinition DepartmentIssue(const Identity &id, const char *dateCaption, const char *departmentCaption,
+                               bool statesFirst, StockDirection direction, int add, PickerCodes stock)
 {
     KindDefinition s = StockKind(id, dateCaption);
     s.approveCaption = QStringLiteral("审核&W");
-    OneWarehouse(s, direction);
+    SetOneWarehouse(s, direction);
     GoodsPickers(s, add, stock);
     s.lineShape = LineShape::Unpriced;
     s.lineFields = GoodsLineFields({"sl", "bz"});
     s.entrySettingItems = {"jbr", "ckmc", "sqbm"};
     s.popup = {{"N1", C::Stock}};
+    s.departmentCaption = QString::fromUtf8(departmentCaption);
+    s.searchCriteria = [statesFirst](const KindDefinition &definition) {
+        return RequisitionSearchCriteria(definition, statesFirst);
+    };
     CompleteRequisitionKind(s);
     return s;
 }
@@ -81,7 +72,7 @@ KindDefinition PartnerStock(const Identity &id, const char *dateCaption, StockDi
                           int add, PickerCodes stock, PickerCodes partnerGoods)
 {
     KindDefinition s = StockKind(id, dateCaption);
-    OneWarehouse(s, direction);
+    SetOneWarehouse(s, direction);
     GoodsPickers(s, add, stock);
     Prices(s, purchasePrices);
     s.partnerRole = PartnerRole::Any;
@@ -104,25 +95,9 @@ KindDefinition Borrowing(const Identity &id, const char *dateCaption, StockDirec
     s.popup = {{"MenuItem3", C::CustomerGoods}, {"MenuItem2", C::SupplierGoods}, {"N1", C::Stock}};
     s.searchCriteria = BorrowingSearchCriteria;
     s.blocks = {B::DateAndStaff(), B::Warehouse(), B::Number(), B::Partner(), B::TaxAndSettlement(), B::Remark()};
-    return s;
-}
-
-// Borrowing in and out and their returns: the data they share with the
-// gifts, and what is their own (BorrowingKinds.h).
-KindDefinition BorrowingOrLending(const Identity &id, const char *dateCaption, StockDirection direction,
-                                bool purchasePrices, int add, PickerCodes stock, PickerCodes partnerGoods)
-{
-    KindDefinition s = Borrowing(id, dateCaption, direction, purchasePrices, add, stock, partnerGoods);
-    CompleteBorrowingKind(s);
-    return s;
-}
-
-// Gifts received and given, with their windows (GiftKinds.h).
-KindDefinition Gift(const Identity &id, const char *dateCaption, StockDirection direction, bool purchasePrices, int add,
-                  PickerCodes stock, PickerCodes partnerGoods)
-{
-    KindDefinition s = Borrowing(id, dateCaption, direction, purchasePrices, add, stock, partnerGoods);
-    CompleteGiftKind(s);
+    s.listShape.headerWidths = {{QStringLiteral("ckmc"), 80}};
+    s.reports = BorrowingReportDefinition;
+    s.windows.built = true;
     return s;
 }
 
@@ -145,6 +120,10 @@ KindDefinition OtherStock(const Identity &id, const char *dateCaption, StockDire
     s.printFields = {{"Memo99", "wldwdh"}, {"Memo29", "wldwbh"}, {"Memo33", "wldwmc"}, {"Memo36", "dh"},
                      {"Memo38", "cz"},     {"Memo47", "dz"},     {"Memo42", "lxr_xm"}, {"Memo43", "lxr_bm"},
                      {"Memo46", "lxr_lxdh"}};
+    s.reports = OtherStockReport;
+    s.windows.settings = [code = s.code](QWidget *opener) -> QDialog * {
+        return new OtherStockSettingsDialog(code, opener);
+    };
     s.windows.built = true;
     return s;
 }
@@ -154,11 +133,12 @@ KindDefinition Adjustment(const Identity &id, const char *dateCaption, StockDire
                         PickerCodes stock)
 {
     KindDefinition s = StockKind(id, dateCaption);
-    OneWarehouse(s, direction);
+    SetOneWarehouse(s, direction);
     GoodsPickers(s, add, stock);
     Prices(s, true);
     s.entrySettingItems = {"jbr", "ckmc", "dj"};
     s.popup = {{"N1", C::Stock}};
+    s.reports = StockMoveReport;
     StateAdjustmentWindows(s);
     return s;
 }
@@ -167,10 +147,6 @@ KindDefinition OtherReceipt()
 {
     KindDefinition s = OtherStock({"qtrk", "其它入库", "KR", "06b3", "N633 N636 N637", "其它入库单.xlsx"}, "入库日期",
                                 StockDirection::StockIn, true, 87, {9, 10}, {43, 44});
-    s.windows.list = WindowOf<Tsp_qtrkgl_frm>();
-    s.windows.settings = DialogOf<Tsp_qtrkglsz_frm>();
-    s.windows.detailReport = WindowOf<Tsp_qtrkmx_frm>();
-    s.windows.summaryReport = WindowOf<Tsp_qtrkhz_frm>();
     return s;
 }
 
@@ -178,10 +154,6 @@ KindDefinition OtherIssue()
 {
     KindDefinition s = OtherStock({"qtck", "其它出库", "KC", "06b4", "N638 N641 N642", "其它出库单.xlsx"}, "出库日期",
                                 StockDirection::StockOut, false, 91, {11, 12}, {45, 46});
-    s.windows.list = WindowOf<Tsp_qtckgl_frm>();
-    s.windows.settings = DialogOf<Tsp_qtckglsz_frm>();
-    s.windows.detailReport = WindowOf<Tsp_qtckmx_frm>();
-    s.windows.summaryReport = WindowOf<Tsp_qtckhz_frm>();
     return s;
 }
 
@@ -203,8 +175,7 @@ KindDefinition Transfer()
     in.sameMessage = QStringLiteral("入库仓库与出库仓库不能为相同的仓库!");
     s.ownEntryItems = {OwnListItem("ckck", "出库仓库", {}, "ComboBox1", warehouses), in};
     s.popup = {{"N1", C::Stock}};
-    s.windows.detailReport = WindowOf<Tsp_spdbmx_frm>();
-    s.windows.summaryReport = WindowOf<Tsp_spdbhz_frm>();
+    s.reports = StockMoveReport;
     StateTransferWindows(s);
     return s;
 }
@@ -213,8 +184,6 @@ KindDefinition Loss()
 {
     KindDefinition s = Adjustment({"spbs", "商品报损", "KS", "06b1", "N627 N628 N629", "商品报损单.xlsx"}, "报损日期",
                                 StockDirection::StockOut, 79, {5, 6});
-    s.windows.detailReport = WindowOf<Tsp_spbsmx_frm>();
-    s.windows.summaryReport = WindowOf<Tsp_spbshz_frm>();
     return s;
 }
 
@@ -222,8 +191,6 @@ KindDefinition Overflow()
 {
     KindDefinition s = Adjustment({"spby", "商品报溢", "KY", "06b2", "N630 N631 N632", "商品报溢单.xlsx"}, "报溢日期",
                                 StockDirection::StockIn, 83, {7, 8});
-    s.windows.detailReport = WindowOf<Tsp_spbymx_frm>();
-    s.windows.summaryReport = WindowOf<Tsp_spbyhz_frm>();
     return s;
 }
 
@@ -248,21 +215,21 @@ void RegisterStockDocumentKinds()
 {
     using D = StockDirection;
     const KindDefinition definitions[] = {
-        DepartmentIssue({"lyd", "领用单", "KL", "06a1", "N600 N601 N602", "领用单.xlsx"}, "领用日期", D::StockOut, 43,
-                        {37, 38}),
+        DepartmentIssue({"lyd", "领用单", "KL", "06a1", "N600 N601 N602", "领用单.xlsx"}, "领用日期", "领用部门", true,
+                        D::StockOut, 43, {37, 38}),
         DepartmentIssue({"lyghd", "领用归还单", "KT", "06a2", "N603 N604 N605", "领用归还单.xlsx"}, "归还日期",
-                        D::StockIn, 47, {39, 40}),
-        BorrowingOrLending({"jrd", "借入单", "KJ", "06a3", "N606 N607 N608", "借入单.xlsx"}, "借入日期", D::StockIn,
+                        "归还部门", false, D::StockIn, 47, {39, 40}),
+        Borrowing({"jrd", "借入单", "KJ", "06a3", "N606 N607 N608", "借入单.xlsx"}, "借入日期", D::StockIn,
                            true, 51, {25, 26}, {31, 32}),
-        BorrowingOrLending({"jrghd", "借入归还单", "KK", "06a4", "N609 N610 N611", "借入归还单.xlsx"}, "归还日期",
+        Borrowing({"jrghd", "借入归还单", "KK", "06a4", "N609 N610 N611", "借入归还单.xlsx"}, "归还日期",
                            D::StockOut, true, 55, {31, 32}, {33, 34}),
-        BorrowingOrLending({"jcd", "借出单", "KD", "06a5", "N612 N613 N614", "借出单.xlsx"}, "借出日期", D::StockOut,
+        Borrowing({"jcd", "借出单", "KD", "06a5", "N612 N613 N614", "借出单.xlsx"}, "借出日期", D::StockOut,
                            false, 59, {33, 34}, {35, 36}),
-        BorrowingOrLending({"jcghd", "借出归还单", "KE", "06a6", "N615 N616 N617", "借出归还单.xlsx"}, "归还日期",
+        Borrowing({"jcghd", "借出归还单", "KE", "06a6", "N615 N616 N617", "借出归还单.xlsx"}, "归还日期",
                            D::StockIn, false, 63, {27, 28}, {37, 38}),
-        Gift({"hzd", "获赠单", "KH", "06a7", "N618 N619 N620", "获赠单.xlsx"}, "获赠日期", D::StockIn, true, 67,
+        Borrowing({"hzd", "获赠单", "KH", "06a7", "N618 N619 N620", "获赠单.xlsx"}, "获赠日期", D::StockIn, true, 67,
              {29, 30}, {39, 40}),
-        Gift({"zsd", "赠送单", "KZ", "06a8", "N621 N622 N623", "赠送单.xlsx"}, "赠送日期", D::StockOut, false, 71,
+        Borrowing({"zsd", "赠送单", "KZ", "06a8", "N621 N622 N623", "赠送单.xlsx"}, "赠送日期", D::StockOut, false, 71,
              {35, 36}, {41, 42}),
         Transfer(),
         Loss(),

@@ -6,8 +6,8 @@
 
 #include "platform/values/ColumnWidths.h"
 #include "common/TypedValues.h"
-#include "documents/DocumentFactories.h"
 #include "documents/DocumentHeaderBlocks.h"
+#include "documents/DocumentSearchDialog.h"
 #include "documents/EntrySettings.h"
 #include "documents/StandardHeaderBlocks.h"
 #include "platform/db/Database.h"
@@ -148,26 +148,14 @@ QVector<ReportCriterion> TransferSearchCriteria(const KindDefinition &definition
     using namespace Criteria;
     ReportCriterion receiving = Warehouse(Receiving, QStringLiteral("ComboBox4"), QStringLiteral("rkckmc"), 7);
     receiving.pickerButton = QStringLiteral("SpeedButton82");
-    return {
-        Capitals(QStringLiteral("单据编号"), QStringLiteral("Edit1"), QStringLiteral("djbh"), 0),
-        Text(QStringLiteral("备注%"), QStringLiteral("Edit2"), QStringLiteral("bz"), 1),
-        Code(QStringLiteral("经办人编号"), QStringLiteral("Edit5"), QStringLiteral("jbrbh"), Picker::Person,
-             QStringLiteral("SpeedButton4"), 2),
-        Text(QStringLiteral("经办人姓名"), QStringLiteral("Edit6"), QStringLiteral("jbrxm"), 3),
-        YesNo(QStringLiteral("审核"), QStringLiteral("ComboBox1"), QStringLiteral("sfsh"), QString(), 4),
-        YesNo(QStringLiteral("作废"), QStringLiteral("ComboBox2"), QStringLiteral("sfzf"), QString(), 5),
-        Warehouse(Issuing, QStringLiteral("ComboBox3"), QStringLiteral("ckckmc"), 6),
-        receiving,
-        Dates(definition.dateCaption, QStringLiteral("DateTimePicker1"), QStringLiteral("DateTimePicker2"),
-              QStringLiteral("kdrq"), false, 8),
-    };
+    QVector<ReportCriterion> c = SearchBoxes::NumberAndRemark();
+    c << SearchBoxes::Staff(2) << SearchBoxes::States(4)
+      << Warehouse(Issuing, QStringLiteral("ComboBox3"), QStringLiteral("ckckmc"), 6) << receiving
+      << SearchBoxes::DocumentDates(definition.dateCaption, 8);
+    return c;
 }
 
 // ================================================================== windows
-
-Tsp_spdbgl_frm::Tsp_spdbgl_frm(QWidget *parent) : DocumentListWindow(*FindKindDefinition(QStringLiteral("spdb")), parent)
-{
-}
 
 void StateTransferWindows(KindDefinition &definition)
 {
@@ -175,5 +163,4 @@ void StateTransferWindows(KindDefinition &definition)
     definition.blocks = {B::DateAndStaff(), HeaderBlockOf<TransferWarehousesBlock>(), B::Number(), B::Remark()};
     definition.searchCriteria = TransferSearchCriteria;
     definition.windows.built = true;
-    definition.windows.list = WindowOf<Tsp_spdbgl_frm>();
 }

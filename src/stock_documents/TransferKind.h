@@ -63,14 +63,7 @@ private:
 // "入库仓库不规范!", the issuing box first.
 QVector<ReportCriterion> TransferSearchCriteria(const KindDefinition &definition);
 
-// "商品调拨管理".
-class Tsp_spdbgl_frm : public DocumentListWindow {
-    Q_OBJECT
-public:
-    explicit Tsp_spdbgl_frm(QWidget *parent = nullptr);
-};
-
-// Puts the transfer's header, search and list into its definition: date and
+// Puts the transfer's header and search into its definition: date and
 // staff, the two warehouses, the number, the remark. Its entry settings
 // (the default warehouses ckck and rkck, StockDocumentKinds.cpp) are kept
 // by the framework's settings dialog.

@@ -9,19 +9,13 @@
 //   bench_analyses [lines]
 #include "../reports/BenchWindows.h"
 #include "analysis/PurchaseAnalyses.h"
-#include "analysis/sp_gysnfcgeb.h"
-#include "analysis/sp_gysnfcgebfind.h"
-#include "analysis/sp_nfcgeb.h"
-#include "analysis/sp_nfcgebfind.h"
-#include "analysis/sp_spnfcgeb.h"
-#include "analysis/sp_spnfcgebfind.h"
 
 int main(int argc, char **argv)
 {
     return benchwin::Main(argc, argv, "bench_analyses", benchdata::fill,
                           MonthRowsQuery(NfcgebChart().source, 2024, SqlCondition{}), [] {
-        benchwin::CompareYear<Tsp_spnfcgeb_frm, Tsp_spnfcgebfind_frm>("goods", 2024);
-        benchwin::CompareYear<Tsp_gysnfcgeb_frm, Tsp_gysnfcgebfind_frm>("suppliers", 2024);
-        benchwin::CompareYear<Tsp_nfcgeb_frm, Tsp_nfcgebfind_frm>("chart", 2024);
+        benchwin::CompareYear("goods", 2024, std::make_unique<YearlyTableWindow>(SpnfcgebTable()));
+        benchwin::CompareYear("suppliers", 2024, std::make_unique<YearlyTableWindow>(GysnfcgebTable()));
+        benchwin::CompareYear("chart", 2024, std::make_unique<YearlyChartWindow>(NfcgebChart()));
     });
 }

@@ -25,16 +25,8 @@
 #include "platform/report/ReportTemplate.h"
 #include "platform/report/TfrPreviewForm.h"
 #include "platform/report/TfrReport.h"
-#include "analysis/sp_cgjgfxb.h"
-#include "analysis/sp_cgjgfxbfind.h"
-#include "analysis/sp_gysnfcgeb.h"
-#include "analysis/sp_gysnfcgebfind.h"
-#include "analysis/sp_nfcgeb.h"
-#include "analysis/sp_nfcgebfind.h"
-#include "analysis/sp_splsjgb.h"
-#include "analysis/sp_splsjgbfind.h"
-#include "analysis/sp_spnfcgeb.h"
-#include "analysis/sp_spnfcgebfind.h"
+#include "analysis/PurchaseAnalyses.h"
+#include "shell/AreaRegistration.h"
 
 using namespace reportdrive;
 
@@ -49,28 +41,17 @@ struct Pair {
 Pair Open(const QString &unit)
 {
     Pair p;
-    if (unit == QLatin1String("cgjgfxb"))
-        p.window = std::make_unique<Tsp_cgjgfxb_frm>();
-    else if (unit == QLatin1String("splsjgb"))
-        p.window = std::make_unique<Tsp_splsjgb_frm>();
-    else if (unit == QLatin1String("nfcgeb"))
-        p.window = std::make_unique<Tsp_nfcgeb_frm>();
-    else if (unit == QLatin1String("spnfcgeb"))
-        p.window = std::make_unique<Tsp_spnfcgeb_frm>();
-    else
-        p.window = std::make_unique<Tsp_gysnfcgeb_frm>();
+    // The windows as the menu makes them (AnalysisMenuWindows).
+    static const QMap<QString, QString> handlers = {{"cgjgfxb", "N415"},
+                                                    {"splsjgb", "N416"},
+                                                    {"nfcgeb", "N417"},
+                                                    {"spnfcgeb", "N418"},
+                                                    {"gysnfcgeb", "N419"}};
+    for (const auto &[handler, make] : AnalysisMenuWindows())
+        if (handler == handlers.value(unit))
+            p.window.reset(qobject_cast<ReportWindow *>(make()));
     p.window->show();
-    ReportWindow *w = p.window.get();
-    if (unit == QLatin1String("cgjgfxb"))
-        p.dialog = std::make_unique<Tsp_cgjgfxbfind_frm>(w);
-    else if (unit == QLatin1String("splsjgb"))
-        p.dialog = std::make_unique<Tsp_splsjgbfind_frm>(w);
-    else if (unit == QLatin1String("nfcgeb"))
-        p.dialog = std::make_unique<Tsp_nfcgebfind_frm>(w);
-    else if (unit == QLatin1String("spnfcgeb"))
-        p.dialog = std::make_unique<Tsp_spnfcgebfind_frm>(w);
-    else
-        p.dialog = std::make_unique<Tsp_gysnfcgebfind_frm>(w);
+    p.dialog.reset(p.window->CreateCriteriaDialog());
     p.dialog->show();
     return p;
 }
@@ -122,7 +103,7 @@ private Q_SLOTS:
     void chartShowsTheMonthsOfTheChosenYear()
     {
         Pair p = Open(QStringLiteral("nfcgeb"));
-        auto *w = static_cast<Tsp_nfcgeb_frm *>(p.window.get());
+        auto *w = static_cast<YearlyChartWindow *>(p.window.get());
         QCOMPARE(ChartRows(w->DBGridEh1), Months({}));
         QCOMPARE(w->DBGridEh1->footerText(1, 0), QStringLiteral("12"));
         QCOMPARE(w->DBChart1->title(), QStringLiteral("采购额图表"));
@@ -172,14 +153,14 @@ private Q_SLOTS:
         RunYear(*p.dialog, 2024, {{QStringLiteral("ComboBox120"), warehouse}});
         QCOMPARE(m_messages->count(), 0);
         QCOMPARE(ChartRows(p.window->DBGridEh1), rows);
-        QCOMPARE(ChartPoints(static_cast<Tsp_nfcgeb_frm *>(p.window.get())->DBChart1), BarsOfMonths(rows));
+        QCOMPARE(ChartPoints(static_cast<YearlyChartWindow *>(p.window.get())->DBChart1), BarsOfMonths(rows));
     }
 
     // A malformed warehouse list runs nothing: rows and titles stay.
     void chartRefusesAMalformedList()
     {
         Pair p = Open(QStringLiteral("nfcgeb"));
-        auto *w = static_cast<Tsp_nfcgeb_frm *>(p.window.get());
+        auto *w = static_cast<YearlyChartWindow *>(p.window.get());
         RunYear(*p.dialog, 2025);
         RunYear(*p.dialog, 2024, {{QStringLiteral("ComboBox120"), QStringLiteral("/A库")}});
         QCOMPARE(m_messages->texts(), QStringList{QStringLiteral("入库仓库不规范!")});
@@ -193,7 +174,7 @@ private Q_SLOTS:
     void chartExports()
     {
         Pair p = Open(QStringLiteral("nfcgeb"));
-        auto *w = static_cast<Tsp_nfcgeb_frm *>(p.window.get());
+        auto *w = static_cast<YearlyChartWindow *>(p.window.get());
         RunYear(*p.dialog, 2024);
         QCOMPARE(w->MenuItem1->text(), QStringLiteral("年份采购额列表"));
         QCOMPARE(w->MenuItem3->text(), QStringLiteral("年份采购额图表"));
@@ -255,7 +236,7 @@ private Q_SLOTS:
         QFETCH(QString, rights);
         QFETCH(QString, enabled);
         CurrentOperator = Tsp_user{QStringLiteral("00007"), QStringLiteral("甲"), rights};
-        Tsp_nfcgeb_frm w;
+        YearlyChartWindow w(NfcgebChart());
         w.show();
         const QString state = QString::number(w.SpeedButton1->isEnabled()) + QString::number(w.N1->isEnabled())
                               + QString::number(w.N3->isEnabled()) + QString::number(w.MenuItem1->isEnabled())

@@ -11,6 +11,7 @@
 
 #include "../reports/ReportDriving.h"
 #include "MoneyFixtures.h"
+#include "KindWindows.h"
 #include "TestSupport.h"
 #include "money/MoneyDocuments.h"
 #include "money/MoneyReports.h"
@@ -233,12 +234,11 @@ void TestMoneyWindows::reports()
     fixture::InsertDocument(k, QStringLiteral("M3"), {}, {{"wldwbh", "GYS03"}, {"kdrq", today}, {"ze", 7}, {"sfzf", "Y"}});
     const QDate from = QDate::currentDate().addDays(-1), to = QDate::currentDate();
 
-    auto *detail = qobject_cast<ReportWindow *>(k.code == QLatin1String("skd") ? static_cast<QWidget *>(new Tsp_skdmx_frm)
-                                                                              : new Tsp_fkdmx_frm);
-    std::unique_ptr<ReportWindow> dw(detail);
+    std::unique_ptr<ReportWindow> dw = KindWindows::Detail(kind);
     dw->show();
     QCOMPARE(dw->objectName(), k.formName(QStringLiteral("mx")));
-    MoneyReportCriteriaDialog dd(QStringLiteral("sp_") + kind + QStringLiteral("mxfind_frm"), dw.get());
+    CriteriaDialog dd(dw.get());
+    QCOMPARE(dd.objectName(), QStringLiteral("sp_") + kind + QStringLiteral("mxfind_frm"));
     dd.show();
     reportdrive::RunDates(dd, from, to);
     QCOMPARE(reportdrive::GridRows(dw->DBGridEh1, {"djbh", "djdh", "bckje", "zffs"}),
@@ -246,10 +246,10 @@ void TestMoneyWindows::reports()
     reportdrive::RunDates(dd, from, to, {{"Edit70", side.doc(2).toLower()}});
     QCOMPARE(reportdrive::GridRows(dw->DBGridEh1, {"djbh", "bckje"}), QStringList{"M1|50"});
 
-    std::unique_ptr<ReportWindow> sw(k.code == QLatin1String("skd") ? static_cast<ReportWindow *>(new Tsp_skdhz_frm)
-                                                                   : new Tsp_fkdhz_frm);
+    std::unique_ptr<ReportWindow> sw = KindWindows::Summary(kind);
     sw->show();
-    MoneyReportCriteriaDialog sd(QStringLiteral("sp_") + kind + QStringLiteral("hzfind_frm"), sw.get());
+    CriteriaDialog sd(sw.get());
+    QCOMPARE(sd.objectName(), QStringLiteral("sp_") + kind + QStringLiteral("hzfind_frm"));
     sd.show();
     reportdrive::RunDates(sd, from, to);
     QCOMPARE(reportdrive::GridRows(sw->DBGridEh1, {"wldwbh", "wldwmc", "sumwqsje"}),

@@ -7,7 +7,7 @@
 //   approve   a 1,000-line receipt through ApprovalService::Run, and back
 //             (unapprove), against begin / read lines / 1,000 stock upserts /
 //             header update / commit;
-//   open      the list window Tsp_cgzhgl_frm (newest 100 headers and the lines
+//   open      the list window DocumentListWindow (newest 100 headers and the lines
 //             of the current one) against those two selects;
 //   全部&A    every header in the open list against the select of them all;
 //   save      a 100-line receipt through DocumentSaver::SaveNewDocument
@@ -36,7 +36,7 @@
 #include "documents/ApprovalService.h"
 #include "documents/DocumentSaver.h"
 #include "purchasing/PurchaseKinds.h"
-#include "purchasing/sp_cgzhgl.h"
+#include "KindWindows.h"
 
 namespace {
 
@@ -557,7 +557,7 @@ int main(int argc, char **argv)
     {
         QString headerSelect;
         {
-            Tsp_cgzhgl_frm probe;
+            DocumentListWindow probe(KindWindows::Kind("cgzh"));
             headerSelect = probe.HeaderSelect();
         }
         Times open, all;
@@ -565,11 +565,11 @@ int main(int argc, char **argv)
         qint64 programHeaders = 0, programLines = 0, plainHeaders = 0, plainLines = 0;
         qint64 allProgram = 0, allPlain = 0, none = 0;
         for (int r = 0; r < runs; ++r) {
-            std::unique_ptr<Tsp_cgzhgl_frm> w;
+            std::unique_ptr<DocumentListWindow> w;
             QElapsedTimer part;
             open.program << timed([&] {
                 part.start();
-                w = std::make_unique<Tsp_cgzhgl_frm>();
+                w = std::make_unique<DocumentListWindow>(KindWindows::Kind("cgzh"));
                 built << part.nsecsElapsed() / 1e6;
                 w->show(); // FormShow: rights, layouts, newest 100, their lines
                 shown << part.nsecsElapsed() / 1e6 - built.last();

@@ -7,16 +7,13 @@
 //
 //   bench_reports [lines]
 #include "../reports/BenchWindows.h"
-#include "purchasing/PurchaseReports.h"
-#include "purchasing/sp_cgzhhz.h"
-#include "purchasing/sp_cgzhhzfind.h"
-#include "purchasing/sp_cgzhmx.h"
-#include "purchasing/sp_cgzhmxfind.h"
+#include "KindWindows.h"
 
 int main(int argc, char **argv)
 {
-    return benchwin::Main(argc, argv, "bench_reports", benchdata::fill, BoundQuery{CgzhmxReport().sql(QString()), {}}, [] {
-        benchwin::CompareDates<Tsp_cgzhmx_frm, Tsp_cgzhmxfind_frm>("detail", 2024);
-        benchwin::CompareDates<Tsp_cgzhhz_frm, Tsp_cgzhhzfind_frm>("summary", 2024);
+    RegisterAllDocumentKinds();
+    return benchwin::Main(argc, argv, "bench_reports", benchdata::fill, BoundQuery{KindWindows::DetailReport("cgzh").sql(QString()), {}}, [] {
+        benchwin::CompareDates("detail", 2024, KindWindows::Detail("cgzh"));
+        benchwin::CompareDates("summary", 2024, KindWindows::Summary("cgzh"));
     });
 }

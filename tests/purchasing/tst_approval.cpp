@@ -9,8 +9,7 @@
 #include "platform/db/DataSet.h"
 #include "documents/ApprovalService.h"
 #include "documents/DocumentCommands.h"
-#include "purchasing/PurchaseDocuments.h"
-#include "purchasing/sp_cgzhgl.h"
+#include "KindWindows.h"
 #include "shell/RegisterWindows.h"
 
 using namespace fixture;
@@ -92,7 +91,7 @@ void TestApproval::approveRaisesStockPerLine()
     // Two lines of G1 move the same row in turn; G2 has no row yet; the
     // quantity 1.234 moves as the quantity mask shows it (1.23).
     InsertDocument(cgzh, "CJ2405060001", {{"G1", 2}, {"G2", 1.234}, {"G1", 3}}, In(Warehouse));
-    Tsp_cgzhgl_frm w;
+    DocumentListWindow w(KindWindows::Kind("cgzh"));
     w.show();
     MessageRecorder rec;
     w.SpeedButton6->click();
@@ -174,7 +173,7 @@ void TestApproval::secondApproveRefused()
 {
     const DocumentKind &cgzh = Kind("cgzh");
     InsertDocument(cgzh, "CJ1", {{"G1", 5}}, In(Warehouse));
-    Tsp_cgzhgl_frm w;
+    DocumentListWindow w(KindWindows::Kind("cgzh"));
     w.show();
     // Another window approves the receipt after the list was loaded: the
     // list still shows it unapproved, the stored header refuses.
@@ -196,7 +195,7 @@ void TestApproval::stateChangedWhileAsking()
     // command re-reads inside its transaction and moves nothing a second time.
     const DocumentKind &cgzh = Kind("cgzh");
     InsertDocument(cgzh, "CJ1", {{"G1", 5}}, In(Warehouse));
-    Tsp_cgzhgl_frm w;
+    DocumentListWindow w(KindWindows::Kind("cgzh"));
     w.show();
     QStringList shown;
     Msg::SetResponder([&](const Msg::Shown &m) {
@@ -216,7 +215,7 @@ void TestApproval::statusOnlyChangesOnlyState()
 {
     const DocumentKind &cgdd = Kind("cgdd");
     InsertDocument(cgdd, "CD1", {{"G1", 5}, {"G2", 1}});
-    Tsp_cgddgl_frm w;
+    DocumentListWindow w(KindWindows::Kind("cgdd"));
     w.show();
     MessageRecorder rec;
     w.SpeedButton6->click();
@@ -254,7 +253,7 @@ void TestApproval::refusals()
     const DocumentKind &cgzh = Kind("cgzh");
     // The grid row shows the refused state...
     InsertDocument(cgzh, "CJ1", {{"G1", 5}}, In(Warehouse, sfsh, sfzf));
-    Tsp_cgzhgl_frm w;
+    DocumentListWindow w(KindWindows::Kind("cgzh"));
     w.show();
     MessageRecorder rec;
     RunApprovalCommand(cgzh, ApprovalAction(action), w.ADOQuery1);
@@ -272,7 +271,7 @@ void TestApproval::refusals()
 
 void TestApproval::emptyList()
 {
-    Tsp_cgzhgl_frm w;
+    DocumentListWindow w(KindWindows::Kind("cgzh"));
     w.show();
     MessageRecorder rec;
     w.SpeedButton6->click();
@@ -314,7 +313,7 @@ void TestApproval::stocktakingLock()
     const bool approve = ApprovalAction(action) == ApprovalAction::Approve;
     InsertDocument(Kind("cgzh"), "CJ1", {{"G1", 5}}, In(Warehouse, approve ? "N" : "Y"));
     InsertDocument(Kind("sppd"), "KP1", {}, In(stocktakingWarehouse, stocktakingSfsh, stocktakingSfzf));
-    Tsp_cgzhgl_frm w;
+    DocumentListWindow w(KindWindows::Kind("cgzh"));
     w.show();
     MessageRecorder rec;
     const bool ran = RunApprovalCommand(Kind("cgzh"), ApprovalAction(action), w.ADOQuery1);
@@ -357,7 +356,7 @@ void TestApproval::failureRollsBackEverything()
                                                        : QVector<Line>{{"G1", 1}, {"G2", 2}, {"G3", 3}};
     InsertDocument(cgzh, "CJ1", lines, In(Warehouse));
     Exec(trigger);
-    Tsp_cgzhgl_frm w;
+    DocumentListWindow w(KindWindows::Kind("cgzh"));
     w.show();
     MessageRecorder rec;
     w.SpeedButton6->click();
@@ -375,7 +374,7 @@ void TestApproval::staleLinesInList()
 {
     const DocumentKind &cgzh = Kind("cgzh");
     InsertDocument(cgzh, "CJ1", {{"G1", 2}}, In(Warehouse));
-    Tsp_cgzhgl_frm w;
+    DocumentListWindow w(KindWindows::Kind("cgzh"));
     w.show();
     QCOMPARE(w.ClientDataSet1->recordCount(), 1);
     // The stored lines change after the list loaded them.

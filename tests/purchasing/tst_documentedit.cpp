@@ -22,9 +22,7 @@
 #include "platform/report/TfrPreviewForm.h"
 #include "platform/report/TfrReport.h"
 #include "documents/DocumentDialogs.h"
-#include "purchasing/sp_cgzhgl.h"
-#include "purchasing/sp_cgzhglupdate.h"
-#include "purchasing/PurchaseDocuments.h"
+#include "KindWindows.h"
 #include "shell/RegisterWindows.h"
 
 using namespace entry;
@@ -97,8 +95,8 @@ private:
 
     std::unique_ptr<TestAppDir> m_app;
     std::unique_ptr<MessageRecorder> m_msgs;
-    std::unique_ptr<Tsp_cgzhgl_frm> m_list;
-    Tsp_cgzhglupdate_frm *m_form = nullptr;
+    std::unique_ptr<DocumentListWindow> m_list;
+    DocumentEditForm *m_form = nullptr;
     Contacts m_c;
 };
 
@@ -136,10 +134,10 @@ void TestDocumentEdit::cleanup()
 
 void TestDocumentEdit::open()
 {
-    m_list = std::make_unique<Tsp_cgzhgl_frm>();
+    m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind("cgzh"));
     m_list->show();
     QCOMPARE(m_list->ADOQuery1->text("djbh"), Number);
-    m_form = new Tsp_cgzhglupdate_frm(m_list.get());
+    m_form = new DocumentEditForm(KindWindows::Kind("cgzh"), m_list.get());
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
 }
@@ -280,11 +278,11 @@ void TestDocumentEdit::changesWrittenById()
 {
     // Through the list's "修改&E", on the real windows.
     RegisterAllDocumentKinds();
-    m_list = std::make_unique<Tsp_cgzhgl_frm>();
+    m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind("cgzh"));
     m_list->show();
     const QVector<StoredLine> before = StoredLines();
     OnModal dialog(QStringLiteral("sp_cgzhglupdate_frm"), [&](QWidget *w) {
-        m_form = qobject_cast<Tsp_cgzhglupdate_frm *>(w);
+        m_form = qobject_cast<DocumentEditForm *>(w);
         QVERIFY(m_form);
         edit();
         m_msgs->clear();

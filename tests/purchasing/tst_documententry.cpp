@@ -27,11 +27,9 @@
 #include "platform/report/TfrPreviewForm.h"
 #include "platform/report/TfrReport.h"
 #include "documents/DocumentDialogs.h"
-#include "purchasing/sp_cgzhgl.h"
-#include "purchasing/sp_cgzhgladd.h"
+#include "KindWindows.h"
 #include "reference/MasterBrowser.h"
 #include "reference/sp_ryselect.h"
-#include "purchasing/PurchaseDocuments.h"
 #include "shell/RegisterWindows.h"
 
 using namespace entry;
@@ -83,8 +81,8 @@ private:
 
     std::unique_ptr<TestAppDir> m_app;
     std::unique_ptr<MessageRecorder> m_msgs;
-    std::unique_ptr<Tsp_cgzhgl_frm> m_list;
-    Tsp_cgzhgladd_frm *m_form = nullptr;
+    std::unique_ptr<DocumentListWindow> m_list;
+    DocumentEntryForm *m_form = nullptr;
     Contacts m_c;
 };
 
@@ -113,9 +111,9 @@ void TestDocumentEntry::cleanup()
 
 void TestDocumentEntry::open()
 {
-    m_list = std::make_unique<Tsp_cgzhgl_frm>();
+    m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind("cgzh"));
     m_list->show();
-    m_form = new Tsp_cgzhgladd_frm(m_list.get());
+    m_form = new DocumentEntryForm(KindWindows::Kind("cgzh"), m_list.get());
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
 }
@@ -794,14 +792,14 @@ void TestDocumentEntry::printAfterSave()
 void TestDocumentEntry::wholeRoad()
 {
     RegisterAllDocumentKinds();
-    m_list = std::make_unique<Tsp_cgzhgl_frm>();
+    m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind("cgzh"));
     m_list->show();
     QVERIFY(m_list->SpeedButton2->isEnabled());
     QVERIFY(m_list->SpeedButton3->isEnabled());
     const QString ckbh = QStringLiteral("CK01");
     QString number;
     OnModal add(QStringLiteral("sp_cgzhgladd_frm"), [&](QWidget *w) {
-        auto *form = qobject_cast<Tsp_cgzhgladd_frm *>(w);
+        auto *form = qobject_cast<DocumentEntryForm *>(w);
         QVERIFY(form);
         DocumentHeaderBlocks *h = form->Header;
         // The supplier from the partner picker, then its contact.

@@ -22,8 +22,7 @@
 #include "platform/report/TfrPreviewForm.h"
 #include "platform/report/TfrReport.h"
 #include "documents/DocumentDialogs.h"
-#include "purchasing/PurchaseDocuments.h"
-#include "purchasing/sp_cgzhgl.h"
+#include "KindWindows.h"
 #include "shell/RegisterWindows.h"
 
 using namespace fixture;
@@ -131,7 +130,7 @@ void TestDocumentList::cleanup()
 
 void TestDocumentList::namesAndColumns()
 {
-    Tsp_cgzhgl_frm w;
+    DocumentListWindow w(KindWindows::Kind("cgzh"));
     QCOMPARE(w.objectName(), QStringLiteral("sp_cgzhgl_frm"));
     QCOMPARE(w.windowTitle(), QStringLiteral("采购进货管理"));
     QStringList captions;
@@ -178,7 +177,7 @@ void TestDocumentList::otherKindsShareTheWindow()
     QFETCH(QString, secondTitle);
     std::unique_ptr<DocumentListWindow> w;
     if (form == "sp_cgddgl_frm")
-        w = std::make_unique<Tsp_cgddgl_frm>();
+        w = std::make_unique<DocumentListWindow>(KindWindows::Kind("cgdd"));
     else if (form == "sp_xschgl_frm")
         w = std::make_unique<DocumentListWindow>(Kind("xsch"));
     else if (form == "sp_spbsgl_frm")
@@ -203,7 +202,7 @@ void TestDocumentList::newest100ThenAll()
     }
     CurrentOperator.OperatorCode = QStringLiteral("00003");
     CurrentOperator.Rights = QStringLiteral("04a3f1k4z_0");
-    Tsp_cgzhgl_frm w;
+    DocumentListWindow w(KindWindows::Kind("cgzh"));
     w.show();
     QCOMPARE(w.ADOQuery1->recordCount(), 100);
     QCOMPARE(w.ADOQuery1->valueAt(0, "djbh").toString(), Number(120));
@@ -222,7 +221,7 @@ void TestDocumentList::linesFollowHeader()
 {
     InsertDocument(Kind("cgzh"), Number(1), {{"G1", 2, 10.5}, {"G2", 3, 100}}, Header());
     InsertDocument(Kind("cgzh"), Number(2), {{"G7", 1, 1}}, Header());
-    Tsp_cgzhgl_frm w;
+    DocumentListWindow w(KindWindows::Kind("cgzh"));
     w.show();
     QCOMPARE(w.ADOQuery1->text("djbh"), Number(2));
     QCOMPARE(w.ClientDataSet1->recordCount(), 1);
@@ -248,7 +247,7 @@ void TestDocumentList::linesLoadFailure()
 {
     InsertDocument(Kind("cgzh"), Number(1), {{"G1", 2}}, Header());
     InsertDocument(Kind("cgzh"), Number(2), {{"G2", 2}}, Header());
-    Tsp_cgzhgl_frm w;
+    DocumentListWindow w(KindWindows::Kind("cgzh"));
     w.show();
     Exec("alter table sp_cgzhjlb rename to sp_cgzhjlb_gone");
     MessageRecorder rec;
@@ -262,7 +261,7 @@ void TestDocumentList::rowColours()
     InsertDocument(Kind("cgzh"), Number(3), {}, Header());
     InsertDocument(Kind("cgzh"), Number(2), {}, Header("Y"));
     InsertDocument(Kind("cgzh"), Number(1), {}, Header("Y", "Y"));
-    Tsp_cgzhgl_frm w;
+    DocumentListWindow w(KindWindows::Kind("cgzh"));
     w.show();
     const auto foreground = [&](int row) {
         return w.DBGridEh1->model()->data(w.DBGridEh1->model()->index(row, 0), Qt::ForegroundRole);
@@ -297,7 +296,7 @@ void TestDocumentList::gating()
     InsertDocument(Kind("cgzh"), Number(1), {{"G1", 2}}, Header());
     CurrentOperator.OperatorCode = QStringLiteral("00003");
     CurrentOperator.Rights = rights;
-    Tsp_cgzhgl_frm w;
+    DocumentListWindow w(KindWindows::Kind("cgzh"));
     w.show();
     const QStringList on = enabled.split(' ', Qt::SkipEmptyParts);
     for (const char *name : {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4", "SpeedButton5",
@@ -333,7 +332,7 @@ void TestDocumentList::commandsWithoutDialogsDisabled()
     for (auto role : {DocumentDialogRole::Add, DocumentDialogRole::Edit, DocumentDialogRole::Search,
                       DocumentDialogRole::Settings})
         DocumentDialogs::setFactory("cgzh", role, nullptr);
-    Tsp_cgzhgl_frm w;
+    DocumentListWindow w(KindWindows::Kind("cgzh"));
     w.show();
     for (QPushButton *b : {w.SpeedButton2, w.SpeedButton3, w.SpeedButton5, w.SpeedButton12})
         QVERIFY(!b->isEnabled());
@@ -344,7 +343,7 @@ void TestDocumentList::commandsWithoutDialogsDisabled()
     DocumentDialogs::setFactory("cgzh", DocumentDialogRole::Add, probe.factory());
     DocumentDialogs::setFactory("cgzh", DocumentDialogRole::Search, probe.factory());
     DocumentDialogs::setFactory("cgzh", DocumentDialogRole::Settings, probe.factory());
-    Tsp_cgzhgl_frm w2;
+    DocumentListWindow w2(KindWindows::Kind("cgzh"));
     w2.show();
     QVERIFY(w2.SpeedButton2->isEnabled() && w2.SpeedButton5->isEnabled() && w2.SpeedButton12->isEnabled());
     QVERIFY(!w2.SpeedButton3->isEnabled());
@@ -374,7 +373,7 @@ void TestDocumentList::deleteGuard()
     QFETCH(QString, message);
     if (!listed.isEmpty())
         InsertDocument(Kind("cgzh"), Number(1), {{"G1", 2}}, Header(listed.left(1), listed.mid(1)));
-    Tsp_cgzhgl_frm w;
+    DocumentListWindow w(KindWindows::Kind("cgzh"));
     w.show();
     if (stored == "gone")
         Exec("delete from sp_cgzhb");
@@ -391,7 +390,7 @@ void TestDocumentList::deleteRemovesHeaderAndLines()
     InsertDocument(Kind("cgzh"), Number(1), {{"G1", 2}, {"G2", 1}}, Header());
     InsertDocument(Kind("cgzh"), Number(2), {{"G3", 4}, {"G4", 1}}, Header());
     const int lsh = Value("select count(*) from sp_lsh").toInt();
-    Tsp_cgzhgl_frm w;
+    DocumentListWindow w(KindWindows::Kind("cgzh"));
     w.show();
     MessageRecorder rec;
     rec.answerNext(false);
@@ -416,7 +415,7 @@ void TestDocumentList::deleteFailureKeepsEverything()
     InsertDocument(Kind("cgzh"), Number(1), {{"G1", 2}, {"G2", 1}}, Header());
     // The header cannot go after its lines went: nothing may be lost.
     Exec("create trigger t before delete on sp_cgzhb begin select raise(abort, 'kept'); end");
-    Tsp_cgzhgl_frm w;
+    DocumentListWindow w(KindWindows::Kind("cgzh"));
     w.show();
     MessageRecorder rec;
     w.SpeedButton4->click();
@@ -432,7 +431,7 @@ void TestDocumentList::deleteRefusedWhenApprovedMeanwhile()
     // Approved by another window while the question is open: the delete
     // removes only an unapproved header, and then nothing at all.
     InsertDocument(Kind("cgzh"), Number(1), {{"G1", 2}}, Header());
-    Tsp_cgzhgl_frm w;
+    DocumentListWindow w(KindWindows::Kind("cgzh"));
     w.show();
     QStringList shown;
     Msg::SetResponder([&](const Msg::Shown &m) {
@@ -455,7 +454,7 @@ void TestDocumentList::editOpensOnlyUnapproved()
     DocumentDialogs::setFactory("cgzh", DocumentDialogRole::Edit, probe.factory());
     InsertDocument(Kind("cgzh"), Number(2), {{"G1", 2}}, Header());
     InsertDocument(Kind("cgzh"), Number(1), {{"G1", 2}}, Header("Y", "Y"));
-    Tsp_cgzhgl_frm w;
+    DocumentListWindow w(KindWindows::Kind("cgzh"));
     w.show();
     MessageRecorder rec;
     w.SpeedButton3->click();
@@ -477,7 +476,7 @@ void TestDocumentList::printFillsMemos()
     QDir().mkpath(AppPath("report"));
     QVERIFY(QFile::copy(SourcePath("resources/report/sp_cgzhgl.frf"), AppPath("report/sp_cgzhgl.frf")));
     InsertDocument(Kind("cgzh"), Number(1), {{"G1", 2, 10.5}, {"G2", 3, 100.125}}, Header());
-    Tsp_cgzhgl_frm w;
+    DocumentListWindow w(KindWindows::Kind("cgzh"));
     w.show();
     int previews = 0;
     QStringList texts;
@@ -513,7 +512,7 @@ void TestDocumentList::printFillsMemos()
 void TestDocumentList::printWithoutTemplate()
 {
     InsertDocument(Kind("cgzh"), Number(1), {{"G1", 2}}, Header());
-    Tsp_cgzhgl_frm w;
+    DocumentListWindow w(KindWindows::Kind("cgzh"));
     w.show();
     int previews = 0;
     TfrReport::setPreviewHook([&](TfrPreviewForm *) { ++previews; });
@@ -527,7 +526,7 @@ void TestDocumentList::designOpensDesigner()
 {
     QDir().mkpath(AppPath("report"));
     QVERIFY(QFile::copy(SourcePath("resources/report/sp_cgzhgl.frf"), AppPath("report/sp_cgzhgl.frf")));
-    Tsp_cgzhgl_frm w;
+    DocumentListWindow w(KindWindows::Kind("cgzh"));
     w.show();
     int designs = 0;
     TfrReport::setDesignerHook([&](TfrDesignerForm *) { ++designs; });
@@ -539,7 +538,7 @@ void TestDocumentList::designOpensDesigner()
 void TestDocumentList::exportsTitled()
 {
     InsertDocument(Kind("cgzh"), Number(1), {{"G1", 2}}, Header());
-    Tsp_cgzhgl_frm w;
+    DocumentListWindow w(KindWindows::Kind("cgzh"));
     w.show();
     QStringList proposed;
     FileDlg::SetSaveResponder([&](const FileDlg::SaveRequest &r) {
@@ -555,7 +554,7 @@ void TestDocumentList::exportsTitled()
 
 void TestDocumentList::columnDialogs()
 {
-    Tsp_cgzhgl_frm w;
+    DocumentListWindow w(KindWindows::Kind("cgzh"));
     w.show();
     QVector<DBGridEh *> edited;
     const auto closeDialog = [&] {
@@ -575,7 +574,7 @@ void TestDocumentList::columnDialogs()
 void TestDocumentList::layoutsSaved()
 {
     {
-        Tsp_cgzhgl_frm w;
+        DocumentListWindow w(KindWindows::Kind("cgzh"));
         w.show();
         w.DBGridEh1->setColumnWidth(ColumnOf(w.DBGridEh1, "wldwmc"), 222);
         w.DBGridEh2->setColumnVisible(ColumnOf(w.DBGridEh2, "spgg"), false);
@@ -583,7 +582,7 @@ void TestDocumentList::layoutsSaved()
     }
     QVERIFY(QFile::exists(AppPath("table/cgzhgl1")));
     QVERIFY(QFile::exists(AppPath("table/cgzhgl2")));
-    Tsp_cgzhgl_frm w;
+    DocumentListWindow w(KindWindows::Kind("cgzh"));
     w.show();
     QCOMPARE(w.DBGridEh1->column(ColumnOf(w.DBGridEh1, "wldwmc")).width, 222);
     QVERIFY(!w.DBGridEh2->isColumnVisible(ColumnOf(w.DBGridEh2, "spgg")));
@@ -593,7 +592,7 @@ void TestDocumentList::layoutsSaved()
 void TestDocumentList::refreshDropsPhantomRow()
 {
     InsertDocument(Kind("cgzh"), Number(1), {{"G1", 2}}, Header());
-    Tsp_cgzhgl_frm w;
+    DocumentListWindow w(KindWindows::Kind("cgzh"));
     w.show();
     // A dialog wrote a new document through the list inside its save
     // transaction, and the save failed afterwards.
@@ -622,7 +621,7 @@ void TestDocumentList::bigListStaysOutOfMemory()
 {
     for (int n = 1; n <= 30; ++n)
         InsertDocument(Kind("cgzh"), Number(n), {{"G1", double(n)}}, Header());
-    Tsp_cgzhgl_frm w;
+    DocumentListWindow w(KindWindows::Kind("cgzh"));
     w.show();
     w.ADOQuery1->setWindowThreshold(10);
     w.SpeedButton1->click();

@@ -15,8 +15,7 @@
 #include "TestSupport.h"
 #include "partners_goods/TickDateEdit.h"
 #include "documents/DocumentSaver.h"
-#include "purchasing/sp_cgzhgl.h"
-#include "purchasing/sp_cgzhgladd.h"
+#include "KindWindows.h"
 
 using namespace entry;
 
@@ -69,8 +68,8 @@ private:
 
     std::unique_ptr<TestAppDir> m_app;
     std::unique_ptr<MessageRecorder> m_msgs;
-    std::unique_ptr<Tsp_cgzhgl_frm> m_list;
-    Tsp_cgzhgladd_frm *m_form = nullptr;
+    std::unique_ptr<DocumentListWindow> m_list;
+    DocumentEntryForm *m_form = nullptr;
     Contacts m_c;
 };
 
@@ -93,9 +92,9 @@ void TestDocumentSave::cleanup()
 
 void TestDocumentSave::open()
 {
-    m_list = std::make_unique<Tsp_cgzhgl_frm>();
+    m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind("cgzh"));
     m_list->show();
-    m_form = new Tsp_cgzhgladd_frm(m_list.get());
+    m_form = new DocumentEntryForm(KindWindows::Kind("cgzh"), m_list.get());
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
 }

@@ -19,10 +19,7 @@
 #include "documents/DocumentDialogs.h"
 #include "partners_goods/sp_wldwselect.h"
 #include "reference/sp_find_ck_select.h"
-#include "purchasing/PurchaseDocuments.h"
-#include "purchasing/sp_cgzhgl.h"
-#include "purchasing/sp_cgzhglfind.h"
-#include "purchasing/sp_cgzhglsz.h"
+#include "KindWindows.h"
 #include "shell/RegisterWindows.h"
 
 using namespace fixture;
@@ -118,7 +115,7 @@ private slots:
 
 private:
     std::unique_ptr<TestAppDir> m_app;
-    std::unique_ptr<Tsp_cgzhgl_frm> m_list;
+    std::unique_ptr<DocumentListWindow> m_list;
 };
 
 void TestDocumentSearch::init()
@@ -141,7 +138,7 @@ void TestDocumentSearch::init()
     InsertDocument(k, "CJ04", {},
                    Receipt("2024-02-29 23:00:00", "", "GYS01", "大成供应", "RY01", "张三", "月结", "Y", "Y", "", "",
                            ""));
-    m_list = std::make_unique<Tsp_cgzhgl_frm>();
+    m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind("cgzh"));
     m_list->show();
 }
 
@@ -153,7 +150,7 @@ void TestDocumentSearch::cleanup()
 
 void TestDocumentSearch::layoutAndDefaults()
 {
-    Tsp_cgzhglfind_frm d(m_list.get());
+    DocumentSearchDialog d(m_list.get());
     d.show();
     QCOMPARE(d.objectName(), QStringLiteral("sp_cgzhglfind_frm"));
     QCOMPARE(d.windowTitle(), QStringLiteral("查询"));
@@ -233,7 +230,7 @@ void TestDocumentSearch::findsByEveryCriterion()
     QFETCH(QStringList, boxes);
     QFETCH(QStringList, found);
     MessageRecorder messages;
-    Tsp_cgzhglfind_frm d(m_list.get());
+    DocumentSearchDialog d(m_list.get());
     d.show();
     Fill(&d, boxes);
     d.SpeedButton1->click();
@@ -260,7 +257,7 @@ void TestDocumentSearch::malformedWarehouseText()
 {
     QFETCH(QString, text);
     MessageRecorder messages;
-    Tsp_cgzhglfind_frm d(m_list.get());
+    DocumentSearchDialog d(m_list.get());
     d.show();
     Fill(&d, {"Edit3=GYS02"});
     d.SpeedButton1->click();
@@ -280,7 +277,7 @@ void TestDocumentSearch::malformedWarehouseText()
 void TestDocumentSearch::staysOpenForFurtherSearches()
 {
     MessageRecorder messages;
-    Tsp_cgzhglfind_frm d(m_list.get());
+    DocumentSearchDialog d(m_list.get());
     d.show();
     Fill(&d, {"Edit3=GYS01"});
     d.SpeedButton1->click();
@@ -311,7 +308,7 @@ void TestDocumentSearch::noRowLimit()
     }
     m_list->OpenHeaders(QString(), {}, 100); // the list's first load
     QCOMPARE(m_list->ADOQuery1->recordCount(), 100);
-    Tsp_cgzhglfind_frm d(m_list.get());
+    DocumentSearchDialog d(m_list.get());
     d.show();
     d.SpeedButton1->click();
     QCOMPARE(m_list->ADOQuery1->recordCount(), 109);
@@ -321,7 +318,7 @@ void TestDocumentSearch::noRowLimit()
 void TestDocumentSearch::databaseErrorEmptiesTheList()
 {
     MessageRecorder messages;
-    Tsp_cgzhglfind_frm d(m_list.get());
+    DocumentSearchDialog d(m_list.get());
     d.show();
     Exec("alter table sp_cgzhb rename to sp_cgzhb_gone");
     d.SpeedButton1->click();
@@ -336,7 +333,7 @@ void TestDocumentSearch::databaseErrorEmptiesTheList()
 
 void TestDocumentSearch::documentNumberTypedInCapitals()
 {
-    Tsp_cgzhglfind_frm d(m_list.get());
+    DocumentSearchDialog d(m_list.get());
     d.show();
     QTest::keyClicks(d.edit("Edit1"), "cj02");
     QCOMPARE(d.text("Edit1"), QStringLiteral("CJ02"));
@@ -347,7 +344,7 @@ void TestDocumentSearch::documentNumberTypedInCapitals()
 void TestDocumentSearch::keys()
 {
     MessageRecorder messages;
-    Tsp_cgzhglfind_frm d(m_list.get());
+    DocumentSearchDialog d(m_list.get());
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
     // Enter with a list's drop-down open chooses, it does not search.
@@ -371,7 +368,7 @@ void TestDocumentSearch::pickersFillTheBoxes()
 {
     Exec("insert into sp_wldwb (wldwbh, wldwmc) values ('GYS02', '小成商行')");
     MessageRecorder messages;
-    Tsp_cgzhglfind_frm d(m_list.get());
+    DocumentSearchDialog d(m_list.get());
     d.show();
     {
         OnModal pick([](QWidget *w) {
@@ -406,7 +403,7 @@ void TestDocumentSearch::pickersFillTheBoxes()
 void TestDocumentSearch::openedFromTheList()
 {
     RegisterAllDocumentKinds();
-    Tsp_cgzhgl_frm list;
+    DocumentListWindow list(KindWindows::Kind("cgzh"));
     list.show();
     QVERIFY(list.SpeedButton5->isEnabled());
     QString opened;
@@ -497,9 +494,9 @@ void TestDocumentSearch::requisitionDepartmentPrefix()
     InsertDocument(k, "CS01", {}, {{"bmbh", "0001"}});
     InsertDocument(k, "CS02", {}, {{"bmbh", "00010001"}});
     InsertDocument(k, "CS03", {}, {{"bmbh", "0002"}});
-    Tsp_cgsqgl_frm list;
+    DocumentListWindow list(KindWindows::Kind("cgsq"));
     list.show();
-    Tsp_cgsqglfind_frm d(&list);
+    DocumentSearchDialog d(&list);
     d.show();
     QVERIFY(d.edit("Edit25")->isReadOnly());
     // The picked department and the ones below it.

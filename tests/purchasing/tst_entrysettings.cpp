@@ -22,10 +22,7 @@
 #include "partners_goods/sp_wldwselect.h"
 #include "platform/db/DataSet.h"
 #include "reference/sp_ryselect.h"
-#include "purchasing/PurchaseDocuments.h"
-#include "purchasing/sp_cgzhgl.h"
-#include "purchasing/sp_cgzhglfind.h"
-#include "purchasing/sp_cgzhglsz.h"
+#include "KindWindows.h"
 #include "shell/RegisterWindows.h"
 
 using namespace fixture;
@@ -37,11 +34,11 @@ std::unique_ptr<EntrySettingsDialog> Open(const QString &kind)
 {
     std::unique_ptr<EntrySettingsDialog> d;
     if (kind == "cgzh")
-        d = std::make_unique<Tsp_cgzhglsz_frm>();
+        d = std::make_unique<EntrySettingsDialog>(KindWindows::Kind("cgzh"));
     else if (kind == "cgsq")
-        d = std::make_unique<Tsp_cgsqglsz_frm>();
+        d = std::make_unique<EntrySettingsDialog>(KindWindows::Kind("cgsq"));
     else if (kind == "cgdd")
-        d = std::make_unique<Tsp_cgddglsz_frm>();
+        d = std::make_unique<EntrySettingsDialog>(KindWindows::Kind("cgdd"));
     else // kinds without a class of their own: the dialog under their form name
         d = std::make_unique<EntrySettingsDialog>(Kind(qPrintable(kind)));
     d->show();
@@ -642,15 +639,15 @@ void TestEntrySettings::requiredCaptionColours()
 void TestEntrySettings::registeredWithTheList()
 {
     RegisterAllDocumentKinds();
-    Tsp_cgzhgl_frm list;
+    DocumentListWindow list(KindWindows::Kind("cgzh"));
     list.show();
     QVERIFY(list.SpeedButton12->isEnabled());
     QVERIFY(list.SpeedButton5->isEnabled());
     std::unique_ptr<QDialog> settings(DocumentDialogs::create("cgzh", DocumentDialogRole::Settings, &list));
-    QVERIFY(qobject_cast<Tsp_cgzhglsz_frm *>(settings.get()));
+    QVERIFY(qobject_cast<EntrySettingsDialog *>(settings.get()));
     QCOMPARE(settings->objectName(), QStringLiteral("sp_cgzhglsz_frm"));
     std::unique_ptr<QDialog> search(DocumentDialogs::create("cgzh", DocumentDialogRole::Search, &list));
-    QVERIFY(qobject_cast<Tsp_cgzhglfind_frm *>(search.get()));
+    QVERIFY(qobject_cast<DocumentSearchDialog *>(search.get()));
     QCOMPARE(search->objectName(), QStringLiteral("sp_cgzhglfind_frm"));
     // Every kind with a search has its settings too (the generic dialogs
     // where it has no class of its own); a kind without one has neither.

@@ -17,9 +17,7 @@
 #include "documents/KindDefinition.h"
 #include "documents/StandardHeaderBlocks.h"
 #include "platform/dialogs/Messages.h"
-#include "purchasing/sp_cgzhgl.h"
-#include "purchasing/sp_cgzhgladd.h"
-#include "purchasing/sp_cgzhglupdate.h"
+#include "KindWindows.h"
 
 using namespace entry;
 
@@ -98,7 +96,7 @@ private:
 
     std::unique_ptr<TestAppDir> m_app;
     std::unique_ptr<MessageRecorder> m_msgs;
-    std::unique_ptr<Tsp_cgzhgl_frm> m_list;
+    std::unique_ptr<DocumentListWindow> m_list;
     DocumentForm *m_form = nullptr;
     Contacts m_c;
 };
@@ -123,9 +121,9 @@ void TestHeaderBlocks::cleanup()
 
 void TestHeaderBlocks::openEntry()
 {
-    m_list = std::make_unique<Tsp_cgzhgl_frm>();
+    m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind("cgzh"));
     m_list->show();
-    m_form = new Tsp_cgzhgladd_frm(m_list.get());
+    m_form = new DocumentEntryForm(KindWindows::Kind("cgzh"), m_list.get());
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
 }
@@ -215,9 +213,9 @@ void TestHeaderBlocks::editDialogLoadsAreaBlock()
     fixture::InsertDocument(fixture::Kind("cgzh"), QStringLiteral("JH-1"), {{"SP01", 2, 2.5}},
                             {{"kdrq", "2024-05-06"}, {"jbrbh", "RY01"}, {"ckbh", "CK01"}, {"ckmc", "一号库"},
                              {"wldwdh", "DH-7"}, {"wldwbh", "GYS01"}, {"wldwmc", "大成供应"}});
-    m_list = std::make_unique<Tsp_cgzhgl_frm>();
+    m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind("cgzh"));
     m_list->show();
-    m_form = new Tsp_cgzhglupdate_frm(m_list.get());
+    m_form = new DocumentEditForm(KindWindows::Kind("cgzh"), m_list.get());
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
     auto *number = m_form->findChild<QLineEdit *>(QStringLiteral("Edit70"));

@@ -1,4 +1,4 @@
-// The line import of purchase receipts (Tsp_djdr_cgzh_frm) on real widgets:
+// The line import of purchase receipts (DocumentLineImportDialog) on real widgets:
 // refused rows undo the whole run and name the sheet row, good sheets append
 // every line priced from the sheet or by the price source, the path checks,
 // both workbook types, the remembered options, and the opening from the
@@ -23,10 +23,7 @@
 #include "platform/dialogs/ProgressWindows.h"
 #include "documents/DocumentDialogs.h"
 #include "documents/LineImport.h"
-#include "purchasing/sp_cgzhgl.h"
-#include "purchasing/sp_cgzhgladd.h"
-#include "purchasing/sp_djdr_cgzh.h"
-#include "purchasing/PurchaseDocuments.h"
+#include "KindWindows.h"
 #include "shell/RegisterWindows.h"
 
 using Row = QVector<QVariant>; // a double is written as a number, a text as text, nothing as no cell
@@ -77,16 +74,16 @@ class TestLineImport : public QObject {
 private:
     std::unique_ptr<TestAppDir> m_app;
     std::unique_ptr<DataSet> m_lines;
-    std::unique_ptr<Tsp_djdr_cgzh_frm> m_dialog;
+    std::unique_ptr<DocumentLineImportDialog> m_dialog;
 
     const DocumentKind &kind() const { return fixture::Kind("cgzh"); }
 
     QString file(const QString &name) const { return m_app->file(name); }
 
     // The dialog shown (options read), then set as the test wants.
-    Tsp_djdr_cgzh_frm *dialog(bool byCode, bool priceFromSheet)
+    DocumentLineImportDialog *dialog(bool byCode, bool priceFromSheet)
     {
-        m_dialog = std::make_unique<Tsp_djdr_cgzh_frm>();
+        m_dialog = std::make_unique<DocumentLineImportDialog>(KindWindows::Kind("cgzh"));
         m_dialog->show();
         (byCode ? m_dialog->RadioButton1 : m_dialog->RadioButton2)->setChecked(true);
         m_dialog->CheckBox2->setChecked(priceFromSheet);
@@ -95,7 +92,7 @@ private:
 
     LineImportOutcome run(const QString &path, bool byCode, bool priceFromSheet)
     {
-        Tsp_djdr_cgzh_frm *d = dialog(byCode, priceFromSheet);
+        DocumentLineImportDialog *d = dialog(byCode, priceFromSheet);
         d->Edit20->setText(path);
         d->SpeedButton1Click();
         return d->lastOutcome();
@@ -304,7 +301,7 @@ private Q_SLOTS:
                 QVERIFY(WriteSheet(path, {Heading, Good(1)}));
         }
         MessageRecorder messages;
-        Tsp_djdr_cgzh_frm *d = dialog(true, true);
+        DocumentLineImportDialog *d = dialog(true, true);
         d->activateWindow();
         d->Edit20->setText(path);
         d->SpeedButton1->click();
@@ -359,7 +356,7 @@ private Q_SLOTS:
         const QString ini = file(QStringLiteral("DezUD.ini"));
         QVERIFY(!QFile::exists(ini));
         {
-            Tsp_djdr_cgzh_frm d;
+            DocumentLineImportDialog d(KindWindows::Kind("cgzh"));
             d.show();
             QVERIFY(d.RadioButton2->isChecked());
             QVERIFY(d.CheckBox2->isChecked());
@@ -375,7 +372,7 @@ private Q_SLOTS:
             s.setValue(QStringLiteral("SP/BS"), QStringLiteral("0")); // another section is left alone
         }
         {
-            Tsp_djdr_cgzh_frm d;
+            DocumentLineImportDialog d(KindWindows::Kind("cgzh"));
             d.show();
             QVERIFY(d.RadioButton1->isChecked());
             QVERIFY(!d.CheckBox2->isChecked());
@@ -386,7 +383,7 @@ private Q_SLOTS:
             s.setValue(QStringLiteral("DR/SPBH"), QStringLiteral("x"));
             s.setValue(QStringLiteral("DR/DJ"), QStringLiteral("x"));
         }
-        Tsp_djdr_cgzh_frm d;
+        DocumentLineImportDialog d(KindWindows::Kind("cgzh"));
         d.show();
         QVERIFY(d.RadioButton2->isChecked());
         QVERIFY(d.CheckBox2->isChecked());
@@ -411,15 +408,15 @@ private Q_SLOTS:
             res.fileName = path;
             return res;
         });
-        Tsp_cgzhgl_frm list;
-        Tsp_cgzhgladd_frm form(&list);
+        DocumentListWindow list(KindWindows::Kind("cgzh"));
+        DocumentEntryForm form(KindWindows::Kind("cgzh"), &list);
         form.show();
         QVERIFY(form.SpeedButton34->isEnabled());
 
         MessageRecorder messages;
         QStringList note;
         entry::OnModal importing(QStringLiteral("sp_djdr_cgzh_frm"), [&note](QWidget *w) {
-            auto *d = static_cast<Tsp_djdr_cgzh_frm *>(w);
+            auto *d = static_cast<DocumentLineImportDialog *>(w);
             note = d->Memo1->toPlainText().split(QLatin1Char('\n'));
             d->RadioButton1->setChecked(true);
             d->SpeedButton4->click();

@@ -9,19 +9,7 @@
 #include "../reports/ReportFixtures.h"
 #include "TestSupport.h"
 #include "platform/report/ReportTemplate.h"
-#include "purchasing/sp_cgddhz.h"
-#include "purchasing/sp_cgddhzfind.h"
-#include "purchasing/sp_cgddmx.h"
-#include "purchasing/sp_cgddmxfind.h"
-#include "purchasing/PurchaseReturnDocuments.h"
-#include "purchasing/sp_cgsqhz.h"
-#include "purchasing/sp_cgsqhzfind.h"
-#include "purchasing/sp_cgsqmx.h"
-#include "purchasing/sp_cgsqmxfind.h"
-#include "purchasing/sp_cgzhhz.h"
-#include "purchasing/sp_cgzhhzfind.h"
-#include "purchasing/sp_cgzhmx.h"
-#include "purchasing/sp_cgzhmxfind.h"
+#include "KindWindows.h"
 
 using namespace reportfx;
 
@@ -30,19 +18,8 @@ namespace {
 // The report window of a unit, shown, with its criteria dialog shown.
 Pair Open(const QString &unit)
 {
-    static const QMap<QString, std::function<Pair()>> pairs{
-        {QStringLiteral("cgsqmx"), OpenPair<Tsp_cgsqmx_frm, Tsp_cgsqmxfind_frm>},
-        {QStringLiteral("cgsqhz"), OpenPair<Tsp_cgsqhz_frm, Tsp_cgsqhzfind_frm>},
-        {QStringLiteral("cgddmx"), OpenPair<Tsp_cgddmx_frm, Tsp_cgddmxfind_frm>},
-        {QStringLiteral("cgddhz"), OpenPair<Tsp_cgddhz_frm, Tsp_cgddhzfind_frm>},
-        {QStringLiteral("cgzhmx"), OpenPair<Tsp_cgzhmx_frm, Tsp_cgzhmxfind_frm>},
-        {QStringLiteral("cgzhhz"), OpenPair<Tsp_cgzhhz_frm, Tsp_cgzhhzfind_frm>},
-        {QStringLiteral("cgthmx"), OpenPair<Tsp_cgthmx_frm, Tsp_cgthmxfind_frm>},
-        {QStringLiteral("cgthhz"), OpenPair<Tsp_cgthhz_frm, Tsp_cgthhzfind_frm>},
-        {QStringLiteral("cghhmx"), OpenPair<Tsp_cghhmx_frm, Tsp_cghhmxfind_frm>},
-        {QStringLiteral("cghhhz"), OpenPair<Tsp_cghhhz_frm, Tsp_cghhhzfind_frm>},
-    };
-    return pairs.value(unit)();
+    const QString code = unit.left(unit.size() - 2);
+    return OpenPair(IsSummary(unit) ? KindWindows::Summary(code) : KindWindows::Detail(code));
 }
 
 using Boxes = QMap<QString, QString>;

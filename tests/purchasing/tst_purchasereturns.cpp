@@ -22,7 +22,7 @@
 #include "partners_goods/TickDateEdit.h"
 #include "partners_goods/sp_wldwselect.h"
 #include "platform/grid/DBGridEh.h"
-#include "purchasing/PurchaseReturnDocuments.h"
+#include "KindWindows.h"
 #include "reference/sp_ryselect.h"
 #include "shell/RegisterWindows.h"
 
@@ -171,9 +171,9 @@ void TestPurchaseReturns::cleanup()
 DocumentForm *TestPurchaseReturns::open(const char *kind, DocumentDialogRole role)
 {
     if (QLatin1String(kind) == QLatin1String("cgth"))
-        m_list = std::make_unique<Tsp_cgthgl_frm>();
+        m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind("cgth"));
     else
-        m_list = std::make_unique<Tsp_cghhgl_frm>();
+        m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind("cghh"));
     m_list->show();
     auto *form = qobject_cast<DocumentForm *>(DocumentDialogs::create(QString::fromLatin1(kind), role, m_list.get()));
     if (form) {
@@ -312,7 +312,7 @@ void TestPurchaseReturns::returnAndExchangeOfOneReceipt()
     const QString today = QDate::currentDate().toString(QStringLiteral("yyMMdd"));
 
     // ---- the return
-    Tsp_cgthgl_frm returns;
+    DocumentListWindow returns(KindWindows::Kind("cgth"));
     returns.show();
     QString ct;
     OnModal addReturn(QStringLiteral("sp_cgthgladd_frm"), [&](QWidget *w) {
@@ -368,7 +368,7 @@ void TestPurchaseReturns::returnAndExchangeOfOneReceipt()
     QCOMPARE(fixture::Stock("SP02", "CK01"), fixture::Row(-4, 0, 4));
 
     // ---- the exchange of the same receipt
-    Tsp_cghhgl_frm exchanges;
+    DocumentListWindow exchanges(KindWindows::Kind("cghh"));
     exchanges.show();
     QString ch;
     OnModal addExchange(QStringLiteral("sp_cghhgladd_frm"), [&](QWidget *w) {
@@ -416,9 +416,9 @@ void TestPurchaseReturns::returnAndExchangeOfOneReceipt()
     QVERIFY(againReturn.done);
 
     // ---- the reports of this month
-    Tsp_cgthmx_frm detail;
+    ReportWindow detail(KindWindows::DetailReport("cgth"));
     detail.show();
-    Tsp_cgthmxfind_frm detailCriteria(&detail);
+    CriteriaDialog detailCriteria(&detail);
     detailCriteria.show();
     detailCriteria.SpeedButton1Click();
     QStringList rows;
@@ -428,9 +428,9 @@ void TestPurchaseReturns::returnAndExchangeOfOneReceipt()
     QCOMPARE(rows, QStringList({ct + ":SP01:" + Receipt, ct + ":SP02:" + Receipt}));
     QCOMPARE(detail.DBGridEh1->footerText(1, detail.DBGridEh1->columnIndex("sl")), QStringLiteral("7"));
 
-    Tsp_cghhhz_frm summary;
+    ReportWindow summary(KindWindows::SummaryReport("cghh"));
     summary.show();
-    Tsp_cghhhzfind_frm summaryCriteria(&summary);
+    CriteriaDialog summaryCriteria(&summary);
     summaryCriteria.show();
     summaryCriteria.SpeedButton1Click();
     QCOMPARE(summary.ADOQuery1->recordCount(), 1);
@@ -550,7 +550,7 @@ void TestPurchaseReturns::failedApprovalLeavesNothingToStore()
     fixture::InsertDocument(k, "CT1", {fixture::Line{"SP01", 2, 2.5}}, {{"ckbh", "CK01"}, {"ckmc", "一号库"}});
     fixture::InsertDocument(k, "CT2", {fixture::Line{"SP02", 1, 3}}, {{"ckbh", "CK01"}, {"ckmc", "一号库"}});
     fixture::Exec(QStringLiteral("create trigger fail before update on sp_spkcb begin select raise(abort, 'disk'); end"));
-    Tsp_cgthgl_frm list;
+    DocumentListWindow list(KindWindows::Kind("cgth"));
     list.show();
     QVERIFY(GoTo(list.ADOQuery1, "djbh", "CT1"));
     m_msgs->clear();
@@ -580,7 +580,7 @@ void TestPurchaseReturns::approvalTakesTheStoredLines()
 {
     const DocumentKind &k = fixture::Kind("cghh");
     fixture::InsertDocument(k, "CH1", {fixture::Line{"SP01", 2, 2.5}}, {{"ckbh", "CK01"}, {"ckmc", "一号库"}});
-    Tsp_cghhgl_frm list;
+    DocumentListWindow list(KindWindows::Kind("cghh"));
     list.show();
     QCOMPARE(list.ClientDataSet1->recordCount(), 1);
     fixture::Exec(QStringLiteral("insert into sp_cghhjlb (djbh, spbh, sl, dj, je) values ('CH1', 'SP03', 5, 1, 5)"));

@@ -19,10 +19,7 @@
 #include "platform/report/TfrDesignerForm.h"
 #include "platform/report/TfrPreviewForm.h"
 #include "platform/report/TfrReport.h"
-#include "purchasing/sp_cgzhhz.h"
-#include "purchasing/sp_cgzhhzfind.h"
-#include "purchasing/sp_cgzhmx.h"
-#include "purchasing/sp_cgzhmxfind.h"
+#include "KindWindows.h"
 #include "partners_goods/sp_wldwselect.h"
 #include "reference/MasterBrowser.h"
 #include "reference/TreePickerVariables.h"
@@ -178,9 +175,9 @@ private Q_SLOTS:
     void malformedWarehouseList()
     {
         QFETCH(QString, text);
-        Tsp_cgzhmx_frm w;
+        ReportWindow w(KindWindows::DetailReport("cgzh"));
         w.show();
-        Tsp_cgzhmxfind_frm d(&w);
+        CriteriaDialog d(&w);
         d.show();
         RunMay(d);
         QCOMPARE(w.ADOQuery1->recordCount(), 9);
@@ -193,7 +190,7 @@ private Q_SLOTS:
 
     void windowOpensEmpty()
     {
-        Tsp_cgzhmx_frm w;
+        ReportWindow w(KindWindows::DetailReport("cgzh"));
         w.show();
         QCOMPARE(w.objectName(), QStringLiteral("sp_cgzhmx_frm"));
         QCOMPARE(w.windowTitle(), QStringLiteral("采购进货明细表"));
@@ -240,7 +237,7 @@ private Q_SLOTS:
         QFETCH(QString, rights);
         QFETCH(QString, enabled);
         CurrentOperator = Tsp_user{code, QStringLiteral("甲"), rights};
-        Tsp_cgzhmx_frm w;
+        ReportWindow w(KindWindows::DetailReport("cgzh"));
         w.show();
         const QString state = QString::number(w.SpeedButton1->isEnabled()) + QString::number(w.N1->isEnabled())
                               + QString::number(w.N3->isEnabled()) + QString::number(w.SpeedButton3->isEnabled());
@@ -270,7 +267,7 @@ private Q_SLOTS:
     // 导出&C hands the caption to the export as its title.
     void exportTitle()
     {
-        Tsp_cgzhmx_frm w;
+        ReportWindow w(KindWindows::DetailReport("cgzh"));
         w.show();
         QString proposed;
         FileDlg::SetSaveResponder([&](const FileDlg::SaveRequest &r) {
@@ -286,9 +283,9 @@ private Q_SLOTS:
     void print()
     {
         QDir().mkpath(m_app->file("report"));
-        Tsp_cgzhmx_frm w;
+        ReportWindow w(KindWindows::DetailReport("cgzh"));
         w.show();
-        Tsp_cgzhmxfind_frm d(&w);
+        CriteriaDialog d(&w);
         d.show();
         RunMay(d, {{"Edit55", "S1"}});
         w.DBGridEh1->titleClick(w.DBGridEh1->columnIndex("sl")); // sl ascending: D7, G2 5, G1 10
@@ -322,9 +319,9 @@ private Q_SLOTS:
     void layoutKeptRowsNot()
     {
         {
-            Tsp_cgzhmx_frm w;
+            ReportWindow w(KindWindows::DetailReport("cgzh"));
             w.show();
-            Tsp_cgzhmxfind_frm d(&w);
+            CriteriaDialog d(&w);
             d.show();
             RunMay(d);
             QVERIFY(w.ADOQuery1->recordCount() > 0);
@@ -334,7 +331,7 @@ private Q_SLOTS:
             w.SpeedButton5Click();
         }
         QVERIFY(QFile::exists(m_app->file("table/cgzhmx")));
-        Tsp_cgzhmx_frm again;
+        ReportWindow again(KindWindows::DetailReport("cgzh"));
         again.show();
         QCOMPARE(again.ADOQuery1->recordCount(), 0);
         QCOMPARE(again.DBGridEh1->column(2).fieldName, QStringLiteral("je"));
@@ -349,12 +346,13 @@ private Q_SLOTS:
     {
         QDir().mkpath(m_app->file("report"));
         QVERIFY(QFile::copy(SourcePath("resources/report/sp_cgzhmx.frf"), m_app->file("report/sp_cgzhmx.frf")));
-        Tsp_cgzhmx_frm loaded, windowed;
+        ReportWindow loaded(KindWindows::DetailReport("cgzh"));
+        ReportWindow windowed(KindWindows::DetailReport("cgzh"));
         windowed.ADOQuery1->setWindowThreshold(2);
         QStringList pages[2];
-        for (Tsp_cgzhmx_frm *w : {&loaded, &windowed}) {
+        for (ReportWindow *w : {&loaded, &windowed}) {
             w->show();
-            Tsp_cgzhmxfind_frm d(w);
+            CriteriaDialog d(w);
             d.show();
             RunMay(d);
             w->DBGridEh1->titleClick(w->DBGridEh1->columnIndex("sl"));
@@ -375,9 +373,9 @@ private Q_SLOTS:
     // A title click sorts the loaded rows; no query runs again.
     void titleSortInMemory()
     {
-        Tsp_cgzhhz_frm w;
+        ReportWindow w(KindWindows::SummaryReport("cgzh"));
         w.show();
-        Tsp_cgzhhzfind_frm d(&w);
+        CriteriaDialog d(&w);
         d.show();
         RunMay(d);
         QVERIFY(Exec("delete from sp_cgzhjlb"));
@@ -388,7 +386,7 @@ private Q_SLOTS:
 
     void columnDialog()
     {
-        Tsp_cgzhmx_frm w;
+        ReportWindow w(KindWindows::DetailReport("cgzh"));
         w.show();
         QString shown;
         QTimer::singleShot(0, this, [&] {
@@ -406,9 +404,9 @@ private Q_SLOTS:
 
     void dialogDefaults()
     {
-        Tsp_cgzhmx_frm w;
+        ReportWindow w(KindWindows::DetailReport("cgzh"));
         w.show();
-        Tsp_cgzhmxfind_frm d(&w);
+        CriteriaDialog d(&w);
         d.show();
         QCOMPARE(d.windowTitle(), QStringLiteral("查询"));
         const QDate today = QDate::currentDate();
@@ -445,9 +443,9 @@ private Q_SLOTS:
     {
         const QString today = QDate::currentDate().toString("yyyy-MM-dd");
         QVERIFY(Exec("update sp_cgzhb set kdrq=? where djbh in ('D1', 'D5')", {today}));
-        Tsp_cgzhmx_frm w;
+        ReportWindow w(KindWindows::DetailReport("cgzh"));
         w.show();
-        Tsp_cgzhmxfind_frm d(&w);
+        CriteriaDialog d(&w);
         d.show();
         d.SpeedButton1Click();
         QCOMPARE(DetailRows(w.ADOQuery1), QStringList({"D1:G1", "D1:G2"}));
@@ -456,9 +454,9 @@ private Q_SLOTS:
     // Enter in a box runs the query and the dialog stays open; Esc closes it.
     void keys()
     {
-        Tsp_cgzhmx_frm w;
+        ReportWindow w(KindWindows::DetailReport("cgzh"));
         w.show();
-        Tsp_cgzhmxfind_frm d(&w);
+        CriteriaDialog d(&w);
         d.show();
         const int dates = d.indexOf("DateTimePicker1");
         d.fromDate(dates)->setDate(QDate(2024, 5, 1));
@@ -485,9 +483,9 @@ private Q_SLOTS:
     // dialog still open.
     void failingQuery()
     {
-        Tsp_cgzhmx_frm w;
+        ReportWindow w(KindWindows::DetailReport("cgzh"));
         w.show();
-        Tsp_cgzhmxfind_frm d(&w);
+        CriteriaDialog d(&w);
         d.show();
         RunMay(d);
         QVERIFY(w.ADOQuery1->recordCount() > 0);
@@ -503,14 +501,14 @@ private Q_SLOTS:
     // without a goods picker the button is disabled.
     void goodsPicker()
     {
-        Tsp_cgzhmx_frm w;
+        ReportWindow w(KindWindows::DetailReport("cgzh"));
         w.show();
         {
-            Tsp_cgzhmxfind_frm d(&w);
+            CriteriaDialog d(&w);
             QVERIFY(!d.pickerButton(d.indexOf("Edit50"))->isEnabled());
         }
         SetGoodsPickerFactory([](QWidget *) { return new FakeGoodsPicker; });
-        Tsp_cgzhmxfind_frm d(&w);
+        CriteriaDialog d(&w);
         d.show();
         const int goods = d.indexOf("Edit50");
         QPushButton *button = d.pickerButton(goods);
@@ -546,9 +544,9 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QVERIFY(Exec("insert into sp_ryb (rybh, ryxm) values ('P1', '张三')"));
         QVERIFY(Exec("insert into sp_wldwb (wldwbh, wldwmc) values ('S1', '供应商甲')"));
-        Tsp_cgzhmx_frm w;
+        ReportWindow w(KindWindows::DetailReport("cgzh"));
         w.show();
-        Tsp_cgzhmxfind_frm d(&w);
+        CriteriaDialog d(&w);
         d.show();
         const int i = d.indexOf(box);
         d.setText(i, "旧");

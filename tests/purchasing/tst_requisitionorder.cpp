@@ -29,16 +29,11 @@
 #include "platform/report/TfrReport.h"
 #include "documents/DocumentDialogs.h"
 #include "documents/DocumentSearchDialog.h"
-#include "purchasing/sp_cgddglselect.h"
-#include "purchasing/sp_cgsqglselect.h"
-#include "purchasing/sp_cgzhgl.h"
+#include "KindWindows.h"
 #include "reference/ReferencePicker.h"
 #include "reference/TreeCode.h"
 #include "reference/TreePickerVariables.h"
 #include "reference/sp_ryselect.h"
-#include "purchasing/PurchaseDocuments.h"
-#include "purchasing/sp_cgzhglfind.h"
-#include "purchasing/sp_cgzhglsz.h"
 #include "shell/RegisterWindows.h"
 
 using namespace entry;
@@ -172,9 +167,9 @@ void TestRequisitionOrder::cleanup()
 DocumentForm *TestRequisitionOrder::open(const char *kind, DocumentDialogRole role)
 {
     if (QLatin1String(kind) == QLatin1String("cgsq"))
-        m_list = std::make_unique<Tsp_cgsqgl_frm>();
+        m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind("cgsq"));
     else
-        m_list = std::make_unique<Tsp_cgddgl_frm>();
+        m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind("cgdd"));
     m_list->show();
     auto *form = qobject_cast<DocumentForm *>(DocumentDialogs::create(QString::fromLatin1(kind), role, m_list.get()));
     if (form) {
@@ -449,7 +444,7 @@ void TestRequisitionOrder::editKeepsDepartment()
     fixture::Exec(QStringLiteral("update sp_cgsqb set sfsh='N' where djbh='CS0005'"));
     fixture::Exec(QStringLiteral("update sp_bmb set bmmc='改名仓储部' where bmbh='00000002'"));
     Setting(QStringLiteral("cgsqgl_sqbm"), QStringLiteral("Y"), Office); // no default in the edit dialog
-    m_list = std::make_unique<Tsp_cgsqgl_frm>();
+    m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind("cgsq"));
     m_list->show();
     QVERIFY(GoTo(m_list->ADOQuery1, QStringLiteral("djbh"), QStringLiteral("CS0005")));
     auto *f = qobject_cast<DocumentForm *>(DocumentDialogs::create("cgsq", DocumentDialogRole::Edit, m_list.get()));
@@ -578,7 +573,7 @@ void TestRequisitionOrder::requisitionPicker()
     DocumentForm *f = open("cgdd");
     QVERIFY(f);
     OnModal picking(QStringLiteral("sp_cgsqglselect_frm"), [this](QWidget *w) {
-        auto *p = qobject_cast<Tsp_cgsqglselect_frm *>(w);
+        auto *p = qobject_cast<SourceDocumentPicker *>(w);
         QVERIFY(p);
         QCOMPARE(p->windowTitle(), QStringLiteral("采购申请管理"));
         QCOMPARE(GoodsPickerContext.OtherCallerCode, 1);
@@ -715,7 +710,7 @@ void TestRequisitionOrder::requisitionWithoutContact()
 void TestRequisitionOrder::wholeRoad()
 {
     // ---- the requisition
-    Tsp_cgsqgl_frm requisitions;
+    DocumentListWindow requisitions(KindWindows::Kind("cgsq"));
     requisitions.show();
     QString cs;
     OnModal addRequisition(QStringLiteral("sp_cgsqgladd_frm"), [&](QWidget *w) {
@@ -753,7 +748,7 @@ void TestRequisitionOrder::wholeRoad()
     QCOMPARE(Stored("cgsq", cs, "sfsh"), QStringLiteral("Y"));
 
     // ---- the order, from the requisition
-    Tsp_cgddgl_frm orders;
+    DocumentListWindow orders(KindWindows::Kind("cgdd"));
     orders.show();
     QString cd;
     OnModal addOrder(QStringLiteral("sp_cgddgladd_frm"), [&](QWidget *w) {
@@ -791,7 +786,7 @@ void TestRequisitionOrder::wholeRoad()
     QCOMPARE(Stored("cgdd", cd, "sfsh"), QStringLiteral("Y"));
 
     // ---- the receipt, from the order
-    Tsp_cgzhgl_frm receipts;
+    DocumentListWindow receipts(KindWindows::Kind("cgzh"));
     receipts.show();
     OnModal addReceipt(QStringLiteral("sp_cgzhgladd_frm"), [&](QWidget *w) {
         auto *form = qobject_cast<DocumentEntryForm *>(w);

@@ -18,11 +18,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/grid/DBGridEh.h"
 #include "documents/DocumentSearchDialog.h"
-#include "purchasing/sp_cgddglselect.h"
-#include "purchasing/sp_cgzhgl.h"
-#include "purchasing/sp_cgzhgladd.h"
-#include "purchasing/sp_cgzhglselect.h"
-#include "purchasing/PurchaseDocuments.h"
+#include "KindWindows.h"
 #include "shell/RegisterWindows.h"
 
 namespace {
@@ -76,18 +72,18 @@ class TestSourcePicker : public QObject {
 private:
     std::unique_ptr<TestAppDir> m_app;
     entry::Contacts m_contacts;
-    QPointer<Tsp_cgddglselect_frm> m_orders;
-    QPointer<Tsp_cgzhglselect_frm> m_receipts;
+    QPointer<SourceDocumentPicker> m_orders;
+    QPointer<SourceDocumentPicker> m_receipts;
 
     const DocumentKind &cgdd() const { return fixture::Kind("cgdd"); }
     const DocumentKind &cgzh() const { return fixture::Kind("cgzh"); }
 
     // The order picker prepared for the dialog and shown without waiting,
     // on the order `djbh` (listed by "全部&A" when the caller's list lacks it).
-    Tsp_cgddglselect_frm *orders(FakeDialog &dialog, const QString &djbh = QString(), bool editMode = false)
+    SourceDocumentPicker *orders(FakeDialog &dialog, const QString &djbh = QString(), bool editMode = false)
     {
         if (!m_orders)
-            m_orders = new Tsp_cgddglselect_frm;
+            m_orders = new SourceDocumentPicker(KindWindows::Kind("cgdd"));
         m_orders->Prepare(dialog.target(cgzh(), editMode));
         m_orders->show();
         if (!djbh.isEmpty() && !PickerTest::GoTo(m_orders->ADOQuery1, djbh, QStringLiteral("djbh"))) {
@@ -200,7 +196,7 @@ private Q_SLOTS:
     {
         fixture::Exec(QStringLiteral("update sp_cgddb set kdrq='2024-06-01' where djbh='CD0002'"));
         FakeDialog dialog;
-        Tsp_cgddglselect_frm *p = orders(dialog);
+        SourceDocumentPicker *p = orders(dialog);
         p->SpeedButton1Click();
         QCOMPARE(Numbers(p->ADOQuery1), (QStringList{"CD0005", "CD0004", "CD0003", "CD0002", "CD0001"}));
         p->SpeedButton3Click();
@@ -218,7 +214,7 @@ private Q_SLOTS:
     void searchRewritesThePickersList()
     {
         FakeDialog dialog;
-        Tsp_cgddglselect_frm *p = orders(dialog);
+        SourceDocumentPicker *p = orders(dialog);
         bool searched = false;
         entry::OnModal searching(QStringLiteral("sp_cgddglselectfind_frm"), [&searched](QWidget *w) {
             auto *find = static_cast<DocumentSearchDialog *>(w);
@@ -255,7 +251,7 @@ private Q_SLOTS:
         QFETCH(bool, all);
         QFETCH(QString, message);
         FakeDialog dialog;
-        Tsp_cgddglselect_frm *p = orders(dialog, djbh);
+        SourceDocumentPicker *p = orders(dialog, djbh);
         if (djbh.isEmpty())
             fixture::Exec(QStringLiteral("delete from sp_cgddb")), p->SpeedButton1Click();
         QCOMPARE(p->ADOQuery1->text(QStringLiteral("djbh")), djbh);
@@ -273,7 +269,7 @@ private Q_SLOTS:
     void pickCopiesHeaderAndLinks()
     {
         FakeDialog dialog;
-        Tsp_cgddglselect_frm *p = orders(dialog, QStringLiteral("CD0001"));
+        SourceDocumentPicker *p = orders(dialog, QStringLiteral("CD0001"));
         QVERIFY(p->CheckBox1->isChecked()); // no DezUD.ini yet
         QCOMPARE(PickerTest::Column(p->ClientDataSet1, QStringLiteral("spbh")),
                  (QStringList{"SP01", "SP02", "SP03"}));
@@ -316,7 +312,7 @@ private Q_SLOTS:
     {
         FakeDialog dialog;
         dialog.partner = QStringLiteral("GYS03");
-        Tsp_cgddglselect_frm *p = orders(dialog, QStringLiteral("CD0001"));
+        SourceDocumentPicker *p = orders(dialog, QStringLiteral("CD0001"));
         p->SpeedButton2->click();
         QVERIFY(dialog.copies.isEmpty());
         QCOMPARE(dialog.partner, QStringLiteral("GYS03"));
@@ -332,7 +328,7 @@ private Q_SLOTS:
         dialog.lines->append();
         dialog.lines->setValue(QStringLiteral("spbh"), QStringLiteral("sp01"));
         QVERIFY(dialog.lines->post());
-        Tsp_cgddglselect_frm *p = orders(dialog, QStringLiteral("CD0001"));
+        SourceDocumentPicker *p = orders(dialog, QStringLiteral("CD0001"));
         p->CheckBox1->setChecked(false);
         MessageRecorder messages;
         messages.answerNext(false);
@@ -354,7 +350,7 @@ private Q_SLOTS:
     void pickAllTwice()
     {
         FakeDialog dialog;
-        Tsp_cgddglselect_frm *p = orders(dialog, QStringLiteral("CD0001"));
+        SourceDocumentPicker *p = orders(dialog, QStringLiteral("CD0001"));
         MessageRecorder messages;
         p->SpeedButton2->click();
         QVERIFY(p->isVisible());
@@ -378,7 +374,7 @@ private Q_SLOTS:
             *error = QStringLiteral("拒收SP02");
             return false;
         });
-        Tsp_cgddglselect_frm *p = orders(dialog, QStringLiteral("CD0001"));
+        SourceDocumentPicker *p = orders(dialog, QStringLiteral("CD0001"));
         p->CheckBox1->setChecked(false);
         MessageRecorder messages;
         p->SpeedButton2->click();
@@ -393,7 +389,7 @@ private Q_SLOTS:
     void otherCallerCodeKeepsTheTarget()
     {
         FakeDialog dialog;
-        Tsp_cgddglselect_frm *p = orders(dialog, QStringLiteral("CD0001"));
+        SourceDocumentPicker *p = orders(dialog, QStringLiteral("CD0001"));
         p->CheckBox1->setChecked(true);
         GoodsPickerContext.OtherCallerCode = 13;
         MessageRecorder messages;
@@ -414,13 +410,13 @@ private Q_SLOTS:
         FakeDialog dialog;
         bool ticked = false;
         PickerTest::WhenShown([&ticked](QDialog *d) {
-            auto *p = static_cast<Tsp_cgddglselect_frm *>(d);
+            auto *p = static_cast<SourceDocumentPicker *>(d);
             ticked = p->CheckBox1->isChecked();
             p->CheckBox1->setChecked(false);
             QTest::keyClick(p->DBGridEh2, Qt::Key_Escape);
             QVERIFY(!p->isVisible());
         });
-        OpenSourcePicker(m_orders, dialog.target(cgzh()));
+        OpenSourcePicker(m_orders, KindWindows::Kind("cgdd"), dialog.target(cgzh()));
         QVERIFY(ticked);
         QCOMPARE(QSettings(m_app->file(QStringLiteral("DezUD.ini")), QSettings::IniFormat)
                      .value(QStringLiteral("CGDDGL/BS"))
@@ -428,13 +424,13 @@ private Q_SLOTS:
                  QStringLiteral("0"));
         QVERIFY(m_orders); // hidden, kept by its opener
         PickerTest::WhenShown([&ticked](QDialog *d) {
-            auto *p = static_cast<Tsp_cgddglselect_frm *>(d);
+            auto *p = static_cast<SourceDocumentPicker *>(d);
             ticked = p->CheckBox1->isChecked();
             QCOMPARE(Numbers(p->ADOQuery1), (QStringList{"CD0005", "CD0002", "CD0001"}));
             p->CheckBox1->setChecked(true);
             QTest::keyClick(p->DBGridEh1, Qt::Key_Escape);
         });
-        OpenSourcePicker(m_orders, dialog.target(cgzh()));
+        OpenSourcePicker(m_orders, KindWindows::Kind("cgdd"), dialog.target(cgzh()));
         QVERIFY(!ticked);
         QCOMPARE(QSettings(m_app->file(QStringLiteral("DezUD.ini")), QSettings::IniFormat)
                      .value(QStringLiteral("CGDDGL/BS"))
@@ -449,7 +445,7 @@ private Q_SLOTS:
         CurrentOperator.OperatorCode = QStringLiteral("00007");
         CurrentOperator.Rights = QStringLiteral("04a2f1k5z_1/04a3f1k5z_0/");
         FakeDialog dialog;
-        Tsp_cgddglselect_frm *p = orders(dialog, QStringLiteral("CD0002"));
+        SourceDocumentPicker *p = orders(dialog, QStringLiteral("CD0002"));
         QVERIFY(!p->SpeedButton6->isEnabled());
         MessageRecorder messages;
         p->SpeedButton6Click();
@@ -492,7 +488,7 @@ private Q_SLOTS:
         QFETCH(QString, target);
         QFETCH(QString, question);
         FakeDialog dialog;
-        m_receipts = new Tsp_cgzhglselect_frm;
+        m_receipts = new SourceDocumentPicker(KindWindows::Kind("cgzh"));
         QVERIFY(m_receipts->Prepare(dialog.target(*FindDocumentKind(target))));
         m_receipts->show();
         QCOMPARE(m_receipts->objectName(), QStringLiteral("sp_cgzhglselect_frm"));
@@ -521,7 +517,7 @@ private Q_SLOTS:
     {
         fixture::Exec(QStringLiteral("update sp_cgzhb set sfsh='N' where djbh='CJ0001'"));
         FakeDialog dialog;
-        m_receipts = new Tsp_cgzhglselect_frm;
+        m_receipts = new SourceDocumentPicker(KindWindows::Kind("cgzh"));
         QVERIFY(m_receipts->Prepare(dialog.target(fixture::Kind("cgth"))));
         m_receipts->show();
         QVERIFY(PickerTest::GoTo(m_receipts->ADOQuery1, QStringLiteral("CJ0001"), QStringLiteral("djbh")));
@@ -540,8 +536,8 @@ private Q_SLOTS:
     void orderIntoEntryDialogAndSaved()
     {
         RegisterAllDocumentKinds();
-        Tsp_cgzhgl_frm list;
-        Tsp_cgzhgladd_frm form(&list);
+        DocumentListWindow list(KindWindows::Kind("cgzh"));
+        DocumentEntryForm form(KindWindows::Kind("cgzh"), &list);
         form.show();
         QAction *item = form.popupItem(QStringLiteral("N1"));
         QVERIFY(item && item->isEnabled());
@@ -549,7 +545,7 @@ private Q_SLOTS:
 
         MessageRecorder messages;
         entry::OnModal picking(QStringLiteral("sp_cgddglselect_frm"), [](QWidget *w) {
-            auto *p = static_cast<Tsp_cgddglselect_frm *>(w);
+            auto *p = static_cast<SourceDocumentPicker *>(w);
             PickerTest::GoTo(p->ADOQuery1, QStringLiteral("CD0001"), QStringLiteral("djbh"));
             p->CheckBox1->setChecked(false);
             p->SpeedButton2->click();
@@ -581,7 +577,7 @@ private Q_SLOTS:
         form.SpeedButton1Click(); // 开新单&N
         QStringList listed;
         entry::OnModal reopening(QStringLiteral("sp_cgddglselect_frm"), [&listed](QWidget *w) {
-            auto *p = static_cast<Tsp_cgddglselect_frm *>(w);
+            auto *p = static_cast<SourceDocumentPicker *>(w);
             listed = Numbers(p->ADOQuery1);
             p->close();
         });

@@ -52,8 +52,15 @@ template <class Window, class Dialog, class Choose>
 Timing RunWindow(Choose choose)
 {
     Window w;
+    return RunWindow(w, std::make_unique<Dialog>(&w), choose);
+}
+
+// The same for a window made elsewhere, with its own criteria dialog.
+template <class Choose>
+Timing RunWindow(ReportWindow &w, std::unique_ptr<CriteriaDialog> dialog, Choose choose)
+{
     w.show();
-    Dialog d(&w);
+    CriteriaDialog &d = *dialog;
     d.show();
     choose(d);
     QElapsedTimer t;
@@ -95,6 +102,18 @@ template <class Window, class Dialog>
 void CompareYear(const char *name, int year)
 {
     Compare(name, RunWindow<Window, Dialog>([year](CriteriaDialog &d) { ChooseYear(d, year); }));
+}
+
+inline void CompareDates(const char *name, int year, std::unique_ptr<ReportWindow> w)
+{
+    std::unique_ptr<CriteriaDialog> d(w->CreateCriteriaDialog());
+    Compare(name, RunWindow(*w, std::move(d), [year](CriteriaDialog &c) { WholeYear(c, year); }));
+}
+
+inline void CompareYear(const char *name, int year, std::unique_ptr<ReportWindow> w)
+{
+    std::unique_ptr<CriteriaDialog> d(w->CreateCriteriaDialog());
+    Compare(name, RunWindow(*w, std::move(d), [year](CriteriaDialog &c) { ChooseYear(c, year); }));
 }
 
 // The frame of a report benchmark: the line count from the command line

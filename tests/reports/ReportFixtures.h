@@ -246,6 +246,18 @@ Pair OpenPair()
     return p;
 }
 
+// A report window made by the registry (a kind's, KindWindows.h), shown,
+// with its criteria dialog shown.
+inline Pair OpenPair(std::unique_ptr<ReportWindow> window)
+{
+    Pair p;
+    p.window = std::move(window);
+    p.window->show();
+    p.dialog.reset(p.window->CreateCriteriaDialog());
+    p.dialog->show();
+    return p;
+}
+
 // Summary units end in "hz" ("cgzhhz"), detail units in "mx".
 inline bool IsSummary(const QString &unit)
 {

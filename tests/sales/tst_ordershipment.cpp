@@ -32,9 +32,7 @@
 #include "platform/report/TfrPreviewForm.h"
 #include "platform/report/TfrReport.h"
 #include "reference/sp_ryselect.h"
-#include "sales/SalesDocuments.h"
-#include "sales/sp_xschglselect.h"
-#include "sales/sp_xsddglselect.h"
+#include "KindWindows.h"
 #include "shell/RegisterWindows.h"
 #include "shell/sp_mainmenu.h"
 
@@ -220,9 +218,9 @@ void TestOrderShipment::cleanup()
 DocumentForm *TestOrderShipment::open(const char *kind, DocumentDialogRole role)
 {
     if (QLatin1String(kind) == QLatin1String("xsdd"))
-        m_list = std::make_unique<Tsp_xsddgl_frm>();
+        m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind("xsdd"));
     else
-        m_list = std::make_unique<Tsp_xschgl_frm>();
+        m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind("xsch"));
     m_list->show();
     auto *form = qobject_cast<DocumentForm *>(DocumentDialogs::create(QString::fromLatin1(kind), role, m_list.get()));
     if (form) {
@@ -563,7 +561,7 @@ void TestOrderShipment::shipmentStock()
     fixture::InsertDocument(fixture::Kind("xsch"), QStringLiteral("XC0001"),
                             {fixture::Line{"SP01", 3, 5}, fixture::Line{"SP02", 4, 5}, fixture::Line{"SP01", 2, 5}},
                             {{"ckbh", "CK01"}, {"ckmc", "一号库"}, {"wldwbh", "KH01"}});
-    Tsp_xschgl_frm list;
+    DocumentListWindow list(KindWindows::Kind("xsch"));
     list.show();
     list.SpeedButton6->click();
     QCOMPARE(m_msgs->texts(), QStringList{OutApprove});
@@ -598,7 +596,7 @@ void TestOrderShipment::stocktakingLock()
     fixture::InsertDocument(fixture::Kind("xsch"), QStringLiteral("XC0001"), {fixture::Line{"SP01", 3, 5}},
                             {{"ckbh", "CK01"}, {"ckmc", "一号库"}, {"sfsh", sfsh}});
     OpenStocktaking(QStringLiteral("CK01"));
-    Tsp_xschgl_frm list;
+    DocumentListWindow list(KindWindows::Kind("xsch"));
     list.show();
     list.findChild<QPushButton *>(QStringLiteral("SpeedButton%1").arg(button))->click();
     QCOMPARE(m_msgs->texts(), QStringList{Locked});
@@ -640,7 +638,7 @@ void TestOrderShipment::orderPickerIntoShipment()
     DocumentHeaderBlocks *h = f->Header;
     h->ComboBox120->setEditText(QStringLiteral("二号库"));
     OnModal picking(QStringLiteral("sp_xsddglselect_frm"), [this](QWidget *w) {
-        auto *p = qobject_cast<Tsp_xsddglselect_frm *>(w);
+        auto *p = qobject_cast<SourceDocumentPicker *>(w);
         QVERIFY(p);
         QCOMPARE(p->windowTitle(), QStringLiteral("销售订单管理"));
         QCOMPARE(GoodsPickerContext.OtherCallerCode, 1);
@@ -760,9 +758,9 @@ void TestOrderShipment::shipmentPickerRoutes()
     };
     // The route the follow-on kind states opens this picker.
     const SourceRoute *route = kind.routeFrom(QStringLiteral("xsch"));
-    QVERIFY(route && route->createPicker);
-    std::unique_ptr<SourceDocumentPicker> picker(route->createPicker(nullptr));
-    QVERIFY(qobject_cast<Tsp_xschglselect_frm *>(picker.get()));
+    QVERIFY(route);
+    std::unique_ptr<SourceDocumentPicker> picker = KindWindows::Picker(target, QStringLiteral("xsch"));
+    QVERIFY(qobject_cast<SourceDocumentPicker *>(picker.get()));
     QCOMPARE(picker->objectName(), QStringLiteral("sp_xschglselect_frm"));
     QCOMPARE(picker->windowTitle(), QStringLiteral("销售出货管理"));
     QVERIFY(picker->Prepare(t));
@@ -803,7 +801,7 @@ void TestOrderShipment::shipmentPickerApproves()
     t.lines = lines.get();
     t.partnerEmpty = [] { return false; };
     t.copyHeader = [](const QVariantMap &) {};
-    Tsp_xschglselect_frm picker;
+    SourceDocumentPicker picker(KindWindows::Kind("xsch"));
     QVERIFY(picker.Prepare(t));
     picker.show();
     QVERIFY(picker.SpeedButton6->isEnabled());
@@ -845,7 +843,7 @@ void TestOrderShipment::shipmentPrint()
     CurrentCompany.CompanyFax = QStringLiteral("0571-9999");
     fixture::InsertDocument(fixture::Kind("xsch"), QStringLiteral("XC0001"), {fixture::Line{"SP01", 2, 10.5}},
                             {{"wldwbh", "KH01"}, {"wldwmc", "东方商贸"}, {"wldwdh", "KD-1"}, {"ckmc", "一号库"}});
-    Tsp_xschgl_frm list;
+    DocumentListWindow list(KindWindows::Kind("xsch"));
     list.show();
     int previews = 0;
     TfrReport::setPreviewHook([&previews](TfrPreviewForm *) { ++previews; });
@@ -877,11 +875,11 @@ void TestOrderShipment::wholeRoad()
     fixture::SetStock("SP01", "CK01", 10, 10, 0, 0);
 
     // ---- the order
-    Tsp_xsddgl_frm orders;
+    DocumentListWindow orders(KindWindows::Kind("xsdd"));
     orders.show();
     QString xd;
     OnModal addOrder(QStringLiteral("sp_xsddgladd_frm"), [&](QWidget *w) {
-        auto *form = dynamic_cast<Tsp_xsddgladd_frm *>(w);
+        auto *form = dynamic_cast<DocumentEntryForm *>(w);
         QVERIFY(form);
         DocumentHeaderBlocks *h = form->Header;
         h->Edit1->setText(QStringLiteral("RY01"));
@@ -914,11 +912,11 @@ void TestOrderShipment::wholeRoad()
     QCOMPARE(fixture::Value("select count(*) from sp_spkcb").toInt(), 1);
 
     // ---- the shipment, from the order
-    Tsp_xschgl_frm shipments;
+    DocumentListWindow shipments(KindWindows::Kind("xsch"));
     shipments.show();
     QString xc;
     OnModal addShipment(QStringLiteral("sp_xschgladd_frm"), [&](QWidget *w) {
-        auto *form = dynamic_cast<Tsp_xschgladd_frm *>(w);
+        auto *form = dynamic_cast<DocumentEntryForm *>(w);
         QVERIFY(form);
         PickWhole(QStringLiteral("sp_xsddglselect_frm"), xd, [form] { form->popupItem(QStringLiteral("N1"))->trigger(); });
         QCOMPARE(form->Header->Edit3->text(), QStringLiteral("KH01"));

@@ -20,7 +20,7 @@
 #include "platform/report/TfrPreviewForm.h"
 #include "platform/report/TfrReport.h"
 #include "reference/sp_ryselect.h"
-#include "sales/SalesQuotation.h"
+#include "KindWindows.h"
 
 using namespace entry;
 
@@ -91,7 +91,7 @@ private Q_SLOTS:
     // the quotation's state and audit columns (no stock row appears).
     void savedApprovedUnapprovedVoided()
     {
-        Tsp_xsbjgl_frm list;
+        DocumentListWindow list(KindWindows::Kind("xsbj"));
         list.show();
         QCOMPARE(list.objectName(), QStringLiteral("sp_xsbjgl_frm"));
         QCOMPARE(list.windowTitle(), QStringLiteral("销售报价管理"));
@@ -191,7 +191,7 @@ private Q_SLOTS:
         QFETCH(QString, button);
         QFETCH(QString, message);
         fixture::InsertDocument(Quotation(), QStringLiteral("XB1"), {fixture::Line{"SP01", 1, 2}}, {{"sfsh", shown}});
-        Tsp_xsbjgl_frm list;
+        DocumentListWindow list(KindWindows::Kind("xsbj"));
         list.show();
         fixture::Exec(QStringLiteral("update sp_xsbjb set sfsh=?, sfzf=?"), {sfsh, sfzf});
         for (int pass = 0; pass < 2; ++pass) {
@@ -225,7 +225,7 @@ private Q_SLOTS:
                                 {{"sfsh", sfsh}, {"shrxm", sfsh == "Y" ? "审核人" : ""}});
         fixture::Exec(QStringLiteral("create trigger refuse_state before update on sp_xsbjb "
                                      "begin select raise(abort, 'disk full'); end"));
-        Tsp_xsbjgl_frm list;
+        DocumentListWindow list(KindWindows::Kind("xsbj"));
         list.show();
         m_msgs->clear();
         list.findChild<QPushButton *>(button)->click();
@@ -239,7 +239,7 @@ private Q_SLOTS:
     // customer's fax, as saved on the quotation.
     void listColumns()
     {
-        Tsp_xsbjgl_frm list;
+        DocumentListWindow list(KindWindows::Kind("xsbj"));
         list.show();
         QCOMPARE(Titles(list.DBGridEh1),
                  (QStringList{"单据编号", "报价日期", "客户编号", "客户名称", "总额", "税率(%)", "结帐方式", "地址",
@@ -272,7 +272,7 @@ private Q_SLOTS:
         int previews = 0;
         TfrReport::setPreviewHook([&previews](TfrPreviewForm *) { ++previews; });
         TfrReport *report = nullptr;
-        m_list = std::make_unique<Tsp_xsbjgl_frm>();
+        m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind("xsbj"));
         m_list->show();
         std::unique_ptr<QDialog> dialog;
         if (fromList) {
@@ -329,7 +329,7 @@ private Q_SLOTS:
         QFETCH(double, price);
         if (setting.isValid())
             Setting(QStringLiteral("xsbjgl_dj"), QStringLiteral("N"), setting);
-        m_list = std::make_unique<Tsp_xsbjgl_frm>();
+        m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind("xsbj"));
         m_list->show();
         std::unique_ptr<QDialog> dialog(
             DocumentDialogs::create(QStringLiteral("xsbj"), DocumentDialogRole::Add, m_list.get()));

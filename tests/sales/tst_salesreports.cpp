@@ -9,19 +9,7 @@
 #include "../reports/ReportFixtures.h"
 #include "TestSupport.h"
 #include "platform/report/ReportTemplate.h"
-#include "sales/SalesReturnDocuments.h"
-#include "sales/sp_xsbjhz.h"
-#include "sales/sp_xsbjhzfind.h"
-#include "sales/sp_xsbjmx.h"
-#include "sales/sp_xsbjmxfind.h"
-#include "sales/sp_xschhz.h"
-#include "sales/sp_xschhzfind.h"
-#include "sales/sp_xschmx.h"
-#include "sales/sp_xschmxfind.h"
-#include "sales/sp_xsddhz.h"
-#include "sales/sp_xsddhzfind.h"
-#include "sales/sp_xsddmx.h"
-#include "sales/sp_xsddmxfind.h"
+#include "KindWindows.h"
 
 using namespace reportfx;
 
@@ -30,19 +18,8 @@ namespace {
 // The report window of a unit, shown, with its criteria dialog shown.
 Pair Open(const QString &unit)
 {
-    static const QMap<QString, std::function<Pair()>> pairs{
-        {QStringLiteral("xsbjmx"), OpenPair<Tsp_xsbjmx_frm, Tsp_xsbjmxfind_frm>},
-        {QStringLiteral("xsbjhz"), OpenPair<Tsp_xsbjhz_frm, Tsp_xsbjhzfind_frm>},
-        {QStringLiteral("xsddmx"), OpenPair<Tsp_xsddmx_frm, Tsp_xsddmxfind_frm>},
-        {QStringLiteral("xsddhz"), OpenPair<Tsp_xsddhz_frm, Tsp_xsddhzfind_frm>},
-        {QStringLiteral("xschmx"), OpenPair<Tsp_xschmx_frm, Tsp_xschmxfind_frm>},
-        {QStringLiteral("xschhz"), OpenPair<Tsp_xschhz_frm, Tsp_xschhzfind_frm>},
-        {QStringLiteral("xsthmx"), OpenPair<Tsp_xsthmx_frm, Tsp_xsthmxfind_frm>},
-        {QStringLiteral("xsthhz"), OpenPair<Tsp_xsthhz_frm, Tsp_xsthhzfind_frm>},
-        {QStringLiteral("xshhmx"), OpenPair<Tsp_xshhmx_frm, Tsp_xshhmxfind_frm>},
-        {QStringLiteral("xshhhz"), OpenPair<Tsp_xshhhz_frm, Tsp_xshhhzfind_frm>},
-    };
-    return pairs.value(unit)();
+    const QString code = unit.left(unit.size() - 2);
+    return OpenPair(IsSummary(unit) ? KindWindows::Summary(code) : KindWindows::Detail(code));
 }
 
 // The kind's header table of a report unit ("xsddmx" -> "sp_xsddb").

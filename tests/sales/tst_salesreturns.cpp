@@ -23,7 +23,7 @@
 #include "partners_goods/sp_wldwselect.h"
 #include "platform/grid/DBGridEh.h"
 #include "reference/sp_ryselect.h"
-#include "sales/SalesReturnDocuments.h"
+#include "KindWindows.h"
 #include "shell/RegisterWindows.h"
 
 using namespace entry;
@@ -194,9 +194,9 @@ void TestSalesReturns::cleanup()
 DocumentForm *TestSalesReturns::open(const char *kind, DocumentDialogRole role)
 {
     if (QLatin1String(kind) == QLatin1String("xsth"))
-        m_list = std::make_unique<Tsp_xsthgl_frm>();
+        m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind("xsth"));
     else
-        m_list = std::make_unique<Tsp_xshhgl_frm>();
+        m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind("xshh"));
     m_list->show();
     auto *form = qobject_cast<DocumentForm *>(DocumentDialogs::create(QString::fromLatin1(kind), role, m_list.get()));
     if (form) {
@@ -365,7 +365,7 @@ void TestSalesReturns::returnAndExchangeOfOneShipment()
     const QString yyMMdd = today.toString(QStringLiteral("yyMMdd"));
 
     // ---- the return
-    Tsp_xsthgl_frm returns;
+    DocumentListWindow returns(KindWindows::Kind("xsth"));
     returns.show();
     QString xt;
     OnModal addReturn(QStringLiteral("sp_xsthgladd_frm"), [&](QWidget *w) {
@@ -415,7 +415,7 @@ void TestSalesReturns::returnAndExchangeOfOneShipment()
     QCOMPARE(fixture::Stock("SP02", "CK01"), fixture::Row(4, 4, 0));
 
     // ---- the exchange of the same shipment
-    Tsp_xshhgl_frm exchanges;
+    DocumentListWindow exchanges(KindWindows::Kind("xshh"));
     exchanges.show();
     QString xh;
     OnModal addExchange(QStringLiteral("sp_xshhgladd_frm"), [&](QWidget *w) {
@@ -466,9 +466,9 @@ void TestSalesReturns::returnAndExchangeOfOneShipment()
     QCOMPARE(Stored("xsch", Shipment, "yje").toDouble(), 12.0);
 
     // ---- the reports, for a date range: today is in, the days before are not
-    Tsp_xsthmx_frm detail;
+    ReportWindow detail(KindWindows::DetailReport("xsth"));
     detail.show();
-    Tsp_xsthmxfind_frm detailCriteria(&detail);
+    CriteriaDialog detailCriteria(&detail);
     detailCriteria.show();
     const int dates = detailCriteria.indexOf(QStringLiteral("DateTimePicker1"));
     QVERIFY(dates >= 0);
@@ -486,9 +486,9 @@ void TestSalesReturns::returnAndExchangeOfOneShipment()
     detailCriteria.SpeedButton1Click();
     QCOMPARE(detail.ADOQuery1->recordCount(), 0);
 
-    Tsp_xshhhz_frm summary;
+    ReportWindow summary(KindWindows::SummaryReport("xshh"));
     summary.show();
-    Tsp_xshhhzfind_frm summaryCriteria(&summary);
+    CriteriaDialog summaryCriteria(&summary);
     summaryCriteria.show();
     summaryCriteria.fromDate(dates)->setDate(today);
     summaryCriteria.toDate(dates)->setDate(today);
@@ -512,7 +512,7 @@ void TestSalesReturns::failedApprovalLeavesNothingToStore()
     fixture::InsertDocument(k, "XT1", {fixture::Line{"SP01", 2, 2.5}}, {{"ckbh", "CK01"}, {"ckmc", "一号库"}});
     fixture::InsertDocument(k, "XT2", {fixture::Line{"SP02", 1, 3}}, {{"ckbh", "CK01"}, {"ckmc", "一号库"}});
     fixture::Exec(QStringLiteral("create trigger fail before update on sp_spkcb begin select raise(abort, 'disk'); end"));
-    Tsp_xsthgl_frm list;
+    DocumentListWindow list(KindWindows::Kind("xsth"));
     list.show();
     QVERIFY(GoTo(list.ADOQuery1, "djbh", "XT1"));
     m_msgs->clear();

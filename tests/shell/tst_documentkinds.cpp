@@ -20,6 +20,8 @@
 #include "documents/DocumentSearchDialog.h"
 #include "documents/KindDefinition.h"
 #include "documents/EntrySettingsDialog.h"
+#include "reports/CriteriaDialog.h"
+#include "reports/ReportPair.h"
 #include "shell/RegisterWindows.h"
 #include "shell/sp_mainmenu.h"
 
@@ -219,13 +221,20 @@ private Q_SLOTS:
         // built or not: they read the kind's tables only.
         QCOMPARE(MenuEntryAvailable(definition.detailHandler), bool(definition.windows.detailReport));
         QCOMPARE(MenuEntryAvailable(definition.summaryHandler), bool(definition.windows.summaryReport));
-        if (definition.windows.detailReport) {
-            std::unique_ptr<QWidget> detail(definition.windows.detailReport());
-            QCOMPARE(detail->objectName(), definition.formName("mx"));
-        }
-        if (definition.windows.summaryReport) {
-            std::unique_ptr<QWidget> summary(definition.windows.summaryReport());
-            QCOMPARE(summary->objectName(), definition.formName("hz"));
+        // Each report window opens its criteria dialog under the report's
+        // form name + "find".
+        const QVector<QPair<DocumentWindowFactory, QString>> reports = {
+            {definition.windows.detailReport, QStringLiteral("mx")},
+            {definition.windows.summaryReport, QStringLiteral("hz")}};
+        for (const auto &[make, role] : reports) {
+            if (!make)
+                continue;
+            std::unique_ptr<QWidget> window(make());
+            QCOMPARE(window->objectName(), definition.formName(role));
+            auto *report = qobject_cast<ReportWindow *>(window.get());
+            QVERIFY2(report, qPrintable(role));
+            std::unique_ptr<CriteriaDialog> find(report->CreateCriteriaDialog());
+            QCOMPARE(find->objectName(), definition.formName(role + QStringLiteral("find")));
         }
 
         QCOMPARE(MenuEntryAvailable(definition.listHandler), definition.windows.built);

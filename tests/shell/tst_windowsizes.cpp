@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "KindWindows.h"
 #include "TestSupport.h"
 #include "common/sp_public_unit.h"
 #include "documents/DocumentDialogs.h"
@@ -225,7 +226,7 @@ private Q_SLOTS:
         checkDialog(new Tsp_gysspzjjhjlselect_frm);
         // The purchase receipt's windows, as the program registers them.
         const KindDefinition &receipt = *FindKindDefinition(QStringLiteral("cgzh"));
-        checkDialog(FindKindDefinition(QStringLiteral("cgth"))->routeFrom(QStringLiteral("cgzh"))->createPicker(nullptr));
+        checkDialog(KindWindows::Picker(QStringLiteral("cgth"), QStringLiteral("cgzh")).release());
 
         auto *flat = new Tsp_zffs_frm;
         checkDialog(new Tsp_zffsadd_frm(flat));

@@ -23,7 +23,7 @@
 #include "partners_goods/sp_wldwselect.h"
 #include "platform/grid/DBGridEh.h"
 #include "reference/sp_ryselect.h"
-#include "stock_documents/GiftWindows.h"
+#include "KindWindows.h"
 
 using namespace entry;
 
@@ -151,7 +151,7 @@ void TestBorrowing::cleanup()
 DocumentListWindow *TestBorrowing::openList(const QString &kind)
 {
     m_list.reset(FindKindDefinition(kind)->windows.list());
-    auto *list = dynamic_cast<borrowing::ListWindow *>(m_list.get());
+    auto *list = qobject_cast<DocumentListWindow *>(m_list.get());
     if (list)
         list->show();
     return list;

@@ -11,7 +11,7 @@
 #include "../reports/ReportFixtures.h"
 #include "TestSupport.h"
 #include "platform/report/ReportTemplate.h"
-#include "stock_documents/GiftWindows.h"
+#include "KindWindows.h"
 #include "stock_documents/StockDocumentKinds.h"
 
 using namespace reportfx;
@@ -20,30 +20,11 @@ namespace {
 
 using Boxes = QMap<QString, QString>; // control name -> text
 
-template <class K>
-Pair OpenKind(bool summary)
-{
-    using namespace borrowing;
-    return summary ? OpenPair<Report<K, BorrowingReport::Summary>, ReportCriteria<K, BorrowingReport::Summary>>()
-                   : OpenPair<Report<K, BorrowingReport::Detail>, ReportCriteria<K, BorrowingReport::Detail>>();
-}
-
 // The report window of a kind ("jrd") and report ("mx", "hz"), shown, with
 // its criteria dialog shown.
 Pair Open(const QString &kind, const QString &report)
 {
-    const bool summary = report == QLatin1String("hz");
-    if (kind == QLatin1String("jrd"))
-        return OpenKind<borrowing::Jrd>(summary);
-    if (kind == QLatin1String("jrghd"))
-        return OpenKind<borrowing::Jrghd>(summary);
-    if (kind == QLatin1String("jcd"))
-        return OpenKind<borrowing::Jcd>(summary);
-    if (kind == QLatin1String("hzd"))
-        return OpenKind<gifts::Hzd>(summary);
-    if (kind == QLatin1String("zsd"))
-        return OpenKind<gifts::Zsd>(summary);
-    return OpenKind<borrowing::Jcghd>(summary);
+    return OpenPair(report == QLatin1String("hz") ? KindWindows::Summary(kind) : KindWindows::Detail(kind));
 }
 
 // The seven documents in the kind's tables, each in its warehouse.

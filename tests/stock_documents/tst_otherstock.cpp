@@ -22,6 +22,7 @@
 
 #include "../documents/DocumentFixtures.h"
 #include "../documents/EntryFixtures.h"
+#include "KindWindows.h"
 #include "TestSupport.h"
 #include "documents/DocumentDialogs.h"
 #include "documents/DocumentSearchDialog.h"
@@ -152,9 +153,9 @@ DocumentListWindow *TestOtherStock::openList(const QString &kind)
 {
     m_dialog.reset();
     if (kind == QLatin1String("qtrk"))
-        m_list = std::make_unique<Tsp_qtrkgl_frm>();
+        m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind("qtrk"));
     else
-        m_list = std::make_unique<Tsp_qtckgl_frm>();
+        m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind("qtck"));
     m_list->show();
     return m_list.get();
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "../reports/ReportFixtures.h"
+#include "KindWindows.h"
 #include "TestSupport.h"
 #include "platform/report/ReportTemplate.h"
 #include "stock_documents/OtherStockReports.h"
@@ -20,13 +21,8 @@ namespace {
 
 Pair Open(const QString &unit)
 {
-    static const QMap<QString, std::function<Pair()>> pairs{
-        {QStringLiteral("qtrkmx"), OpenPair<Tsp_qtrkmx_frm, Tsp_qtrkmxfind_frm>},
-        {QStringLiteral("qtrkhz"), OpenPair<Tsp_qtrkhz_frm, Tsp_qtrkhzfind_frm>},
-        {QStringLiteral("qtckmx"), OpenPair<Tsp_qtckmx_frm, Tsp_qtckmxfind_frm>},
-        {QStringLiteral("qtckhz"), OpenPair<Tsp_qtckhz_frm, Tsp_qtckhzfind_frm>},
-    };
-    return pairs.value(unit)();
+    const QString code = unit.left(unit.size() - 2);
+    return OpenPair(IsSummary(unit) ? KindWindows::Summary(code) : KindWindows::Detail(code));
 }
 
 using Boxes = QMap<QString, QString>;

@@ -27,7 +27,7 @@
 #include "platform/report/TfrPreviewForm.h"
 #include "platform/report/TfrReport.h"
 #include "reference/sp_ryselect.h"
-#include "stock_documents/RequisitionWindows.h"
+#include "KindWindows.h"
 
 Q_DECLARE_METATYPE(fixture::StockRow)
 
@@ -134,7 +134,7 @@ void TestRequisition::cleanup()
 DocumentListWindow *TestRequisition::openList(const QString &kind)
 {
     m_list.reset(FindKindDefinition(kind)->windows.list());
-    auto *list = dynamic_cast<requisition::ListWindow *>(m_list.get());
+    auto *list = qobject_cast<DocumentListWindow *>(m_list.get());
     if (list)
         list->show();
     return list;

@@ -11,7 +11,7 @@
 #include "../reports/ReportFixtures.h"
 #include "TestSupport.h"
 #include "platform/report/ReportTemplate.h"
-#include "stock_documents/RequisitionWindows.h"
+#include "KindWindows.h"
 #include "stock_documents/StockDocumentKinds.h"
 
 using namespace reportfx;
@@ -20,23 +20,11 @@ namespace {
 
 using Boxes = QMap<QString, QString>; // control name -> text
 
-template <class K>
-Pair OpenKind(bool summary)
-{
-    using namespace requisition;
-    return summary
-               ? OpenPair<Report<K, BorrowingReport::Summary>, ReportCriteria<K, BorrowingReport::Summary>>()
-               : OpenPair<Report<K, BorrowingReport::Detail>, ReportCriteria<K, BorrowingReport::Detail>>();
-}
-
-// The report window of a kind ("lyd") and report ("mx", "hz"), shown, with
+// The report window of a kind ("jrd") and report ("mx", "hz"), shown, with
 // its criteria dialog shown.
 Pair Open(const QString &kind, const QString &report)
 {
-    const bool summary = report == QLatin1String("hz");
-    if (kind == QLatin1String("lyd"))
-        return OpenKind<requisition::Lyd>(summary);
-    return OpenKind<requisition::Lyghd>(summary);
+    return OpenPair(report == QLatin1String("hz") ? KindWindows::Summary(kind) : KindWindows::Detail(kind));
 }
 
 const QMap<QString, QString> Departments = {{"0001", "生产部"}, {"00010001", "生产一组"}, {"0002", "行政部"}};

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "../reports/ReportFixtures.h"
+#include "KindWindows.h"
 #include "TestSupport.h"
 #include "stock_documents/StockMoveReports.h"
 
@@ -22,15 +23,8 @@ using Boxes = QMap<QString, QString>; // control name -> text
 
 Pair Open(const QString &unit)
 {
-    static const QMap<QString, std::function<Pair()>> pairs{
-        {QStringLiteral("spdbmx"), OpenPair<Tsp_spdbmx_frm, Tsp_spdbmxfind_frm>},
-        {QStringLiteral("spdbhz"), OpenPair<Tsp_spdbhz_frm, Tsp_spdbhzfind_frm>},
-        {QStringLiteral("spbsmx"), OpenPair<Tsp_spbsmx_frm, Tsp_spbsmxfind_frm>},
-        {QStringLiteral("spbshz"), OpenPair<Tsp_spbshz_frm, Tsp_spbshzfind_frm>},
-        {QStringLiteral("spbymx"), OpenPair<Tsp_spbymx_frm, Tsp_spbymxfind_frm>},
-        {QStringLiteral("spbyhz"), OpenPair<Tsp_spbyhz_frm, Tsp_spbyhzfind_frm>},
-    };
-    return pairs.value(unit)();
+    const QString code = unit.left(unit.size() - 2);
+    return OpenPair(IsSummary(unit) ? KindWindows::Summary(code) : KindWindows::Detail(code));
 }
 
 QString NextWarehouse(const QString &ckmc)

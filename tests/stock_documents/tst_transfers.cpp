@@ -25,6 +25,7 @@
 
 #include "../documents/DocumentFixtures.h"
 #include "../documents/EntryFixtures.h"
+#include "KindWindows.h"
 #include "TestSupport.h"
 #include "documents/DocumentDialogs.h"
 #include "documents/DocumentHeaderBlocks.h"
@@ -171,11 +172,11 @@ DocumentListWindow *TestTransfers::openList(const QString &kind)
 {
     m_dialog.reset();
     if (kind == QLatin1String("spdb"))
-        m_list = std::make_unique<Tsp_spdbgl_frm>();
+        m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind("spdb"));
     else if (kind == QLatin1String("spbs"))
-        m_list = std::make_unique<Tsp_spbsgl_frm>();
+        m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind("spbs"));
     else
-        m_list = std::make_unique<Tsp_spbygl_frm>();
+        m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind("spby"));
     m_list->show();
     return m_list.get();
 }

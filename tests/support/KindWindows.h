@@ -1,0 +1,143 @@
+#pragma once
+// A document kind's windows as the program opens them: made by the window
+// factories of the kind's registered definition (documents/KindDefinition.h),
+// so a test sees the window the menu and the list would open, under its form
+// name (sp_<doc>gl_frm …). The caller owns what it gets; a dialog made for a
+// list has the list as parent, so it is freed before the list.
+//
+//   auto list = KindWindows::List("cgzh");                 // sp_cgzhgl_frm
+//   auto add = KindWindows::Entry("cgzh", list.get());      // sp_cgzhgladd_frm
+//   auto report = KindWindows::Detail("cgzh");              // sp_cgzhmx_frm
+//   CriteriaDialog find(report.get());                      // sp_cgzhmxfind_frm
+//
+// A test that keeps a window on its stack makes the framework's class from
+// the registered definition (the same window, where the kind names no class
+// of its own):
+//
+//   DocumentListWindow list(KindWindows::Kind("cgzh"));
+//   ReportWindow report(KindWindows::DetailReport("cgzh"));
+//
+// Header-only: the tests that use it link the shell (the areas and their
+// registration).
+#include <QDialog>
+#include <QtTest>
+#include <memory>
+
+#include "documents/DocumentEditForm.h"
+#include "documents/DocumentEntryForm.h"
+#include "documents/DocumentListWindow.h"
+#include "documents/DocumentSearchDialog.h"
+#include "documents/EntrySettingsDialog.h"
+#include "documents/KindDefinition.h"
+#include "documents/LineImportDialog.h"
+#include "documents/SourcePicker.h"
+#include "reports/CriteriaDialog.h"
+#include "reports/ReportPair.h"
+#include "shell/RegisterWindows.h"
+
+namespace KindWindows {
+
+// A registered kind; a test that has not registered its kinds gets all of
+// them, as the program registers them at start-up.
+inline const KindDefinition &Kind(const QString &code)
+{
+    if (!FindKindDefinition(code))
+        RegisterAllDocumentKinds();
+    const KindDefinition *kind = FindKindDefinition(code);
+    if (!kind)
+        qFatal("kind %s is not registered", qPrintable(code));
+    return *kind;
+}
+
+// The kind's detail and summary report definitions.
+inline ReportDefinition DetailReport(const QString &code)
+{
+    return Kind(code).report(KindReport::Detail);
+}
+
+inline ReportDefinition SummaryReport(const QString &code)
+{
+    return Kind(code).report(KindReport::Summary);
+}
+
+// Takes a made window as W; a window of another class is a failure of the
+// registration, reported and freed.
+template <class W>
+std::unique_ptr<W> As(QObject *made, const QString &what)
+{
+    W *window = qobject_cast<W *>(made);
+    if (made && !window) {
+        qWarning("%s is a %s", qPrintable(what), made->metaObject()->className());
+        delete made;
+    }
+    return std::unique_ptr<W>(window);
+}
+
+template <class W = DocumentListWindow>
+std::unique_ptr<W> List(const QString &code)
+{
+    const DocumentWindowFactory &make = Kind(code).windows.list;
+    return As<W>(make ? make() : nullptr, code + QStringLiteral(" list"));
+}
+
+template <class D = DocumentEntryForm>
+std::unique_ptr<D> Entry(const QString &code, DocumentListWindow *list)
+{
+    const DocumentDialogFactory &make = Kind(code).windows.add;
+    return As<D>(make ? make(list) : nullptr, code + QStringLiteral(" entry"));
+}
+
+template <class D = DocumentEditForm>
+std::unique_ptr<D> Edit(const QString &code, DocumentListWindow *list)
+{
+    const DocumentDialogFactory &make = Kind(code).windows.edit;
+    return As<D>(make ? make(list) : nullptr, code + QStringLiteral(" edit"));
+}
+
+template <class D = EntrySettingsDialog>
+std::unique_ptr<D> Settings(const QString &code, QWidget *opener = nullptr)
+{
+    const DocumentDialogFactory &make = Kind(code).windows.settings;
+    return As<D>(make ? make(opener) : nullptr, code + QStringLiteral(" settings"));
+}
+
+inline std::unique_ptr<DocumentSearchDialog> Search(const QString &code, DocumentListWindow *list)
+{
+    const DocumentDialogFactory &make = Kind(code).windows.search;
+    return As<DocumentSearchDialog>(make ? make(list) : nullptr, code + QStringLiteral(" search"));
+}
+
+template <class D = DocumentLineImportDialog>
+std::unique_ptr<D> Import(const QString &code, QWidget *opener = nullptr)
+{
+    const DocumentDialogFactory &make = Kind(code).windows.import;
+    return As<D>(make ? make(opener) : nullptr, code + QStringLiteral(" import"));
+}
+
+template <class W = ReportWindow>
+std::unique_ptr<W> Detail(const QString &code)
+{
+    const DocumentWindowFactory &make = Kind(code).windows.detailReport;
+    return As<W>(make ? make() : nullptr, code + QStringLiteral(" detail report"));
+}
+
+template <class W = ReportWindow>
+std::unique_ptr<W> Summary(const QString &code)
+{
+    const DocumentWindowFactory &make = Kind(code).windows.summaryReport;
+    return As<W>(make ? make() : nullptr, code + QStringLiteral(" summary report"));
+}
+
+// The picker of the route by which `code` takes over documents of `source`.
+inline std::unique_ptr<SourceDocumentPicker> Picker(const QString &code, const QString &source,
+                                                    QWidget *parent = nullptr)
+{
+    const SourceRoute *route = Kind(code).routeFrom(source);
+    if (!route)
+        qFatal("kind %s has no route from %s", qPrintable(code), qPrintable(source));
+    if (route->createPicker)
+        return std::unique_ptr<SourceDocumentPicker>(route->createPicker(parent));
+    return std::make_unique<SourceDocumentPicker>(Kind(source), parent);
+}
+
+} // namespace KindWindows
