@@ -104,6 +104,22 @@ QString windowColumn(int field)
 {
     return QStringLiteral("c%1").arg(field);
 }
+
+// A new table of snapshot rowids (column r) whose own rowid is the position
+// shown (from 1), filled by `select` giving the rowids in that order. Its
+// name, or empty on failure (nothing left behind).
+QString NewOrderTable(const QString &select, const QVariantList &params, QString *error)
+{
+    static quint64 serial = 0;
+    const QString table = QStringLiteral("sp_window_order_%1").arg(++serial);
+    if (Db::Change(QStringLiteral("create temp table %1 (r integer)").arg(table), {}, error) < 0)
+        return QString();
+    if (Db::Change(QStringLiteral("insert into temp.%1 (r) ").arg(table) + select, params, error) < 0) {
+        Db::Change(QStringLiteral("drop table if exists temp.%1").arg(table));
+        return QString();
+    }
+    return table;
+}
 } // namespace
 
 // The snapshot of a windowed result: the rows in query order in a table of
@@ -115,6 +131,9 @@ struct DataSet::Window {
 
     QString table;
     QString order; // empty: query order
+    // The snapshot's rowids are the positions in query order (from 1); once
+    // a row is taken out they are not, and an order table is always kept.
+    bool dense = true;
     int count = 0;
     int columns = 0;
     quint64 connection = 0;
@@ -198,6 +217,7 @@ DataSet::DataSet(QObject *parent) : QObject(parent) {}
 DataSet::~DataSet()
 {
     dropWindow();
+    dropRetired();
 }
 
 void DataSet::setSql(const QString &sql)
@@ -271,6 +291,14 @@ void DataSet::replaceRows(QVector<QVector<QVariant>> rows, State state, std::uni
     else
         Q_EMIT reset();
     Q_EMIT stateChanged();
+}
+
+void DataSet::dropRetired()
+{
+    if (!m_retired)
+        return;
+    m_retired->drop();
+    m_retired.reset();
 }
 
 void DataSet::dropWindow()
@@ -422,9 +450,13 @@ void DataSet::leaveWindow()
     dropWindow();
     m_rows = std::move(rows);
     m_info.resize(m_rows.size());
-    for (int r = 0; r < m_info.size(); ++r)
-        m_info[r] = RowInfo{m_nextSerial + positions.value(r, r), false, false};
-    m_nextSerial += m_rows.size() + 1;
+    qint64 places = m_rows.size();
+    for (int r = 0; r < m_info.size(); ++r) {
+        const qint64 place = positions.value(r, r);
+        m_info[r] = RowInfo{m_nextSerial + place, false, false};
+        places = qMax(places, place + 1);
+    }
+    m_nextSerial += places + 1;
     m_sorted = sorted;
     if (m_current >= m_rows.size())
         m_current = m_rows.isEmpty() ? -1 : int(m_rows.size()) - 1;
@@ -521,21 +553,28 @@ QVector<double> DataSet::columnTotals(const QVector<int> &fieldIndexes) const
 bool DataSet::open(QString *error)
 {
     m_lastError.clear();
+    if (m_win) {
+        dropRetired();
+        m_retired = std::move(m_win);
+    }
+    bool opened = false;
+    bool done = false;
     if (m_windowed) {
         bool failed = false;
-        if (openWindowed(error, &failed)) {
-            if (failed)
-                close();
-            return !failed;
-        }
+        done = openWindowed(error, &failed);
+        opened = done && !failed;
     }
-    QVector<QVector<QVariant>> rows;
-    if (!runQuery(error, &rows)) {
+    if (!done) {
+        QVector<QVector<QVariant>> rows;
+        opened = runQuery(error, &rows);
+        if (opened)
+            replaceRows(std::move(rows), State::Browse);
+    }
+    if (!opened)
         close();
-        return false;
-    }
-    replaceRows(std::move(rows), State::Browse);
-    return true;
+    else if (m_win)
+        dropRetired(); // a big result again: the snapshot before goes now
+    return opened;
 }
 
 bool DataSet::requery(QString *error)
@@ -551,6 +590,7 @@ bool DataSet::requery(QString *error)
 void DataSet::close()
 {
     replaceRows({}, State::Inactive);
+    dropRetired();
 }
 
 void DataSet::setFields(const QVector<Field> &fields)
@@ -1044,6 +1084,212 @@ bool DataSet::setShownValues(const QVariantMap &values)
     return true;
 }
 
+QVariantList DataSet::keyValues(const QVector<QVariant> &row) const
+{
+    QVariantList values;
+    for (const QString &k : m_keys)
+        values << row.value(fieldIndex(k));
+    return values;
+}
+
+bool DataSet::storeRow(const QVariantMap &values, bool insert, QString *error)
+{
+    if (m_table.isEmpty() || (!insert && m_keys.isEmpty())) {
+        fail(error, Fault::Technical(QStringLiteral("no update table or key"), m_table));
+        return false;
+    }
+    if (!insert && (m_current < 0 || m_current >= recordCount())) {
+        fail(error, Fault::Technical(QStringLiteral("no current row"), m_table));
+        return false;
+    }
+    QString err;
+    const QStringList cols = tableColumns(&err);
+    if (cols.isEmpty()) {
+        fail(error, err.isEmpty() ? Fault::Technical(QStringLiteral("table %1 not found").arg(m_table)) : err);
+        return false;
+    }
+    QStringList names;
+    QVariantList params;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (!cols.contains(it.key(), Qt::CaseInsensitive))
+            continue;
+        if (insert && !m_autoKey.isEmpty() && it.key().compare(m_autoKey, Qt::CaseInsensitive) == 0)
+            continue;
+        const int f = fieldIndex(it.key());
+        const QVariant v = f >= 0 ? storedValue(it.value(), m_fields.at(f).kind) : it.value();
+        if (insert && v.isNull())
+            continue; // the table's default applies
+        names << it.key();
+        params << v;
+    }
+    QString sql;
+    if (insert) {
+        const QStringList marks(names.size(), QStringLiteral("?"));
+        sql = names.isEmpty() ? QStringLiteral("insert into %1 default values").arg(m_table)
+                              : QStringLiteral("insert into %1 (%2) values (%3)")
+                                    .arg(m_table, names.join(','), marks.join(','));
+    } else {
+        if (names.isEmpty())
+            return true;
+        QStringList where;
+        for (const QString &k : m_keys)
+            where << k + QStringLiteral("=?");
+        params << keyValues(rowAt(m_current));
+        sql = QStringLiteral("update %1 set %2=? where %3")
+                  .arg(m_table, names.join(QStringLiteral("=?,")), where.join(QStringLiteral(" and ")));
+    }
+    if (Db::Change(sql, params, &err) < 0) {
+        fail(error, err);
+        return false;
+    }
+    return true;
+}
+
+bool DataSet::deleteStored(QString *error)
+{
+    if (m_current < 0 || m_current >= recordCount()) {
+        fail(error, Fault::Technical(QStringLiteral("no current row"), m_table));
+        return false;
+    }
+    const QVector<QVariant> row = rowAt(m_current);
+    return deleteStoredRow(row, error);
+}
+
+QVariantMap DataSet::storedRow(const QVariantList &keyValues, QString *error) const
+{
+    QVariantMap row;
+    if (m_table.isEmpty() || m_keys.isEmpty())
+        return row;
+    QStringList where;
+    for (const QString &k : m_keys)
+        where << k + QStringLiteral("=?");
+    bool ok = false;
+    QString err;
+    QSqlQuery q = Db::Exec(QStringLiteral("select * from %1 where %2").arg(m_table, where.join(QStringLiteral(" and "))),
+                           keyValues, &ok, &err);
+    if (!ok) {
+        m_lastError = err;
+        if (error)
+            *error = err;
+        return row;
+    }
+    if (q.next()) {
+        const QSqlRecord rec = q.record();
+        for (int i = 0; i < rec.count(); ++i)
+            row.insert(rec.fieldName(i), q.value(i));
+    }
+    return row;
+}
+
+QString DataSet::windowPositions(const Window &w, int skip, QString *error) const
+{
+    const QString select = w.order.isEmpty()
+                               ? QStringLiteral("select rowid from temp.%1 where rowid <> ? order by rowid").arg(w.table)
+                               : QStringLiteral("select r from temp.%1 where rowid <> ? order by rowid").arg(w.order);
+    return NewOrderTable(select, {skip + 1}, error);
+}
+
+bool DataSet::appendShownRow(const QVariantMap &values)
+{
+    if (m_state != State::Browse)
+        return false;
+    QVector<QVariant> row(m_fields.size());
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const int f = fieldIndex(it.key());
+        if (f >= 0)
+            row[f] = storedValue(it.value(), m_fields.at(f).kind);
+    }
+    int at = 0;
+    if (m_win) {
+        Window &w = *m_win;
+        if (!w.alive())
+            return false;
+        QStringList columns;
+        QVariantList params;
+        for (int i = 0; i < w.columns; ++i) {
+            columns << windowColumn(i);
+            params << row.value(i);
+        }
+        const QStringList marks(columns.size(), QStringLiteral("?"));
+        QString err;
+        bool ok = false;
+        if (w.order.isEmpty()) {
+            // The rowid stays the position.
+            params.prepend(w.count + 1);
+            ok = Db::Change(QStringLiteral("insert into temp.%1 (rowid,%2) values (?,%3)")
+                                .arg(w.table, columns.join(','), marks.join(',')),
+                            params, &err)
+                 == 1;
+        } else {
+            ok = Db::Change(QStringLiteral("insert into temp.%1 (%2) values (%3)")
+                                .arg(w.table, columns.join(','), marks.join(',')),
+                            params, &err)
+                     == 1
+                 && Db::Change(QStringLiteral("insert into temp.%1 (rowid, r) select ?, max(rowid) from temp.%2")
+                                   .arg(w.order, w.table),
+                               {w.count + 1}, &err)
+                        == 1;
+        }
+        if (!ok) {
+            m_lastError = err;
+            return false;
+        }
+        at = w.count++;
+        for (Window::Page &p : w.pages)
+            if (p.index == at / Window::PageRows)
+                p.index = -1; // read again with the new row
+    } else {
+        m_rows.push_back(row);
+        m_info.push_back(RowInfo{m_nextSerial++, false, false});
+        at = int(m_rows.size()) - 1;
+    }
+    if (m_disable == 0)
+        Q_EMIT rowInserted(at);
+    setCurrent(at);
+    m_bof = m_eof = false;
+    return true;
+}
+
+bool DataSet::removeShownRow()
+{
+    if (m_state != State::Browse || m_current < 0 || m_current >= recordCount())
+        return false;
+    const int row = m_current;
+    if (m_win) {
+        Window &w = *m_win;
+        if (!w.alive())
+            return false;
+        QString err;
+        const QVariant stored =
+            w.order.isEmpty() ? QVariant(row + 1)
+                              : Db::Scalar(QStringLiteral("select r from temp.%1 where rowid = ?").arg(w.order), {row + 1});
+        const QString positions = windowPositions(w, row, &err);
+        if (positions.isEmpty()
+            || Db::Change(QStringLiteral("delete from temp.%1 where rowid = ?").arg(w.table), {stored}, &err) != 1) {
+            if (!positions.isEmpty())
+                Db::Change(QStringLiteral("drop table if exists temp.%1").arg(positions));
+            m_lastError = err;
+            return false;
+        }
+        if (!w.order.isEmpty())
+            Db::Change(QStringLiteral("drop table if exists temp.%1").arg(w.order));
+        w.order = positions;
+        w.dense = false;
+        --w.count;
+        w.forget();
+    } else {
+        m_rows.remove(row);
+        m_info.remove(row);
+    }
+    if (m_disable == 0)
+        Q_EMIT rowRemoved(row);
+    m_current = -1;
+    setCurrent(isEmpty() ? -1 : qMin(row, recordCount() - 1));
+    m_eof = isEmpty();
+    m_bof = isEmpty() || m_current == 0;
+    return true;
+}
+
 bool DataSet::hasChanges() const
 {
     if (!m_deleted.isEmpty())
@@ -1214,20 +1460,20 @@ bool DataSet::buildWindowOrder(Window &w, const QString &order, QString *error) 
     }
     QString sortedTable;
     if (!keys.isEmpty()) {
-        static quint64 serial = 0;
-        sortedTable = QStringLiteral("sp_window_order_%1").arg(++serial);
         const QString shown = w.order.isEmpty()
                                   ? QStringLiteral("temp.%1 t").arg(w.table)
                                   : QStringLiteral("temp.%1 o cross join temp.%2 t on t.rowid = o.r").arg(w.order, w.table);
         const QString position = w.order.isEmpty() ? QStringLiteral("t.rowid") : QStringLiteral("o.rowid");
-        if (Db::Change(QStringLiteral("create temp table %1 (r integer)").arg(sortedTable), {}, error) < 0
-            || Db::Change(QStringLiteral("insert into temp.%1 (r) select t.rowid from %2 order by %3, %4")
-                              .arg(sortedTable, shown, keys.join(QStringLiteral(", ")), position),
-                          {}, error)
-                   < 0) {
-            Db::Change(QStringLiteral("drop table if exists temp.%1").arg(sortedTable));
+        sortedTable = NewOrderTable(QStringLiteral("select t.rowid from %1 order by %2, %3")
+                                        .arg(shown, keys.join(QStringLiteral(", ")), position),
+                                    {}, error);
+        if (sortedTable.isEmpty())
             return false;
-        }
+    } else if (!w.dense) {
+        // Query order over a snapshot with rows taken out.
+        sortedTable = NewOrderTable(QStringLiteral("select rowid from temp.%1 order by rowid").arg(w.table), {}, error);
+        if (sortedTable.isEmpty())
+            return false;
     }
     if (!w.order.isEmpty())
         Db::Change(QStringLiteral("drop table if exists temp.%1").arg(w.order));

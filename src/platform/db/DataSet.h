@@ -9,7 +9,9 @@
 // temporary database. A result of no more than windowThreshold() rows is then
 // loaded as always; a bigger one stays there, and only the pages of rows
 // being read are held in memory (fetched as they are read, the least
-// recently read dropped). Every reading call works the same either way:
+// recently read dropped). The snapshot of a big result replaced by a small
+// one is dropped only with the next big result or close(), so that a quick
+// search after a list of everything does not wait for it. Every reading call works the same either way:
 // navigation, values of any row, locate, sort (by SQL on the snapshot) and
 // column totals (by SQL). The first change (append, edit, setValue, remove)
 // loads the whole result into memory and goes on as an ordinary dataset.
@@ -149,11 +151,37 @@ public:
     using BeforePostHook = std::function<bool(DataSet &, QString *)>;
     void setBeforePost(BeforePostHook hook) { m_beforePost = std::move(hook); }
 
+    // ---- commands writing the table themselves (big lists)
+    // A list that must not load a windowed result writes its rows straight
+    // to the update table and then shows what the table holds: storeRow or
+    // deleteStored write (inside the caller's transaction), storedRow reads
+    // a row back, and the shown rows follow with setShownValues,
+    // appendShownRow and removeShownRow once the transaction is committed
+    // (a snapshot shares its transaction's fate). Showing writes and logs
+    // nothing, and a windowed result stays in its snapshot.
+    QStringList keyFields() const { return m_keys; }
+    // Inserts a row of these values (by field name; fields the table lacks
+    // are left out, empty values left to the table's defaults), or with
+    // insert false changes the current row's stored row, found by the update
+    // key, to them. The shown rows stay as they are.
+    bool storeRow(const QVariantMap &values, bool insert, QString *error = nullptr);
+    // Deletes the current row's stored row, found by the update key.
+    bool deleteStored(QString *error = nullptr);
+    // The update table's row with these key values (in keyFields() order),
+    // by field name; empty when there is none or the read fails.
+    QVariantMap storedRow(const QVariantList &keyValues, QString *error = nullptr) const;
     // Puts values (by field name) into the current row as the table now
-    // holds them, after a command wrote them: nothing is written or logged,
-    // and a windowed result stays in its snapshot. False without a current
-    // row or while a row is being edited.
+    // holds them. False without a current row or while a row is being
+    // edited.
     bool setShownValues(const QVariantMap &values);
+    // Shows a stored row after the last one (whatever the sort), as the
+    // current row; fields the values lack are empty. False while a row is
+    // being edited.
+    bool appendShownRow(const QVariantMap &values);
+    // Takes the current row out of the rows shown; the next row (or the
+    // last) becomes current. False without a current row or while a row is
+    // being edited.
+    bool removeShownRow();
 
     // ---- cached updates
     bool hasChanges() const;
@@ -192,11 +220,16 @@ private:
     // go that way and must be opened as always.
     bool openWindowed(QString *error, bool *failed);
     void dropWindow();
+    void dropRetired();
     // Loads the rows of the snapshot in the order shown and drops it.
     void leaveWindow();
     const QVector<QVariant> *windowRow(int row) const;
     bool windowSort(const QString &order);
     bool buildWindowOrder(Window &w, const QString &order, QString *error) const;
+    // A table of the snapshot's rowids in the order shown, leaving out the
+    // row at `skip` (a position from 0; -1 none). Null on failure.
+    QString windowPositions(const Window &w, int skip, QString *error) const;
+    QVariantList keyValues(const QVector<QVariant> &row) const;
     // Puts a new set of rows in place (stored, unsorted, nothing pending)
     // and tells the views.
     void replaceRows(QVector<QVector<QVariant>> rows, State state, std::unique_ptr<Window> window = {});
@@ -236,4 +269,8 @@ private:
     bool m_windowed = false;
     int m_windowThreshold = DefaultWindowThreshold;
     std::unique_ptr<Window> m_win; // set while the result is held in a snapshot
+    // The snapshot of the result before, when the result now is small:
+    // dropping a big snapshot takes longer than a small search, so it waits
+    // for the next big result or close().
+    std::unique_ptr<Window> m_retired;
 };

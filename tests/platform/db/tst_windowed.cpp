@@ -1,6 +1,8 @@
 // A windowed dataset must read exactly as the same query loaded into memory:
 // the tests open both over one fixture and compare what callers see.
 #include <QSignalSpy>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest>
 
 #include "DbFixture.h"
@@ -217,6 +219,119 @@ private Q_SLOTS:
         QCOMPARE(ds.valueAt(Rows - 4, QStringLiteral("id")), loaded.valueAt(Rows - 4, QStringLiteral("id")));
     }
 
+    // A command's stored rows shown by appendShownRow, setShownValues and
+    // removeShownRow read exactly as on the loaded result, through sorts
+    // before and after, while the result stays in its snapshot.
+    void shownChangesReadAsTheLoadedResult_data()
+    {
+        QTest::addColumn<QString>("sortBefore");
+        QTest::addColumn<QString>("sortAfter");
+        QTest::newRow("query order") << QString() << QString();
+        QTest::newRow("sorted, then back to query order") << QStringLiteral("spbh DESC, id") << QString();
+        QTest::newRow("query order, then sorted") << QString() << QStringLiteral("sl");
+        QTest::newRow("sorted twice") << QStringLiteral("n") << QStringLiteral("spmc DESC");
+    }
+    void shownChangesReadAsTheLoadedResult()
+    {
+        QFETCH(QString, sortBefore);
+        QFETCH(QString, sortAfter);
+        DataSet loaded, windowed;
+        open(loaded, false);
+        open(windowed, true);
+        // A row as a command reads it back from the table, empty values too.
+        QVariantMap added;
+        QSqlQuery stored = Db::Exec(QStringLiteral("select 99001 as id, 'NEW' as spbh, null as spmc, 2.5 as sl, 2 as n, "
+                                                   "'2026-02-01' as kdrq, 5.0 as je, null as bz"));
+        QVERIFY(stored.next());
+        for (int i = 0; i < stored.record().count(); ++i)
+            added.insert(stored.record().fieldName(i), stored.value(i));
+        const QVector<std::function<bool(DataSet &)>> steps{
+            [&](DataSet &ds) { return ds.setSort(sortBefore); },
+            [](DataSet &ds) { return ds.moveTo(450) && ds.setShownValues({{QStringLiteral("spmc"), QStringLiteral("改过")}}); },
+            [](DataSet &ds) { return ds.moveTo(401) && ds.removeShownRow(); }, // a page boundary
+            [&](DataSet &ds) { return ds.appendShownRow(added); },
+            [](DataSet &ds) { return ds.moveTo(0) && ds.removeShownRow(); },
+            [](DataSet &ds) { return ds.moveTo(ds.recordCount() - 2) && ds.removeShownRow(); },
+            [](DataSet &ds) {
+                ds.last();
+                return ds.removeShownRow(); // the row just added
+            },
+            [&](DataSet &ds) { return ds.appendShownRow(added); },
+            [](DataSet &ds) { return ds.moveTo(1200) && ds.setShownValues({{QStringLiteral("n"), qlonglong(77)}}); },
+            [&](DataSet &ds) { return ds.setSort(sortAfter); },
+            [](DataSet &ds) { return ds.moveTo(3) && ds.removeShownRow(); },
+        };
+        for (int i = 0; i < steps.size(); ++i) {
+            QVERIFY2(steps.at(i)(loaded), qPrintable(QString::number(i)));
+            QVERIFY2(steps.at(i)(windowed), qPrintable(QString::number(i)));
+            QCOMPARE(windowed.recordCount(), loaded.recordCount());
+            QCOMPARE(windowed.recNo(), loaded.recNo());
+            QCOMPARE(windowed.value(QStringLiteral("id")), loaded.value(QStringLiteral("id")));
+        }
+        QVERIFY(windowed.isWindowActive());
+        QString where;
+        QVERIFY2(sameValues(everything(windowed), everything(loaded), &where), qPrintable(where));
+        const QVector<int> summed{windowed.fieldIndex(QStringLiteral("sl")), windowed.fieldIndex(QStringLiteral("n"))};
+        QCOMPARE(windowed.columnTotals(summed), loaded.columnTotals(summed));
+        for (const QString &code : {QStringLiteral("NEW"), QStringLiteral("SP0100"), QStringLiteral("sp0101")})
+            QCOMPARE(windowed.locate(QStringLiteral("spbh"), code), loaded.locate(QStringLiteral("spbh"), code));
+        // The first change still loads the rows in the order shown.
+        QVERIFY(windowed.moveTo(10) && windowed.edit());
+        QVERIFY(!windowed.isWindowActive());
+        windowed.cancel();
+        QVERIFY2(sameValues(everything(windowed), everything(loaded), &where), qPrintable(where));
+    }
+
+    // storeRow and deleteStored write the table by the update key of the
+    // current row without loading the result; storedRow reads a row back.
+    void commandsWriteWithoutLoading()
+    {
+        QVERIFY(db->exec(QStringLiteral("create table coded (code text collate nocase primary key, name text, "
+                                        "qty real not null on conflict replace default 7)")));
+        for (int i = 0; i < 30; ++i)
+            QVERIFY(db->exec(QStringLiteral("insert into coded (code, name, qty) values (?, ?, ?)"),
+                             {QStringLiteral("C%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("n%1").arg(i), i}));
+        DataSet ds;
+        ds.setWindowed(true);
+        ds.setWindowThreshold(10);
+        ds.setSql(QStringLiteral("select * from coded"));
+        ds.setUpdateTable(QStringLiteral("coded"), {QStringLiteral("code")});
+        QVERIFY(ds.open());
+        QVERIFY(ds.isWindowActive());
+        QCOMPARE(ds.keyFields(), QStringList{QStringLiteral("code")});
+
+        // A new row: empty values and fields the table lacks are left out.
+        QVERIFY(ds.storeRow({{QStringLiteral("code"), QStringLiteral("NEW")}, {QStringLiteral("name"), QStringLiteral("新")},
+                             {QStringLiteral("qty"), QVariant()}, {QStringLiteral("nosuch"), 1}},
+                            true));
+        const QVariantMap stored = ds.storedRow({QStringLiteral("new")});
+        QCOMPARE(stored.value(QStringLiteral("qty")).toDouble(), 7.0);
+        QCOMPARE(stored.value(QStringLiteral("code")).toString(), QStringLiteral("NEW"));
+        QVERIFY(ds.storedRow({QStringLiteral("nowhere")}).isEmpty());
+        QCOMPARE(ds.recordCount(), 30); // shown only when asked
+
+        // A change and a delete find the current row's stored row by its key.
+        QVERIFY(ds.moveTo(20));
+        QVERIFY(ds.storeRow({{QStringLiteral("name"), QStringLiteral("改")}, {QStringLiteral("qty"), QStringLiteral("3.5")}},
+                            false));
+        QCOMPARE(Db::Scalar(QStringLiteral("select name || '/' || qty from coded where code='C20'")).toString(),
+                 QStringLiteral("改/3.5"));
+        QCOMPARE(ds.text(QStringLiteral("name")), QStringLiteral("n20"));
+        QVERIFY(ds.moveTo(5));
+        QVERIFY(ds.deleteStored());
+        QCOMPARE(Db::Scalar(QStringLiteral("select count(*) from coded where code='C05'")).toInt(), 0);
+        QCOMPARE(Db::Scalar(QStringLiteral("select count(*) from coded")).toInt(), 30);
+        QVERIFY(ds.isWindowActive());
+
+        QString error;
+        QVERIFY(!ds.storeRow({{QStringLiteral("code"), QStringLiteral("C01")}}, true, &error)); // key taken
+        QVERIFY(!error.isEmpty());
+        DataSet closed;
+        closed.setUpdateTable(QStringLiteral("coded"), {QStringLiteral("code")});
+        QVERIFY(!closed.storeRow({{QStringLiteral("name"), QStringLiteral("x")}}, false));
+        QVERIFY(!closed.deleteStored());
+    }
+
     // A sort set before opening applies to the snapshot, as to loaded rows.
     void sortSurvivesReopening()
     {
@@ -252,6 +367,30 @@ private Q_SLOTS:
             QCOMPARE(tempTables(), 2);
             QVERIFY(ds.setSort(QString()));
             QCOMPARE(tempTables(), 1);
+        }
+        QCOMPARE(tempTables(), 0);
+        {
+            // A small result after a big one: the big snapshot waits for the
+            // next big result, or close(), and is never read again.
+            DataSet ds;
+            open(ds, true);
+            const auto reopen = [&ds](const QString &sql, const QVariantList &params) {
+                ds.setSql(sql);
+                ds.setParams(params);
+                return ds.open();
+            };
+            QVERIFY(reopen(QStringLiteral("select * from goods where id <= ?"), {5}));
+            QCOMPARE(ds.recordCount(), 5);
+            QCOMPARE(ds.valueAt(4, QStringLiteral("id")).toInt(), 5);
+            QCOMPARE(tempTables(), 1);
+            QVERIFY(reopen(query, {3}));
+            QVERIFY(ds.isWindowActive());
+            QCOMPARE(tempTables(), 1);
+            QVERIFY(reopen(QStringLiteral("select * from goods where id <= ?"), {5}));
+            QVERIFY(!reopen(QStringLiteral("select * from nowhere"), {}));
+            QCOMPARE(tempTables(), 0);
+            QVERIFY(reopen(query, {3}));
+            QVERIFY(reopen(QStringLiteral("select * from goods where id <= ?"), {5}));
         }
         QCOMPARE(tempTables(), 0);
 
