@@ -3,7 +3,7 @@
 
 #include "common/sp_public_unit.h"
 #include "platform/db/DataSet.h"
-#include "platform/db/Database.h"
+#include "reference/DialogParts.h"
 
 const QVector<GoodsNumber> &GoodsNumbers()
 {
@@ -152,22 +152,6 @@ QString GoodsStockSql()
 
 bool DeleteCurrentGoods(DataSet *goods)
 {
-    const QString code = goods->text(QStringLiteral("spbh"));
-    bool removed = false;
-    bool ok = false;
-    {
-        Db::TransactionGuard tx;
-        ok = tx.started()
-             && Db::Change(QStringLiteral("delete from sp_sp_gysb where spbh = ?"), {code}) >= 0
-             && Db::Change(QStringLiteral("delete from sp_sp_khb where spbh = ?"), {code}) >= 0;
-        if (ok) {
-            removed = goods->remove();
-            ok = removed && tx.commit();
-        }
-        if (!ok)
-            tx.rollback();
-    }
-    if (!ok && removed)
-        goods->requery(); // the row is back in the database: show it again
-    return ok;
+    return DeleteHostRow(goods, {QStringLiteral("delete from sp_sp_gysb where spbh = ?"),
+                                 QStringLiteral("delete from sp_sp_khb where spbh = ?")});
 }

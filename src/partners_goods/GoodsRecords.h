@@ -107,7 +107,8 @@ QString GoodsStockSql();
 // ---------------------------------------------------------------- delete
 
 // Deletes the current goods row of the query (its update table sp_spb) with
-// its customer and supplier prices, in one transaction. Stock rows and
-// documents naming the goods are not looked at. False when anything failed:
-// nothing is deleted then and the query is read again.
+// its customer and supplier prices, in one transaction, and takes the row
+// out of the query's rows. Stock rows and documents naming the goods are not
+// looked at. False when anything failed: nothing is deleted then and the
+// query shows what it showed.
 bool DeleteCurrentGoods(DataSet *goods);

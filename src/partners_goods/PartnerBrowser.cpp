@@ -135,23 +135,8 @@ void PartnerBrowser::DeleteCommand()
     if (!Msg::Ask(PartnerMsg::AskDelete))
         return;
 
-    bool removed = false;
-    bool done = false;
-    {
-        Db::TransactionGuard tx;
-        if (tx.started()
-            && Db::Change(QStringLiteral("delete from sp_wldw_lxrb where wldwbh = ?"), {code}) >= 0) {
-            removed = ADOQuery1->remove();
-            done = removed && tx.commit();
-        }
-        if (!done)
-            tx.rollback();
-    }
-    if (!done) {
+    if (!DeleteHostRow(ADOQuery1, {QStringLiteral("delete from sp_wldw_lxrb where wldwbh = ?")}))
         Msg::Info(PartnerMsg::DeleteFailed);
-        if (removed)
-            ADOQuery1->requery(); // the row is back in the table: show it again
-    }
 }
 
 bool PartnerBrowser::eventFilter(QObject *watched, QEvent *event)

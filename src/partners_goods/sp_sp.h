@@ -10,8 +10,9 @@
 //  - under the goods grid the page control Ribsetpage with the current goods
 //    item's customer prices (TabSheet2, DBGridEh5 over ADOQuery5) and supplier
 //    prices (TabSheet4, DBGridEh2 over ADOQuery3).
-// The lower tabs follow the current goods row. The add, edit, search and
-// import dialogs write through the window's queries.
+// The lower tabs follow the current goods row. The add, edit and import
+// dialogs write sp_spb and the list shows the stored rows; the search dialog
+// and the quick search reopen the list (windowed, as every master list).
 #include "reference/MasterBrowser.h"
 
 class QLineEdit;

@@ -253,24 +253,24 @@ bool GoodsEditDialog::checkFields()
     return true;
 }
 
-void GoodsEditDialog::writeRow(const QString &code, bool deactivated)
+void GoodsEditDialog::writeRow(QVariantMap &row, const QString &code, bool deactivated) const
 {
-    m_host->setValue(QStringLiteral("spbh"), code);
-    m_host->setValue(QStringLiteral("spmc"), StoredText(Edit2->text()));
-    m_host->setValue(QStringLiteral("sptxm"), StoredText(Edit3->text()));
-    m_host->setValue(QStringLiteral("spgg"), StoredText(Edit4->text()));
-    m_host->setValue(QStringLiteral("spdwmc"), StoredText(ComboBox1->currentText()));
-    m_host->setValue(QStringLiteral("spflbh"), StoredText(ChosenCategoryCode));
-    m_host->setValue(QStringLiteral("spflmc"), StoredText(Edit12->text()));
+    row.insert(QStringLiteral("spbh"), code);
+    row.insert(QStringLiteral("spmc"), StoredText(Edit2->text()));
+    row.insert(QStringLiteral("sptxm"), StoredText(Edit3->text()));
+    row.insert(QStringLiteral("spgg"), StoredText(Edit4->text()));
+    row.insert(QStringLiteral("spdwmc"), StoredText(ComboBox1->currentText()));
+    row.insert(QStringLiteral("spflbh"), StoredText(ChosenCategoryCode));
+    row.insert(QStringLiteral("spflmc"), StoredText(Edit12->text()));
     const QVector<GoodsNumber> &numbers = GoodsNumbers();
     const QVector<QLineEdit *> boxes = numberBoxes();
     for (int i = 0; i < numbers.size(); ++i) {
         double value = 0;
         ParseDecimal(boxes.at(i)->text(), &value);
-        m_host->setValue(numbers.at(i).field, RoundGoodsNumber(numbers.at(i), value));
+        row.insert(numbers.at(i).field, RoundGoodsNumber(numbers.at(i), value));
     }
-    m_host->setValue(QStringLiteral("spbz"), StoredText(Memo1->toPlainText()));
-    m_host->setValue(QStringLiteral("spty"), deactivated ? QStringLiteral("Y") : QStringLiteral("N"));
+    row.insert(QStringLiteral("spbz"), StoredText(Memo1->toPlainText()));
+    row.insert(QStringLiteral("spty"), deactivated ? QStringLiteral("Y") : QStringLiteral("N"));
 }
 
 void GoodsEditDialog::done(int result)
@@ -369,7 +369,7 @@ void Tsp_spadd_frm::SpeedButton1Click()
             return GoodsMsg::SaveFailed;
         return QString();
     };
-    if (!SaveHostRow(host(), HostRow::Append, GoodsMsg::SaveFailed, prepare, [&] { writeRow(code, false); }, true))
+    if (!SaveHostRow(host(), HostRow::Append, GoodsMsg::SaveFailed, prepare, [&](QVariantMap &row) { writeRow(row, code, false); }, true))
         return;
     customerTab->committed();
     supplierTab->committed();

@@ -1,7 +1,9 @@
 #pragma once
-// The goods add and edit dialogs. Both work on their opener's goods query
+// The goods add and edit dialogs. Both work for their opener's goods query
 // (the goods list window's, or the goods picker's for the picker's twins):
-// the add dialog appends to it, the edit dialog edits its current row. Under
+// they write the goods row to sp_spb, and the query then shows it as stored
+// (SaveHostRow), the added row after its last one, the edited row in its
+// place, either as the current row. Under
 // the fields two price-list tabs (PriceListTab.h) hold the goods item's
 // customer and supplier prices; the dialog's save writes them in the same
 // transaction as the goods row.
@@ -21,6 +23,7 @@
 // Enter); in the remark it starts a new line. Esc closes the dialog, dropping
 // whatever was not saved.
 #include <QDialog>
+#include <QVariantMap>
 
 #include "partners_goods/GoodsRecords.h"
 
@@ -99,8 +102,8 @@ protected:
     // Checks 5 to 19: name, unit, category, the limits and the six prices.
     // Empty number boxes become "0" when their turn comes.
     bool checkFields();
-    // Writes the boxes into the host's row being appended or edited.
-    void writeRow(const QString &code, bool deactivated);
+    // The row's values as the boxes give them, by field name.
+    void writeRow(QVariantMap &row, const QString &code, bool deactivated) const;
     void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

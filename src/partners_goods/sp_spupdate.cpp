@@ -75,7 +75,7 @@ void Tsp_spupdate_frm::SpeedButton1Click()
     };
     // On failure the price lists keep their changes: another "确定&Y" writes them all again.
     if (!SaveHostRow(host(), HostRow::Edit, GoodsMsg::SaveFailed, prepare,
-                     [&] { writeRow(code, CheckBox1->isChecked()); }, true))
+                     [&](QVariantMap &row) { writeRow(row, code, CheckBox1->isChecked()); }, true))
         return;
     customerTab->committed();
     supplierTab->committed();

@@ -534,15 +534,14 @@ void PartnerEditDialog::commitDates()
         d->commitTyping();
 }
 
-void PartnerEditDialog::writePartnerRow(const QString &code, bool deactivated)
+void PartnerEditDialog::writePartnerRow(QVariantMap &row, const QString &code, bool deactivated) const
 {
-    DataSet *ds = m_host;
-    auto text = [ds](const char *field, const QString &value) {
-        ds->setValue(QString::fromLatin1(field), StoredText(value));
+    auto text = [&row](const char *field, const QString &value) {
+        row.insert(QString::fromLatin1(field), StoredText(value));
     };
-    auto number = [ds](const char *field, const QString &typed) {
+    auto number = [&row](const char *field, const QString &typed) {
         double v = 0;
-        ds->setValue(QString::fromLatin1(field), typed.isEmpty() || !ParseDecimal(typed, &v) ? QVariant() : QVariant(v));
+        row.insert(QString::fromLatin1(field), typed.isEmpty() || !ParseDecimal(typed, &v) ? QVariant() : QVariant(v));
     };
     // A reference is stored only with its name box: an emptied box empties both.
     auto tree = [&](const char *codeField, const char *nameField, const QString &chosen, QLineEdit *box) {
@@ -556,20 +555,20 @@ void PartnerEditDialog::writePartnerRow(const QString &code, bool deactivated)
     text("dh", Edit53->text());
     text("cz", Edit54->text());
     text("yb", Edit55->text());
-    ds->setValue(QStringLiteral("zcrq"), DateTimePicker1->value());
+    row.insert(QStringLiteral("zcrq"), DateTimePicker1->value());
     text("qyxz", ComboBox51->currentText());
     text("qygm", ComboBox50->currentText());
     number("dgrs", Edit56->text());
     number("zczj", Edit57->text());
-    ds->setValue(QStringLiteral("kfrq"), DateTimePicker20->value());
+    row.insert(QStringLiteral("kfrq"), DateTimePicker20->value());
     tree("dqbh", "dqmc", ChosenRegionCode, Edit60);
     tree("hybh", "hymc", ChosenIndustryCode, Edit63);
     text("wldwly", ComboBox61->currentText());
     text("jyzt", ComboBox63->currentText());
-    ds->setValue(QStringLiteral("cjrq"), DateTimePicker22->value());
+    row.insert(QStringLiteral("cjrq"), DateTimePicker22->value());
     text("jzfs", ComboBox60->currentText());
     number("hsl", Edit68->text());
-    ds->setValue(QStringLiteral("zzrq"), DateTimePicker24->value());
+    row.insert(QStringLiteral("zzrq"), DateTimePicker24->value());
     text("zrbh", Edit61->text());
     text("zrxm", Edit62->text());
     text("kfybh", Edit4->text());
@@ -838,7 +837,7 @@ void Tsp_wldwadd_frm::SpeedButton1Click()
         }
         return QString();
     };
-    if (!SaveHostRow(host(), HostRow::Append, PartnerMsg::SaveFailed, prepare, [&] { writePartnerRow(code, false); }))
+    if (!SaveHostRow(host(), HostRow::Append, PartnerMsg::SaveFailed, prepare, [&](QVariantMap &row) { writePartnerRow(row, code, false); }))
         return;
     if (Msg::Ask(PartnerMsg::AddMore))
         clearForNext();

@@ -1,9 +1,9 @@
 #pragma once
 // The partner add and edit dialogs ("添加往来单位信息", "修改往来单位信息") and
-// their twins opened from the partner picker. Each works on its opener's
-// partner query (the add dialog appends a row to it, the edit dialog edits
-// its current row), so the saved partner is at once the opener's current
-// row; the edit dialog also applies its contact changes through the opener's
+// their twins opened from the partner picker. Each writes the partner row to
+// sp_wldwb and its opener's partner query then shows it as stored (the added
+// row after its last one, the edited row in its place), so the saved partner
+// is at once the opener's current row; the edit dialog also applies its contact changes through the opener's
 // contact table, by id.
 //
 // A save is one transaction: the drawn code (automatic numbering, series
@@ -21,6 +21,7 @@
 // The contact editor ("添加&N", "修改&E", "删除&D", "保存&S", "取消&C") works on
 // the dialog's own rows; nothing reaches the database before "确定&Y".
 #include <QString>
+#include <QVariantMap>
 
 #include "partners_goods/PartnerTreeDialog.h"
 
@@ -131,8 +132,8 @@ protected:
     bool validate(bool checkCode);
     // Commits dates being typed.
     void commitDates();
-    // Sets every column of the host's row being appended or edited.
-    void writePartnerRow(const QString &code, bool deactivated);
+    // Every column of the row as the boxes give them, by field name.
+    void writePartnerRow(QVariantMap &row, const QString &code, bool deactivated) const;
     // Empties every box and the four codes; dates today, unticked.
     void clearPartnerBoxes();
     void focusFirstBox();

@@ -113,7 +113,7 @@ void Tsp_wldwupdate_frm::SpeedButton1Click()
     const QString code = ds->text(QStringLiteral("wldwbh")); // never changes
     const auto prepare = [&] { return ClientDataSet1->applyUpdates() ? QString() : PartnerMsg::ContactsSaveFailed; };
     if (!SaveHostRow(ds, HostRow::Edit, PartnerMsg::SaveFailed, prepare,
-                     [&] { writePartnerRow(code, CheckBox1->isChecked()); }))
+                     [&](QVariantMap &row) { writePartnerRow(row, code, CheckBox1->isChecked()); }))
         return;
     ClientDataSet1->mergeChangeLog();
     accept();

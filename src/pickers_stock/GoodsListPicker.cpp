@@ -77,6 +77,7 @@ GoodsListPicker::GoodsListPicker(const Definition &definition, QWidget *parent) 
 
     m_list = new DataSet(this);
     m_list->setObjectName(definition.listName);
+    m_list->setWindowed(true); // 全部&A over every goods item stays out of memory
 
     if (definition.stockTab) {
         auto *tabs = new QTabWidget(left);
@@ -212,8 +213,7 @@ void GoodsListPicker::selectRoot()
 
 bool GoodsListPicker::reopen(const QString &sql, const QVariantList &params, const QString &failureMessage)
 {
-    m_list->close();
-    m_list->setSql(sql);
+    m_list->setSql(sql); // a failed open closes the list
     m_list->setParams(params);
     if (m_list->open())
         return true;

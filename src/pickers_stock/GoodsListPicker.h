@@ -16,7 +16,9 @@
 //    hides the window: the opener keeps it, with its list, filter and tick,
 //    and frees it when the opener itself closes;
 //  - rows of disabled goods (spty "Y") are drawn in red; title clicks sort
-//    the loaded rows; Esc closes; Enter in a quick-search box searches.
+//    the list; Esc closes; Enter in a quick-search box searches;
+//  - the list is windowed (DataSet::setWindowed): a list of every goods item
+//    keeps only the rows in view in memory.
 #include <QDialog>
 #include <QPointer>
 #include <QPushButton>

@@ -129,48 +129,61 @@ QString DrawCodeInto(const MasterSeries &series, QLineEdit *codeBox, QString *co
 }
 
 bool SaveHostRow(DataSet *host, HostRow row, const QString &saveFailed, const std::function<QString()> &prepare,
-                 const std::function<void()> &write, bool quiet)
+                 const std::function<void(QVariantMap &)> &write, bool quiet)
 {
     QString failure;
-    bool touched = false;
+    QVariantMap values;
     {
         Db::TransactionGuard tx;
         failure = tx.started() ? prepare() : saveFailed;
         if (failure.isEmpty()) {
-            if (quiet)
-                host->disableControls();
-            if (row == HostRow::Append) {
-                host->append();
-                touched = true;
-            } else {
-                touched = host->edit();
-            }
-            bool posted = false;
-            if (touched) {
-                write();
-                posted = host->post();
-            }
-            if (quiet)
-                host->enableControls();
-            if (!posted || !tx.commit())
+            write(values);
+            if (!host->storeRow(values, row == HostRow::Append) || !tx.commit())
                 failure = saveFailed;
         }
         if (!failure.isEmpty())
             tx.rollback();
     }
-    if (failure.isEmpty())
-        return true;
-    Msg::Failure(failure, saveFailed);
-    if (touched)
-        RereadHost(host);
-    return false;
+    if (!failure.isEmpty()) {
+        Msg::Failure(failure, saveFailed);
+        return false;
+    }
+    QVariantList key;
+    for (const QString &field : host->keyFields())
+        key << (values.contains(field) ? values.value(field) : host->value(field));
+    if (quiet)
+        host->disableControls();
+    ShowStoredRow(host, row, key);
+    if (quiet)
+        host->enableControls();
+    return true;
 }
 
-void RereadHost(DataSet *host)
+void ShowStoredRow(DataSet *host, HostRow row, const QVariantList &key)
 {
-    if (host->state() != DataSet::State::Browse)
-        host->cancel();
-    host->requery();
+    const QVariantMap stored = host->storedRow(key);
+    if (row == HostRow::Append)
+        host->appendShownRow(stored);
+    else if (!stored.isEmpty())
+        host->setShownValues(stored);
+}
+
+bool DeleteHostRow(DataSet *host, const QStringList &dependants, QString *error)
+{
+    const QVariant code = host->value(host->keyFields().value(0));
+    bool ok = false;
+    {
+        Db::TransactionGuard tx;
+        ok = tx.started();
+        for (const QString &sql : dependants)
+            ok = ok && Db::Change(sql, {code}, error) >= 0;
+        ok = ok && host->deleteStored(error) && tx.commit(error);
+        if (!ok)
+            tx.rollback();
+    }
+    if (ok)
+        host->removeShownRow();
+    return ok;
 }
 
 // ---------------------------------------------------------------- searching
@@ -214,7 +227,8 @@ QString SearchConditions::statement(const QString &select) const
 
 bool ReopenHost(DataSet *host, const QString &sql, const QVariantList &params, QString *error)
 {
-    host->close();
+    // Not closed first: a failed open closes it, and a big list's snapshot
+    // is dropped only when it must be (DataSet::open).
     host->setSql(sql);
     host->setParams(params);
     return host->open(error);

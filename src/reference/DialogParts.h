@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 #include <functional>
 
 class DataSet;
@@ -61,14 +62,24 @@ QString DrawCodeInto(const MasterSeries &series, QLineEdit *codeBox, QString *co
 enum class HostRow { Append, Edit };
 // One save of the host's row in a transaction: `prepare` runs first and
 // returns a failure or empty (drawing codes, writing dependent rows); then
-// the row is appended or put in edit, `write` fills it, and it is posted and
-// committed. `quiet` keeps the host's views still meanwhile. A failure rolls
-// back, shows its message and, once the row was touched, rereads the host so
-// it shows what the database holds. True when saved.
+// `write` gives the row's values by field name, which go straight to the
+// host's update table (a new row, or the host's current row changed), and
+// the transaction is committed. Only then does the host show the row as the
+// table holds it (ShowStoredRow), so that a big list stays out of memory;
+// `quiet` keeps the host's views still meanwhile. A failure rolls back and
+// shows its message; the host shows what it showed. True when saved.
 bool SaveHostRow(DataSet *host, HostRow row, const QString &saveFailed, const std::function<QString()> &prepare,
-                 const std::function<void()> &write, bool quiet = false);
-// After a failed save: cancels what is pending and requeries.
-void RereadHost(DataSet *host);
+                 const std::function<void(QVariantMap &)> &write, bool quiet = false);
+// After a committed save: the host shows the stored row of these key values
+// after its last row, as the current row (Append), or as its current row's
+// new values (Edit).
+void ShowStoredRow(DataSet *host, HostRow row, const QVariantList &key);
+// Deletes the host's current row from its update table in a transaction,
+// after the statements deleting its dependent rows (each bound to the row's
+// key); once committed the host no longer shows the row. False (with the
+// reason) when anything failed: nothing is deleted then and the host is
+// untouched.
+bool DeleteHostRow(DataSet *host, const QStringList &dependants = {}, QString *error = nullptr);
 
 // ---------------------------------------------------------------- searching
 

@@ -135,6 +135,7 @@ void MasterBrowser::buildUi()
     // Right: the grid and whatever the master adds under it.
     ADOQuery1 = new DataSet(this);
     ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
+    ADOQuery1->setWindowed(true); // 全部&A over a big master list stays out of memory
     DBGridEh1 = new DBGridEh(this);
     DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
     DBGridEh1->setDataSource(ADOQuery1);
@@ -396,7 +397,7 @@ void MasterBrowser::DeleteCommand()
     if (!Msg::Ask(AskDelete))
         return;
     QString error;
-    if (!ADOQuery1->remove(&error))
+    if (!DeleteHostRow(ADOQuery1, {}, &error))
         Msg::Failure(error, Msg::DeleteFailed);
 }
 

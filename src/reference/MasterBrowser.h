@@ -16,6 +16,10 @@
 //    the current row; "打印&P" pops up the print menu; "导出&C" exports the
 //    grid; "网格列&T" opens the column dialog; "退出&Q" and Esc close;
 //  - deactivated rows are drawn in red; title clicks sort;
+//  - the master query is windowed (DataSet::setWindowed): a list of every
+//    row keeps only the rows in view in memory, and the commands write the
+//    table and then show what it holds (SaveHostRow, DeleteHostRow), never
+//    loading the list;
 //  - closing a list window keeps the grid layout in table/<name>.
 //
 // A picker is not freed when it closes, only hidden: its caller shows it with

@@ -10,6 +10,7 @@
 #include "platform/dialogs/Messages.h"
 #include "platform/dialogs/ProgressWindows.h"
 #include "platform/sheet/SheetReader.h"
+#include "reference/DialogParts.h"
 
 QString MasterImportRow::cell(int column) const
 {
@@ -119,7 +120,7 @@ MasterImportOutcome ImportMasterSheet(const MasterImportLayout &layout, const QS
         if (!tx.started()) {
             failure = fail(ImportMsg::Failed);
         } else {
-            int appended = 0;
+            QStringList appendedCodes;
             for (int r = 2; r <= rows && failure.isEmpty(); ++r) {
                 if (sheet.cell(r, 1) == ImportMsg::StopRow)
                     break;
@@ -180,27 +181,29 @@ MasterImportOutcome ImportMasterSheet(const MasterImportLayout &layout, const QS
                     break;
                 }
 
-                host->append();
-                host->setValue(layout.codeField, row.code);
-                host->setValue(layout.nameField, row.name);
+                QVariantMap stored;
+                stored.insert(layout.codeField, row.code);
+                stored.insert(layout.nameField, row.name);
                 for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-                    host->setValue(it.key(), it.value());
+                    stored.insert(it.key(), it.value());
                 if (!layout.activeField.isEmpty())
-                    host->setValue(layout.activeField, QStringLiteral("N"));
-                if (!host->post()) {
-                    host->cancel();
+                    stored.insert(layout.activeField, QStringLiteral("N"));
+                if (!host->storeRow(stored, true)) {
                     failure = fail(ImportMsg::Failed);
                     break;
                 }
-                ++appended;
+                appendedCodes << row.code;
                 progress->ProgressBar1->StepIt();
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             }
             if (failure.isEmpty()) {
                 if (tx.commit()) {
+                    // The list shows the new rows as stored, after its own.
+                    for (const QString &code : appendedCodes)
+                        ShowStoredRow(host, HostRow::Append, {code});
                     progress.reset();
                     outcome.status = MasterImportOutcome::Imported;
-                    outcome.imported = appended;
+                    outcome.imported = int(appendedCodes.size());
                     Msg::Info(ImportMsg::Succeeded);
                     return outcome;
                 }

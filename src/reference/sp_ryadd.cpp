@@ -106,15 +106,15 @@ bool PersonnelEditDialog::checkDepartment()
     return false;
 }
 
-void PersonnelEditDialog::writeRow(const QString &code, bool deactivated)
+void PersonnelEditDialog::writeRow(QVariantMap &row, const QString &code, bool deactivated) const
 {
-    m_host->setValue(QStringLiteral("rybh"), code);
-    m_host->setValue(QStringLiteral("ryxm"), StoredText(Edit21->text()));
-    m_host->setValue(QStringLiteral("bmbh"), StoredText(ChosenDepartmentCode));
-    m_host->setValue(QStringLiteral("rybm"), StoredText(Edit3->text()));
-    m_host->setValue(QStringLiteral("ryzw"), StoredText(Edit4->text()));
-    m_host->setValue(QStringLiteral("ryty"), deactivated ? QStringLiteral("Y") : QStringLiteral("N"));
-    m_host->setValue(QStringLiteral("rybz"), StoredText(Memo1->toPlainText()));
+    row.insert(QStringLiteral("rybh"), code);
+    row.insert(QStringLiteral("ryxm"), StoredText(Edit21->text()));
+    row.insert(QStringLiteral("bmbh"), StoredText(ChosenDepartmentCode));
+    row.insert(QStringLiteral("rybm"), StoredText(Edit3->text()));
+    row.insert(QStringLiteral("ryzw"), StoredText(Edit4->text()));
+    row.insert(QStringLiteral("ryty"), deactivated ? QStringLiteral("Y") : QStringLiteral("N"));
+    row.insert(QStringLiteral("rybz"), StoredText(Memo1->toPlainText()));
 }
 
 void PersonnelEditDialog::done(int result)
@@ -203,7 +203,7 @@ void Tsp_ryadd_frm::SpeedButton1Click()
         }
         return code == AdministratorCode ? PersonnelMsg::AdminCode : QString();
     };
-    if (!SaveHostRow(host(), HostRow::Append, PersonnelMsg::SaveFailed, prepare, [&] { writeRow(code, false); }))
+    if (!SaveHostRow(host(), HostRow::Append, PersonnelMsg::SaveFailed, prepare, [&](QVariantMap &row) { writeRow(row, code, false); }))
         return;
     if (Msg::Ask(PersonnelMsg::AddMore))
         clearBoxes();

@@ -1,7 +1,8 @@
 #pragma once
-// The personnel add and edit dialogs. Both work on a host list (the list
-// window's query, or the personnel picker's for the picker's twins): the add
-// dialog appends to it, the edit dialog edits its current row. Each keeps the
+// The personnel add and edit dialogs. Both work for a host list (the list
+// window's query, or the personnel picker's for the picker's twins): they
+// write the row to sp_ryb and the host then shows it as stored, the added row
+// after its last one, the edited row in its place. Each keeps the
 // department code chosen with the department picker, which it frees when it
 // closes.
 //
@@ -11,6 +12,7 @@
 // Enter in a one-line box or on the check box confirms (in the name box only
 // while the look-up list is hidden); Esc closes.
 #include <QDialog>
+#include <QVariantMap>
 
 class DataSet;
 class NameLookup;
@@ -50,8 +52,8 @@ protected:
     // The department check before a save: an empty box passes; otherwise the
     // chosen code must be a department. Shows the message and focuses the box.
     bool checkDepartment();
-    // Writes the boxes into the host's row being appended or edited.
-    void writeRow(const QString &code, bool deactivated);
+    // The row's values as the boxes give them, by field name.
+    void writeRow(QVariantMap &row, const QString &code, bool deactivated) const;
     void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -65,7 +65,7 @@ void Tsp_ryupdate_frm::SpeedButton1Click()
         return code == AdministratorCode ? PersonnelMsg::AdminCode : QString();
     };
     if (SaveHostRow(ds, HostRow::Edit, PersonnelMsg::SaveFailed, prepare,
-                    [&] { writeRow(code, CheckBox1->isChecked()); }))
+                    [&](QVariantMap &row) { writeRow(row, code, CheckBox1->isChecked()); }))
         accept();
 }
 

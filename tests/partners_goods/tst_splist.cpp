@@ -293,6 +293,89 @@ private Q_SLOTS:
         QCOMPARE(Column(list->ADOQuery1, QStringLiteral("spbh")), QStringList{"N1"});
     }
 
+    // Add, edit and delete write the table and then show the stored row as
+    // the loaded list always did: a new row after the last, whatever the
+    // sort, and current; an edited row in its place; a deleted row gone
+    // with the next one current. A list too big for memory stays in its
+    // snapshot meanwhile.
+    void commandsShowTheStoredRow_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("windowed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("current");
+        for (bool windowed : {false, true}) {
+            const char *size = windowed ? ", big list" : ", small list";
+            QTest::newRow(qPrintable(QStringLiteral("add") + size))
+                << "add" << windowed << QStringList{"D", "C", "B", "A", "N1"} << "N1";
+            QTest::newRow(qPrintable(QStringLiteral("edit") + size))
+                << "edit" << windowed << QStringList{"D", "C", "B", "A"} << "B";
+            QTest::newRow(qPrintable(QStringLiteral("delete") + size))
+                << "delete" << windowed << QStringList{"D", "C", "A"} << "A";
+        }
+    }
+    void commandsShowTheStoredRow()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, windowed);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, current);
+        Catalogue();
+        Tsp_sp_frm *list = openList();
+        DataSet *goods = list->ADOQuery1;
+        if (windowed)
+            goods->setWindowThreshold(2);
+        list->button(MasterBrowser::CmdAll)->click();
+        QVERIFY(goods->setSort(QStringLiteral("spbh DESC")));
+        QCOMPARE(goods->isWindowActive(), windowed);
+        QVERIFY(Select(list, QStringLiteral("B")));
+        MessageRecorder messages;
+        messages.setDefaultAnswer(true);
+        QStringList asked;
+        if (command == QLatin1String("add")) {
+            messages.answerNext(false); // no more goods
+            asked = QStringList{GoodsMsg::AddMore};
+            OnModal step([](QWidget *w) {
+                auto *add = qobject_cast<Tsp_spadd_frm *>(w);
+                QVERIFY(add);
+                add->Edit1->setText(QStringLiteral("N1"));
+                add->Edit2->setText(QStringLiteral("新"));
+                add->ComboBox1->setEditText(QStringLiteral("个"));
+                add->Edit9->setText(QStringLiteral("2.5"));
+                add->SpeedButton1Click();
+            });
+            list->button(MasterBrowser::CmdAdd)->click();
+            QCOMPARE(step.seen, QStringLiteral("sp_spadd_frm"));
+            QCOMPARE(goods->value(QStringLiteral("spsj")).toDouble(), 2.5);
+            QCOMPARE(goods->text(QStringLiteral("spty")), QStringLiteral("N"));
+        } else if (command == QLatin1String("edit")) {
+            OnModal step([](QWidget *w) {
+                auto *edit = qobject_cast<Tsp_spupdate_frm *>(w);
+                QVERIFY(edit);
+                edit->Edit2->setText(QStringLiteral("改名"));
+                edit->ComboBox1->setEditText(QStringLiteral("个"));
+                edit->SpeedButton1Click();
+            });
+            list->button(MasterBrowser::CmdEdit)->click();
+            QCOMPARE(step.seen, QStringLiteral("sp_spupdate_frm"));
+            QCOMPARE(goods->text(QStringLiteral("spmc")), QStringLiteral("改名"));
+            QCOMPARE(Db::Scalar(QStringLiteral("select spmc from sp_spb where spbh='B'")).toString(),
+                     QStringLiteral("改名"));
+        } else {
+            asked = QStringList{GoodsMsg::AskDelete};
+            list->button(MasterBrowser::CmdDelete)->click();
+            QCOMPARE(Count(QStringLiteral("select count(*) from sp_spb where spbh='B'")), 0);
+        }
+        QStringList codes;
+        for (int r = 0; r < goods->recordCount(); ++r)
+            codes << goods->valueAt(r, QStringLiteral("spbh")).toString();
+        QCOMPARE(codes, shown);
+        QCOMPARE(goods->text(QStringLiteral("spbh")), current);
+        QCOMPARE(goods->isWindowActive(), windowed);
+        QCOMPARE(list->DBGridEh1->footerText(1, 0), QString::number(shown.size()));
+        QCOMPARE(messages.texts(), asked);
+    }
+
     void emptyListRefusals()
     {
         Tsp_sp_frm *list = openList();

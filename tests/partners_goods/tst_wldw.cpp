@@ -157,16 +157,22 @@ private Q_SLOTS:
         QTest::addColumn<bool>("answer");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<bool>("deleted");
+        QTest::addColumn<bool>("windowed"); // every partner listed, kept in a snapshot
         QTest::newRow("customer price") << "insert into sp_sp_khb (spbh, khbh) values ('SP1', 'A01')" << true
-                                        << QStringList{PartnerMsg::UsedInGoods} << false;
+                                        << QStringList{PartnerMsg::UsedInGoods} << false << false;
         QTest::newRow("supplier price") << "insert into sp_sp_gysb (spbh, gysbh) values ('SP1', 'a01')" << true
-                                        << QStringList{PartnerMsg::UsedInGoods} << false;
+                                        << QStringList{PartnerMsg::UsedInGoods} << false << false;
         QTest::newRow("other partner's price") << "insert into sp_sp_khb (spbh, khbh) values ('SP1', 'B01')" << true
-                                               << QStringList{PartnerMsg::AskDelete} << true;
-        QTest::newRow("answered No") << "" << false << QStringList{PartnerMsg::AskDelete} << false;
-        QTest::newRow("database refuses")
-            << "create temp trigger refuse before delete on sp_wldwb begin select raise(abort, 'no'); end" << true
-            << QStringList({PartnerMsg::AskDelete, PartnerMsg::DeleteFailed}) << false;
+                                               << QStringList{PartnerMsg::AskDelete} << true << false;
+        QTest::newRow("answered No") << "" << false << QStringList{PartnerMsg::AskDelete} << false << false;
+        const QString refuse =
+            QStringLiteral("create temp trigger refuse before delete on sp_wldwb begin select raise(abort, 'no'); end");
+        QTest::newRow("database refuses") << refuse << true
+                                          << QStringList({PartnerMsg::AskDelete, PartnerMsg::DeleteFailed}) << false
+                                          << false;
+        QTest::newRow("big list") << "" << true << QStringList{PartnerMsg::AskDelete} << true << true;
+        QTest::newRow("big list, database refuses")
+            << refuse << true << QStringList({PartnerMsg::AskDelete, PartnerMsg::DeleteFailed}) << false << true;
     }
     void deleteGuard()
     {
@@ -174,9 +180,16 @@ private Q_SLOTS:
         QFETCH(bool, answer);
         QFETCH(QStringList, messages);
         QFETCH(bool, deleted);
+        QFETCH(bool, windowed);
         if (!setup.isEmpty())
             QVERIFY(Exec(setup));
         Tsp_wldw_frm *list = openList();
+        if (windowed) {
+            list->ADOQuery1->setWindowThreshold(1);
+            list->SpeedButton1Click();
+            QVERIFY(list->ADOQuery1->isWindowActive());
+        }
+        const QStringList before = CodesOf(list->ADOQuery1);
         QVERIFY(MoveTo(list->ADOQuery1, QStringLiteral("A01")));
         MessageRecorder recorder;
         recorder.setDefaultAnswer(answer);
@@ -185,7 +198,14 @@ private Q_SLOTS:
         QCOMPARE(Count(QStringLiteral("select count(*) from sp_wldwb where wldwbh='A01'")), deleted ? 0 : 1);
         QCOMPARE(Count(QStringLiteral("select count(*) from sp_wldw_lxrb where wldwbh='A01'")), deleted ? 0 : 2);
         QCOMPARE(Count(QStringLiteral("select count(*) from sp_wldw_lxrb where wldwbh='B01'")), 1);
-        QCOMPARE(CodesOf(list->ADOQuery1).contains(QStringLiteral("A01")), !deleted);
+        QStringList after = before;
+        if (deleted)
+            after.removeOne(QStringLiteral("A01"));
+        QCOMPARE(CodesOf(list->ADOQuery1), after);
+        // The next partner is current, with its contacts.
+        QCOMPARE(list->ADOQuery1->text(QStringLiteral("wldwbh")), deleted ? QStringLiteral("B01") : QStringLiteral("A01"));
+        QCOMPARE(list->ADOQuery3->recordCount(), deleted ? 1 : 2);
+        QCOMPARE(list->ADOQuery1->isWindowActive(), windowed);
     }
 
     // An operator with "03b3f1z" only: add and import, no edit (the double

@@ -25,8 +25,10 @@ class TestPartnerUpdate : public QObject {
     std::unique_ptr<Tsp_wldw_frm> m_list;
     qint64 m_jia = 0, m_yi = 0, m_bing = 0, m_otherYi = 0;
 
-    std::unique_ptr<Tsp_wldwupdate_frm> openEdit(const QString &code)
+    std::unique_ptr<Tsp_wldwupdate_frm> openEdit(const QString &code, bool windowed = false)
     {
+        if (windowed)
+            m_list->ADOQuery1->setWindowThreshold(1); // every partner kept in a snapshot
         m_list->SpeedButton1Click(); // every partner
         if (!MoveTo(m_list->ADOQuery1, code))
             return nullptr;
@@ -113,11 +115,19 @@ private Q_SLOTS:
     }
 
     // Added, changed and deleted contacts reach the table by id in the save;
-    // a contact of another partner with the same name is not touched.
+    // a contact of another partner with the same name is not touched. The
+    // list shows the saved row in its place, a big list from its snapshot.
+    void changeLogWrittenById_data()
+    {
+        QTest::addColumn<bool>("windowed");
+        QTest::newRow("list in memory") << false;
+        QTest::newRow("big list") << true;
+    }
     void changeLogWrittenById()
     {
+        QFETCH(bool, windowed);
         MessageRecorder messages;
-        auto d = openEdit(QStringLiteral("A01"));
+        auto d = openEdit(QStringLiteral("A01"), windowed);
         QVERIFY(d);
         d->Edit51->setText(QStringLiteral("甲公司新名"));
         EditContacts(d.get());
@@ -138,6 +148,8 @@ private Q_SLOTS:
         // The list shows the saved partner and its contacts.
         QCOMPARE(m_list->ADOQuery1->text(QStringLiteral("wldwmc")), QStringLiteral("甲公司新名"));
         QCOMPARE(m_list->ADOQuery3->recordCount(), 3);
+        QCOMPARE(CodesOf(m_list->ADOQuery1), QStringList({"A01", "B01"}));
+        QCOMPARE(m_list->ADOQuery1->isWindowActive(), windowed);
     }
 
     // A contact that cannot be written rolls everything back; the log stays,

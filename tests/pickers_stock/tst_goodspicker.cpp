@@ -577,8 +577,15 @@ private Q_SLOTS:
 
     // ---------------------------------------------------------------- delete and rights
 
+    void deleteRemovesPriceRowsKeepsStock_data()
+    {
+        QTest::addColumn<bool>("windowed");
+        QTest::newRow("first load") << false;
+        QTest::newRow("every goods item, kept in a snapshot") << true;
+    }
     void deleteRemovesPriceRowsKeepsStock()
     {
+        QFETCH(bool, windowed);
         standardGoods();
         QVERIFY(AddWarehouse("CK1", "一号库"));
         QVERIFY(AddStock("G001", "CK1", 3));
@@ -586,6 +593,10 @@ private Q_SLOTS:
         QVERIFY(Exec("insert into sp_sp_khb (spbh, khbh, spdj) values ('G001', 'C1', 1)"));
         QVERIFY(Exec("insert into sp_sp_khb (spbh, khbh, spdj) values ('G003', 'C1', 1)"));
         Tsp_spselect_frm picker;
+        if (windowed) {
+            picker.ADOQuery1->setWindowThreshold(1);
+            picker.SpeedButton1Click();
+        }
         QVERIFY(GoTo(picker.ADOQuery1, "G001"));
         m_msgs->answerNext(true);
         picker.SpeedButton4Click();
@@ -595,6 +606,10 @@ private Q_SLOTS:
         QCOMPARE(Db::Scalar("select count(*) from sp_sp_khb").toInt(), 1);
         QCOMPARE(Db::Scalar("select count(*) from sp_spkcb").toInt(), 1);
         QVERIFY(!Column(picker.ADOQuery1, "spbh").contains("G001"));
+        // The next goods item is current, with its stock tab.
+        QCOMPARE(picker.ADOQuery1->text("spbh"), windowed ? QStringLiteral("G002") : QStringLiteral("G003"));
+        QCOMPARE(picker.ADOQuery4->recordCount(), 1);
+        QCOMPARE(picker.ADOQuery1->isWindowActive(), windowed);
     }
 
     void deleteNeedsItsRight()
