@@ -13,7 +13,6 @@ set(SP_OWN_UNIT
     src/pickers_stock/sp_kcbjselect.cpp
     src/pickers_stock/sp_spselect.cpp
     src/platform/sheet/XlsxReader.cpp
-    src/sales/SalesReports.cpp
     src/stock_documents/RequisitionKinds.cpp
     src/stock_documents/RequisitionReports.cpp
     src/stock_documents/StockMoveReports.cpp)
