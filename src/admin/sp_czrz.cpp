@@ -87,12 +87,9 @@ Tsp_czrz_frm::~Tsp_czrz_frm() = default;
 void Tsp_czrz_frm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_shown || event->spontaneous())
-        return;
-    m_shown = true;
     // Whenever it becomes the active child window, it fills the area.
-    MaximizeInHost(this);
-    FormShow();
+    if (FirstChildShow(this, event, &m_shown))
+        FormShow();
 }
 
 void Tsp_czrz_frm::FormShow()

@@ -98,11 +98,8 @@ Tsp_gsxxsz_frm::~Tsp_gsxxsz_frm() = default;
 void Tsp_gsxxsz_frm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_shown || event->spontaneous())
-        return;
-    m_shown = true;
-    MaximizeInHost(this);
-    FormShow();
+    if (FirstChildShow(this, event, &m_shown))
+        FormShow();
 }
 
 void Tsp_gsxxsz_frm::FormShow()
@@ -155,15 +152,7 @@ void Tsp_gsxxsz_frm::SpeedButton4Click()
 {
     if (!RightsAllow(CompanyRights::Delete))
         return;
-    if (ADOQuery1->isEmpty()) {
-        Msg::Info(QStringLiteral("没有要删除的数据!"));
-        return;
-    }
-    if (!Msg::Ask(QStringLiteral("真的要删除这条数据吗?")))
-        return;
-    QString error;
-    if (!ADOQuery1->remove(&error))
-        Msg::Failure(error, Msg::DeleteFailed);
+    DeleteCurrentRow(ADOQuery1);
 }
 
 void Tsp_gsxxsz_frm::SpeedButton5Click()

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "admin/FormDialogParts.h"
 #include "platform/values/ColumnWidths.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
@@ -19,24 +20,11 @@ Tsp_jsadd_frm::Tsp_jsadd_frm(Tsp_qxsz_frm *owner) : QDialog(owner), m_owner(owne
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     LimitToColumn(Edit1, QStringLiteral("sp_jsqxb"), QStringLiteral("jsmc"));
-    SpeedButton1 = new QPushButton(QStringLiteral("确定&Y"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setDefault(true); // Enter in the box while the suggestions are hidden
-    SpeedButton2 = new QPushButton(QStringLiteral("退出&Q"), this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setAutoDefault(false);
-    connect(SpeedButton1, &QPushButton::clicked, this, &Tsp_jsadd_frm::SpeedButton1Click);
-    connect(SpeedButton2, &QPushButton::clicked, this, &QDialog::reject);
-
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("角色名称"), Edit1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SpeedButton1);
-    buttons->addWidget(SpeedButton2);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
+    // The default button takes Enter in the box while the suggestions are hidden.
+    AddConfirmButtons(this, form, SpeedButton1, SpeedButton2, false);
+    connect(SpeedButton1, &QPushButton::clicked, this, &Tsp_jsadd_frm::SpeedButton1Click);
     resize(360, 140);
 
     DBGridEh1 = new NameLookup(Edit1, QStringLiteral("sp_jsqxb"), QStringLiteral("jsmc"));

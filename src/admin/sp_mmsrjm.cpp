@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "admin/FormDialogParts.h"
 #include "common/Password.h"
 #include "platform/dialogs/Messages.h"
 #include "admin/sp_ryselect02.h"
@@ -15,32 +16,13 @@ Tsp_mmsrjm_frm::Tsp_mmsrjm_frm(Tsp_ryselect02_frm *picker) : QDialog(picker), m_
 {
     setObjectName(QStringLiteral("sp_mmsrjm_frm"));
     setWindowTitle(QStringLiteral("输入选中的操作员密码"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setEchoMode(QLineEdit::Password);
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setEchoMode(QLineEdit::Password);
-    SpeedButton1 = new QPushButton(QStringLiteral("确定&Y"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setDefault(true);
-    SpeedButton2 = new QPushButton(QStringLiteral("退出&Q"), this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setAutoDefault(false);
-    connect(SpeedButton1, &QPushButton::clicked, this, &Tsp_mmsrjm_frm::SpeedButton1Click);
-    connect(SpeedButton2, &QPushButton::clicked, this, &QDialog::reject);
-
+    Edit1 = NewFormField(this, "Edit1", true);
+    Edit2 = NewFormField(this, "Edit2", true);
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("密码"), Edit1);
     form->addRow(QStringLiteral("确认密码"), Edit2);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SpeedButton1);
-    buttons->addWidget(SpeedButton2);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    AddConfirmButtons(this, form, SpeedButton1, SpeedButton2);
+    connect(SpeedButton1, &QPushButton::clicked, this, &Tsp_mmsrjm_frm::SpeedButton1Click);
 }
 
 void Tsp_mmsrjm_frm::showEvent(QShowEvent *event)

@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
+#include "admin/FormDialogParts.h"
 #include "common/Password.h"
 #include "common/sp_public_unit.h"
 #include "platform/db/Database.h"
@@ -15,36 +16,6 @@
 #include "platform/dialogs/Messages.h"
 
 namespace {
-
-QLineEdit *Field(QWidget *parent, const char *name, bool password, bool readOnly = false)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    if (password)
-        e->setEchoMode(QLineEdit::Password);
-    e->setReadOnly(readOnly);
-    return e;
-}
-
-// "确定&Y" (default: Enter in a field) and "退出&Q" under the fields.
-void AddButtons(QDialog *dialog, QFormLayout *form, QPushButton *&ok, QPushButton *&quit)
-{
-    ok = new QPushButton(QStringLiteral("确定&Y"), dialog);
-    ok->setObjectName(QStringLiteral("SpeedButton1"));
-    ok->setDefault(true);
-    quit = new QPushButton(QStringLiteral("退出&Q"), dialog);
-    quit->setObjectName(QStringLiteral("SpeedButton2"));
-    quit->setAutoDefault(false);
-    QObject::connect(quit, &QPushButton::clicked, dialog, &QDialog::reject);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(quit);
-    auto *layout = new QVBoxLayout(dialog);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-}
 
 // The stored password text of an operator; false when there is no such
 // operator or the statement failed (then `error` is set).
@@ -70,6 +41,28 @@ bool WritePassword(const QString &code, const QString &password)
     return false;
 }
 
+// The boxes of a password change under their captions: 操作员编号 Edit4 and
+// 操作员姓名 Edit5 (read-only), 旧密码 Edit1 where `oldPassword` asks for it,
+// 新密码 Edit3, 确认新密码 Edit2; then the two buttons.
+void BuildPasswordForm(QDialog *dialog, QLineEdit *&code, QLineEdit *&name, QLineEdit **oldPassword,
+                       QLineEdit *&password, QLineEdit *&again, QPushButton *&ok, QPushButton *&quit)
+{
+    code = NewFormField(dialog, "Edit4", false, true);
+    name = NewFormField(dialog, "Edit5", false, true);
+    if (oldPassword)
+        *oldPassword = NewFormField(dialog, "Edit1", true);
+    password = NewFormField(dialog, "Edit3", true);
+    again = NewFormField(dialog, "Edit2", true);
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("操作员编号"), code);
+    form->addRow(QStringLiteral("操作员姓名"), name);
+    if (oldPassword)
+        form->addRow(QStringLiteral("旧密码"), *oldPassword);
+    form->addRow(QStringLiteral("新密码"), password);
+    form->addRow(QStringLiteral("确认新密码"), again);
+    AddConfirmButtons(dialog, form, ok, quit);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- own password
@@ -78,18 +71,7 @@ Tsp_mmxg_frm::Tsp_mmxg_frm(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("sp_mmxg_frm"));
     setWindowTitle(QStringLiteral("修改密码"));
-    Edit4 = Field(this, "Edit4", false, true);
-    Edit5 = Field(this, "Edit5", false, true);
-    Edit1 = Field(this, "Edit1", true);
-    Edit3 = Field(this, "Edit3", true);
-    Edit2 = Field(this, "Edit2", true);
-    auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("操作员编号"), Edit4);
-    form->addRow(QStringLiteral("操作员姓名"), Edit5);
-    form->addRow(QStringLiteral("旧密码"), Edit1);
-    form->addRow(QStringLiteral("新密码"), Edit3);
-    form->addRow(QStringLiteral("确认新密码"), Edit2);
-    AddButtons(this, form, SpeedButton1, SpeedButton2);
+    BuildPasswordForm(this, Edit4, Edit5, &Edit1, Edit3, Edit2, SpeedButton1, SpeedButton2);
     connect(SpeedButton1, &QPushButton::clicked, this, &Tsp_mmxg_frm::SpeedButton1Click);
 }
 
@@ -151,16 +133,7 @@ Tsp_mmxg03_frm::Tsp_mmxg03_frm(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("sp_mmxg03_frm"));
     setWindowTitle(QStringLiteral("修改密码"));
-    Edit4 = Field(this, "Edit4", false, true);
-    Edit5 = Field(this, "Edit5", false, true);
-    Edit3 = Field(this, "Edit3", true);
-    Edit2 = Field(this, "Edit2", true);
-    auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("操作员编号"), Edit4);
-    form->addRow(QStringLiteral("操作员姓名"), Edit5);
-    form->addRow(QStringLiteral("新密码"), Edit3);
-    form->addRow(QStringLiteral("确认新密码"), Edit2);
-    AddButtons(this, form, SpeedButton1, SpeedButton2);
+    BuildPasswordForm(this, Edit4, Edit5, nullptr, Edit3, Edit2, SpeedButton1, SpeedButton2);
     connect(SpeedButton1, &QPushButton::clicked, this, &Tsp_mmxg03_frm::SpeedButton1Click);
 }
 

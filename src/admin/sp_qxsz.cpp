@@ -291,11 +291,8 @@ void Tsp_qxsz_frm::LoadLists()
 void Tsp_qxsz_frm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_shown || event->spontaneous())
-        return;
-    m_shown = true;
-    MaximizeInHost(this);
-    FormShow();
+    if (FirstChildShow(this, event, &m_shown))
+        FormShow();
 }
 
 void Tsp_qxsz_frm::FormShow()

@@ -12,6 +12,7 @@
 
 #include "common/sp_public_unit.h"
 #include "platform/db/Database.h"
+#include "platform/dialogs/DialogKeys.h"
 #include "platform/dialogs/Messages.h"
 #include "reference/DialogParts.h"
 
@@ -163,12 +164,5 @@ void Tsp_xtcssz_frm::SpeedButton2Click()
 
 bool Tsp_xtcssz_frm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            SpeedButton1Click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    return EnterConfirms(event, [this] { SpeedButton1Click(); }) || QDialog::eventFilter(watched, event);
 }

@@ -4,10 +4,7 @@
 
 namespace {
 
-using Mask = ReportColumn::Mask;
-using Footer = ReportColumn::Footer;
-using Picker = ReportCriterion::Picker;
-using namespace Criteria;
+using namespace ReportTerms;
 using DocumentReports::Analysis; // rights "f1".."f4", void receipts never count
 using DocumentReports::Col;
 

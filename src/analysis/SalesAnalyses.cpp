@@ -6,10 +6,7 @@
 
 namespace {
 
-using Mask = ReportColumn::Mask;
-using Footer = ReportColumn::Footer;
-using Picker = ReportCriterion::Picker;
-using namespace Criteria;
+using namespace ReportTerms;
 using DocumentReports::Col;
 
 // ------------------------------------------------------------------ sources

@@ -55,39 +55,25 @@ bool IsNumberField(const QString &field)
 }
 
 // The grid of the entry and edit dialogs: quantities, prices, remarks and
-// amounts editable on pale yellow; two footer rows.
+// amounts typed in; two footer rows.
 QVector<DBGridColumn> EntryLineColumns(const KindDefinition &kind)
 {
-    const QColor editable(250, 252, 203);
-    const auto column = [](const char *field, const char *title, int width, const QString &mask = QString()) {
-        DBGridColumn c;
-        c.fieldName = QString::fromLatin1(field);
-        c.title = QString::fromUtf8(title);
-        c.width = width;
-        c.displayFormat = mask;
-        c.readOnly = true;
-        return c;
-    };
-    QVector<DBGridColumn> c;
-    c << column("spbh", "商品编号", 70) << column("spmc", "商品名称", 120) << column("spgg", "商品规格", 70)
-      << column("spflmc", "分类名称", 70) << column("spdwmc", "单位", 50);
-    DBGridColumn sl = column("sl", "数量", 60, DisplaySettings.QuantityFormat);
+    QVector<DBGridColumn> c = LineGoodsColumns();
+    DBGridColumn sl = LineGridColumn("sl", "数量", 60, DisplaySettings.QuantityFormat);
     sl.footers = {DBGridFooter::label(QStringLiteral("总计")), DBGridFooter::sum()};
-    DBGridColumn dj = column("dj", "单价", 60, DisplaySettings.PriceFormat);
-    DBGridColumn bz = column("bz", "备注", 150);
-    DBGridColumn je = column("je", "金额", 70, DisplaySettings.AmountFormat);
+    DBGridColumn dj = LineGridColumn("dj", "单价", 60, DisplaySettings.PriceFormat);
+    DBGridColumn bz = LineGridColumn("bz", "备注", 150);
+    DBGridColumn je = LineGridColumn("je", "金额", 70, DisplaySettings.AmountFormat);
     je.footers = {DBGridFooter::label(QStringLiteral("总额")), DBGridFooter::sum()};
-    for (DBGridColumn *e : {&sl, &dj, &bz, &je}) {
-        e->readOnly = false;
-        e->color = editable;
-    }
+    for (DBGridColumn *e : {&sl, &dj, &bz, &je})
+        MakeTypedIn(*e);
     if (kind.lineShape == LineShape::Priced)
         c << sl << dj << bz << je;
     else
         c << sl << bz;
-    c << column("sptxm", "条形码", 90);
+    c << LineGridColumn("sptxm", "条形码", 90);
     for (const LinkColumn &link : kind.links) {
-        DBGridColumn l = column("", "", 88);
+        DBGridColumn l = LineGridColumn("", "", 88);
         l.fieldName = link.field;
         l.title = link.title;
         c << l;
@@ -95,6 +81,34 @@ QVector<DBGridColumn> EntryLineColumns(const KindDefinition &kind)
     c[0].footers = {DBGridFooter::label(QStringLiteral("记录数")), DBGridFooter::count()};
     return c;
 }
+
+} // namespace
+
+DBGridColumn LineGridColumn(const char *field, const char *title, int width, const QString &mask)
+{
+    DBGridColumn c;
+    c.fieldName = QString::fromLatin1(field);
+    c.title = QString::fromUtf8(title);
+    c.width = width;
+    c.displayFormat = mask;
+    c.readOnly = true;
+    return c;
+}
+
+QVector<DBGridColumn> LineGoodsColumns()
+{
+    return {LineGridColumn("spbh", "商品编号", 70), LineGridColumn("spmc", "商品名称", 120),
+            LineGridColumn("spgg", "商品规格", 70), LineGridColumn("spflmc", "分类名称", 70),
+            LineGridColumn("spdwmc", "单位", 50)};
+}
+
+void MakeTypedIn(DBGridColumn &column)
+{
+    column.readOnly = false;
+    column.color = QColor(250, 252, 203);
+}
+
+namespace {
 
 struct PopupDef {
     QString name;

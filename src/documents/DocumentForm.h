@@ -63,7 +63,17 @@ class Tsp_kh_spglselect_frm;
 class Tsp_gysspzjjhjlselect_frm;
 class Tsp_khspzjjhjlselect_frm;
 
+struct DBGridColumn;
 class DocumentForm;
+
+// A read-only column of the lines grid of the entry and edit dialogs.
+DBGridColumn LineGridColumn(const char *field, const char *title, int width, const QString &mask = QString());
+// The goods columns the lines grid starts with: 商品编号, 商品名称, 商品规格,
+// 分类名称, 单位, read-only.
+QVector<DBGridColumn> LineGoodsColumns();
+// Marks a column of the lines grid as typed in: editable, on pale yellow.
+void MakeTypedIn(DBGridColumn &column);
+
 // Whether the entry and edit dialogs of a kind can open a source-document
 // picker: the kind has a route from a registered source kind.
 bool HasSourcePickerOpener(const QString &kindCode);

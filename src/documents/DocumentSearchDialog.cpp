@@ -9,6 +9,7 @@
 
 #include "partners_goods/TickDateEdit.h"
 #include "platform/db/DataSet.h"
+#include "platform/dialogs/DialogKeys.h"
 #include "platform/dialogs/Messages.h"
 #include "documents/DocumentListWindow.h"
 #include "documents/KindDefinition.h"
@@ -228,25 +229,12 @@ void DocumentSearchDialog::done(int result)
 bool DocumentSearchDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        QComboBox *combo = nullptr;
+        QVector<QComboBox *> lists;
         for (int i = 0; i < criteria().size(); ++i)
-            if (QComboBox *c = m_boxes.combo(i);
-                c && (watched == c || watched == c->lineEdit() || watched == c->view()))
-                combo = c;
-        if (key == Qt::Key_Escape) {
-            if (combo)
-                combo->hidePopup();
-            reject();
-            return true;
-        }
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // The open list takes the key (the list itself sees keys only while open).
-            if (combo && (watched == combo->view() || combo->view()->isVisible()))
-                return false;
-            SpeedButton1Click();
-            return true;
-        }
+            lists << m_boxes.combo(i);
+        if (const std::optional<bool> taken = ListDialogKeyPress(this, watched, static_cast<QKeyEvent *>(event),
+                                                                 ListOf(watched, lists), [this] { SpeedButton1Click(); }))
+            return *taken;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -19,6 +19,7 @@
 #include "common/sp_public_unit.h"
 #include "partners_goods/sp_wldwselect.h"
 #include "platform/db/Database.h"
+#include "platform/dialogs/DialogKeys.h"
 #include "platform/dialogs/Messages.h"
 #include "documents/EntrySettings.h"
 #include "reference/ReferencePicker.h"
@@ -725,27 +726,9 @@ bool EntrySettingsDialog::eventFilter(QObject *watched, QEvent *event)
             if (c.code && watched == c.code)
                 lookUpOwnName(c);
     } else if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        QComboBox *combo = nullptr;
-        for (QComboBox *c : m_lists)
-            if ((watched == c || watched == c->lineEdit() || watched == c->view()))
-                combo = c;
-        if (key == Qt::Key_Escape) {
-            if (combo)
-                combo->hidePopup();
-            reject();
-            return true;
-        }
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // The open list takes the key (the list itself sees keys only while open).
-            if (combo && (watched == combo->view() || combo->view()->isVisible()))
-                return false;
-            if (combo && combo->completer() && combo->completer()->popup()
-                && combo->completer()->popup()->isVisible())
-                return false;
-            SpeedButton1Click();
-            return true;
-        }
+        if (const std::optional<bool> taken = ListDialogKeyPress(this, watched, static_cast<QKeyEvent *>(event),
+                                                                 ListOf(watched, m_lists), [this] { SpeedButton1Click(); }))
+            return *taken;
     }
     return QDialog::eventFilter(watched, event);
 }

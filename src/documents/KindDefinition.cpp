@@ -104,14 +104,14 @@ KindDefinition NewKindDefinition(const char *code, const char *name, const char 
 }
 
 KindDefinition NewPartnerKind(const char *code, const char *name, const char *series, const char *prefix,
-                              const char *handlers, PartnerRole role, const char *priceCode,
-                              const char *fallbackPriceField)
+                              const char *handlers, PartnerRole role)
 {
     KindDefinition s = NewKindDefinition(code, name, series, prefix, handlers);
+    const bool supplier = role == PartnerRole::Supplier;
     s.partnerRole = role;
     s.lineShape = LineShape::Priced;
-    s.defaultPriceCode = QString::fromLatin1(priceCode);
-    s.fallbackPriceField = QString::fromLatin1(fallbackPriceField);
+    s.defaultPriceCode = supplier ? QStringLiteral("2") : QStringLiteral("6");
+    s.fallbackPriceField = supplier ? QStringLiteral("spjj") : QStringLiteral("spsj");
     s.approveCaption = QStringLiteral("审核&W");
     s.reports = PartnerKindReport;
     return s;

@@ -5,41 +5,24 @@
 // own keyed by kind code.
 //
 // ============================================================ adding a kind
-// Everything below happens in the area that owns the kind (sales/, money/,
-// stock_documents/ …); nothing in documents/ is edited.
-//
-// 1. The KindDefinition. Write a function returning the filled KindDefinition, starting
-//    from NewKindDefinition (see purchasing/PurchaseKinds.cpp for five complete
-//    ones, sales/SalesKinds.cpp, stock_documents/StockDocumentKinds.cpp and
-//    money/MoneyKinds.cpp for the data of the others):
-//    - the descriptor (common/DocumentKind.h): code, name, series,
-//      permissionPrefix, the three menu handlers, approval and direction,
-//      warehouse, department and partner, the pickers' codes, line shape,
-//      prices, lineFields, entrySettingItems (ownEntryItems for items of the
-//      kind's own, see below), importTemplate, hasSfone/hasSftwo, the money
-//      words, dateCaption, approveCaption;
-//    - links, routes (SourceRoute), popup and search (SearchShape, or
-//      searchCriteria for a search of its own);
-//    - blocks: the header blocks of the entry and edit dialogs (below);
-//    - listColumns / listShape, printFields, printExtras where the kind
-//      differs from the standard;
-//    - reports: its detail and summary report (ReportDefinition) from the kind;
-//    - windows.built = true once the kind's windows work.
-// 2. Windows: none to write. From the registration the framework makes the
-//    list, the new-document, edit, settings, search and import dialogs of a
-//    built kind, the source pickers of its routes and its two report windows
-//    with their criteria dialogs, each under its form name (sp_<doc>gl_frm,
-//    sp_<doc>gladd_frm …, sp_<doc>mxfind_frm). A window with behaviour of its
-//    own (the settlement form, the count sheet) is a class of the area, set
-//    as the factory of its role in `windows` (or route.createPicker).
-// 3. Registration: the area's function (RegisterSalesKinds() …) calls
-//    RegisterKindDefinition for each of its kinds; the shell declares it in
-//    shell/AreaRegistration.h and calls it at start-up
-//    (shell/RegisterDocuments.cpp), which puts the lists and reports on
-//    their menu entries. Tests call the same function and open the windows
-//    through the registry (tests/support/KindWindows.h).
-// 4. Tests: the completeness test (tests/shell/tst_documentkinds.cpp) checks
-//    every registered kind by itself; add tests for what is the kind's own.
+// All of it happens in the area that owns the kind; documents/ is not edited.
+// 1. A function returning the kind's KindDefinition, from NewKindDefinition
+//    or NewPartnerKind (purchasing/PurchaseKinds.cpp has complete ones): the
+//    descriptor (common/DocumentKind.h), links, routes, popup, search,
+//    blocks, listColumns / listShape and printFields where the kind differs
+//    from the standard, reports, and windows.built once its windows work.
+// 2. No window classes: RegisterKindDefinition makes every window the kind
+//    leaves open (list, entry, edit, settings, search, import, source
+//    pickers, detail and summary report with their criteria dialogs) under
+//    its form name (sp_<doc>gl_frm, sp_<doc>mxfind_frm …). Only a window with
+//    behaviour of its own is a class of the area, set as the factory of its
+//    role in `windows` (or route.createPicker).
+// 3. The area's registration function (RegisterSalesKinds() …) registers
+//    it; the shell calls that function at start-up (shell/AreaRegistration.h)
+//    and puts the kind's lists and reports on the menu. Tests open the
+//    windows through the registry (tests/support/KindWindows.h); the
+//    completeness test (tests/shell/tst_documentkinds.cpp) checks every
+//    registered kind.
 //
 // ============================================================ what the kind brings along
 // - Entry-setting items of its own (a transfer's two warehouses, a money
@@ -202,11 +185,12 @@ KindDefinition NewKindDefinition(const char *code, const char *name, const char 
                              const char *handlers);
 
 // A purchase or sales kind: the partner of `role` in Edit3, priced lines,
-// new lines priced by PriceSourceCode `priceCode` (else the goods' field
-// `fallbackPriceField`), approved with "审核&W", its reports PartnerKindReport.
+// approved with "审核&W", its reports PartnerKindReport. New lines take the
+// role's price: a supplier's kind the purchase price (进价, PriceSourceCode
+// "2", else the goods' spjj), a customer's kind the retail price (零售价,
+// "6", else spsj).
 KindDefinition NewPartnerKind(const char *code, const char *name, const char *series, const char *prefix,
-                              const char *handlers, PartnerRole role, const char *priceCode,
-                              const char *fallbackPriceField);
+                              const char *handlers, PartnerRole role);
 
 // The goods pickers of the new-document and edit dialogs: the codes add,
 // add + 1 (a row), add + 2 (edit) and add + 3 (a row in the edit dialog).

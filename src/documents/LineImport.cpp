@@ -70,6 +70,11 @@ bool LineImportHasPrice(const DocumentKind &kind)
     return kind.lineShape == LineShape::Priced || kind.lineShape == LineShape::Count;
 }
 
+namespace {
+
+// Steps 1 to 3: false when the run ends there, with `outcome` saying how;
+// else `sheet` holds a sheet of more than its heading row and `keep` the
+// lines the target had.
 bool StartLineImport(const QString &path, DataSet *target, SheetData *sheet, int *keep, LineImportOutcome *outcome,
                      QWidget *progressParent)
 {
@@ -114,16 +119,68 @@ bool StartLineImport(const QString &path, DataSet *target, SheetData *sheet, int
     return true;
 }
 
+} // namespace
+
+void LineImportRun::refuse(const QString &reason)
+{
+    failure = LineImportMsg::RowMessage(row, reason);
+    outcome.status = LineImportOutcome::Refused;
+    outcome.failedRow = row;
+}
+
+void LineImportRun::fail()
+{
+    failure = ImportMsg::Failed;
+    outcome.status = LineImportOutcome::Failed;
+    outcome.failedRow = row;
+}
+
+LineImportOutcome RunLineImport(const QString &path, DataSet *target, QWidget *progressParent,
+                                const LineImportRowFunction &row)
+{
+    LineImportRun run;
+    SheetData sheet;
+    int keep = 0;
+    if (!StartLineImport(path, target, &sheet, &keep, &run.outcome, progressParent))
+        return run.outcome;
+    const int rows = sheet.rowCount();
+
+    auto progress = std::make_unique<Tsp_jd_frm>(progressParent);
+    progress->ProgressBar1->setRange(0, rows - 1);
+    progress->ProgressBar1->setValue(0);
+    progress->show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    int appended = 0;
+    for (int r = 2; r <= rows; ++r) {
+        if (sheet.cell(r, 1) == ImportMsg::StopRow)
+            break;
+        run.row = r;
+        const LineImportRow done = row(run, sheet, r);
+        if (done == LineImportRow::Stop)
+            break;
+        if (done == LineImportRow::Passed)
+            continue;
+        ++appended;
+        progress->ProgressBar1->StepIt();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    progress.reset();
+    if (!run.failure.isEmpty()) {
+        Msg::Info(run.failure);
+        TruncateDataSet(keep, target);
+        return run.outcome;
+    }
+    run.outcome.status = LineImportOutcome::Imported;
+    run.outcome.appended = appended;
+    Msg::Info(ImportMsg::Succeeded);
+    return run.outcome;
+}
+
 LineImportOutcome ImportDocumentLines(const DocumentKind &kind, const QString &path, const LineImportOptions &options,
                                       DataSet *target, QWidget *progressParent)
 {
-    LineImportOutcome outcome;
-    SheetData sheet;
-    int keep = 0;
-    if (!StartLineImport(path, target, &sheet, &keep, &outcome, progressParent))
-        return outcome;
-    const int rows = sheet.rowCount();
-
     const bool priced = LineImportHasPrice(kind);
     const bool count = kind.lineShape == LineShape::Count;
     // A price source the import does not know gives the purchase price for
@@ -138,77 +195,50 @@ LineImportOutcome ImportDocumentLines(const DocumentKind &kind, const QString &p
     DataSet goods;
     goods.setSql(QStringLiteral("select * from sp_spb where %1 = ? limit 1").arg(keyField));
 
-    auto progress = std::make_unique<Tsp_jd_frm>(progressParent);
-    progress->ProgressBar1->setRange(0, rows - 1);
-    progress->ProgressBar1->setValue(0);
-    progress->show();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-
-    QString failure;
-    int appended = 0;
-    for (int r = 2; r <= rows; ++r) {
+    return RunLineImport(path, target, progressParent, [&](LineImportRun &run, const SheetData &sheet, int r) {
         const QString code = sheet.cell(r, 1);
-        if (code == ImportMsg::StopRow)
-            break;
         const QString name = sheet.cell(r, 2);
         if (code.isEmpty() && name.isEmpty())
-            continue;
-
-        const auto refuse = [&](const QString &reason) {
-            failure = LineImportMsg::RowMessage(r, reason);
-            outcome.status = LineImportOutcome::Refused;
-            outcome.failedRow = r;
+            return LineImportRow::Passed;
+        const auto refuse = [&run](const QString &reason) {
+            run.refuse(reason);
+            return LineImportRow::Stop;
         };
-        const auto error = [&] {
-            failure = ImportMsg::Failed;
-            outcome.status = LineImportOutcome::Failed;
-            outcome.failedRow = r;
+        const auto error = [&run] {
+            run.fail();
+            return LineImportRow::Stop;
         };
 
         goods.close();
         goods.setParams({options.byCode ? code : name});
-        if (!goods.open()) {
-            error();
-            break;
-        }
-        if (goods.isEmpty()) {
-            refuse(options.byCode ? LineImportMsg::NoGoodsWithCode(code) : LineImportMsg::NoGoodsWithName(name));
-            break;
-        }
+        if (!goods.open())
+            return error();
+        if (goods.isEmpty())
+            return refuse(options.byCode ? LineImportMsg::NoGoodsWithCode(code) : LineImportMsg::NoGoodsWithName(name));
         // A count sheet holds one line per goods: goods already on it (also
         // from an earlier row of this sheet) are passed over.
         if (count && HasGoodsLine(*target, goods.text(QStringLiteral("spbh"))))
-            continue;
+            return LineImportRow::Passed;
 
         double quantity = 0;
-        if (!CellNumber(sheet.cell(r, 4), &quantity)) {
-            refuse(LineImportMsg::QuantityNotNumber);
-            break;
-        }
-        if (quantity < 0) {
-            refuse(LineImportMsg::QuantityNegative);
-            break;
-        }
+        if (!CellNumber(sheet.cell(r, 4), &quantity))
+            return refuse(LineImportMsg::QuantityNotNumber);
+        if (quantity < 0)
+            return refuse(LineImportMsg::QuantityNegative);
         double price = 0;
         if (sheetPrice) {
-            if (!CellNumber(sheet.cell(r, 5), &price)) {
-                refuse(LineImportMsg::PriceNotNumber);
-                break;
-            }
-            if (price < 0) {
-                refuse(LineImportMsg::PriceNegative);
-                break;
-            }
+            if (!CellNumber(sheet.cell(r, 5), &price))
+                return refuse(LineImportMsg::PriceNotNumber);
+            if (price < 0)
+                return refuse(LineImportMsg::PriceNegative);
         } else if (priced) {
             // The goods price of the dialog's price source; a goods record
             // without that price cannot make a line.
             const QVariant goodsPrice = GoodsLinePrice(goods, options.priceSourceCode, priceKind);
             bool ok = false;
             price = goodsPrice.toDouble(&ok);
-            if (goodsPrice.isNull() || !ok) {
-                error();
-                break;
-            }
+            if (goodsPrice.isNull() || !ok)
+                return error();
         }
 
         target->append();
@@ -234,23 +264,8 @@ LineImportOutcome ImportDocumentLines(const DocumentKind &kind, const QString &p
             }
         }
         Put(*target, QStringLiteral("bz"), sheet.cell(r, remarkColumn));
-        if (!target->post()) {
-            error();
-            break;
-        }
-        ++appended;
-        progress->ProgressBar1->StepIt();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-
-    progress.reset();
-    if (!failure.isEmpty()) {
-        Msg::Failure(failure, ImportMsg::Failed);
-        TruncateDataSet(keep, target);
-        return outcome;
-    }
-    outcome.status = LineImportOutcome::Imported;
-    outcome.appended = appended;
-    Msg::Info(ImportMsg::Succeeded);
-    return outcome;
+        if (!target->post())
+            return error();
+        return LineImportRow::Appended;
+    });
 }

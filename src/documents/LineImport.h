@@ -36,6 +36,7 @@
 //  6. success says "数据导入成功!".
 // Nothing is written to the database: the lines are saved by the dialog.
 #include <QString>
+#include <functional>
 
 #include "common/DocumentKind.h"
 
@@ -83,11 +84,27 @@ struct LineImportOutcome {
 // Whether the kind's import reads a price (column 5) at all.
 bool LineImportHasPrice(const DocumentKind &kind);
 
-// The start every line import shares (steps 1 to 3 above): false when the
-// run ends there, with `outcome` saying how; else `sheet` holds a sheet of
-// more than its heading row and `keep` the lines the target had.
-bool StartLineImport(const QString &path, DataSet *target, SheetData *sheet, int *keep, LineImportOutcome *outcome,
-                     QWidget *progressParent = nullptr);
+// A running line import, as its row function sees it.
+struct LineImportRun {
+    LineImportOutcome outcome;
+    QString failure; // the message of a refusal or an error
+    int row = 0;     // the sheet row at hand
+    // The row is refused: "Excel表的第<row>行:" + reason.
+    void refuse(const QString &reason);
+    // Any other error: "导入数据时出现错误!".
+    void fail();
+};
+
+// What became of a row: a line appended, passed over, or the run ended by
+// refuse() or fail().
+enum class LineImportRow { Appended, Passed, Stop };
+using LineImportRowFunction = std::function<LineImportRow(LineImportRun &run, const SheetData &sheet, int row)>;
+
+// The run every line import shares: steps 1 to 3 above, then the rows from
+// 2 under the progress window, each handed to `row`, until the row "记录数"
+// (column 1) or a row that stops the run; then step 5 or 6.
+LineImportOutcome RunLineImport(const QString &path, DataSet *target, QWidget *progressParent,
+                                const LineImportRowFunction &row);
 
 LineImportOutcome ImportDocumentLines(const DocumentKind &kind, const QString &path, const LineImportOptions &options,
                                       DataSet *target, QWidget *progressParent = nullptr);

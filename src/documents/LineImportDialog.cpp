@@ -16,6 +16,7 @@
 
 #include "common/sp_public_unit.h"
 #include "platform/db/AppDir.h"
+#include "platform/dialogs/DialogKeys.h"
 #include "platform/dialogs/FileDialogs.h"
 #include "reference/MasterImport.h"
 
@@ -181,12 +182,5 @@ void DocumentLineImportDialog::SpeedButton4Click()
 
 bool DocumentLineImportDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            SpeedButton1Click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    return EnterConfirms(event, [this] { SpeedButton1Click(); }) || QDialog::eventFilter(watched, event);
 }

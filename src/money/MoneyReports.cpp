@@ -4,10 +4,7 @@
 
 namespace {
 
-using Mask = ReportColumn::Mask;
-using Footer = ReportColumn::Footer;
-using Picker = ReportCriterion::Picker;
-using namespace Criteria;
+using namespace ReportTerms;
 
 ReportColumn Col(const QString &field, const QString &title, int width, Mask mask = Mask::None,
                  Footer footer = Footer::None)

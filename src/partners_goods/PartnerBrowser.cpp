@@ -12,6 +12,7 @@
 #include "partners_goods/PartnerRecords.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
+#include "platform/dialogs/DialogKeys.h"
 #include "platform/dialogs/Messages.h"
 #include "platform/grid/DBGridEh.h"
 #include "reference/DialogParts.h"
@@ -141,16 +142,8 @@ void PartnerBrowser::DeleteCommand()
 
 bool PartnerBrowser::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((watched == Edit1 || watched == Edit2) && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            SpeedButton20Click();
-            return true;
-        }
-        if (key == Qt::Key_Escape) {
-            close();
-            return true;
-        }
-    }
+    if ((watched == Edit1 || watched == Edit2)
+        && SearchBoxKeys(event, [this] { SpeedButton20Click(); }, [this] { close(); }))
+        return true;
     return MasterBrowser::eventFilter(watched, event);
 }

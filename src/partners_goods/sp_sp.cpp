@@ -16,6 +16,7 @@
 #include "partners_goods/sp_spfind.h"
 #include "partners_goods/sp_spupdate.h"
 #include "platform/db/DataSet.h"
+#include "platform/dialogs/DialogKeys.h"
 #include "platform/dialogs/Messages.h"
 #include "platform/grid/DBGridEh.h"
 #include "reference/DialogParts.h"
@@ -268,16 +269,8 @@ void Tsp_sp_frm::DeleteCommand()
 
 bool Tsp_sp_frm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && (watched == Edit1 || watched == Edit2 || watched == Edit3)) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            SpeedButton20Click();
-            return true;
-        }
-        if (key == Qt::Key_Escape) {
-            close();
-            return true;
-        }
-    }
+    if ((watched == Edit1 || watched == Edit2 || watched == Edit3)
+        && SearchBoxKeys(event, [this] { SpeedButton20Click(); }, [this] { close(); }))
+        return true;
     return MasterBrowser::eventFilter(watched, event);
 }

@@ -7,9 +7,9 @@
 #include "platform/db/Database.h"
 
 namespace {
-// The code of the first tree node with that name; false with `failure` set
+// The code of the first row (a tree node) with that name; false with `failure` set
 // (or left empty for a database error) when there is none.
-bool TreeCodeByName(const MasterImportRow &row, int column, const char *table, const char *codeColumn,
+bool CodeByName(const MasterImportRow &row, int column, const char *table, const char *codeColumn,
                     const char *nameColumn, const QString &notFound, QString *code, QString *failure)
 {
     const QString name = row.cell(column);
@@ -34,20 +34,8 @@ bool TreeCodeByName(const MasterImportRow &row, int column, const char *table, c
 bool Offered(const MasterImportRow &row, int column, const char *table, const char *nameColumn,
              const QString &notFound, QString *failure)
 {
-    const QString name = row.cell(column);
-    if (name.isEmpty())
-        return true;
-    bool ok = false;
-    QSqlQuery q = Db::Exec(QStringLiteral("select 1 from %1 where %2 = ? limit 1")
-                               .arg(QLatin1String(table), QLatin1String(nameColumn)),
-                           {name}, &ok);
-    if (!ok)
-        return false;
-    if (!q.next()) {
-        *failure = notFound;
-        return false;
-    }
-    return true;
+    QString found;
+    return CodeByName(row, column, table, nameColumn, nameColumn, notFound, &found, failure);
 }
 
 // A number cell: empty gives null; otherwise a decimal not below 0 (and, with
@@ -81,17 +69,17 @@ bool PreparePartnerRow(const MasterImportRow &row, QVariantHash *values, QString
     const QString prefix = QStringLiteral("往来单位名称为:") + row.name;
     QString category, region, industry;
     QVariant headcount, capital, tax;
-    if (!TreeCodeByName(row, 3, "sp_wldwflb", "flbh", "flmc",
+    if (!CodeByName(row, 3, "sp_wldwflb", "flbh", "flmc",
                         prefix + QStringLiteral("的分类名称:") + row.cell(3)
                             + QStringLiteral("不存在,请先将此分类名称加到往来单位分类界面中去!"),
                         &category, failure)
         || !Number(row, 10, prefix, QStringLiteral("大概人数"), -1, &headcount, failure)
         || !Number(row, 11, prefix, QStringLiteral("注册资金"), -1, &capital, failure)
-        || !TreeCodeByName(row, 12, "sp_dqb", "dqbh", "dqmc",
+        || !CodeByName(row, 12, "sp_dqb", "dqbh", "dqmc",
                            prefix + QStringLiteral("的所在地区:") + row.cell(12)
                                + QStringLiteral("不存在,请先将此所在地区加到地区信息界面中去!"),
                            &region, failure)
-        || !TreeCodeByName(row, 13, "sp_hyb", "hybh", "hymc",
+        || !CodeByName(row, 13, "sp_hyb", "hybh", "hymc",
                            prefix + QStringLiteral("的所属行业:") + row.cell(13)
                                + QStringLiteral("不存在,请先将此所属行业加到行业信息界面中去!"),
                            &industry, failure)

@@ -8,17 +8,9 @@ namespace {
 using C = PopupCommand;
 namespace B = StandardHeaderBlock;
 
-// What every purchase kind shares: the supplier, purchase prices (进价,
-// PriceSourceCode "2").
-KindDefinition PurchaseKind(const char *code, const char *name, const char *series, const char *prefix,
-                            const char *handlers)
-{
-    return NewPartnerKind(code, name, series, prefix, handlers, PartnerRole::Supplier, "2", "spjj");
-}
-
 KindDefinition Requisition()
 {
-    KindDefinition s = PurchaseKind("cgsq", "采购申请", "CS", "04a1", "N400 N401 N402");
+    KindDefinition s = NewPartnerKind("cgsq", "采购申请", "CS", "04a1", "N400 N401 N402", PartnerRole::Supplier);
     s.approval = ApprovalKind::StatusOnly;
     SetGoodsPickers(s, 1);
     s.stockAlarmPicker = {1, 2};
@@ -30,8 +22,7 @@ KindDefinition Requisition()
     s.dateCaption = QStringLiteral("申请日期");
     s.popup = {{"MenuItem2", C::SupplierGoods}, {"N1", C::StockAlarm}};
     s.blocks = {B::DateAndStaff(), B::Department(), B::Number(), B::Partner(), B::TaxAndSettlement(), B::Remark()};
-    s.search.offered = true;
-    s.search.department = true;
+    s.search = {.offered = true, .department = true};
     s.printFields = {{"Memo29", "bmmc"}};
     s.windows.built = true;
     return s;
@@ -39,7 +30,7 @@ KindDefinition Requisition()
 
 KindDefinition Order()
 {
-    KindDefinition s = PurchaseKind("cgdd", "采购订单", "CD", "04a2", "N403 N404 N405");
+    KindDefinition s = NewPartnerKind("cgdd", "采购订单", "CD", "04a2", "N403 N404 N405", PartnerRole::Supplier);
     s.approval = ApprovalKind::StatusOnly;
     SetGoodsPickers(s, 11);
     s.stockAlarmPicker = {3, 4};
@@ -55,15 +46,14 @@ KindDefinition Order()
     // The due date (付款期限) stands in the partner's document block.
     s.blocks = {B::DateAndStaff(), B::PartnerDocument(), B::Number(), B::Partner(), B::TaxAndSettlement(),
                 B::Remark()};
-    s.search.offered = true;
-    s.search.dueDate = true;
+    s.search = {.offered = true, .dueDate = true};
     s.windows.built = true;
     return s;
 }
 
 KindDefinition Receipt()
 {
-    KindDefinition s = PurchaseKind("cgzh", "采购进货", "CJ", "04a3", "N406 N407 N408");
+    KindDefinition s = NewPartnerKind("cgzh", "采购进货", "CJ", "04a3", "N406 N407 N408", PartnerRole::Supplier);
     SetOneWarehouse(s, StockDirection::StockIn);
     SetGoodsPickers(s, 15);
     s.stockPicker = {13, 14};
@@ -85,10 +75,7 @@ KindDefinition Receipt()
                {"MenuItem3", C::Stock}};
     s.blocks = {B::DateAndStaff(), B::Warehouse(), B::PartnerDocument(), B::Number(),
                 B::Partner(),      B::TaxAndSettlement(), B::Remark()};
-    s.search.offered = true;
-    s.search.partnerDocNo = true;
-    s.search.warehouse = true;
-    s.search.dueDate = true;
+    s.search = {.offered = true, .partnerDocNo = true, .warehouse = true, .dueDate = true};
     s.windows.built = true;
     return s;
 }
@@ -99,7 +86,7 @@ KindDefinition Receipt()
 KindDefinition ReceiptFollower(const char *code, const char *name, const char *series, const char *prefix,
                              const char *handlers)
 {
-    KindDefinition s = PurchaseKind(code, name, series, prefix, handlers);
+    KindDefinition s = NewPartnerKind(code, name, series, prefix, handlers, PartnerRole::Supplier);
     SetOneWarehouse(s, StockDirection::StockOut);
     s.lineFields = GoodsLineFields({"sl", "dj", "je", "bz", "sqdh", "dddh", "zhdh"});
     s.links = {{"sqdh", "申请单号"}, {"dddh", "订单单号"}, {"zhdh", "进货单号"}};
@@ -107,9 +94,7 @@ KindDefinition ReceiptFollower(const char *code, const char *name, const char *s
     s.popup = {{"MenuItem3", C::Source}, {"MenuItem2", C::SupplierGoods}, {"N1", C::Stock}};
     s.blocks = {B::DateAndStaff(), B::Warehouse(), B::PartnerDocument(), B::Number(),
                 B::Partner(),      B::TaxAndSettlement(), B::Remark()};
-    s.search.offered = true;
-    s.search.partnerDocNo = true;
-    s.search.warehouse = true;
+    s.search = {.offered = true, .partnerDocNo = true, .warehouse = true};
     s.windows.built = true;
     return s;
 }

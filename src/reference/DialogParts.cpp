@@ -233,3 +233,18 @@ bool ReopenHost(DataSet *host, const QString &sql, const QVariantList &params, Q
     host->setParams(params);
     return host->open(error);
 }
+
+void DeleteCurrentRow(DataSet *rows, const std::function<bool()> &allowed)
+{
+    if (rows->isEmpty()) {
+        Msg::Info(QStringLiteral("没有要删除的数据!"));
+        return;
+    }
+    if (allowed && !allowed())
+        return;
+    if (!Msg::Ask(QStringLiteral("真的要删除这条数据吗?")))
+        return;
+    QString error;
+    if (!rows->remove(&error))
+        Msg::Failure(error, Msg::DeleteFailed);
+}

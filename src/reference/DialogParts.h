@@ -81,6 +81,12 @@ void ShowStoredRow(DataSet *host, HostRow row, const QVariantList &key);
 // untouched.
 bool DeleteHostRow(DataSet *host, const QStringList &dependants = {}, QString *error = nullptr);
 
+// "删除&D" of a list: "没有要删除的数据!" when it is empty; else, once
+// `allowed` agrees (it shows its own refusal) and the user confirms "真的要
+// 删除这条数据吗?", the current row is removed ("删除数据时出现错误!" when that
+// fails).
+void DeleteCurrentRow(DataSet *rows, const std::function<bool()> &allowed = {});
+
 // ---------------------------------------------------------------- searching
 
 // The conditions of a search dialog, joined with "and", with their values

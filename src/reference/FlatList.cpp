@@ -287,17 +287,7 @@ void FlatListWindow::SpeedButton4Click()
 {
     if (!allowed("f3z"))
         return;
-    if (ADOQuery1->isEmpty()) {
-        Msg::Info(QStringLiteral("没有要删除的数据!"));
-        return;
-    }
-    if (!DeleteAllowed())
-        return;
-    if (!Msg::Ask(QStringLiteral("真的要删除这条数据吗?")))
-        return;
-    QString error;
-    if (!ADOQuery1->remove(&error))
-        Msg::Failure(error, Msg::DeleteFailed);
+    DeleteCurrentRow(ADOQuery1, [this] { return DeleteAllowed(); });
 }
 
 void FlatListWindow::SpeedButton5Click()

@@ -93,6 +93,16 @@ void PersonnelEditDialog::SpeedButton4Click()
     PickTreeNodeInto(sp_bmselect_frm, DepartmentPick, &ChosenDepartmentCode, Edit3);
 }
 
+bool PersonnelEditDialog::checkNameAndDepartment()
+{
+    if (Edit21->text().isEmpty()) {
+        Msg::Info(PersonnelMsg::NameEmpty);
+        Edit21->setFocus();
+        return false;
+    }
+    return checkDepartment();
+}
+
 bool PersonnelEditDialog::checkDepartment()
 {
     if (Edit3->text().isEmpty())
@@ -186,12 +196,7 @@ void Tsp_ryadd_frm::SpeedButton1Click()
         && !CheckTypedCode(Edit1, QStringLiteral("select 1 from sp_ryb where rybh = ? limit 1"), PersonnelMsg::CodeEmpty,
                            PersonnelMsg::CodeTaken, PersonnelMsg::SaveFailed))
         return;
-    if (Edit21->text().isEmpty()) {
-        Msg::Info(PersonnelMsg::NameEmpty);
-        Edit21->setFocus();
-        return;
-    }
-    if (!checkDepartment())
+    if (!checkNameAndDepartment())
         return;
 
     QString code = Edit1->text();

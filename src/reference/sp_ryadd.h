@@ -52,6 +52,9 @@ protected:
     // The department check before a save: an empty box passes; otherwise the
     // chosen code must be a department. Shows the message and focuses the box.
     bool checkDepartment();
+    // The checks every save ends with: the name must be given
+    // (PersonnelMsg::NameEmpty, focus on the box), then checkDepartment().
+    bool checkNameAndDepartment();
     // The row's values as the boxes give them, by field name.
     void writeRow(QVariantMap &row, const QString &code, bool deactivated) const;
     void done(int result) override;

@@ -44,12 +44,7 @@ void Tsp_ryupdate_frm::FormShow()
 
 void Tsp_ryupdate_frm::SpeedButton1Click()
 {
-    if (Edit21->text().isEmpty()) {
-        Msg::Info(PersonnelMsg::NameEmpty);
-        Edit21->setFocus();
-        return;
-    }
-    if (!checkDepartment())
+    if (!checkNameAndDepartment())
         return;
 
     DataSet *ds = host();

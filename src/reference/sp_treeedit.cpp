@@ -179,35 +179,15 @@ void TreeEditor::addNode(QTreeWidgetItem *parentNode, const QString &parentCode,
 
 void TreeEditor::SpeedButton1Click()
 {
-    QTreeWidgetItem *node = selectedNode();
-    if (!RightsAllow(m_list.addRight) || !node)
-        return;
-    const QString name = Edit1->text();
-    const QString code = TreeNodeCode(node);
-    if (name.isEmpty()) {
-        Msg::Info(m_list.msgNameEmpty);
-        Edit1->setFocus();
-        return;
-    }
-    if (TreeCode::Level(code) > TreeCode::MaxLevel) {
-        Msg::Info(m_list.msgTooManyLevels);
-        return;
-    }
-    if (!roomForAnotherCode())
-        return;
-    if (TreeCode::IsRoot(code)) {
-        Msg::Info(TreeMsg::RootSiblingRefused);
-        return;
-    }
-    bool ok = false;
-    if (!TreeCodeExists(m_list, code, &ok)) {
-        Msg::Info(ok ? m_list.msgVanished : TreeMsg::SaveFailed);
-        return;
-    }
-    addNode(node->parent(), TreeCode::Parent(code), name);
+    addBesideOrBelow(false);
 }
 
 void TreeEditor::SpeedButton2Click()
+{
+    addBesideOrBelow(true);
+}
+
+void TreeEditor::addBesideOrBelow(bool below)
 {
     QTreeWidgetItem *node = selectedNode();
     if (!RightsAllow(m_list.addRight) || !node)
@@ -219,20 +199,27 @@ void TreeEditor::SpeedButton2Click()
         Edit1->setFocus();
         return;
     }
-    if (TreeCode::Level(code) >= TreeCode::MaxLevel) {
+    const int level = TreeCode::Level(code);
+    if (below ? level >= TreeCode::MaxLevel : level > TreeCode::MaxLevel) {
         Msg::Info(m_list.msgTooManyLevels);
         return;
     }
     if (!roomForAnotherCode())
         return;
-    if (!TreeCode::IsRoot(code)) {
-        bool ok = false;
-        if (!TreeCodeExists(m_list, code, &ok)) {
-            Msg::Info(ok ? m_list.msgVanished : TreeMsg::SaveFailed);
-            return;
-        }
+    const bool root = TreeCode::IsRoot(code);
+    if (root && !below) {
+        Msg::Info(TreeMsg::RootSiblingRefused);
+        return;
     }
-    addNode(node, code, name);
+    bool ok = false;
+    if (!root && !TreeCodeExists(m_list, code, &ok)) {
+        Msg::Info(ok ? m_list.msgVanished : TreeMsg::SaveFailed);
+        return;
+    }
+    if (below)
+        addNode(node, code, name);
+    else
+        addNode(node->parent(), TreeCode::Parent(code), name);
 }
 
 void TreeEditor::SpeedButton3Click()

@@ -73,6 +73,11 @@ protected:
 private:
     // Count limit: false (message shown) when no code may be added.
     bool roomForAnotherCode();
+    // "添加同级" (below: false) and "添加下级" (below: true): the name, the
+    // depth (a sibling of a node at the deepest level is allowed, a child
+    // not), the count limit, then the node itself (a sibling of the root is
+    // refused; the node must still exist, the root always does).
+    void addBesideOrBelow(bool below);
     void addNode(QTreeWidgetItem *parentNode, const QString &parentCode, const QString &name);
 
     const TreeList &m_list;

@@ -4,26 +4,23 @@
 
 namespace DocumentReports {
 
-using Mask = ReportColumn::Mask;
-using Footer = ReportColumn::Footer;
-using Picker = ReportCriterion::Picker;
-using namespace Criteria;
+using namespace ReportTerms;
 
 ReportColumn Col(const char *field, const char *title, int width, Mask mask, Footer footer)
 {
     return {QString::fromUtf8(field), QString::fromUtf8(title), width, mask, footer};
 }
 
+QVector<ReportColumn> GoodsColumns()
+{
+    return {Col("spbh", "商品编号", 60), Col("spmc", "商品名称", 100), Col("spgg", "商品规格", 60),
+            Col("spflmc", "分类名称", 60), Col("spdwmc", "单位", 60)};
+}
+
 QVector<ReportColumn> PricedGoodsColumns()
 {
-    return {Col("spbh", "商品编号", 60),
-            Col("spmc", "商品名称", 100),
-            Col("spgg", "商品规格", 60),
-            Col("spflmc", "分类名称", 60),
-            Col("spdwmc", "单位", 60),
-            Col("sl", "数量", 60, Mask::Quantity, Footer::QuantitySum),
-            Col("dj", "单价", 60, Mask::Price),
-            Col("je", "金额", 70, Mask::Amount, Footer::AmountSum)};
+    return GoodsColumns() << Col("sl", "数量", 60, Mask::Quantity, Footer::QuantitySum) << Col("dj", "单价", 60, Mask::Price)
+                          << Col("je", "金额", 70, Mask::Amount, Footer::AmountSum);
 }
 
 QVector<ReportColumn> AddressColumns()
@@ -60,12 +57,18 @@ QString DetailHead(const QString &headerColumns, const QString &lineColumns, con
 // over (0.1 + 0.2 - 0.3), so such a remainder never becomes a divisor.
 QString SummaryHead(const QString &headerTable, const QString &lineTable)
 {
-    return QStringLiteral("select  b.spbh,c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz,  sum(b.sl) as sumsl,  "
-                          "sum(b.je) as sumwqsje,  "
-                          "case when round(sum(b.sl),9)=0 then null else sum(b.je)/sum(b.sl) end as avgwqsdj  "
-                          "from  (( %1 as a left join %2 as b  on a.djbh=b.djbh)  left join sp_spb as c  "
+    return GoodsSummaryHead(QStringLiteral("sum(b.sl) as sumsl,  sum(b.je) as sumwqsje,  "
+                                           "case when round(sum(b.sl),9)=0 then null else sum(b.je)/sum(b.sl) end "
+                                           "as avgwqsdj"),
+                            headerTable, lineTable);
+}
+
+QString GoodsSummaryHead(const QString &sums, const QString &headerTable, const QString &lineTable, bool withLinesOnly)
+{
+    return QStringLiteral("select  b.spbh,c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz,  %1  "
+                          "from  (( %2 as a %3 join %4 as b  on a.djbh=b.djbh)  left join sp_spb as c  "
                           "on b.spbh=c.spbh) ")
-        .arg(headerTable, lineTable);
+        .arg(sums, headerTable, withLinesOnly ? QStringLiteral("inner") : QStringLiteral("left"), lineTable);
 }
 
 namespace {
@@ -90,10 +93,10 @@ QVector<ReportColumn> SummaryColumns()
     };
 }
 
-QVector<ReportCriterion> CommonCriteria(bool summary, const QString &partner, int approvedTab, bool settlement)
+QVector<ReportCriterion> GoodsCriteria(bool summary)
 {
     const QString g = summary ? QStringLiteral("c.") : QStringLiteral("b.");
-    QVector<ReportCriterion> c{
+    return {
         Code(QStringLiteral("商品编号"), QStringLiteral("Edit50"), QStringLiteral("b.spbh"), Picker::Goods,
              QStringLiteral("SpeedButton6"), 0),
         Text(QStringLiteral("商品名称%"), QStringLiteral("Edit51"), g + QStringLiteral("spmc"), 1),
@@ -103,10 +106,15 @@ QVector<ReportCriterion> CommonCriteria(bool summary, const QString &partner, in
              QStringLiteral("SpeedButton8"), 4),
         List(QStringLiteral("单位"), QStringLiteral("ComboBox50"), g + QStringLiteral("spdwmc"),
              QStringLiteral("select dwmc from sp_dwb order by dwmc"), 5),
-        Text(QStringLiteral("备注%"), QStringLiteral("Edit62"), summary ? QStringLiteral("c.spbz") : QStringLiteral("b.bz"),
-             6),
-        Capitals(QStringLiteral("单据编号"), QStringLiteral("Edit61"), QStringLiteral("a.djbh"), 7),
     };
+}
+
+QVector<ReportCriterion> CommonCriteria(bool summary, const QString &partner, int approvedTab, bool settlement)
+{
+    QVector<ReportCriterion> c = GoodsCriteria(summary);
+    c << Text(QStringLiteral("备注%"), QStringLiteral("Edit62"), summary ? QStringLiteral("c.spbz") : QStringLiteral("b.bz"),
+              6)
+      << Capitals(QStringLiteral("单据编号"), QStringLiteral("Edit61"), QStringLiteral("a.djbh"), 7);
     if (!partner.isEmpty())
         c << Code(partner + QStringLiteral("编号"), QStringLiteral("Edit55"), QStringLiteral("a.wldwbh"), Picker::Partner,
                   QStringLiteral("SpeedButton3"), 8)

@@ -23,13 +23,16 @@ struct DocumentKind;
 
 namespace DocumentReports {
 
+using namespace ReportTerms;
+
 ReportColumn Col(const char *field, const char *title, int width, ReportColumn::Mask mask = ReportColumn::Mask::None,
                  ReportColumn::Footer footer = ReportColumn::Footer::None);
 
 // Detail columns: the goods of a line (商品编号, 商品名称, 商品规格, 分类名称,
-// 单位) with its 数量, 单价 and 金额 (masks and footers); the partner's
+// 单位), and with its 数量, 单价 and 金额 (masks and footers); the partner's
 // address (地址, 电话, 传真); the contact, the staff and the states (联系人,
 // 部门, 联系电话, 经办人, 审核, 作废).
+QVector<ReportColumn> GoodsColumns();
 QVector<ReportColumn> PricedGoodsColumns();
 QVector<ReportColumn> AddressColumns();
 QVector<ReportColumn> ContactAndStateColumns();
@@ -45,10 +48,19 @@ QString DetailHead(const QString &headerColumns, const QString &lineColumns, con
                    const QString &lineTable);
 // The per-goods summary over the header and line tables and the goods master.
 QString SummaryHead(const QString &headerTable, const QString &lineTable);
+// A per-goods summary selecting `sums` ("sum(b.sl) as sumsl, …") after the
+// goods columns; `withLinesOnly`: documents without lines are left out
+// (header and lines inner-joined).
+QString GoodsSummaryHead(const QString &sums, const QString &headerTable, const QString &lineTable,
+                         bool withLinesOnly = false);
 
 // The columns of every summary report.
 QVector<ReportColumn> SummaryColumns();
 
+// The goods boxes every document report starts with (tabs 0..5): 商品编号
+// on the lines, 商品名称%, 条形码%, 商品规格%, 分类名称 and 单位 on the lines in
+// detail reports, on the goods master in summary reports.
+QVector<ReportCriterion> GoodsCriteria(bool summary);
 // The criteria of every document report, in the order their conditions are
 // added: the goods (on the lines in detail reports, on the goods master in
 // summary reports; the goods code always on the lines), the document and

@@ -141,6 +141,14 @@ ReportCriterion Choice(const QString &label, const QString &objectName, const QS
                        const QStringList &conditions, int tab = -1);
 } // namespace Criteria
 
+// The names report definitions are written with: `using namespace
+// ReportTerms;` gives the criteria above, Picker, Mask and Footer.
+namespace ReportTerms {
+using namespace Criteria;
+using Mask = ReportColumn::Mask;
+using Footer = ReportColumn::Footer;
+} // namespace ReportTerms
+
 // What the user gave for one criterion.
 struct CriterionInput {
     QString text;        // the box's text as typed (not trimmed); a radio group: the chosen item

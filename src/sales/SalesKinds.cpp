@@ -10,14 +10,6 @@ namespace {
 using C = PopupCommand;
 namespace B = StandardHeaderBlock;
 
-// What every sales kind shares: the customer, sales prices (零售价,
-// PriceSourceCode "6").
-KindDefinition SalesKind(const char *code, const char *name, const char *series, const char *prefix,
-                         const char *handlers)
-{
-    return NewPartnerKind(code, name, series, prefix, handlers, PartnerRole::Customer, "6", "spsj");
-}
-
 // The header grid of the customer documents: the customer's number and due
 // date after the settlement, his staff and department after the fax. The
 // shipment shows its issuing warehouse after the date.
@@ -42,7 +34,7 @@ void Pickers(KindDefinition &s, int add, int customerGoodsAdd)
 
 KindDefinition Quotation()
 {
-    KindDefinition s = SalesKind("xsbj", "销售报价", "XB", "05a9", "N542 N543 N544");
+    KindDefinition s = NewPartnerKind("xsbj", "销售报价", "XB", "05a9", "N542 N543 N544", PartnerRole::Customer);
     s.approval = ApprovalKind::StatusOnly;
     Pickers(s, 151, 18);
     s.defaultPriceCode = QStringLiteral("3");
@@ -52,7 +44,7 @@ KindDefinition Quotation()
     s.importTemplate = QStringLiteral("销售报价单.xlsx");
     s.dateCaption = QStringLiteral("报价日期");
     s.popup = {{"MenuItem2", C::CustomerGoods}};
-    s.search.offered = true;
+    s.search = {.offered = true};
     // The quotation has no due date or customer's number: those columns drop
     // out, being no columns of its table.
     // The customer's staff under the header, as on the orders.
@@ -68,7 +60,7 @@ KindDefinition Quotation()
 
 KindDefinition Order()
 {
-    KindDefinition s = SalesKind("xsdd", "销售订单", "XD", "05a1", "N500 N503 N504");
+    KindDefinition s = NewPartnerKind("xsdd", "销售订单", "XD", "05a1", "N500 N503 N504", PartnerRole::Customer);
     s.detailMenuNumber = 4;
     s.approval = ApprovalKind::StatusOnly;
     Pickers(s, 27, 10);
@@ -79,9 +71,7 @@ KindDefinition Order()
     // The order names the day the customer wants the goods shipped.
     s.dateCaption = QStringLiteral("出货日期");
     s.popup = {{"MenuItem2", C::CustomerGoods}};
-    s.search.offered = true;
-    s.search.partnerDocNo = true;
-    s.search.dueDate = true;
+    s.search = {.offered = true, .partnerDocNo = true, .dueDate = true};
     // The customer's staff on a row of their own under the header.
     s.blocks = {B::DateAndStaff(), B::PartnerDocument(), B::Number(),   B::Partner(),
                 B::TaxAndSettlement(), B::Remark(), HeaderBlockOf<CustomerStaffBlock>()};
@@ -92,7 +82,7 @@ KindDefinition Order()
 
 KindDefinition Shipment()
 {
-    KindDefinition s = SalesKind("xsch", "销售出货", "XC", "05a2", "N505 N508 N509");
+    KindDefinition s = NewPartnerKind("xsch", "销售出货", "XC", "05a2", "N505 N508 N509", PartnerRole::Customer);
     s.detailMenuNumber = 4;
     SetOneWarehouse(s, StockDirection::StockOut);
     Pickers(s, 31, 12);
@@ -108,10 +98,7 @@ KindDefinition Shipment()
     s.routes = {
         {"xsdd", "dddh", "sfone", "N1", "销售订单", {1, 2}, "CSDDGL"}};
     s.popup = {{"N1", C::Source}, {"MenuItem2", C::CustomerGoods}, {"N2", C::LatestShipment}, {"MenuItem3", C::Stock}};
-    s.search.offered = true;
-    s.search.partnerDocNo = true;
-    s.search.warehouse = true;
-    s.search.dueDate = true;
+    s.search = {.offered = true, .partnerDocNo = true, .warehouse = true, .dueDate = true};
     // An order taken into an empty header gives its dates as well.
     s.blocks = {B::DateAndStaff(), B::Warehouse(),         B::PartnerDocument(), HeaderBlockOf<OrderDatesBlock>(),
                 B::Number(),       B::Partner(),           B::TaxAndSettlement(), B::Remark(),
@@ -131,7 +118,7 @@ KindDefinition Shipment()
 KindDefinition ShipmentFollower(const char *code, const char *name, const char *series, const char *prefix,
                               const char *handlers)
 {
-    KindDefinition s = SalesKind(code, name, series, prefix, handlers);
+    KindDefinition s = NewPartnerKind(code, name, series, prefix, handlers, PartnerRole::Customer);
     s.lineFields = GoodsLineFields({"sl", "dj", "je", "bz", "dddh", "chdh"});
     s.links = {{"dddh", "订单单号"}, {"chdh", "出货单号"}};
     s.entrySettingItems = {"jbr", "ckmc", "wldw", "lxr", "hsl", "jzfs", "dj"};
@@ -139,9 +126,7 @@ KindDefinition ShipmentFollower(const char *code, const char *name, const char *
     s.blocks = {B::DateAndStaff(), B::Warehouse(),         B::PartnerDocument(), B::Number(),
                 B::Partner(),      B::TaxAndSettlement(), B::Remark(),          HeaderBlockOf<CustomerStaffBlock>()};
     s.listColumns = CustomerDocumentColumns(true);
-    s.search.offered = true;
-    s.search.partnerDocNo = true;
-    s.search.warehouse = true;
+    s.search = {.offered = true, .partnerDocNo = true, .warehouse = true};
     s.windows.built = true;
     return s;
 }

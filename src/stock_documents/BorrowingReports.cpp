@@ -5,9 +5,6 @@
 
 namespace {
 
-using Mask = ReportColumn::Mask;
-using Footer = ReportColumn::Footer;
-using namespace Criteria;
 using namespace DocumentReports;
 
 QVector<ReportColumn> BorrowingColumns(const DocumentKind &kind)

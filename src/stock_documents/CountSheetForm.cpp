@@ -23,29 +23,20 @@ bool Editing(const DataSet *lines)
 }
 
 // The count sheet's grid: the counted quantity, the price and the remark
-// can be typed in, on pale yellow.
+// are typed in.
 QVector<DBGridColumn> CountColumns()
 {
     const DBGridFooter total = DBGridFooter::label(QStringLiteral("总计"));
     const DBGridFooter amount = DBGridFooter::label(QStringLiteral("总额"));
-    const auto column = [](const char *field, const char *title, int width, const QString &mask = QString()) {
-        DBGridColumn c;
-        c.fieldName = QString::fromLatin1(field);
-        c.title = QString::fromUtf8(title);
-        c.width = width;
-        c.displayFormat = mask;
-        c.readOnly = true;
-        return c;
-    };
     const QString q = DisplaySettings.QuantityFormat;
     const QString a = DisplaySettings.AmountFormat;
-    QVector<DBGridColumn> c;
-    c << column("spbh", "商品编号", 70) << column("spmc", "商品名称", 120) << column("spgg", "商品规格", 70)
-      << column("spflmc", "分类名称", 70) << column("spdwmc", "单位", 50) << column("kcsl", "库存数量", 60, q)
-      << column("pdsl", "盘点数量", 60, q) << column("dj", "单价", 60, DisplaySettings.PriceFormat)
-      << column("bz", "备注", 150) << column("qcsl", "期初数量", 60, q) << column("sysl", "损溢数量", 60, q)
-      << column("qcje", "期初金额", 70, a) << column("kcje", "库存金额", 70, a) << column("pdje", "盘点金额", 70, a)
-      << column("syje", "损溢金额", 70, a) << column("sptxm", "条形码", 90);
+    QVector<DBGridColumn> c = LineGoodsColumns();
+    c << LineGridColumn("kcsl", "库存数量", 60, q) << LineGridColumn("pdsl", "盘点数量", 60, q)
+      << LineGridColumn("dj", "单价", 60, DisplaySettings.PriceFormat) << LineGridColumn("bz", "备注", 150)
+      << LineGridColumn("qcsl", "期初数量", 60, q) << LineGridColumn("sysl", "损溢数量", 60, q)
+      << LineGridColumn("qcje", "期初金额", 70, a) << LineGridColumn("kcje", "库存金额", 70, a)
+      << LineGridColumn("pdje", "盘点金额", 70, a) << LineGridColumn("syje", "损溢金额", 70, a)
+      << LineGridColumn("sptxm", "条形码", 90);
     c[0].footers = {DBGridFooter::label(QStringLiteral("记录数")), DBGridFooter::count()};
     for (DBGridColumn &col : c) {
         if (StocktakingSheet::QuantityFields().contains(col.fieldName))
@@ -53,10 +44,8 @@ QVector<DBGridColumn> CountColumns()
         else if (StocktakingSheet::AmountFields().contains(col.fieldName))
             col.footers = {amount, DBGridFooter::sum()};
         if (col.fieldName == QLatin1String("pdsl") || col.fieldName == QLatin1String("dj")
-            || col.fieldName == QLatin1String("bz")) {
-            col.readOnly = false;
-            col.color = QColor(250, 252, 203);
-        }
+            || col.fieldName == QLatin1String("bz"))
+            MakeTypedIn(col);
     }
     return c;
 }

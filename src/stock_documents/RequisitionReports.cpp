@@ -5,10 +5,6 @@
 
 namespace {
 
-using Mask = ReportColumn::Mask;
-using Footer = ReportColumn::Footer;
-using Picker = ReportCriterion::Picker;
-using namespace Criteria;
 using namespace DocumentReports;
 
 QVector<ReportColumn> DetailColumns(const DocumentKind &kind)
@@ -69,10 +65,7 @@ ReportDefinition RequisitionReportDefinition(const DocumentKind &kind, KindRepor
     if (report == KindReport::Summary) {
         ReportDefinition s = KindSummaryReport(kind, KindCriteria(kind, true));
         // Quantities only: the lines have no amounts to sum.
-        s.head = QStringLiteral("select  b.spbh,c.spmc,c.sptxm,c.spgg,c.spdwmc,c.spflmc,c.spbz,  sum(b.sl) as sumsl  "
-                                "from  (( %1 as a left join %2 as b  on a.djbh=b.djbh)  left join sp_spb as c  "
-                                "on b.spbh=c.spbh) ")
-                     .arg(kind.headerTable(), kind.lineTable());
+        s.head = GoodsSummaryHead(QStringLiteral("sum(b.sl) as sumsl"), kind.headerTable(), kind.lineTable());
         s.columns = QuantitySummaryColumns();
         return s;
     }

@@ -113,9 +113,7 @@ KindDefinition OtherStock(const Identity &id, const char *dateCaption, StockDire
     // The partner's number stands before the document number.
     s.blocks = {B::DateAndStaff(), B::Warehouse(),        B::PartnerDocument(), B::Number(),
                 B::Partner(),      B::TaxAndSettlement(), B::Remark()};
-    s.search.offered = true;
-    s.search.partnerDocNo = true;
-    s.search.warehouse = true;
+    s.search = {.offered = true, .partnerDocNo = true, .warehouse = true};
     // The printed partner block has objects of its own.
     s.printFields = {{"Memo99", "wldwdh"}, {"Memo29", "wldwbh"}, {"Memo33", "wldwmc"}, {"Memo36", "dh"},
                      {"Memo38", "cz"},     {"Memo47", "dz"},     {"Memo42", "lxr_xm"}, {"Memo43", "lxr_bm"},

@@ -5,9 +5,6 @@
 
 namespace {
 
-using Mask = ReportColumn::Mask;
-using Footer = ReportColumn::Footer;
-using namespace Criteria;
 using namespace DocumentReports;
 
 // A transfer names two warehouses, losses and overflows one.

@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 
-#include "documents/DocumentFactories.h"
 #include "documents/DocumentHeaderBlocks.h"
 #include "documents/StandardHeaderBlocks.h"
 #include "platform/db/Database.h"
@@ -106,9 +105,12 @@ void StateStocktakingWindows(KindDefinition &definition)
     definition.blocks = {StandardHeaderBlock::DateAndStaff(), StandardHeaderBlock::Number(),
                    HeaderBlockOf<CountedWarehouseBlock>(), HeaderBlockOf<CountRemarkBlock>()};
     definition.windows.built = true;
-    definition.windows.list = WindowOf<Tsp_sppdgl_frm>();
-    definition.windows.add = ListDialogOf<Tsp_sppdgladd_frm>();
-    definition.windows.edit = ListDialogOf<Tsp_sppdglupdate_frm>();
-    definition.windows.detailReport = WindowOf<Tsp_sppdmx_frm>();
-    definition.windows.summaryReport = WindowOf<Tsp_sppdhz_frm>();
+    definition.reports = StocktakingReport;
+    definition.windows.list = []() -> QWidget * { return new Tsp_sppdgl_frm; };
+    definition.windows.add = [](QWidget *opener) -> QDialog * {
+        return new Tsp_sppdgladd_frm(qobject_cast<DocumentListWindow *>(opener), opener);
+    };
+    definition.windows.edit = [](QWidget *opener) -> QDialog * {
+        return new Tsp_sppdglupdate_frm(qobject_cast<DocumentListWindow *>(opener), opener);
+    };
 }

@@ -17,9 +17,9 @@ QVector<ReportCriterion> StocktakingSearchCriteria(const KindDefinition &definit
 // Header of the entry and edit dialogs: 盘点日期 and 经办人, 单据编号, then
 // 盘点仓库 Edit3 (read-only: the new document fills it by "盘仓库&N", the
 // edit dialog shows the stored one; the save looks its code up, "盘点仓库不能
-// 为空!", "盘点仓库不存在!") and 备注 Edit8. Windows: the list
+// 为空!", "盘点仓库不存在!") and 备注 Edit8. Windows of its own: the list
 // Tsp_sppdgl_frm, the count dialogs Tsp_sppdgladd_frm and
-// Tsp_sppdglupdate_frm, the reports Tsp_sppdmx_frm and Tsp_sppdhz_frm
-// (StocktakingReports.h); the settings and the line import are the
-// framework's.
+// Tsp_sppdglupdate_frm; its reports are StocktakingReport
+// (StocktakingReports.h); the settings, the line import and the report
+// windows are the framework's.
 void StateStocktakingWindows(KindDefinition &definition);

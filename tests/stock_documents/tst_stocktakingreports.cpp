@@ -19,8 +19,8 @@
 
 #include "../reports/ReportDriving.h"
 #include "../reports/ReportFixtures.h"
+#include "KindWindows.h"
 #include "TestSupport.h"
-#include "stock_documents/StocktakingReports.h"
 
 using namespace reportfx;
 
@@ -90,7 +90,7 @@ QString SumFooters(const DBGridEh *grid, bool summary)
 
 Pair Open(bool summary)
 {
-    return summary ? OpenPair<Tsp_sppdhz_frm, Tsp_sppdhzfind_frm>() : OpenPair<Tsp_sppdmx_frm, Tsp_sppdmxfind_frm>();
+    return OpenPair(summary ? KindWindows::Summary(QStringLiteral("sppd")) : KindWindows::Detail(QStringLiteral("sppd")));
 }
 
 } // namespace

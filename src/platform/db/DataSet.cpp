@@ -14,6 +14,23 @@
 #include "platform/dialogs/Faults.h"
 
 namespace {
+
+// Puts the rows and their bookkeeping in the order `idx` gives (each index once).
+template <class Info>
+void TakeInOrder(QVector<QVector<QVariant>> &rows, QVector<Info> &info, const QVector<int> &idx)
+{
+    QVector<QVector<QVariant>> orderedRows;
+    QVector<Info> orderedInfo;
+    orderedRows.reserve(idx.size());
+    orderedInfo.reserve(idx.size());
+    for (int i : idx) {
+        orderedRows.push_back(std::move(rows[i]));
+        orderedInfo.push_back(info.at(i));
+    }
+    rows = std::move(orderedRows);
+    info = std::move(orderedInfo);
+}
+
 DataSet::FieldKind kindFromDeclared(const char *decl, QMetaType::Type qtType)
 {
     if (decl) {
@@ -1345,16 +1362,7 @@ bool DataSet::setSort(const QString &order)
             std::iota(idx.begin(), idx.end(), 0);
             std::stable_sort(idx.begin(), idx.end(),
                              [this](int a, int b) { return m_info.at(a).serial < m_info.at(b).serial; });
-            QVector<QVector<QVariant>> rows;
-            QVector<RowInfo> info;
-            rows.reserve(idx.size());
-            info.reserve(idx.size());
-            for (int i : idx) {
-                rows.push_back(std::move(m_rows[i]));
-                info.push_back(m_info.at(i));
-            }
-            m_rows = std::move(rows);
-            m_info = std::move(info);
+            TakeInOrder(m_rows, m_info, idx);
             m_sorted = false;
         }
     } else {
@@ -1406,16 +1414,7 @@ void DataSet::applySort()
         }
         return false;
     });
-    QVector<QVector<QVariant>> rows;
-    QVector<RowInfo> info;
-    rows.reserve(idx.size());
-    info.reserve(idx.size());
-    for (int i : idx) {
-        rows.push_back(std::move(m_rows[i]));
-        info.push_back(m_info.at(i));
-    }
-    m_rows = std::move(rows);
-    m_info = std::move(info);
+    TakeInOrder(m_rows, m_info, idx);
 }
 
 void DataSet::disableControls()

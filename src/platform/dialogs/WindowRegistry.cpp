@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QShowEvent>
 #include <QWidget>
 #include <exception>
 
@@ -170,4 +171,13 @@ void MaximizeInHost(QWidget *window)
                 sub->showMaximized();
         });
     sub->showMaximized();
+}
+
+bool FirstChildShow(QWidget *window, const QShowEvent *event, bool *shown)
+{
+    if (*shown || event->spontaneous())
+        return false;
+    *shown = true;
+    MaximizeInHost(window);
+    return true;
 }

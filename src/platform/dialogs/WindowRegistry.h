@@ -17,6 +17,7 @@
 #include <functional>
 
 class QMdiArea;
+class QShowEvent;
 class QWidget;
 
 using WindowFactory = std::function<QWidget *()>;
@@ -67,3 +68,8 @@ void CloseAllChildWindows();
 // The child window `window` (inside its sub-window) fills the host area now
 // and whenever it is activated again.
 void MaximizeInHost(QWidget *window);
+
+// For a child window's showEvent: true on its first show the program makes
+// (not a spontaneous one), which marks `shown` and makes the window fill the
+// host area (MaximizeInHost).
+bool FirstChildShow(QWidget *window, const QShowEvent *event, bool *shown);
