@@ -13,19 +13,11 @@ using DocumentReports::Col;
 // 供应商名称%.
 QVector<ReportCriterion> GoodsAndSupplier(const QString &goods, const QString &partnerName)
 {
-    return {
-        Code(QStringLiteral("商品编号"), QStringLiteral("Edit50"), QStringLiteral("b.spbh"), Picker::Goods,
-             QStringLiteral("SpeedButton6"), 0),
-        Text(QStringLiteral("商品名称%"), QStringLiteral("Edit51"), goods + QStringLiteral(".spmc"), 1),
-        Text(QStringLiteral("条形码%"), QStringLiteral("Edit52"), goods + QStringLiteral(".sptxm"), 2),
-        Text(QStringLiteral("商品规格%"), QStringLiteral("Edit53"), goods + QStringLiteral(".spgg"), 3),
-        Tree(QStringLiteral("分类名称"), QStringLiteral("Edit54"), goods + QStringLiteral(".spflbh"),
-             Picker::Category, QStringLiteral("SpeedButton8"), 4),
-        Code(QStringLiteral("供应商编号"), QStringLiteral("Edit55"), QStringLiteral("a.wldwbh"), Picker::Partner,
-             QStringLiteral("SpeedButton3"), 6),
-        Text(QStringLiteral("供应商名称%"), QStringLiteral("Edit56"), partnerName, 7),
-        Warehouse(QStringLiteral("入库仓库"), QStringLiteral("ComboBox120"), QStringLiteral("a.ckmc"), 5),
-    };
+    return DocumentReports::GoodsNameCriteria(goods)
+           << Code(QStringLiteral("供应商编号"), QStringLiteral("Edit55"), QStringLiteral("a.wldwbh"), Picker::Partner,
+                   QStringLiteral("SpeedButton3"), 6)
+           << Text(QStringLiteral("供应商名称%"), QStringLiteral("Edit56"), partnerName, 7)
+           << Warehouse(QStringLiteral("入库仓库"), QStringLiteral("ComboBox120"), QStringLiteral("a.ckmc"), 5);
 }
 
 ReportCriterion ReceiptDates()

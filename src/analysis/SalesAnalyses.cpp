@@ -143,20 +143,11 @@ ReportCriterion Industry(int tab)
 // `customerName`, region and industry on the partner row.
 QVector<ReportCriterion> GoodsAndCustomer(const QString &goods, const QString &customerName)
 {
-    return {
-        Code(QStringLiteral("商品编号"), QStringLiteral("Edit50"), QStringLiteral("b.spbh"), Picker::Goods,
-             QStringLiteral("SpeedButton6"), 0),
-        Text(QStringLiteral("商品名称%"), QStringLiteral("Edit51"), goods + QStringLiteral(".spmc"), 1),
-        Text(QStringLiteral("条形码%"), QStringLiteral("Edit52"), goods + QStringLiteral(".sptxm"), 2),
-        Text(QStringLiteral("商品规格%"), QStringLiteral("Edit53"), goods + QStringLiteral(".spgg"), 3),
-        Category(goods, 4),
-        IssuingWarehouse(5),
-        Code(QStringLiteral("客户编号"), QStringLiteral("Edit55"), QStringLiteral("a.wldwbh"), Picker::Partner,
-             QStringLiteral("SpeedButton3"), 6),
-        Text(QStringLiteral("客户名称%"), QStringLiteral("Edit56"), customerName, 7),
-        Region(8),
-        Industry(9),
-    };
+    return DocumentReports::GoodsNameCriteria(goods)
+           << IssuingWarehouse(5)
+           << Code(QStringLiteral("客户编号"), QStringLiteral("Edit55"), QStringLiteral("a.wldwbh"), Picker::Partner,
+                   QStringLiteral("SpeedButton3"), 6)
+           << Text(QStringLiteral("客户名称%"), QStringLiteral("Edit56"), customerName, 7) << Region(8) << Industry(9);
 }
 
 // ------------------------------------------------------------------ definitions

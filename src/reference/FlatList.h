@@ -17,7 +17,6 @@
 
 class DBGridEh;
 class DataSet;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;

@@ -93,9 +93,9 @@ QVector<ReportColumn> SummaryColumns()
     };
 }
 
-QVector<ReportCriterion> GoodsCriteria(bool summary)
+QVector<ReportCriterion> GoodsNameCriteria(const QString &goods)
 {
-    const QString g = summary ? QStringLiteral("c.") : QStringLiteral("b.");
+    const QString g = goods + QLatin1Char('.');
     return {
         Code(QStringLiteral("商品编号"), QStringLiteral("Edit50"), QStringLiteral("b.spbh"), Picker::Goods,
              QStringLiteral("SpeedButton6"), 0),
@@ -104,9 +104,15 @@ QVector<ReportCriterion> GoodsCriteria(bool summary)
         Text(QStringLiteral("商品规格%"), QStringLiteral("Edit53"), g + QStringLiteral("spgg"), 3),
         Tree(QStringLiteral("分类名称"), QStringLiteral("Edit54"), g + QStringLiteral("spflbh"), Picker::Category,
              QStringLiteral("SpeedButton8"), 4),
-        List(QStringLiteral("单位"), QStringLiteral("ComboBox50"), g + QStringLiteral("spdwmc"),
-             QStringLiteral("select dwmc from sp_dwb order by dwmc"), 5),
     };
+}
+
+QVector<ReportCriterion> GoodsCriteria(bool summary)
+{
+    const QString goods = summary ? QStringLiteral("c") : QStringLiteral("b");
+    return GoodsNameCriteria(goods) << List(QStringLiteral("单位"), QStringLiteral("ComboBox50"),
+                                            goods + QStringLiteral(".spdwmc"),
+                                            QStringLiteral("select dwmc from sp_dwb order by dwmc"), 5);
 }
 
 QVector<ReportCriterion> CommonCriteria(bool summary, const QString &partner, int approvedTab, bool settlement)

@@ -57,6 +57,11 @@ QString GoodsSummaryHead(const QString &sums, const QString &headerTable, const 
 // The columns of every summary report.
 QVector<ReportColumn> SummaryColumns();
 
+// The goods boxes of the document reports and analyses (tabs 0..4): 商品编号
+// on the line (b.spbh), then 商品名称%, 条形码%, 商品规格% and 分类名称 on
+// the goods columns of the table aliased `goods` ("b" the lines, "c" the
+// goods master …).
+QVector<ReportCriterion> GoodsNameCriteria(const QString &goods);
 // The goods boxes every document report starts with (tabs 0..5): 商品编号
 // on the lines, 商品名称%, 条形码%, 商品规格%, 分类名称 and 单位 on the lines in
 // detail reports, on the goods master in summary reports.
