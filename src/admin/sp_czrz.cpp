@@ -121,10 +121,10 @@ void Tsp_czrz_frm::SpeedButton5Click()
 {
     if (!RightsAllow(ListRight))
         return;
-    if (!sp_czrzfind_frm) {
-        Tsp_czrzfind_frm dialog(this);
-        dialog.exec();
-    }
+    if (findChild<Tsp_czrzfind_frm *>(QString(), Qt::FindDirectChildrenOnly))
+        return; // the search is already open
+    Tsp_czrzfind_frm dialog(this);
+    dialog.exec();
 }
 
 void Tsp_czrz_frm::SpeedButton2Click()
@@ -136,8 +136,7 @@ void Tsp_czrz_frm::SpeedButton2Click()
 
 void Tsp_czrz_frm::SpeedButton1Click()
 {
-    ColumnDialogGrid = DBGridEh1;
-    Tsp_xslsz_frm dialog(this, DBGridEh1);
+    Tsp_xslsz_frm dialog(DBGridEh1, this);
     dialog.exec();
 }
 

@@ -16,7 +16,6 @@
 #include "reference/DialogParts.h"
 #include "admin/sp_czrz.h"
 
-Tsp_czrzfind_frm *sp_czrzfind_frm = nullptr;
 
 namespace {
 QLineEdit *Box(const QString &name, QWidget *parent)
@@ -39,7 +38,6 @@ QDateEdit *DateBox(const QString &name, QWidget *parent)
 
 Tsp_czrzfind_frm::Tsp_czrzfind_frm(Tsp_czrz_frm *logWindow) : QDialog(logWindow), m_log(logWindow)
 {
-    sp_czrzfind_frm = this;
     setObjectName(QStringLiteral("sp_czrzfind_frm"));
     setWindowTitle(QStringLiteral("查询"));
 
@@ -99,11 +97,7 @@ Tsp_czrzfind_frm::Tsp_czrzfind_frm(Tsp_czrz_frm *logWindow) : QDialog(logWindow)
     layout->addLayout(buttons);
 }
 
-Tsp_czrzfind_frm::~Tsp_czrzfind_frm()
-{
-    if (sp_czrzfind_frm == this)
-        sp_czrzfind_frm = nullptr;
-}
+Tsp_czrzfind_frm::~Tsp_czrzfind_frm() = default;
 
 void Tsp_czrzfind_frm::showEvent(QShowEvent *event)
 {

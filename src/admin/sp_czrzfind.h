@@ -44,5 +44,3 @@ protected:
 private:
     Tsp_czrz_frm *m_log;
 };
-
-extern Tsp_czrzfind_frm *sp_czrzfind_frm;

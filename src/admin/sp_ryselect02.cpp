@@ -41,11 +41,6 @@ void Tsp_ryselect02_frm::FindCommand()
     dialog.exec();
 }
 
-int *Tsp_ryselect02_frm::pickState()
-{
-    return &PersonPick.PickState;
-}
-
 void Tsp_ryselect02_frm::ChooseOperator()
 {
     EncodedPassword.clear();

@@ -30,7 +30,6 @@ protected:
     void AddCommand() override;
     void EditCommand() override;
     void FindCommand() override;
-    int *pickState() override;
 
 private:
     Tsp_qxsz_frm *m_owner;

@@ -11,26 +11,6 @@
 Tsp_user CurrentOperator;
 Tsp_gsxx CurrentCompany;
 Tsp_sz DisplaySettings;
-Tsp_spbs GoodsPickerContext;
-Tsp_dq RegionPick;
-Tsp_hy IndustryPick;
-Tsp_bm DepartmentPick;
-Tsp_fl GoodsCategoryPick;
-Twldw_fl PartnerCategoryPick;
-Tsp_ry PersonPick;
-Tsp_ck WarehousePick;
-Twldw PartnerPick;
-Tgl_bs PartnerGoodsContext;
-Tlszfc StockPickerContext;
-Tsp GoodsPick;
-DataSet *TargetLineDataSet = nullptr;
-
-// ---------------------------------------------------------------- handshake
-
-void PickerShown(int &pickState) { pickState = 0; }
-void PickerChose(int &pickState) { ++pickState; }
-void PickerClosing(int &pickState) { ++pickState; }
-bool PickMade(int pickState) { return pickState == 2; }
 
 // ---------------------------------------------------------------- rights
 

@@ -1,10 +1,10 @@
 #pragma once
-// The records every window shares for the whole run of the program (one
-// instance each, reachable by name), the pick-state handshake of the pickers,
-// the rights test, and the small helpers without windows that lists, dialogs
-// and reports use: rounding by the display settings, byte length and cutting
-// back a line dataset (decimal masks and amounts in capitals come from
-// platform/values/NumberMasks.h).
+// The session records every window shares for the whole run of the program
+// (the operator, the company, the display settings; one instance each,
+// reachable by name), the rights test, and the small helpers without windows
+// that lists, dialogs and reports use: rounding by the display settings, byte
+// length and cutting back a line dataset (decimal masks and amounts in
+// capitals come from platform/values/NumberMasks.h).
 //
 // Every record starts empty: texts empty, integers 0, references null.
 #include <QString>
@@ -38,116 +38,9 @@ struct Tsp_sz {
     int AutoNumbering = 0; // 1: person, partner and goods codes are generated
 };
 
-// What a caller tells the goods-side pickers before opening them.
-struct Tsp_spbs {
-    int GoodsCallerCode = 0; // 5: hand back one goods in GoodsPick; 0: browse only
-    int OtherCallerCode = 0; // stock, stock-alarm and source-document pickers
-    QString PriceSourceCode; // "1".."7"
-};
-
-// The result of a tree picker (regions, industries, departments, goods and
-// partner categories). The root gives an empty code and text.
-struct TreeNodePick {
-    QString NodeCode;
-    QString NodeText;
-    int PickState = 0;
-};
-struct Tsp_dq : TreeNodePick {};
-struct Tsp_hy : TreeNodePick {};
-struct Tsp_bm : TreeNodePick {};
-struct Tsp_fl : TreeNodePick {};
-struct Twldw_fl : TreeNodePick {};
-
-// The person chosen in the personnel picker.
-struct Tsp_ry {
-    QString PersonCode;       // rybh
-    QString PersonName;       // ryxm
-    QString PersonDepartment; // rybm
-    QString PersonPosition;   // ryzw
-    int PickState = 0;
-};
-
-// One warehouse name, or a warehouse filter text ("/a/b/" any of, "\a\b\"
-// all but).
-struct Tsp_ck {
-    QString WarehouseText;
-    int PickState = 0;
-};
-
-// The partner chosen in the partner picker, copied from its sp_wldwb row.
-struct Twldw {
-    QString PartnerCode;      // wldwbh
-    QString PartnerName;      // wldwmc
-    QString PartnerAddress;   // dz
-    QString PartnerPhone;     // dh
-    QString PartnerFax;       // cz
-    QString TaxRate;          // hsl, as text
-    QString SettlementMethod; // jzfs
-    QString ManagerCode;      // zrbh
-    QString ManagerName;      // zrxm
-    QString DeveloperCode;    // kfybh
-    QString DeveloperName;    // kfyxm
-    QString FollowUpCode;     // gdybh
-    QString FollowUpName;     // gdyxm
-    QString SalesmanCode;     // ywybh
-    QString SalesmanName;     // ywyxm
-    QString DepartmentCode;   // bmbh
-    QString DepartmentName;   // bmmc
-    int PickState = 0;
-};
-
-// Partner code and caller code for each of the four partner-bound pickers.
-struct Tgl_bs {
-    QString CustomerGoodsPartner;
-    int CustomerGoodsCallerCode = 0;
-    QString LatestShipmentPartner;
-    int LatestShipmentCallerCode = 0;
-    QString SupplierGoodsPartner;
-    int SupplierGoodsCallerCode = 0;
-    QString LatestPurchasePartner;
-    int LatestPurchaseCallerCode = 0;
-};
-
-// The warehouse whose stock the stock picker lists (empty: all).
-struct Tlszfc {
-    QString StockPickerWarehouse;
-};
-
-// One goods chosen in value mode (GoodsCallerCode 5).
-struct Tsp {
-    QString GoodsCode; // spbh
-    QString GoodsName; // spmc
-    int PickState = 0;
-};
-
 extern Tsp_user CurrentOperator;
 extern Tsp_gsxx CurrentCompany;
 extern Tsp_sz DisplaySettings;
-extern Tsp_spbs GoodsPickerContext;
-extern Tsp_dq RegionPick;
-extern Tsp_hy IndustryPick;
-extern Tsp_bm DepartmentPick;
-extern Tsp_fl GoodsCategoryPick;
-extern Twldw_fl PartnerCategoryPick;
-extern Tsp_ry PersonPick;
-extern Tsp_ck WarehousePick;
-extern Twldw PartnerPick;
-extern Tgl_bs PartnerGoodsContext;
-extern Tlszfc StockPickerContext;
-extern Tsp GoodsPick;
-
-// The calling entry dialog's line dataset, handed to import dialogs and the
-// open-amount pickers. Not owned.
-extern DataSet *TargetLineDataSet;
-
-// ---------------------------------------------------------------- handshake
-// A picker sets PickState to 0 when shown, adds 1 when a choice is made (after
-// filling the record) and adds 1 whenever it closes; the caller acts only when
-// PickMade(PickState) after the modal show returns.
-void PickerShown(int &pickState);
-void PickerChose(int &pickState);
-void PickerClosing(int &pickState);
-bool PickMade(int pickState);
 
 // ---------------------------------------------------------------- rights
 // True when the operator may use the command with this permission code: the

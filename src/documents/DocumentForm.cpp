@@ -26,9 +26,9 @@
 #include "documents/DocumentDialogs.h"
 #include "documents/DocumentLayout.h"
 #include "documents/DocumentListWindow.h"
+#include "documents/LineImportDialog.h"
 #include "documents/SourcePicker.h"
 #include "reference/ReferencePicker.h"
-#include "reference/TreePickerVariables.h"
 #include "reference/sp_ryselect.h"
 
 namespace {
@@ -313,7 +313,7 @@ QAction *DocumentForm::popupItem(const QString &name) const
 
 LineSink DocumentForm::lineSink() const
 {
-    return LineSink{ClientDataSet1, &m_kind, isEditForm()};
+    return LineSink{ClientDataSet1, &m_kind, isEditForm(), Header->settings().priceSourceCode()};
 }
 
 bool DocumentForm::CopySourceHeader(const QVariantMap &sourceHeader)
@@ -423,10 +423,7 @@ void DocumentForm::reject()
     if (!FormCloseQuery())
         return;
     FreePickers();
-    FreePersonPicker();
-    FreePartnerPicker();
-    if (Header->Edit25)
-        FreeReferencePicker(sp_bmselect_frm);
+    Header->FreePickers();
     QDialog::reject();
 }
 
@@ -527,7 +524,7 @@ bool DocumentForm::HasLineFor(const QString &spbh) const
 
 void DocumentForm::AppendGoods(const DataSet &goods)
 {
-    const QVariant price = GoodsLinePrice(goods, GoodsPickerContext.PriceSourceCode, m_kind);
+    const QVariant price = GoodsLinePrice(goods, Header->settings().priceSourceCode(), m_kind);
     ClientDataSet1->append();
     for (const QString &field : GoodsTexts)
         ClientDataSet1->setValue(field, goods.text(field));
@@ -727,8 +724,9 @@ void DocumentForm::SpeedButton34Click()
         return;
     if (!PostPendingLine())
         return;
-    TargetLineDataSet = ClientDataSet1;
     const std::unique_ptr<QDialog> dialog(DocumentDialogs::create(m_kind.code, DocumentDialogRole::Import, this));
+    if (auto *import = qobject_cast<DocumentLineImportDialog *>(dialog.get()))
+        import->setTarget(lineSink());
     if (dialog)
         dialog->exec();
 }

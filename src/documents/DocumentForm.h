@@ -25,8 +25,8 @@
 // of the post empty, so a caller shows nothing more.
 //
 // How other windows fill the dialog while it is shown modally:
-//  - goods-line pickers and the line import append to lineSink().lines (or
-//    TargetLineDataSet, set by "导入&R") and post each line;
+//  - goods-line pickers and the line import ("导入&R") are handed
+//    lineSink() and append to its lines, posting each line;
 //  - a source-document picker is opened for the route of the popup item
 //    (KindDefinition::routes); it appends the copied lines to ClientDataSet1
 //    with their links (dddh, sqdh, zhdh, chdh) and, while the partner code is

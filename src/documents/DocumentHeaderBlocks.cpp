@@ -66,6 +66,13 @@ DocumentHeaderBlocks::DocumentHeaderBlocks(const DocumentKind &kind, QWidget *pa
 
 DocumentHeaderBlocks::~DocumentHeaderBlocks() = default;
 
+void DocumentHeaderBlocks::FreePickers()
+{
+    PersonPicker.free();
+    DepartmentPicker.free();
+    PartnerPicker.free();
+}
+
 // ------------------------------------------------------------------ for the blocks
 
 QLabel *DocumentHeaderBlocks::addCaption(const QString &controlName, const QString &text)
@@ -149,7 +156,6 @@ void DocumentHeaderBlocks::FillLists()
 void DocumentHeaderBlocks::ReadEntrySettings()
 {
     m_settings = EntrySettings::Load(m_kind);
-    m_settings.applyPriceSource();
 }
 
 void DocumentHeaderBlocks::ApplyEntryDefaults()

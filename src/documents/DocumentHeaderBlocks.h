@@ -23,6 +23,7 @@
 #include "common/DocumentKind.h"
 #include "documents/EntrySettings.h"
 #include "documents/HeaderBlocks.h"
+#include "reference/ReferencePicker.h"
 
 class QComboBox;
 class QDateEdit;
@@ -34,6 +35,9 @@ class TickDateEdit;
 class DateAndStaffBlock;
 class DepartmentBlock;
 class PartnerBlock;
+class Tsp_bmselect_frm;
+class Tsp_ryselect_frm;
+class Tsp_wldwselect_frm;
 
 class DocumentHeaderBlocks : public QWidget {
     Q_OBJECT
@@ -91,6 +95,13 @@ public:
     bool locked() const { return m_locked; }
     // Tells every block that the partner was looked up (HeaderBlock::partnerLookedUp).
     void notifyPartnerLookedUp(const QString &taxRate, const QString &settlement);
+
+    // ---- pickers: the blocks' "▼" (staff, department, partner), kept until
+    // the dialog closes
+    KeptPicker<Tsp_ryselect_frm> PersonPicker;
+    KeptPicker<Tsp_bmselect_frm> DepartmentPicker;
+    KeptPicker<Tsp_wldwselect_frm> PartnerPicker;
+    void FreePickers();
 
     // ---- lists and settings
     // Fills the settlement and warehouse lists (failures leave them as far

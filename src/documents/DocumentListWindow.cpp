@@ -23,21 +23,12 @@
 #include "platform/report/TfrReport.h"
 #include "documents/DocumentCommands.h"
 #include "documents/DocumentLayout.h"
+#include "documents/DocumentListParts.h"
 #include "documents/KindDefinition.h"
 
 namespace {
 
-const QString Yes = QStringLiteral("Y");
-
-QPushButton *Button(QWidget *parent, int number, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QStringLiteral("SpeedButton%1").arg(number));
-    b->setAutoDefault(false);
-    b->setFlat(true);
-    b->setStyleSheet(QStringLiteral("color: blue;"));
-    return b;
-}
+using DocumentFlags::Yes;
 
 QAction *Item(QMenu *menu, const char *name, const QString &caption)
 {
@@ -51,14 +42,6 @@ QMenu *Popup(QWidget *parent, const char *name)
     auto *m = new QMenu(parent);
     m->setObjectName(QString::fromLatin1(name));
     return m;
-}
-
-void SetupGrid(DBGridEh *grid, DataSet *ds)
-{
-    grid->setDataSource(ds);
-    grid->setReadOnly(true);
-    grid->setTitleColors(Qt::blue, QColor(166, 202, 240));
-    grid->setMultiSortMarking(true);
 }
 
 // Money documents export their lines as "明细信息", goods documents as
@@ -83,19 +66,19 @@ DocumentListWindow::DocumentListWindow(const DocumentKind &kind, QWidget *parent
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(45);
-    SpeedButton1 = Button(Panel1, 1, QStringLiteral("全部&A"));
-    SpeedButton2 = Button(Panel1, 2, QStringLiteral("添加&N"));
-    SpeedButton3 = Button(Panel1, 3, QStringLiteral("修改&E"));
-    SpeedButton4 = Button(Panel1, 4, QStringLiteral("删除&D"));
-    SpeedButton5 = Button(Panel1, 5, QStringLiteral("查询&F"));
-    SpeedButton6 = Button(Panel1, 6, kind.approveCaption);
-    SpeedButton7 = Button(Panel1, 7, QStringLiteral("反审&X"));
-    SpeedButton8 = Button(Panel1, 8, QStringLiteral("作废&R"));
-    SpeedButton9 = Button(Panel1, 9, QStringLiteral("打印&P"));
-    SpeedButton10 = Button(Panel1, 10, QStringLiteral("导出&C"));
-    SpeedButton11 = Button(Panel1, 11, QStringLiteral("网格列&T"));
-    SpeedButton12 = Button(Panel1, 12, QStringLiteral("设置&H"));
-    SpeedButton13 = Button(Panel1, 13, QStringLiteral("退出&Q"));
+    SpeedButton1 = NewListButton(Panel1, 1, QStringLiteral("全部&A"));
+    SpeedButton2 = NewListButton(Panel1, 2, QStringLiteral("添加&N"));
+    SpeedButton3 = NewListButton(Panel1, 3, QStringLiteral("修改&E"));
+    SpeedButton4 = NewListButton(Panel1, 4, QStringLiteral("删除&D"));
+    SpeedButton5 = NewListButton(Panel1, 5, QStringLiteral("查询&F"));
+    SpeedButton6 = NewListButton(Panel1, 6, kind.approveCaption);
+    SpeedButton7 = NewListButton(Panel1, 7, QStringLiteral("反审&X"));
+    SpeedButton8 = NewListButton(Panel1, 8, QStringLiteral("作废&R"));
+    SpeedButton9 = NewListButton(Panel1, 9, QStringLiteral("打印&P"));
+    SpeedButton10 = NewListButton(Panel1, 10, QStringLiteral("导出&C"));
+    SpeedButton11 = NewListButton(Panel1, 11, QStringLiteral("网格列&T"));
+    SpeedButton12 = NewListButton(Panel1, 12, QStringLiteral("设置&H"));
+    SpeedButton13 = NewListButton(Panel1, 13, QStringLiteral("退出&Q"));
     auto *bar = new QHBoxLayout(Panel1);
     bar->setContentsMargins(2, 2, 2, 2);
     const QVector<QPushButton *> buttons = {SpeedButton1, SpeedButton2,  SpeedButton3,  SpeedButton4, SpeedButton5,
@@ -155,29 +138,21 @@ DocumentListWindow::DocumentListWindow(const DocumentKind &kind, QWidget *parent
     // ---- grids
     DBGridEh1 = new DBGridEh(this);
     DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
-    SetupGrid(DBGridEh1, ADOQuery1);
+    SetupListGrid(DBGridEh1, ADOQuery1);
     const ListShape shape = FindKindDefinition(kind.code) ? FindKindDefinition(kind.code)->listShape : ListShape();
     QVector<DBGridColumn> headerColumns = DocumentHeaderColumns(kind, m_headerFields);
     for (DBGridColumn &c : headerColumns)
         c.width = shape.headerWidths.value(c.fieldName, c.width);
     DBGridEh1->setColumns(headerColumns);
     DBGridEh1->setFrozenCols(2);
-    // Approved rows blue, void rows red (void wins); the grid draws the
-    // current row white on dark purple itself.
-    DBGridEh1->setRowFontColorRule([this](int row) {
-        if (ADOQuery1->valueAt(row, QStringLiteral("sfzf")).toString() == Yes)
-            return QColor(Qt::red);
-        if (ADOQuery1->valueAt(row, QStringLiteral("sfsh")).toString() == Yes)
-            return QColor(Qt::blue);
-        return QColor();
-    });
+    ColourDocumentRows(DBGridEh1, ADOQuery1);
     connect(DBGridEh1, &DBGridEh::cellDoubleClicked, this, [this](int row, int) {
         if (row >= 0 && SpeedButton3->isEnabled())
             SpeedButton3Click();
     });
     DBGridEh2 = new DBGridEh(this);
     DBGridEh2->setObjectName(QStringLiteral("DBGridEh2"));
-    SetupGrid(DBGridEh2, ClientDataSet1);
+    SetupListGrid(DBGridEh2, ClientDataSet1);
     QVector<DBGridColumn> lineColumns = DocumentLineColumns(kind);
     if (shape.quantityBeforeUnit) {
         int unit = -1, quantity = -1;
@@ -566,8 +541,7 @@ void DocumentListWindow::N6Click()
 
 void DocumentListWindow::showColumns(DBGridEh *grid)
 {
-    ColumnDialogGrid = grid;
-    Tsp_xslsz_frm dialog(this, grid);
+    Tsp_xslsz_frm dialog(grid, this);
     dialog.exec();
 }
 

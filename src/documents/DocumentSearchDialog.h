@@ -24,11 +24,11 @@
 // "查询过程中出现错误!" and leaves the target closed (no rows).
 //
 // Keys: Enter runs 确定&Y (in a list only while its drop-down is closed), Esc
-// closes. "▼" opens the partner (PartnerPick.PartnerCode), person
-// (PersonPick.PersonCode) or department picker (the node's name shown, its
-// code kept; the root removes the criterion); "多仓库" (SpeedButton81) the
-// multi-warehouse chooser (WarehousePick.WarehouseText). The pickers are
-// created on first use and freed when the dialog closes.
+// closes. "▼" opens the partner (its code), person (its code) or department
+// picker (the node's name shown, its code kept; the root removes the
+// criterion); "多仓库" (SpeedButton81) the multi-warehouse chooser (its
+// warehouse filter text). The pickers are created on first use and freed
+// when the dialog closes.
 #include <QPointer>
 #include <QString>
 #include <QVector>
@@ -111,6 +111,8 @@ public:
 
     // What the boxes hold now, one entry per criterion.
     QVector<CriterionInput> inputs() const { return m_boxes.inputs(); }
+    // The reference pickers the dialog keeps until it closes.
+    QList<QWidget *> keptPickers() const { return m_boxes.keptPickers(); }
 
 public Q_SLOTS:
     void FormShow();          // the defaults

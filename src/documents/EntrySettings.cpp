@@ -66,12 +66,6 @@ QString EntrySettings::priceSourceCode() const
     return dj.exists ? dj.value : m_defaultPriceCode;
 }
 
-void EntrySettings::applyPriceSource() const
-{
-    if (m_hasPriceItem)
-        GoodsPickerContext.PriceSourceCode = priceSourceCode();
-}
-
 QColor RequiredCaptionColor(bool required)
 {
     return required ? QColor(255, 0, 0) : QColor(Qt::blue);

@@ -16,7 +16,7 @@
 //   const EntrySettings s = EntrySettings::Load(kind);     // each new document
 //   PaintRequiredCaption(Label1, s.required("jbr"));       // 经办人编号
 //   if (!s.defaultValue("jbr").isEmpty()) Edit1->setText(s.defaultValue("jbr"));
-//   s.applyPriceSource();                                  // GoodsPickerContext
+//   sink.priceSourceCode = s.priceSourceCode();            // pricing of picked lines
 #include <QColor>
 #include <QHash>
 #include <QString>
@@ -49,9 +49,6 @@ public:
     // The PriceSourceCode: sz of the "dj" row when it is stored (even empty),
     // else the kind's default code. Empty for kinds without prices.
     QString priceSourceCode() const;
-    // Writes priceSourceCode() into GoodsPickerContext.PriceSourceCode; kinds
-    // without a price item leave it as it is.
-    void applyPriceSource() const;
 
 private:
     QString m_defaultPriceCode;

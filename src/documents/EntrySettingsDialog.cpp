@@ -23,7 +23,7 @@
 #include "platform/dialogs/Messages.h"
 #include "documents/EntrySettings.h"
 #include "reference/ReferencePicker.h"
-#include "reference/TreePickerVariables.h"
+#include "reference/sp_treeselect.h"
 #include "reference/sp_ryselect.h"
 
 namespace {
@@ -655,27 +655,29 @@ void EntrySettingsDialog::SpeedButton2Click()
 
 void EntrySettingsDialog::SpeedButton5Click()
 {
-    if (Edit1 && OpenPersonPicker()) {
-        Edit1->setText(PersonPick.PersonCode);
-        Edit2->setText(PersonPick.PersonName);
+    if (!Edit1)
+        return;
+    if (const auto person = PersonPicker.pick()) {
+        Edit1->setText(person->PersonCode);
+        Edit2->setText(person->PersonName);
     }
 }
 
 void EntrySettingsDialog::SpeedButton6Click()
 {
-    if (Edit3 && OpenPartnerPicker()) {
-        Edit3->setText(PartnerPick.PartnerCode);
-        Edit4->setText(PartnerPick.PartnerName);
+    if (!Edit3)
+        return;
+    if (const auto partner = PartnerPicker.pick()) {
+        Edit3->setText(partner->PartnerCode);
+        Edit4->setText(partner->PartnerName);
     }
 }
 
 void EntrySettingsDialog::SpeedButton11Click()
 {
     // The root of the tree gives an empty code and name: no default.
-    if (Edit25 && OpenReferencePicker(sp_bmselect_frm, DepartmentPick.PickState)) {
-        m_departmentCode = DepartmentPick.NodeCode;
-        Edit25->setText(DepartmentPick.NodeText);
-    }
+    if (Edit25)
+        PickTreeNodeInto(DepartmentPicker, &m_departmentCode, Edit25);
 }
 
 void EntrySettingsDialog::pickOwn(int index)
@@ -704,12 +706,9 @@ void EntrySettingsDialog::done(int result)
             c.item->freePicker();
             c.pickerOpened = false;
         }
-    if (SpeedButton5)
-        FreePersonPicker();
-    if (SpeedButton6)
-        FreePartnerPicker();
-    if (SpeedButton11)
-        FreeReferencePicker(sp_bmselect_frm);
+    PersonPicker.free();
+    PartnerPicker.free();
+    DepartmentPicker.free();
     QDialog::done(result);
 }
 

@@ -57,6 +57,7 @@
 #include <QVector>
 
 #include "common/DocumentKind.h"
+#include "reference/ReferencePicker.h"
 
 class QCheckBox;
 class QComboBox;
@@ -64,6 +65,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class Tsp_bmselect_frm;
+class Tsp_ryselect_frm;
+class Tsp_wldwselect_frm;
 
 class EntrySettingsDialog : public QDialog {
     Q_OBJECT
@@ -86,6 +90,10 @@ public:
     QPushButton *SpeedButton1 = nullptr;          // 确定&Y
     QPushButton *SpeedButton2 = nullptr;          // 退出&Q
     QPushButton *SpeedButton5 = nullptr, *SpeedButton6 = nullptr, *SpeedButton11 = nullptr; // pickers
+    // Their pickers, kept until the dialog closes.
+    KeptPicker<Tsp_ryselect_frm> PersonPicker;
+    KeptPicker<Tsp_wldwselect_frm> PartnerPicker;
+    KeptPicker<Tsp_bmselect_frm> DepartmentPicker;
 
     // RadioButton1..7 (PriceSourceCode 1..7); null for kinds without prices.
     QRadioButton *priceButton(int code) const;

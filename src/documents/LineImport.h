@@ -62,7 +62,7 @@ QString RowMessage(int row, const QString &reason);
 struct LineImportOptions {
     bool byCode = false;        // 以商品编号导入 (else by name)
     bool priceFromSheet = true; // 单价从Excel表导入 (priced kinds only)
-    QString priceSourceCode;    // GoodsPickerContext.PriceSourceCode of the opening dialog
+    QString priceSourceCode;    // the PriceSourceCode of the opening dialog
 };
 
 struct LineImportOutcome {

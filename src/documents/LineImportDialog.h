@@ -5,9 +5,9 @@
 // only), a read-only note naming the kind's template in the folder "excel",
 // "确定&Y" that runs ImportDocumentLines and "退出&Q".
 //
-// The dialog appends to TargetLineDataSet, which the opening entry or edit
-// dialog sets to its ClientDataSet1 just before it shows this dialog, and
-// prices lines by GoodsPickerContext.PriceSourceCode as that dialog left it.
+// The dialog appends to the lines of its target, which the opening entry or
+// edit dialog hands it (its ClientDataSet1 and its PriceSourceCode) just
+// before it shows this dialog, and prices lines by that PriceSourceCode.
 // It stays open after every run; an import can be repeated.
 //
 // The options live in DezUD.ini beside the program, section "DR", shared by
@@ -20,34 +20,52 @@
 //
 // Settlement lines (money documents) have no options: the group is hidden
 // and the note names only the template.
+#include <QDialog>
 #include <QStringList>
 
 #include "common/DocumentKind.h"
 #include "documents/LineImport.h"
-#include "reference/WorkbookImportDialog.h"
+#include "pickers_stock/PickedGoods.h"
 
 class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
 
-class DocumentLineImportDialog : public WorkbookImportDialog {
+class DocumentLineImportDialog : public QDialog {
     Q_OBJECT
 public:
     explicit DocumentLineImportDialog(const DocumentKind &kind, QWidget *parent = nullptr);
 
     const DocumentKind &kind() const { return m_kind; }
+    // The dialog the lines go to (without one an import appends nowhere).
+    const LineSink &target() const { return m_target; }
+    void setTarget(const LineSink &target) { m_target = target; }
     LineImportOutcome lastOutcome() const { return m_outcome; }
 
     // The template's file name in the folder "excel" ("采购进货单.xlsx").
     // The eight lines of the note (six for kinds without prices).
     static QStringList NoteLines(const DocumentKind &kind);
 
+    QLabel *Label1 = nullptr;            // 文件所在路径(Excel格式)
+    QLineEdit *Edit20 = nullptr;         // the path
+    QPushButton *SpeedButton4 = nullptr; // ▼
+    QGroupBox *GroupBox1 = nullptr;      // 选项
     QRadioButton *RadioButton1 = nullptr; // 以商品编号导入
     QRadioButton *RadioButton2 = nullptr; // 以商品名称导入
     QCheckBox *CheckBox2 = nullptr;       // 单价从Excel表导入 (hidden without prices)
+    QPlainTextEdit *Memo1 = nullptr;
+    QPushButton *SpeedButton1 = nullptr; // 确定&Y
+    QPushButton *SpeedButton2 = nullptr; // 退出&Q
 
 public Q_SLOTS:
-    void FormShow();                   // reads the options
-    void SpeedButton1Click() override; // the import
+    void FormShow();          // reads the options
+    void SpeedButton1Click(); // the import
+    void SpeedButton2Click(); // close
+    void SpeedButton4Click(); // choose the file
 
 protected:
     // The import itself (ImportDocumentLines); a kind whose lines are read
@@ -56,8 +74,10 @@ protected:
     void showEvent(QShowEvent *event) override;
     // Every way of closing writes the options (FormCloseQuery); never refused.
     void done(int result) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     const DocumentKind &m_kind;
+    LineSink m_target;
     LineImportOutcome m_outcome;
 };

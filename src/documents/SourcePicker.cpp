@@ -1,32 +1,20 @@
 #include "documents/SourcePicker.h"
 
-#include <QCheckBox>
-#include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVBoxLayout>
 
-#include "common/sp_public_unit.h"
 #include "pickers_stock/PickedGoods.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
 #include "platform/grid/DBGridEh.h"
-#include "documents/DocumentCommands.h"
 #include "documents/DocumentLayout.h"
+#include "documents/DocumentListParts.h"
 #include "documents/DocumentSearchDialog.h"
 #include "documents/KindDefinition.h"
 
 namespace {
-
-const QString Yes = QStringLiteral("Y");
-const QString No = QStringLiteral("N");
-const QString NotApproved = QStringLiteral("此单据还没有审核!");
-const QString IsVoid = QStringLiteral("此单据已经被作废!");
 
 // The target's route from the source kind, or null.
 const SourceRoute *FindRoute(const DocumentKind &source, const DocumentKind &target)
@@ -41,24 +29,6 @@ const QString LineValues[] = {
     QStringLiteral("spdwmc"), QStringLiteral("spflbh"), QStringLiteral("spflmc"), QStringLiteral("sl"),
     QStringLiteral("dj"), QStringLiteral("je"), QStringLiteral("bz"),
 };
-
-QPushButton *Button(QWidget *parent, int number, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QStringLiteral("SpeedButton%1").arg(number));
-    b->setAutoDefault(false);
-    b->setFlat(true);
-    b->setStyleSheet(QStringLiteral("color: blue;"));
-    return b;
-}
-
-void SetupGrid(DBGridEh *grid, DataSet *ds)
-{
-    grid->setDataSource(ds);
-    grid->setReadOnly(true);
-    grid->setTitleColors(Qt::blue, QColor(166, 202, 240));
-    grid->setMultiSortMarking(true);
-}
 
 bool HasLineFor(const DataSet &lines, const QString &spbh)
 {
@@ -96,41 +66,10 @@ QString SourceLinkField(const DocumentKind &source, const DocumentKind &target)
 // ------------------------------------------------------------------ the window
 
 SourceDocumentPicker::SourceDocumentPicker(const DocumentKind &source, QWidget *parent)
-    : QDialog(parent), m_kind(source)
+    : DocumentListPicker(source, source.formName(QStringLiteral("glselect")), source.listCaption(),
+                         source.approveCaption, parent),
+      m_kind(source)
 {
-    setObjectName(source.formName(QStringLiteral("glselect")));
-    setWindowTitle(source.listCaption());
-
-    auto *panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
-    SpeedButton3 = Button(panel, 3, QStringLiteral("最近&U"));
-    SpeedButton1 = Button(panel, 1, QStringLiteral("全部&A"));
-    SpeedButton55 = Button(panel, 55, QStringLiteral("选中&S"));
-    SpeedButton2 = Button(panel, 2, QStringLiteral("选中全部&C"));
-    SpeedButton6 = Button(panel, 6, source.approveCaption);
-    SpeedButton5 = Button(panel, 5, QStringLiteral("查询&F"));
-    SpeedButton13 = Button(panel, 13, QStringLiteral("退出&Q"));
-    CheckBox1 = new QCheckBox(QStringLiteral("连续选择"), panel);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setChecked(true);
-    auto *bar = new QHBoxLayout(panel);
-    bar->setContentsMargins(2, 2, 2, 2);
-    for (QPushButton *b : {SpeedButton3, SpeedButton1, SpeedButton55, SpeedButton2, SpeedButton6, SpeedButton5,
-                           SpeedButton13})
-        bar->addWidget(b);
-    bar->addStretch();
-    bar->addWidget(CheckBox1);
-    connect(SpeedButton3, &QPushButton::clicked, this, &SourceDocumentPicker::SpeedButton3Click);
-    connect(SpeedButton1, &QPushButton::clicked, this, &SourceDocumentPicker::SpeedButton1Click);
-    connect(SpeedButton55, &QPushButton::clicked, this, &SourceDocumentPicker::SpeedButton55Click);
-    connect(SpeedButton2, &QPushButton::clicked, this, &SourceDocumentPicker::SpeedButton2Click);
-    connect(SpeedButton6, &QPushButton::clicked, this, &SourceDocumentPicker::SpeedButton6Click);
-    connect(SpeedButton5, &QPushButton::clicked, this, &SourceDocumentPicker::SpeedButton5Click);
-    connect(SpeedButton13, &QPushButton::clicked, this, &SourceDocumentPicker::SpeedButton13Click);
-
-    ADOQuery1 = new DataSet(this);
-    ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
-    ADOQuery1->setWindowed(true); // 全部&A over years of documents stays out of memory
     ClientDataSet1 = new DataSet(this);
     ClientDataSet1->setObjectName(QStringLiteral("ClientDataSet1"));
 
@@ -138,9 +77,6 @@ SourceDocumentPicker::SourceDocumentPicker(const DocumentKind &source, QWidget *
     const QSqlRecord rec = Db::Exec(QStringLiteral("select * from %1 where 1=2").arg(source.headerTable())).record();
     for (int i = 0; i < rec.count(); ++i)
         headerFields << rec.fieldName(i);
-    DBGridEh1 = new DBGridEh(this);
-    DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
-    SetupGrid(DBGridEh1, ADOQuery1);
     // The list's columns, but the operation date after the approval and void dates.
     QVector<DBGridColumn> headerColumns = DocumentHeaderColumns(source, headerFields);
     const auto indexOf = [&headerColumns](const char *field) {
@@ -152,19 +88,10 @@ SourceDocumentPicker::SourceDocumentPicker(const DocumentKind &source, QWidget *
     const int czrq = indexOf("czrq"), zfrq = indexOf("zfrq");
     if (czrq >= 0 && zfrq > czrq)
         headerColumns.move(czrq, zfrq);
-    DBGridEh1->setColumns(headerColumns);
-    DBGridEh1->setFrozenCols(2);
-    // Approved rows blue, void rows red (void wins).
-    DBGridEh1->setRowFontColorRule([this](int row) {
-        if (ADOQuery1->valueAt(row, QStringLiteral("sfzf")).toString() == Yes)
-            return QColor(Qt::red);
-        if (ADOQuery1->valueAt(row, QStringLiteral("sfsh")).toString() == Yes)
-            return QColor(Qt::blue);
-        return QColor();
-    });
+    setListColumns(headerColumns);
     DBGridEh2 = new DBGridEh(this);
     DBGridEh2->setObjectName(QStringLiteral("DBGridEh2"));
-    SetupGrid(DBGridEh2, ClientDataSet1);
+    SetupListGrid(DBGridEh2, ClientDataSet1);
     DBGridEh2->setColumns(DocumentLineColumns(source));
     DBGridEh2->setFrozenCols(2);
     DBGridEh2->setFixedHeight(213);
@@ -181,12 +108,7 @@ SourceDocumentPicker::SourceDocumentPicker(const DocumentKind &source, QWidget *
             DataSource1DataChange();
     });
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(panel);
-    layout->addWidget(DBGridEh1, 1);
-    layout->addWidget(DBGridEh2);
+    frameLayout()->addWidget(DBGridEh2);
 }
 
 SourceDocumentPicker::~SourceDocumentPicker() = default;
@@ -204,8 +126,7 @@ QString SourceDocumentPicker::iniSection() const
 bool SourceDocumentPicker::Prepare(const SourcePickTarget &target)
 {
     m_target = target;
-    GoodsPickerContext.OtherCallerCode =
-        target.kind ? SourcePickerCallerCode(m_kind, *target.kind, target.editMode) : 0;
+    m_callerCode = target.kind ? SourcePickerCallerCode(m_kind, *target.kind, target.editMode) : 0;
     if (const SourceRoute *r = route())
         m_iniSection = r->iniSection;
     if (!target.kind)
@@ -222,48 +143,7 @@ void SourceDocumentPicker::Open(const SourcePickTarget &target)
         exec();
 }
 
-void SourceDocumentPicker::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
-void SourceDocumentPicker::FormShow()
-{
-    SpeedButton6->setEnabled(RightsAllow(m_kind.listRight(QStringLiteral("k5"))));
-    if (!iniSection().isEmpty())
-        CheckBox1->setChecked(ReadContinuousSelection(iniSection()));
-    if (QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        resize(qMax(200, area.width() - 100), qMax(200, area.height() - 100));
-        QRect frame = frameGeometry();
-        frame.moveCenter(area.center());
-        move(frame.topLeft());
-    }
-}
-
-void SourceDocumentPicker::done(int result)
-{
-    if (!iniSection().isEmpty())
-        WriteContinuousSelection(iniSection(), CheckBox1->isChecked()); // a failure does not keep it open
-    QDialog::done(result);
-}
-
 // ------------------------------------------------------------------ lists
-
-bool SourceDocumentPicker::setList(const QString &sql)
-{
-    ADOQuery1->close();
-    ADOQuery1->setSql(sql);
-    ADOQuery1->setParams({});
-    QString error;
-    if (!ADOQuery1->open(&error)) {
-        Msg::Failure(error, Msg::ReadFailed);
-        return false;
-    }
-    return true;
-}
 
 void SourceDocumentPicker::SpeedButton3Click()
 {
@@ -282,11 +162,6 @@ void SourceDocumentPicker::SpeedButton5Click()
     dialog.exec();
 }
 
-void SourceDocumentPicker::SpeedButton13Click()
-{
-    close();
-}
-
 void SourceDocumentPicker::DataSource1DataChange()
 {
     const QString djbh = ADOQuery1->isOpen() && ADOQuery1->recNo() >= 0 ? ADOQuery1->text(QStringLiteral("djbh"))
@@ -298,31 +173,12 @@ void SourceDocumentPicker::DataSource1DataChange()
         Msg::Info(m_kind.linesLoadError());
 }
 
-// ------------------------------------------------------------------ approval
-
-void SourceDocumentPicker::SpeedButton6Click()
-{
-    if (!RightsAllow(m_kind.listRight(QStringLiteral("k5"))))
-        return;
-    ApproveDocument(m_kind, ADOQuery1);
-}
-
 // ------------------------------------------------------------------ picking
 
 bool SourceDocumentPicker::pickAllowed() const
 {
-    if (!ADOQuery1->isOpen() || ADOQuery1->isEmpty() || ADOQuery1->recNo() < 0) {
-        Msg::Info(PickerMsg::NothingChosen);
+    if (!currentHeaderPickable())
         return false;
-    }
-    if (ADOQuery1->text(QStringLiteral("sfsh")) == No) {
-        Msg::Info(NotApproved);
-        return false;
-    }
-    if (ADOQuery1->text(QStringLiteral("sfzf")) == Yes) {
-        Msg::Info(IsVoid);
-        return false;
-    }
     if (!ClientDataSet1->isOpen() || ClientDataSet1->isEmpty()) {
         Msg::Info(PickerMsg::NothingChosen);
         return false;
@@ -347,21 +203,6 @@ bool SourceDocumentPicker::partnerAllowed() const
 bool SourceDocumentPicker::targetServed() const
 {
     return m_target.valid() && SourcePickerCallerCode(m_kind, *m_target.kind, m_target.editMode) != 0;
-}
-
-// A line the user is still editing in the dialog is posted by its own rules
-// before the lines are compared and appended to.
-bool SourceDocumentPicker::postPendingLine() const
-{
-    DataSet &lines = *m_target.lines;
-    if (lines.state() != DataSet::State::Insert && lines.state() != DataSet::State::Edit)
-        return true;
-    QString error;
-    if (lines.post(&error))
-        return true;
-    if (!error.isEmpty())
-        Msg::Failure(error, Msg::SaveFailed);
-    return false;
 }
 
 QVariantMap SourceDocumentPicker::headerRow() const
@@ -403,7 +244,7 @@ bool SourceDocumentPicker::appendLine(int row) const
 
 void SourceDocumentPicker::SpeedButton55Click()
 {
-    if (!pickAllowed() || !targetServed() || !partnerAllowed() || !postPendingLine())
+    if (!pickAllowed() || !targetServed() || !partnerAllowed() || !PostPendingLine(*m_target.lines))
         return;
     if (m_target.partnerEmpty())
         m_target.copyHeader(headerRow());
@@ -413,13 +254,12 @@ void SourceDocumentPicker::SpeedButton55Click()
         return;
     if (!appendLine(row))
         return;
-    if (!CheckBox1->isChecked())
-        close();
+    closeUnlessContinuous();
 }
 
 void SourceDocumentPicker::SpeedButton2Click()
 {
-    if (!pickAllowed() || !targetServed() || !partnerAllowed() || !postPendingLine())
+    if (!pickAllowed() || !targetServed() || !partnerAllowed() || !PostPendingLine(*m_target.lines))
         return;
     for (int row = 0; row < ClientDataSet1->recordCount(); ++row) {
         if (m_target.partnerEmpty())
@@ -427,6 +267,5 @@ void SourceDocumentPicker::SpeedButton2Click()
         if (!appendLine(row))
             return;
     }
-    if (!CheckBox1->isChecked())
-        close();
+    closeUnlessContinuous();
 }

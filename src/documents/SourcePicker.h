@@ -8,19 +8,19 @@
 //
 // Which dialogs a source kind's picker serves is stated by the follow-on
 // kinds' routes (SourceRoute in KindDefinition.h): the link field, the
-// follow-on flag, the OtherCallerCode of the new-document and the edit
+// follow-on flag, the caller code of the new-document and the edit
 // dialog, the DezUD.ini section. The purchase kinds, for instance:
-//   source  picker                 targets (OtherCallerCode add/edit)          caller list flag
+//   source  picker                 targets (caller code add/edit)              caller list flag
 //   cgsq    Tsp_cgsqglselect_frm   cgdd (1/2)                                   sfone
 //   cgdd    Tsp_cgddglselect_frm   cgzh (1/2)                                   sfone
 //   cgzh    Tsp_cgzhglselect_frm   cgth (1/2), cghh (7/8)                       sfone / sftwo
 //
-// Opening (OpenSourcePicker): OtherCallerCode := the route's code, the list
-// := the caller's list, the sources not yet followed up and not void, newest
+// Opening (OpenSourcePicker): the picker is handed the target dialog
+// (SourcePickTarget) and takes the route's caller code; the list := the caller's list, the sources not yet followed up and not void, newest
 // number first, at most 100; then the picker is shown modally. It hides when
 // closed and lives until the dialog that keeps it frees it.
 //
-// Toolbar: "最近&U" (SpeedButton3) the newest 100 by date, then number;
+// The frame is DocumentListPicker.h. Toolbar: "最近&U" (SpeedButton3) the newest 100 by date, then number;
 // "全部&A" (SpeedButton1) all; "选中&S" (SpeedButton55, or a double-click on
 // the lines grid) the current line; "选中全部&C" (SpeedButton2) every line of
 // the current source; the approve button (SpeedButton6, the source list's
@@ -33,7 +33,7 @@
 // A pick refuses "没有选中数据!" (no source, or a source without lines),
 // "此单据还没有审核!" (sfsh "N") and "此单据已经被作废!" (sfzf "Y"), as the row
 // is listed. The lines go to the target it was prepared for (a target the
-// source kind has a route to), whatever OtherCallerCode holds by then.
+// source kind has a route to).
 // While the target's partner code is empty the source header is copied
 // (copyHeader). A route that keeps to the partner (SourceRoute::samePartner:
 // returns and exchanges from purchase receipts) refuses a source of another
@@ -53,16 +53,15 @@
 #include <QVariantMap>
 
 #include "common/DocumentKind.h"
+#include "documents/DocumentListPicker.h"
 #include "documents/SourcePickTarget.h"
 
 class DataSet;
 class DBGridEh;
-class QCheckBox;
-class QPushButton;
 
 struct SourceRoute;
 
-// OtherCallerCode of the picker of `source` for the target dialog; 0 when
+// The caller code of the picker of `source` for the target dialog; 0 when
 // the target has no route from that source.
 int SourcePickerCallerCode(const DocumentKind &source, const DocumentKind &target, bool editMode);
 // The caller's list: the source headers whose follow-on flag for the target
@@ -72,7 +71,7 @@ QString SourcePickerCallerList(const DocumentKind &source, const DocumentKind &t
 // purchase orders into receipts); empty without a route.
 QString SourceLinkField(const DocumentKind &source, const DocumentKind &target);
 
-class SourceDocumentPicker : public QDialog {
+class SourceDocumentPicker : public DocumentListPicker {
     Q_OBJECT
 public:
     explicit SourceDocumentPicker(const DocumentKind &source, QWidget *parent = nullptr);
@@ -80,51 +79,34 @@ public:
 
     const DocumentKind &sourceKind() const { return m_kind; }
     const SourcePickTarget &target() const { return m_target; }
+    // The caller code of the target it was last opened for
+    // (SourcePickerCallerCode; 0 for a target without a route).
+    int callerCode() const { return m_callerCode; }
     // DezUD.ini section of "连续选择" ("CGDDGL", "CGZHGL"): the section of the
     // route the picker was last opened for.
-    QString iniSection() const;
+    QString iniSection() const override;
 
-    // The opening without showing: the target, OtherCallerCode and the
+    // The opening without showing: the target, its caller code and the
     // caller's list. False when the list could not be opened.
     bool Prepare(const SourcePickTarget &target);
     // Prepare, then the modal showing; failures are passed over.
     void Open(const SourcePickTarget &target);
 
-    DataSet *ADOQuery1 = nullptr;      // source headers
     DataSet *ClientDataSet1 = nullptr; // lines of the current source, in id order
-    DBGridEh *DBGridEh1 = nullptr;
     DBGridEh *DBGridEh2 = nullptr;
-    QPushButton *SpeedButton3 = nullptr;  // 最近&U
-    QPushButton *SpeedButton1 = nullptr;  // 全部&A
-    QPushButton *SpeedButton55 = nullptr; // 选中&S
-    QPushButton *SpeedButton2 = nullptr;  // 选中全部&C
-    QPushButton *SpeedButton6 = nullptr;  // 审核&W
-    QPushButton *SpeedButton5 = nullptr;  // 查询&F
-    QPushButton *SpeedButton13 = nullptr; // 退出&Q
-    QCheckBox *CheckBox1 = nullptr;       // 连续选择
 
 public Q_SLOTS:
-    void FormShow();
-    void SpeedButton3Click();
-    void SpeedButton1Click();
-    void SpeedButton55Click();
-    void SpeedButton2Click();
-    void SpeedButton6Click();
-    void SpeedButton5Click();
-    void SpeedButton13Click();
+    void SpeedButton3Click() override;
+    void SpeedButton1Click() override;
+    void SpeedButton55Click() override;
+    void SpeedButton2Click() override;
+    void SpeedButton5Click() override;
     void DataSource1DataChange();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    // Every way of closing writes "连续选择" (FormCloseQuery) and hides the picker.
-    void done(int result) override;
-
 private:
-    bool setList(const QString &sql);
     bool pickAllowed() const;  // the refusals, with their messages
     bool targetServed() const; // the target is valid and has a route from this kind
     bool partnerAllowed() const; // a route that keeps to the partner: the source is the dialog's partner's
-    bool postPendingLine() const;
     QVariantMap headerRow() const;
     bool appendLine(int row) const;
 
@@ -132,6 +114,7 @@ private:
 
     const DocumentKind &m_kind;
     SourcePickTarget m_target;
+    int m_callerCode = 0;
     QString m_iniSection;
 };
 

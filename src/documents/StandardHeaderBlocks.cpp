@@ -19,7 +19,7 @@
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
 #include "reference/ReferencePicker.h"
-#include "reference/TreePickerVariables.h"
+#include "reference/sp_treeselect.h"
 #include "reference/sp_ryselect.h"
 
 using namespace HeaderUi;
@@ -196,10 +196,11 @@ void DateAndStaffBlock::Edit1Exit()
 
 void DateAndStaffBlock::SpeedButton5Click()
 {
-    if (!OpenPersonPicker())
+    const auto person = panel().PersonPicker.pick();
+    if (!person)
         return;
-    panel().Edit1->setText(PersonPick.PersonCode);
-    panel().Edit2->setText(PersonPick.PersonName);
+    panel().Edit1->setText(person->PersonCode);
+    panel().Edit2->setText(person->PersonName);
 }
 
 // ================================================================== warehouse
@@ -454,8 +455,10 @@ void DepartmentBlock::values(QVariantMap &v) const
 void DepartmentBlock::SpeedButton11Click()
 {
     // The root of the tree hands back an empty code and name: no department.
-    if (panel().Edit25 && !panel().locked() && OpenReferencePicker(sp_bmselect_frm, DepartmentPick.PickState))
-        set(DepartmentPick.NodeCode, DepartmentPick.NodeText);
+    if (!panel().Edit25 || panel().locked())
+        return;
+    if (const auto department = panel().DepartmentPicker.pick())
+        set(department->NodeCode, department->NodeText);
 }
 
 // ================================================================== number
@@ -738,15 +741,18 @@ void PartnerBlock::Edit3Exit()
 void PartnerBlock::SpeedButton6Click()
 {
     DocumentHeaderBlocks &p = panel();
-    if (!p.Edit3 || !OpenPartnerPicker())
+    if (!p.Edit3)
         return;
-    p.Edit3->setText(PartnerPick.PartnerCode);
-    p.Edit4->setText(PartnerPick.PartnerName);
-    p.Edit50->setText(PartnerPick.PartnerAddress);
-    p.Edit51->setText(PartnerPick.PartnerPhone);
-    p.Edit52->setText(PartnerPick.PartnerFax);
+    const auto partner = p.PartnerPicker.pick();
+    if (!partner)
+        return;
+    p.Edit3->setText(partner->PartnerCode);
+    p.Edit4->setText(partner->PartnerName);
+    p.Edit50->setText(partner->PartnerAddress);
+    p.Edit51->setText(partner->PartnerPhone);
+    p.Edit52->setText(partner->PartnerFax);
     rebuildContacts();
-    p.notifyPartnerLookedUp(PartnerPick.TaxRate, PartnerPick.SettlementMethod);
+    p.notifyPartnerLookedUp(partner->TaxRate, partner->SettlementMethod);
 }
 
 void PartnerBlock::rebuildContacts()

@@ -1,15 +1,9 @@
 #include "money/OpenAmountPicker.h"
 
-#include <QCheckBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLayout>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QShowEvent>
-#include <QVBoxLayout>
 
 #include "common/sp_public_unit.h"
 #include "documents/DocumentCommands.h"
@@ -24,16 +18,6 @@ namespace {
 
 const QString Yes = QStringLiteral("Y");
 const QString No = QStringLiteral("N");
-
-QPushButton *Button(QWidget *parent, int number, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QStringLiteral("SpeedButton%1").arg(number));
-    b->setAutoDefault(false);
-    b->setFlat(true);
-    b->setStyleSheet(QStringLiteral("color: blue;"));
-    return b;
-}
 
 QString Select(const DocumentKind &settled)
 {
@@ -112,68 +96,15 @@ QString OpenAmountPicker::FormNameFor(const DocumentKind &moneyKind)
 
 OpenAmountPicker::OpenAmountPicker(const DocumentKind &moneyKind, const QString &caption,
                                    const QString &approveCaption, QWidget *parent)
-    : QDialog(parent), m_money(moneyKind), m_settled(*FindKindDefinition(moneyKind.settledKind))
+    : DocumentListPicker(*FindKindDefinition(moneyKind.settledKind), FormNameFor(moneyKind), caption, approveCaption,
+                         parent),
+      m_money(moneyKind), m_settled(listedKind())
 {
-    setObjectName(FormNameFor(moneyKind));
-    setWindowTitle(caption);
-
-    auto *panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
-    SpeedButton3 = Button(panel, 3, QStringLiteral("最近&U"));
-    SpeedButton1 = Button(panel, 1, QStringLiteral("全部&A"));
-    SpeedButton55 = Button(panel, 55, QStringLiteral("选中&S"));
-    SpeedButton2 = Button(panel, 2, QStringLiteral("选中全部&C"));
-    SpeedButton6 = Button(panel, 6, approveCaption);
-    SpeedButton5 = Button(panel, 5, QStringLiteral("查询&F"));
-    SpeedButton13 = Button(panel, 13, QStringLiteral("退出&Q"));
-    CheckBox1 = new QCheckBox(QStringLiteral("连续选择"), panel);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setChecked(true);
-    auto *bar = new QHBoxLayout(panel);
-    bar->setContentsMargins(2, 2, 2, 2);
-    for (QPushButton *b : {SpeedButton3, SpeedButton1, SpeedButton55, SpeedButton2, SpeedButton6, SpeedButton5,
-                           SpeedButton13})
-        bar->addWidget(b);
-    bar->addStretch();
-    bar->addWidget(CheckBox1);
-    connect(SpeedButton3, &QPushButton::clicked, this, &OpenAmountPicker::SpeedButton3Click);
-    connect(SpeedButton1, &QPushButton::clicked, this, &OpenAmountPicker::SpeedButton1Click);
-    connect(SpeedButton55, &QPushButton::clicked, this, &OpenAmountPicker::SpeedButton55Click);
-    connect(SpeedButton2, &QPushButton::clicked, this, &OpenAmountPicker::SpeedButton2Click);
-    connect(SpeedButton6, &QPushButton::clicked, this, &OpenAmountPicker::SpeedButton6Click);
-    connect(SpeedButton5, &QPushButton::clicked, this, &OpenAmountPicker::SpeedButton5Click);
-    connect(SpeedButton13, &QPushButton::clicked, this, &OpenAmountPicker::SpeedButton13Click);
-
-    ADOQuery1 = new DataSet(this);
-    ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
-    ADOQuery1->setWindowed(true); // 全部&A over years of documents stays out of memory
-
-    DBGridEh1 = new DBGridEh(this);
-    DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
-    DBGridEh1->setDataSource(ADOQuery1);
-    DBGridEh1->setReadOnly(true);
-    DBGridEh1->setTitleColors(Qt::blue, QColor(166, 202, 240));
-    DBGridEh1->setMultiSortMarking(true);
-    DBGridEh1->setColumns(PickerColumns(moneyKind, m_settled));
-    DBGridEh1->setFrozenCols(2);
-    // Approved rows blue, void rows red (void wins).
-    DBGridEh1->setRowFontColorRule([this](int row) {
-        if (ADOQuery1->valueAt(row, QStringLiteral("sfzf")).toString() == Yes)
-            return QColor(Qt::red);
-        if (ADOQuery1->valueAt(row, QStringLiteral("sfsh")).toString() == Yes)
-            return QColor(Qt::blue);
-        return QColor();
-    });
+    setListColumns(PickerColumns(moneyKind, m_settled));
     connect(DBGridEh1, &DBGridEh::cellDoubleClicked, this, [this](int row, int) {
         if (row >= 0)
             SpeedButton55Click();
     });
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(panel);
-    layout->addWidget(DBGridEh1, 1);
 }
 
 OpenAmountPicker::~OpenAmountPicker() = default;
@@ -187,9 +118,7 @@ bool OpenAmountPicker::Prepare(const QString &partner, bool editMode, DataSet *t
 {
     m_partner = partner;
     m_target = target;
-    PartnerGoodsContext.SupplierGoodsPartner = partner;
-    PartnerGoodsContext.SupplierGoodsCallerCode = editMode ? 2 : 1;
-    TargetLineDataSet = target;
+    m_callerCode = editMode ? 2 : 1;
     ADOQuery1->close();
     ADOQuery1->setSql(Select(m_settled)
                       + QStringLiteral(" where wldwbh=? and (ze>yje) and sfzf='N' order by djbh desc limit 100"));
@@ -203,56 +132,23 @@ void OpenAmountPicker::Open(const QString &partner, bool editMode, DataSet *targ
         exec();
 }
 
-void OpenAmountPicker::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
-void OpenAmountPicker::FormShow()
-{
-    SpeedButton6->setEnabled(RightsAllow(m_settled.listRight(QStringLiteral("k5"))));
-    CheckBox1->setChecked(ReadContinuousSelection(iniSection()));
-    if (QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        resize(qMax(200, area.width() - 100), qMax(200, area.height() - 100));
-        QRect frame = frameGeometry();
-        frame.moveCenter(area.center());
-        move(frame.topLeft());
-    }
-}
-
-void OpenAmountPicker::done(int result)
-{
-    WriteContinuousSelection(iniSection(), CheckBox1->isChecked()); // a failure does not keep it open
-    QDialog::done(result);
-}
-
 // ------------------------------------------------------------------ lists
 
-bool OpenAmountPicker::setList(const QString &where, const QString &order, int limit)
+bool OpenAmountPicker::setPartnerList(const QString &where, const QString &order, int limit)
 {
-    ADOQuery1->close();
-    ADOQuery1->setSql(Select(m_settled) + QStringLiteral(" where wldwbh=?") + where + order
-                      + (limit > 0 ? QStringLiteral(" limit %1").arg(limit) : QString()));
-    ADOQuery1->setParams({m_partner});
-    QString error;
-    if (!ADOQuery1->open(&error)) {
-        Msg::Failure(error, Msg::ReadFailed);
-        return false;
-    }
-    return true;
+    return setList(Select(m_settled) + QStringLiteral(" where wldwbh=?") + where + order
+                       + (limit > 0 ? QStringLiteral(" limit %1").arg(limit) : QString()),
+                   {m_partner});
 }
 
 void OpenAmountPicker::SpeedButton3Click()
 {
-    setList(QString(), QStringLiteral(" order by kdrq desc, djbh desc"), 100);
+    setPartnerList(QString(), QStringLiteral(" order by kdrq desc, djbh desc"), 100);
 }
 
 void OpenAmountPicker::SpeedButton1Click()
 {
-    setList(QString(), QStringLiteral(" order by kdrq desc, djbh desc"), 0);
+    setPartnerList(QString(), QStringLiteral(" order by kdrq desc, djbh desc"), 0);
 }
 
 void OpenAmountPicker::SpeedButton5Click()
@@ -261,34 +157,7 @@ void OpenAmountPicker::SpeedButton5Click()
     dialog.exec();
 }
 
-void OpenAmountPicker::SpeedButton13Click()
-{
-    close();
-}
-
-// ------------------------------------------------------------------ approval
-
-void OpenAmountPicker::SpeedButton6Click()
-{
-    if (!RightsAllow(m_settled.listRight(QStringLiteral("k5"))))
-        return;
-    ApproveDocument(m_settled, ADOQuery1);
-}
-
 // ------------------------------------------------------------------ picking
-
-bool OpenAmountPicker::postPendingLine() const
-{
-    DataSet &lines = *m_target;
-    if (lines.state() != DataSet::State::Insert && lines.state() != DataSet::State::Edit)
-        return true;
-    QString error;
-    if (lines.post(&error))
-        return true;
-    if (!error.isEmpty())
-        Msg::Failure(error, Msg::SaveFailed);
-    return false;
-}
 
 QString OpenAmountPicker::duplicateMessage(const QString &djbh) const
 {
@@ -325,19 +194,9 @@ bool OpenAmountPicker::appendRow(int row) const
 
 void OpenAmountPicker::SpeedButton55Click()
 {
-    if (!ADOQuery1->isOpen() || ADOQuery1->isEmpty() || ADOQuery1->recNo() < 0) {
-        Msg::Info(PickerMsg::NothingChosen);
+    if (!currentHeaderPickable())
         return;
-    }
-    if (ADOQuery1->text(QStringLiteral("sfsh")) == No) {
-        Msg::Info(QStringLiteral("此单据还没有审核!"));
-        return;
-    }
-    if (ADOQuery1->text(QStringLiteral("sfzf")) == Yes) {
-        Msg::Info(QStringLiteral("此单据已经被作废!"));
-        return;
-    }
-    if (!m_target || !postPendingLine())
+    if (!m_target || !PostPendingLine(*m_target))
         return;
     const int row = ADOQuery1->recNo();
     const QString djbh = ADOQuery1->text(QStringLiteral("djbh"));
@@ -347,8 +206,7 @@ void OpenAmountPicker::SpeedButton55Click()
     }
     if (!appendRow(row))
         return;
-    if (!CheckBox1->isChecked())
-        close();
+    closeUnlessContinuous();
 }
 
 void OpenAmountPicker::SpeedButton2Click()
@@ -357,7 +215,7 @@ void OpenAmountPicker::SpeedButton2Click()
         Msg::Info(PickerMsg::NothingChosen);
         return;
     }
-    if (!m_target || !postPendingLine())
+    if (!m_target || !PostPendingLine(*m_target))
         return;
     const int keep = m_target->recordCount();
     for (int row = 0; row < ADOQuery1->recordCount(); ++row) {
@@ -373,8 +231,7 @@ void OpenAmountPicker::SpeedButton2Click()
             return;
         }
     }
-    if (!CheckBox1->isChecked())
-        close();
+    closeUnlessContinuous();
 }
 
 // ------------------------------------------------------------------ search

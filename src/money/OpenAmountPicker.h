@@ -6,13 +6,12 @@
 // opened them (SettlementLines.h). Picking writes nothing to the database.
 //
 // Opening (Open, from "销售出货&E" / "采购进货&E" of the entry or edit
-// dialog): PartnerGoodsContext.SupplierGoodsPartner := the partner,
-// SupplierGoodsCallerCode := 1 (entry) or 2 (edit), TargetLineDataSet := the
-// dialog's lines; the list: the partner's documents that are not void and
+// dialog): the picker is handed the partner, the dialog's lines as its
+// target and the caller code 1 (entry) or 2 (edit); the list: the partner's documents that are not void and
 // still have an open amount (ze > yje), approved or not, highest numbers
 // first, at most 100. Every list keeps to the partner.
 //
-// Grid DBGridEh1 over ADOQuery1 (all columns and wje = ze - yje): 单据编号,
+// The frame is DocumentListPicker.h. Grid DBGridEh1 over ADOQuery1 (all columns and wje = ze - yje): 单据编号,
 // the date, the warehouse, the partner, 总额, 已收/已付金额, 未收/未付金额, … ;
 // "记录数" and the sums of the three amounts in the footers; approved rows
 // blue, void rows red.
@@ -36,20 +35,17 @@
 // The approval is the settled kind's own (DocumentCommands.h, ApprovalService):
 // its stock movement under the stocktaking lock, in one transaction; the row
 // then shows approved and can be picked at once.
-#include <QDialog>
 #include <QPointer>
 #include <QString>
 
 #include "common/DocumentKind.h"
+#include "documents/DocumentListPicker.h"
 #include "documents/DocumentSearchDialog.h"
 
 class DataSet;
-class DBGridEh;
-class QCheckBox;
-class QPushButton;
 class QRadioButton;
 
-class OpenAmountPicker : public QDialog {
+class OpenAmountPicker : public DocumentListPicker {
     Q_OBJECT
 public:
     // The picker of a money kind's settled documents.
@@ -63,6 +59,10 @@ public:
     const DocumentKind &moneyKind() const { return m_money; }
     const DocumentKind &settledKind() const { return m_settled; }
     QString partner() const { return m_partner; }
+    // What the latest opening handed over: the dialog's lines and its
+    // caller code (1 entry, 2 edit).
+    DataSet *target() const { return m_target; }
+    int callerCode() const { return m_callerCode; }
 
     // The opening without showing: the partner, the target and the first
     // list. False when the list could not be opened.
@@ -70,36 +70,18 @@ public:
     // Prepare, then the modal showing.
     void Open(const QString &partner, bool editMode, DataSet *target);
 
-    DataSet *ADOQuery1 = nullptr;
-    DBGridEh *DBGridEh1 = nullptr;
-    QPushButton *SpeedButton3 = nullptr;  // 最近&U
-    QPushButton *SpeedButton1 = nullptr;  // 全部&A
-    QPushButton *SpeedButton55 = nullptr; // 选中&S
-    QPushButton *SpeedButton2 = nullptr;  // 选中全部&C
-    QPushButton *SpeedButton6 = nullptr;  // 审核&D / 审核&W
-    QPushButton *SpeedButton5 = nullptr;  // 查询&F
-    QPushButton *SpeedButton13 = nullptr; // 退出&Q
-    QCheckBox *CheckBox1 = nullptr;       // 连续选择
-
 public Q_SLOTS:
-    void FormShow();
-    void SpeedButton3Click();
-    void SpeedButton1Click();
-    void SpeedButton55Click();
-    void SpeedButton2Click();
-    void SpeedButton6Click();
-    void SpeedButton5Click();
-    void SpeedButton13Click();
+    void SpeedButton3Click() override;
+    void SpeedButton1Click() override;
+    void SpeedButton55Click() override;
+    void SpeedButton2Click() override;
+    void SpeedButton5Click() override;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    // Every way of closing writes "连续选择" and hides the picker.
-    void done(int result) override;
+    QString iniSection() const override;
 
 private:
-    bool setList(const QString &where, const QString &order, int limit);
-    QString iniSection() const;
-    bool postPendingLine() const;
+    bool setPartnerList(const QString &where, const QString &order, int limit);
     // The refusal of row `row` for "选中全部&C", or empty.
     QString rowRefusal(int row) const;
     QString duplicateMessage(const QString &djbh) const;
@@ -109,6 +91,7 @@ private:
     const DocumentKind &m_settled;
     QString m_partner;
     QPointer<DataSet> m_target;
+    int m_callerCode = 0;
 };
 
 // The picker of a money kind (Tsp_xschglselect02_frm for receipts,

@@ -66,5 +66,5 @@ LineImportOutcome ImportSettlementLines(const DocumentKind &kind, const QString 
 
 LineImportOutcome SettlementImportDialog::RunImport(const QString &path)
 {
-    return ImportSettlementLines(kind(), path, TargetLineDataSet, this);
+    return ImportSettlementLines(kind(), path, target().lines, this);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The line import of money receipts and payments ("导入", Tsp_djdr_skd_frm /
 // Tsp_djdr_fkd_frm): settlement lines read from the first worksheet of a
-// workbook and appended to the entry or edit dialog's lines
-// (TargetLineDataSet); nothing is written to the database.
+// workbook and appended to the lines of the entry or edit dialog that opened
+// the import (its target); nothing is written to the database.
 //
 // Sheet: row 1 headings (never read); rows 2 .. the last used row, column 1
 // the settled document's number (empty: the row is passed over; "记录数" ends

@@ -9,8 +9,8 @@
 #include "platform/db/Database.h"
 #include "reference/DialogParts.h"
 #include "reference/ReferencePicker.h"
-#include "reference/TreePickerVariables.h"
 #include "reference/sp_ryselect.h"
+#include "reference/sp_treeselect.h"
 
 void PartnerTreeDialog::setTreeBoxes(QLineEdit *category, QLineEdit *region, QLineEdit *industry,
                                      QLineEdit *department)
@@ -55,30 +55,30 @@ void PartnerTreeDialog::FillLookupCombos(QComboBox *settlement, QComboBox *sourc
 
 void PartnerTreeDialog::SpeedButton15Click()
 {
-    PickTreeNodeInto(sp_wldwflselect_frm, PartnerCategoryPick, &ChosenCategoryCode, m_categoryBox);
+    PickTreeNodeInto(CategoryPicker, &ChosenCategoryCode, m_categoryBox);
 }
 
 void PartnerTreeDialog::SpeedButton4Click()
 {
-    PickTreeNodeInto(sp_dqselect_frm, RegionPick, &ChosenRegionCode, m_regionBox);
+    PickTreeNodeInto(RegionPicker, &ChosenRegionCode, m_regionBox);
 }
 
 void PartnerTreeDialog::SpeedButton3Click()
 {
-    PickTreeNodeInto(sp_hyselect_frm, IndustryPick, &ChosenIndustryCode, m_industryBox);
+    PickTreeNodeInto(IndustryPicker, &ChosenIndustryCode, m_industryBox);
 }
 
 void PartnerTreeDialog::SpeedButton17Click()
 {
-    PickTreeNodeInto(sp_bmselect_frm, DepartmentPick, &ChosenDepartmentCode, m_departmentBox);
+    PickTreeNodeInto(DepartmentPicker, &ChosenDepartmentCode, m_departmentBox);
 }
 
 void PartnerTreeDialog::done(int result)
 {
-    FreeReferencePicker(sp_wldwflselect_frm);
-    FreeReferencePicker(sp_dqselect_frm);
-    FreeReferencePicker(sp_hyselect_frm);
-    FreePersonPicker();
-    FreeReferencePicker(sp_bmselect_frm);
+    CategoryPicker.free();
+    RegionPicker.free();
+    IndustryPicker.free();
+    PersonPicker.free();
+    DepartmentPicker.free();
     QDialog::done(result);
 }

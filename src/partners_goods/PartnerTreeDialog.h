@@ -7,7 +7,14 @@
 #include <QDialog>
 #include <QString>
 
+#include "reference/ReferencePicker.h"
+
 class QComboBox;
+class Tsp_bmselect_frm;
+class Tsp_dqselect_frm;
+class Tsp_hyselect_frm;
+class Tsp_ryselect_frm;
+class Tsp_wldwflselect_frm;
 class QLineEdit;
 class TickDateEdit;
 
@@ -19,6 +26,13 @@ public:
     QString ChosenRegionCode;
     QString ChosenIndustryCode;
     QString ChosenDepartmentCode;
+
+    // The pickers the dialog keeps until it closes.
+    KeptPicker<Tsp_wldwflselect_frm> CategoryPicker;
+    KeptPicker<Tsp_dqselect_frm> RegionPicker;
+    KeptPicker<Tsp_hyselect_frm> IndustryPicker;
+    KeptPicker<Tsp_bmselect_frm> DepartmentPicker;
+    KeptPicker<Tsp_ryselect_frm> PersonPicker; // the staff boxes of the partner dialogs
 
 public Q_SLOTS:
     void SpeedButton15Click(); // partner category

@@ -33,7 +33,8 @@ QString Text(const QString &s)
 }
 } // namespace
 
-PriceListTab::PriceListTab(const PriceSide &side, QWidget *parent) : QWidget(parent), m_side(side)
+PriceListTab::PriceListTab(const PriceSide &side, KeptPicker<Tsp_wldwselect_frm> &partnerPicker, QWidget *parent)
+    : QWidget(parent), m_side(side), m_partnerPicker(partnerPicker)
 {
     const bool customer = side.customer;
     auto name = [customer](const char *c, const char *s) { return QString::fromLatin1(customer ? c : s); };
@@ -262,9 +263,9 @@ void PriceListTab::PickClick()
 {
     if (!isPending())
         return;
-    if (OpenPartnerPicker()) {
-        codeBox->setText(PartnerPick.PartnerCode);
-        nameBox->setText(PartnerPick.PartnerName);
+    if (const auto partner = m_partnerPicker.pick()) {
+        codeBox->setText(partner->PartnerCode);
+        nameBox->setText(partner->PartnerName);
     }
 }
 

@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include "partners_goods/GoodsRecords.h"
+#include "reference/ReferencePicker.h"
 
 class DBGridEh;
 class DataSet;
@@ -27,13 +28,15 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class Tsp_wldwselect_frm;
 
 class PriceListTab : public QWidget {
     Q_OBJECT
 public:
     enum class State { Browsing, Adding, Changing };
 
-    PriceListTab(const PriceSide &side, QWidget *parent = nullptr);
+    // "▼" opens the dialog's partner picker.
+    PriceListTab(const PriceSide &side, KeptPicker<Tsp_wldwselect_frm> &partnerPicker, QWidget *parent = nullptr);
 
     const PriceSide &side() const { return m_side; }
     State state() const { return m_state; }
@@ -93,6 +96,7 @@ private:
     bool partnerListed(const QString &code) const;
 
     const PriceSide &m_side;
+    KeptPicker<Tsp_wldwselect_frm> &m_partnerPicker;
     State m_state = State::Browsing;
     QLineEdit *m_goodsCodeBox = nullptr;
 };

@@ -31,7 +31,7 @@
 #include "reference/NameLookup.h"
 #include "reference/NextMasterCode.h"
 #include "reference/ReferencePicker.h"
-#include "reference/TreePickerVariables.h"
+#include "reference/sp_treeselect.h"
 
 // ---------------------------------------------------------------- shared part
 
@@ -124,9 +124,9 @@ GoodsEditDialog::GoodsEditDialog(const QString &formName, const QString &caption
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    customerTab = new PriceListTab(CustomerPrices(), PageControl1);
+    customerTab = new PriceListTab(CustomerPrices(), PartnerPicker, PageControl1);
     customerTab->setObjectName(QStringLiteral("TabSheet1"));
-    supplierTab = new PriceListTab(SupplierPrices(), PageControl1);
+    supplierTab = new PriceListTab(SupplierPrices(), PartnerPicker, PageControl1);
     supplierTab->setObjectName(QStringLiteral("TabSheet2"));
     PageControl1->addTab(customerTab, CustomerPrices().caption);
     PageControl1->addTab(supplierTab, SupplierPrices().caption);
@@ -183,7 +183,7 @@ void GoodsEditDialog::SpeedButton2Click()
 
 void GoodsEditDialog::SpeedButton4Click()
 {
-    PickTreeNodeInto(sp_flselect_frm, GoodsCategoryPick, &ChosenCategoryCode, Edit12);
+    PickTreeNodeInto(CategoryPicker, &ChosenCategoryCode, Edit12);
 }
 
 void GoodsEditDialog::SpeedButton20Click() { customerTab->AddClick(); }
@@ -276,8 +276,8 @@ void GoodsEditDialog::writeRow(QVariantMap &row, const QString &code, bool deact
 void GoodsEditDialog::done(int result)
 {
     // Closing frees the pickers this dialog may have opened.
-    FreeReferencePicker(sp_flselect_frm);
-    FreePartnerPicker();
+    CategoryPicker.free();
+    PartnerPicker.free();
     QDialog::done(result);
 }
 

@@ -26,6 +26,7 @@
 #include <QVariantMap>
 
 #include "partners_goods/GoodsRecords.h"
+#include "reference/ReferencePicker.h"
 
 class DataSet;
 class NameLookup;
@@ -37,6 +38,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class Tsp_flselect_frm;
+class Tsp_wldwselect_frm;
 
 class GoodsEditDialog : public QDialog {
     Q_OBJECT
@@ -45,6 +48,10 @@ public:
 
     // The category code to be stored (spflbh); the name shows in Edit12.
     QString ChosenCategoryCode;
+    // The pickers the dialog keeps until it closes (the partner picker is
+    // the price tabs' "▼").
+    KeptPicker<Tsp_flselect_frm> CategoryPicker;
+    KeptPicker<Tsp_wldwselect_frm> PartnerPicker;
 
     QLabel *Label1 = nullptr; // 商品编号
     QLineEdit *Edit1 = nullptr;  // code

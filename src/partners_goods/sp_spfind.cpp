@@ -24,7 +24,7 @@
 #include "platform/dialogs/Messages.h"
 #include "reference/DialogParts.h"
 #include "reference/ReferencePicker.h"
-#include "reference/TreePickerVariables.h"
+#include "reference/sp_treeselect.h"
 
 Tsp_spfind_frm::Tsp_spfind_frm(DataSet *goods, QWidget *parent)
     : Tsp_spfind_frm(QStringLiteral("sp_spfind_frm"), goods, parent)
@@ -199,25 +199,25 @@ void Tsp_spfind_frm::SpeedButton2Click()
 
 void Tsp_spfind_frm::SpeedButton4Click()
 {
-    PickTreeNodeInto(sp_flselect_frm, GoodsCategoryPick, &ChosenCategoryCode, Edit12);
+    PickTreeNodeInto(CategoryPicker, &ChosenCategoryCode, Edit12);
 }
 
 void Tsp_spfind_frm::SpeedButton3Click()
 {
-    if (OpenPartnerPicker())
-        Edit14->setText(PartnerPick.PartnerCode);
+    if (const auto partner = PartnerPicker.pick())
+        Edit14->setText(partner->PartnerCode);
 }
 
 void Tsp_spfind_frm::SpeedButton7Click()
 {
-    if (OpenPartnerPicker())
-        Edit10->setText(PartnerPick.PartnerCode);
+    if (const auto partner = PartnerPicker.pick())
+        Edit10->setText(partner->PartnerCode);
 }
 
 void Tsp_spfind_frm::done(int result)
 {
-    FreeReferencePicker(sp_flselect_frm);
-    FreePartnerPicker();
+    CategoryPicker.free();
+    PartnerPicker.free();
     QDialog::done(result);
 }
 

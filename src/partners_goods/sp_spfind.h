@@ -16,10 +16,14 @@
 #include <QDialog>
 #include <QVariantList>
 
+#include "reference/ReferencePicker.h"
+
 class DataSet;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class Tsp_flselect_frm;
+class Tsp_wldwselect_frm;
 
 class Tsp_spfind_frm : public QDialog {
     Q_OBJECT
@@ -29,6 +33,9 @@ public:
     DataSet *host() const { return m_host; }
     // The category chosen with "▼"; emptied at every showing.
     QString ChosenCategoryCode;
+    // The pickers the dialog keeps until it closes.
+    KeptPicker<Tsp_flselect_frm> CategoryPicker;
+    KeptPicker<Tsp_wldwselect_frm> PartnerPicker;
 
     QLineEdit *Edit1 = nullptr;
     QLineEdit *Edit2 = nullptr;

@@ -30,7 +30,6 @@
 #include "reference/NameLookup.h"
 #include "reference/NextMasterCode.h"
 #include "reference/ReferencePicker.h"
-#include "reference/TreePickerVariables.h"
 #include "reference/sp_ryselect.h"
 
 namespace {
@@ -371,9 +370,9 @@ void PartnerEditDialog::SpeedButton2Click()
 
 void PartnerEditDialog::pickStaff(QLineEdit *code, QLineEdit *name)
 {
-    if (OpenPersonPicker()) {
-        code->setText(PersonPick.PersonCode);
-        name->setText(PersonPick.PersonName);
+    if (const auto person = PersonPicker.pick()) {
+        code->setText(person->PersonCode);
+        name->setText(person->PersonName);
     }
 }
 

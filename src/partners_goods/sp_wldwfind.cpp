@@ -24,7 +24,6 @@
 #include "platform/dialogs/Messages.h"
 #include "reference/DialogParts.h"
 #include "reference/ReferencePicker.h"
-#include "reference/TreePickerVariables.h"
 #include "reference/sp_ryselect.h"
 
 Tsp_wldwfind_frm::Tsp_wldwfind_frm(DataSet *partners, QWidget *parent)
@@ -314,26 +313,26 @@ void Tsp_wldwfind_frm::SpeedButton2Click()
 
 void Tsp_wldwfind_frm::SpeedButton7Click()
 {
-    if (OpenPersonPicker())
-        Edit78->setText(PersonPick.PersonCode);
+    if (const auto person = PersonPicker.pick())
+        Edit78->setText(person->PersonCode);
 }
 
 void Tsp_wldwfind_frm::SpeedButton16Click()
 {
-    if (OpenPersonPicker())
-        Edit75->setText(PersonPick.PersonCode);
+    if (const auto person = PersonPicker.pick())
+        Edit75->setText(person->PersonCode);
 }
 
 void Tsp_wldwfind_frm::SpeedButton13Click()
 {
-    if (OpenPersonPicker())
-        Edit64->setText(PersonPick.PersonCode);
+    if (const auto person = PersonPicker.pick())
+        Edit64->setText(person->PersonCode);
 }
 
 void Tsp_wldwfind_frm::SpeedButton14Click()
 {
-    if (OpenPersonPicker())
-        Edit66->setText(PersonPick.PersonCode);
+    if (const auto person = PersonPicker.pick())
+        Edit66->setText(person->PersonCode);
 }
 
 bool Tsp_wldwfind_frm::eventFilter(QObject *watched, QEvent *event)

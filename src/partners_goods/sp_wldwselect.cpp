@@ -1,13 +1,9 @@
 #include "partners_goods/sp_wldwselect.h"
 
-#include "common/sp_public_unit.h"
 #include "partners_goods/sp_wldwadd.h"
 #include "partners_goods/sp_wldwfind.h"
 #include "partners_goods/sp_wldwupdate.h"
 #include "platform/db/DataSet.h"
-#include "reference/ReferencePicker.h"
-
-Tsp_wldwselect_frm *sp_wldwselect_frm = nullptr;
 
 namespace {
 MasterBrowser::Definition PickerDefinition()
@@ -49,36 +45,28 @@ void Tsp_wldwselect_frm::FindCommand()
 void Tsp_wldwselect_frm::FillPick()
 {
     auto text = [this](const char *field) { return ADOQuery1->text(QString::fromLatin1(field)); };
-    PartnerPick.PartnerCode = text("wldwbh");
-    PartnerPick.PartnerName = text("wldwmc");
-    PartnerPick.PartnerAddress = text("dz");
-    PartnerPick.PartnerPhone = text("dh");
-    PartnerPick.PartnerFax = text("cz");
-    PartnerPick.TaxRate = text("hsl");
-    PartnerPick.SettlementMethod = text("jzfs");
-    PartnerPick.ManagerCode = text("zrbh");
-    PartnerPick.ManagerName = text("zrxm");
-    PartnerPick.DeveloperCode = text("kfybh");
-    PartnerPick.DeveloperName = text("kfyxm");
-    PartnerPick.FollowUpCode = text("gdybh");
-    PartnerPick.FollowUpName = text("gdyxm");
-    PartnerPick.SalesmanCode = text("ywybh");
-    PartnerPick.SalesmanName = text("ywyxm");
-    PartnerPick.DepartmentCode = text("bmbh");
-    PartnerPick.DepartmentName = text("bmmc");
+    Twldw pick;
+    pick.PartnerCode = text("wldwbh");
+    pick.PartnerName = text("wldwmc");
+    pick.PartnerAddress = text("dz");
+    pick.PartnerPhone = text("dh");
+    pick.PartnerFax = text("cz");
+    pick.TaxRate = text("hsl");
+    pick.SettlementMethod = text("jzfs");
+    pick.ManagerCode = text("zrbh");
+    pick.ManagerName = text("zrxm");
+    pick.DeveloperCode = text("kfybh");
+    pick.DeveloperName = text("kfyxm");
+    pick.FollowUpCode = text("gdybh");
+    pick.FollowUpName = text("gdyxm");
+    pick.SalesmanCode = text("ywybh");
+    pick.SalesmanName = text("ywyxm");
+    pick.DepartmentCode = text("bmbh");
+    pick.DepartmentName = text("bmmc");
+    m_choice = pick;
 }
 
-int *Tsp_wldwselect_frm::pickState()
+void Tsp_wldwselect_frm::ClearPick()
 {
-    return &PartnerPick.PickState;
-}
-
-bool OpenPartnerPicker()
-{
-    return OpenReferencePicker(sp_wldwselect_frm, PartnerPick.PickState);
-}
-
-void FreePartnerPicker()
-{
-    FreeReferencePicker(sp_wldwselect_frm);
+    m_choice.reset();
 }

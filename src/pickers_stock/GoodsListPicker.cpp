@@ -2,14 +2,12 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -19,6 +17,7 @@
 #include "common/sp_public_unit.h"
 #include "platform/db/DataSet.h"
 #include "platform/dialogs/Messages.h"
+#include "platform/dialogs/WindowRegistry.h"
 #include "platform/grid/DBGridEh.h"
 #include "reference/StatusChoice.h"
 #include "reference/TreeCode.h"
@@ -254,10 +253,9 @@ void GoodsListPicker::appendChosen(const DataSet &picked, const AppendRules &rul
         accept();
 }
 
-void GoodsListPicker::appendForKind(const DataSet &picked, int (*callerCode)(const LineSink &),
-                                    const AppendRules &rules)
+void GoodsListPicker::appendForKind(const DataSet &picked, const AppendRules &rules)
 {
-    if (callerCode(m_sink) != 0)
+    if (m_callerCode != 0)
         appendChosen(picked, rules);
 }
 
@@ -272,13 +270,7 @@ void GoodsListPicker::FormShow()
 {
     if (!m_definition.iniSection.isEmpty() && !CheckBox1->isHidden())
         CheckBox1->setChecked(ReadContinuousSelection(m_definition.iniSection));
-    if (QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        resize(qMax(200, area.width() - 100), qMax(200, area.height() - 100));
-        QRect frame = frameGeometry();
-        frame.moveCenter(area.center());
-        move(frame.topLeft());
-    }
+    FitPickerToScreen(this);
 }
 
 void GoodsListPicker::showEvent(QShowEvent *event)

@@ -61,9 +61,16 @@ public:
 
     ~GoodsListPicker() override;
 
-    // The dialog this picker appends to; the picker keeps it until replaced.
+    // The dialog this picker appends to and the caller code of that opening
+    // (what the target's kind and mode make of this picker: 0 when it does
+    // not serve the kind); the picker keeps both until its next opening.
     const LineSink &lineSink() const { return m_sink; }
-    void setLineSink(const LineSink &sink) { m_sink = sink; }
+    int callerCode() const { return m_callerCode; }
+    void setTarget(const LineSink &sink, int callerCode)
+    {
+        m_sink = sink;
+        m_callerCode = callerCode;
+    }
 
     DataSet *listDataSet() const { return m_list; }
     DBGridEh *listGrid() const { return m_grid; }
@@ -135,10 +142,9 @@ protected:
     // (nothing without a sink: a picker opened only to browse); after an
     // append the picker closes unless "连续选择" is ticked.
     void appendChosen(const DataSet &picked, const AppendRules &rules = {});
-    // appendChosen when the picker serves the sink's kind (its caller code
-    // by `callerCode` is not 0). The code in the shared record plays no
-    // part: the sink is the target, whoever opened a picker since.
-    void appendForKind(const DataSet &picked, int (*callerCode)(const LineSink &), const AppendRules &rules = {});
+    // appendChosen when the picker serves its target's kind (its caller code
+    // is not 0).
+    void appendForKind(const DataSet &picked, const AppendRules &rules = {});
     // Runs a search dialog of the picker modally and frees it afterwards;
     // nothing happens when `create` gives none.
     void runDialog(const std::function<QDialog *()> &create);
@@ -154,6 +160,7 @@ protected:
 private:
     Definition m_definition;
     LineSink m_sink;
+    int m_callerCode = 0;
     DataSet *m_list = nullptr;
     DBGridEh *m_grid = nullptr;
     QTreeWidget *m_tree = nullptr;
@@ -177,8 +184,9 @@ inline void SumFooter(DBGridColumn &column) { StockUi::SumFooter(column, QString
 //     "客户编号不能为空!", "往来单位编号不能为空!") and opens nothing;
 //  2. a kept picker loaded for another partner gets that partner's first
 //     100 rows;
-//  3. the shared record gets the partner and the dialog's caller code;
-//  4. the picker is created when the variable is empty and shown modally.
+//  3. the picker is created for the partner when the variable is empty,
+//     handed the dialog as its target with the dialog's caller code
+//     (Picker::PickerSide().targetCode) and shown modally.
 // A failed reload in step 2 ends the opening quietly. False only for step 1.
 template <class Picker>
 bool OpenPartnerBoundPicker(QPointer<Picker> &picker, const LineSink &sink, const QString &partnerCode,
@@ -192,11 +200,9 @@ bool OpenPartnerBoundPicker(QPointer<Picker> &picker, const LineSink &sink, cons
     const auto side = Picker::PickerSide();
     if (picker && picker->partner() != partnerCode && !picker->LoadPartner(partnerCode))
         return true;
-    *side.contextPartner = partnerCode;
-    *side.contextCode = side.targetCode(sink);
     if (!picker)
-        picker = new Picker(parent);
-    picker->setLineSink(sink);
+        picker = new Picker(partnerCode, parent);
+    picker->setTarget(sink, side.targetCode(sink));
     picker->exec();
     return true;
 }

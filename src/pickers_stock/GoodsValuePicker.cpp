@@ -1,7 +1,5 @@
 #include "pickers_stock/GoodsValuePicker.h"
 
-#include "common/sp_public_unit.h"
-
 namespace {
 GoodsPickerFactory &Factory()
 {
@@ -29,11 +27,13 @@ bool PickGoodsCode(QPointer<QDialog> &picker, QWidget *parent, QString *code)
         if (!picker)
             return false;
     }
-    GoodsPickerContext.GoodsCallerCode = 5;
-    picker->exec();
-    if (!PickMade(GoodsPick.PickState))
+    auto *picking = dynamic_cast<GoodsValuePicking *>(picker.data());
+    if (!picking)
+        return false;
+    const std::optional<Tsp> goods = picking->PickGoodsValue();
+    if (!goods)
         return false;
     if (code)
-        *code = GoodsPick.GoodsCode;
+        *code = goods->GoodsCode;
     return true;
 }

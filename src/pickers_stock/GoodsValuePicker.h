@@ -1,13 +1,30 @@
 #pragma once
 // The goods picker in value mode, as the "▼" button beside a goods-code box
-// of a criteria dialog opens it: GoodsCallerCode 5, the chosen goods handed
-// back in GoodsPick (GoodsCode, GoodsName; PickState 2 after a choice).
+// of a criteria dialog opens it (caller code 5): the chosen goods' code and
+// name handed back to the caller.
 //
 // The picker window itself is installed through SetGoodsPickerFactory by the
 // code that provides it; until then the "▼" buttons do nothing.
 #include <QDialog>
 #include <QPointer>
+#include <QString>
 #include <functional>
+#include <optional>
+
+// One goods chosen in value mode.
+struct Tsp {
+    QString GoodsCode; // spbh
+    QString GoodsName; // spmc
+};
+
+// What a goods picker the factory makes offers besides being a dialog.
+class GoodsValuePicking {
+public:
+    virtual ~GoodsValuePicking() = default;
+    // Shows the picker modally in value mode; the goods chosen, or nothing
+    // when it was closed without a choice.
+    virtual std::optional<Tsp> PickGoodsValue() = 0;
+};
 
 using GoodsPickerFactory = std::function<QDialog *(QWidget *parent)>;
 

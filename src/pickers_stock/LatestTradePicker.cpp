@@ -40,7 +40,7 @@ QVector<DBGridColumn> LatestColumns(const LatestTradePicker::Side &side)
 
 } // namespace
 
-LatestTradePicker::LatestTradePicker(const Side &side, QWidget *parent)
+LatestTradePicker::LatestTradePicker(const Side &side, const QString &partnerCode, QWidget *parent)
     : GoodsListPicker(PickerDefinition(side), parent), m_side(side)
 {
     ADOQuery1 = listDataSet();
@@ -51,7 +51,7 @@ LatestTradePicker::LatestTradePicker(const Side &side, QWidget *parent)
     SpeedButton7 = addButton(QStringLiteral("SpeedButton7"), QStringLiteral("退出&Q"), &P::SpeedButton7Click);
     setColumns(LatestColumns(side));
 
-    LoadPartner(*side.contextPartner);
+    LoadPartner(partnerCode);
     buildTree();
 }
 
@@ -138,7 +138,7 @@ void LatestTradePicker::SpeedButton3Click()
     AppendRules rules;
     rules.refuseDisabled = false;
     rules.priceColumn = QStringLiteral("avgwqszjdj");
-    appendForKind(*ADOQuery1, m_side.targetCode, rules);
+    appendForKind(*ADOQuery1, rules);
 }
 
 // ---------------------------------------------------------------- search dialog
@@ -176,12 +176,13 @@ LatestTradePicker::Side Tsp_gysspzjjhjlselect_frm::PickerSide()
     s.iniSection = QStringLiteral("GYSSPZJJHJL");
     s.findFormName = QStringLiteral("sp_gysspzjjhjlselect_find_frm");
     s.targetCode = &LatestPurchaseCallerCode;
-    s.contextCode = &PartnerGoodsContext.LatestPurchaseCallerCode;
-    s.contextPartner = &PartnerGoodsContext.LatestPurchasePartner;
     return s;
 }
 
-Tsp_gysspzjjhjlselect_frm::Tsp_gysspzjjhjlselect_frm(QWidget *parent) : LatestTradePicker(PickerSide(), parent) {}
+Tsp_gysspzjjhjlselect_frm::Tsp_gysspzjjhjlselect_frm(const QString &partnerCode, QWidget *parent)
+    : LatestTradePicker(PickerSide(), partnerCode, parent)
+{
+}
 
 QDialog *Tsp_gysspzjjhjlselect_frm::createFindDialog()
 {
@@ -199,12 +200,13 @@ LatestTradePicker::Side Tsp_khspzjjhjlselect_frm::PickerSide()
     s.iniSection = QStringLiteral("KHSPZJJHJL");
     s.findFormName = QStringLiteral("sp_khspzjjhjlselect_find_frm");
     s.targetCode = &LatestShipmentCallerCode;
-    s.contextCode = &PartnerGoodsContext.LatestShipmentCallerCode;
-    s.contextPartner = &PartnerGoodsContext.LatestShipmentPartner;
     return s;
 }
 
-Tsp_khspzjjhjlselect_frm::Tsp_khspzjjhjlselect_frm(QWidget *parent) : LatestTradePicker(PickerSide(), parent) {}
+Tsp_khspzjjhjlselect_frm::Tsp_khspzjjhjlselect_frm(const QString &partnerCode, QWidget *parent)
+    : LatestTradePicker(PickerSide(), partnerCode, parent)
+{
+}
 
 QDialog *Tsp_khspzjjhjlselect_frm::createFindDialog()
 {

@@ -28,9 +28,7 @@ public:
         QString dateTitle;    // "最近进货日期"
         QString iniSection;   // "GYSSPZJJHJL"
         QString findFormName; // "sp_gysspzjjhjlselect_find_frm"
-        int (*targetCode)(const LineSink &) = nullptr;
-        int *contextCode = nullptr;
-        QString *contextPartner = nullptr;
+        int (*targetCode)(const LineSink &) = nullptr; // the caller code of a target
     };
 
     ~LatestTradePicker() override;
@@ -59,7 +57,7 @@ public Q_SLOTS:
     void TreeView1DblClick(); // goods of the node's category subtree
 
 protected:
-    LatestTradePicker(const Side &side, QWidget *parent);
+    LatestTradePicker(const Side &side, const QString &partnerCode, QWidget *parent);
     void listDoubleClicked() override { SpeedButton3Click(); }
     void treeDoubleClicked() override { TreeView1DblClick(); }
     virtual QDialog *createFindDialog() = 0;
@@ -86,7 +84,8 @@ private:
 class Tsp_gysspzjjhjlselect_frm : public LatestTradePicker {
     Q_OBJECT
 public:
-    explicit Tsp_gysspzjjhjlselect_frm(QWidget *parent = nullptr);
+    // The goods of that supplier's purchase receipts.
+    explicit Tsp_gysspzjjhjlselect_frm(const QString &partnerCode = QString(), QWidget *parent = nullptr);
     static Side PickerSide();
 
 protected:
@@ -102,7 +101,8 @@ public:
 class Tsp_khspzjjhjlselect_frm : public LatestTradePicker {
     Q_OBJECT
 public:
-    explicit Tsp_khspzjjhjlselect_frm(QWidget *parent = nullptr);
+    // The goods of that customer's sales shipments.
+    explicit Tsp_khspzjjhjlselect_frm(const QString &partnerCode = QString(), QWidget *parent = nullptr);
     static Side PickerSide();
 
 protected:

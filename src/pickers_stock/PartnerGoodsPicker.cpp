@@ -64,7 +64,7 @@ QString Contains(const QString &text)
 
 } // namespace
 
-PartnerGoodsPicker::PartnerGoodsPicker(const Side &side, QWidget *parent)
+PartnerGoodsPicker::PartnerGoodsPicker(const Side &side, const QString &partnerCode, QWidget *parent)
     : GoodsListPicker(PickerDefinition(side), parent), m_side(side)
 {
     ADOQuery1 = listDataSet();
@@ -76,7 +76,7 @@ PartnerGoodsPicker::PartnerGoodsPicker(const Side &side, QWidget *parent)
     SpeedButton6 = addButton(QStringLiteral("SpeedButton6"), QStringLiteral("退出&Q"), &P::SpeedButton6Click);
     setColumns(PartnerGoodsColumns(side));
 
-    LoadPartner(*side.contextPartner);
+    LoadPartner(partnerCode);
     buildTree();
 }
 
@@ -190,7 +190,7 @@ void PartnerGoodsPicker::SpeedButton55Click()
         return;
     AppendRules rules;
     rules.priceColumn = QStringLiteral("spdj");
-    appendForKind(*ADOQuery1, m_side.targetCode, rules);
+    appendForKind(*ADOQuery1, rules);
 }
 
 // ---------------------------------------------------------------- search dialog
@@ -269,11 +269,8 @@ void PartnerGoodsFindDialog::SpeedButton2Click()
 
 void PartnerGoodsFindDialog::SpeedButton4Click()
 {
-    if (!m_categoryPicker)
-        m_categoryPicker = new Tsp_flselect_frm(this);
-    m_categoryPicker->exec();
-    if (PickMade(GoodsCategoryPick.PickState))
-        setCategory(GoodsCategoryPick.NodeCode, GoodsCategoryPick.NodeText);
+    if (const auto category = m_categoryPicker.pick(this))
+        setCategory(category->NodeCode, category->NodeText);
 }
 
 void PartnerGoodsFindDialog::showEvent(QShowEvent *event)
@@ -285,7 +282,7 @@ void PartnerGoodsFindDialog::showEvent(QShowEvent *event)
 
 void PartnerGoodsFindDialog::done(int result)
 {
-    delete m_categoryPicker.data();
+    m_categoryPicker.free();
     QDialog::done(result);
 }
 

@@ -13,6 +13,7 @@
 #include <QPointer>
 
 #include "pickers_stock/GoodsListPicker.h"
+#include "reference/ReferencePicker.h"
 
 class QLineEdit;
 class QPushButton;
@@ -30,10 +31,7 @@ public:
         QString partNoTitle;   // "供应商料号"
         QString iniSection;    // "GYS_SPGL"; empty: not kept
         QString findFormName;  // "sp_gys_spglselectfind_frm"
-        // The caller code of a target, and the one the shared record holds.
-        int (*targetCode)(const LineSink &) = nullptr;
-        int *contextCode = nullptr;
-        QString *contextPartner = nullptr;
+        int (*targetCode)(const LineSink &) = nullptr; // the caller code of a target
     };
 
     ~PartnerGoodsPicker() override;
@@ -65,7 +63,7 @@ public Q_SLOTS:
     void RadioGroup1Click();   // status and category filter
 
 protected:
-    PartnerGoodsPicker(const Side &side, QWidget *parent);
+    PartnerGoodsPicker(const Side &side, const QString &partnerCode, QWidget *parent);
 
     void listDoubleClicked() override { SpeedButton55Click(); }
     void quickSearch() override { SpeedButton20Click(); }
@@ -117,6 +115,6 @@ protected:
 private:
     PartnerGoodsPicker *m_picker;
     QString m_categoryCode;
-    QPointer<Tsp_flselect_frm> m_categoryPicker;
+    KeptPicker<Tsp_flselect_frm> m_categoryPicker;
 };
 

@@ -85,7 +85,6 @@ QString LoadPriceSourceCode(const DocumentKind &kind)
     QString code = kind.defaultPriceCode;
     if (ok && q.next())
         code = q.value(0).toString();
-    GoodsPickerContext.PriceSourceCode = code;
     return code;
 }
 
@@ -149,7 +148,7 @@ AppendResult AppendPickedGoods(const DataSet &picked, const LineSink &sink, cons
     }
 
     const QVariant price = rules.priceColumn.isEmpty()
-                               ? GoodsLinePrice(picked, GoodsPickerContext.PriceSourceCode, kind)
+                               ? GoodsLinePrice(picked, sink.priceSourceCode, kind)
                                : picked.value(rules.priceColumn);
 
     lines.append();

@@ -5,11 +5,9 @@
 //
 // The dialog tells a picker its target directly with a LineSink: its line
 // dataset (ClientDataSet1), its document kind and whether it is the add or
-// the edit dialog. The picker appends to that sink and nowhere else. It still
-// writes the caller code of that target into the shared record it always
-// used (GoodsPickerContext, PartnerGoodsContext), because other windows read
-// those records, but a code another opener left there since does not change
-// where the picked goods go.
+// the edit dialog. The picker appends to that sink and nowhere else; with the
+// sink it gets the caller code its picker class gives that target
+// (GoodsListPicker::setTarget).
 //
 // AppendPickedGoods is the one routine every picker appends with; each
 // picker passes its own rules (disabled goods refused or not, the price
@@ -21,19 +19,20 @@
 
 class DataSet;
 
-// The dialog a picker appends to. Set by the dialog before it shows the
-// picker; nothing here is owned.
+// The dialog a picker appends to. Handed by the dialog to the picker (or the
+// line import) at every opening; nothing here is owned.
 struct LineSink {
     DataSet *lines = nullptr;           // the dialog's line dataset
     const DocumentKind *kind = nullptr; // the document the lines belong to
     bool editMode = false;              // the edit dialog (…glupdate_frm), not the add dialog (…gladd_frm)
+    QString priceSourceCode;            // the dialog's PriceSourceCode (its entry setting <doc>gl_dj)
 
     bool valid() const { return lines && kind; }
 };
 
 // ---------------------------------------------------------------- caller codes
-// The code each picker's shared record carries for a target; 0 when the
-// picker does not serve the target's kind.
+// The code each picker class gives a target; 0 when the picker does not
+// serve the target's kind.
 
 // GoodsCallerCode of the goods picker: the "商品信息&A" opening (odd code,
 // continuous selection offered) or the "增行&Y" opening (even code).
@@ -57,9 +56,7 @@ int LatestShipmentCallerCode(const LineSink &sink);
 // PriceSourceCode as an entry dialog takes it when it starts a document or
 // shows an edit dialog: the setting <doc>gl_dj of sp_kdszb as stored (also
 // an empty one), or the kind's default code when the row is missing or
-// cannot be read. Written into GoodsPickerContext.PriceSourceCode and
-// returned. Kinds without prices (lyd, lyghd) leave the record as it is and
-// return an empty text.
+// cannot be read. Kinds without prices (lyd, lyghd) give an empty text.
 QString LoadPriceSourceCode(const DocumentKind &kind);
 
 // The goods price column a PriceSourceCode names ("1" spcbj … "6" spsj);
@@ -76,7 +73,7 @@ QVariant GoodsLinePrice(const DataSet &picked, const QString &priceSourceCode, c
 
 struct AppendRules {
     bool refuseDisabled = true; // spty "Y": "此商品信息已停用!"
-    // Empty: the price by GoodsPickerContext.PriceSourceCode and the kind's
+    // Empty: the price by the sink's PriceSourceCode and the kind's
     // fallback. Otherwise the picked row's column holding the line price
     // (the agreed price spdj, the latest price avgwqszjdj).
     QString priceColumn;

@@ -267,11 +267,8 @@ void StockCriteriaDialog::SpeedButton6Click()
 
 void StockCriteriaDialog::SpeedButton8Click()
 {
-    if (!m_categoryPicker)
-        m_categoryPicker = new Tsp_flselect_frm(this);
-    m_categoryPicker->exec();
-    if (PickMade(GoodsCategoryPick.PickState))
-        setCategory(GoodsCategoryPick.NodeCode, GoodsCategoryPick.NodeText);
+    if (const auto category = m_categoryPicker.pick(this))
+        setCategory(category->NodeCode, category->NodeText);
 }
 
 void StockCriteriaDialog::SpeedButton81Click()
@@ -279,24 +276,15 @@ void StockCriteriaDialog::SpeedButton81Click()
     QComboBox *box = comboBox(Box::Warehouse);
     if (!box)
         return;
-    if (!sp_find_ck_select_frm) {
-        sp_find_ck_select_frm = new Tsp_find_ck_select_frm(this);
-        m_ownsWarehouseChooser = true;
-    }
-    sp_find_ck_select_frm->exec();
-    if (PickMade(WarehousePick.PickState))
-        box->setEditText(WarehousePick.WarehouseText);
+    if (const auto warehouses = m_warehousePicker.pick(this))
+        box->setEditText(warehouses->WarehouseText);
 }
 
 void StockCriteriaDialog::done(int result)
 {
     delete m_goodsPicker;
-    delete m_categoryPicker;
-    if (m_ownsWarehouseChooser) {
-        delete sp_find_ck_select_frm;
-        sp_find_ck_select_frm = nullptr;
-        m_ownsWarehouseChooser = false;
-    }
+    m_categoryPicker.free();
+    m_warehousePicker.free();
     QDialog::done(result);
 }
 

@@ -15,10 +15,13 @@
 #include <QVector>
 #include <functional>
 
+#include "reference/ReferencePicker.h"
+
 class QComboBox;
 class QGridLayout;
 class QLineEdit;
 class QPushButton;
+class Tsp_find_ck_select_frm;
 class Tsp_flselect_frm;
 
 // One goods condition as typed: a column of the goods table and how the
@@ -95,6 +98,6 @@ private:
     QHash<int, QWidget *> m_boxes;
     QString m_categoryCode;
     QPointer<QDialog> m_goodsPicker;
-    QPointer<Tsp_flselect_frm> m_categoryPicker;
-    bool m_ownsWarehouseChooser = false;
+    KeptPicker<Tsp_flselect_frm> m_categoryPicker;
+    KeptPicker<Tsp_find_ck_select_frm> m_warehousePicker;
 };

@@ -90,8 +90,7 @@ void DesignReport(TfrReport *report, const QString &templateFile, QWidget *paren
 
 void ShowColumnDialog(DBGridEh *grid, QWidget *parent, int columnWidth)
 {
-    ColumnDialogGrid = grid;
-    Tsp_xslsz_frm dialog(parent, grid);
+    Tsp_xslsz_frm dialog(grid, parent);
     if (columnWidth > 0)
         dialog.ColumnWidth = columnWidth;
     dialog.exec();

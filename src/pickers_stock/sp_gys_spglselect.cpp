@@ -1,6 +1,5 @@
 #include "pickers_stock/sp_gys_spglselect.h"
 
-#include "common/sp_public_unit.h"
 
 PartnerGoodsPicker::Side Tsp_gys_spglselect_frm::PickerSide()
 {
@@ -14,12 +13,13 @@ PartnerGoodsPicker::Side Tsp_gys_spglselect_frm::PickerSide()
     s.iniSection = QStringLiteral("GYS_SPGL");
     s.findFormName = QStringLiteral("sp_gys_spglselectfind_frm");
     s.targetCode = &SupplierGoodsCallerCode;
-    s.contextCode = &PartnerGoodsContext.SupplierGoodsCallerCode;
-    s.contextPartner = &PartnerGoodsContext.SupplierGoodsPartner;
     return s;
 }
 
-Tsp_gys_spglselect_frm::Tsp_gys_spglselect_frm(QWidget *parent) : PartnerGoodsPicker(PickerSide(), parent) {}
+Tsp_gys_spglselect_frm::Tsp_gys_spglselect_frm(const QString &partnerCode, QWidget *parent)
+    : PartnerGoodsPicker(PickerSide(), partnerCode, parent)
+{
+}
 
 QDialog *Tsp_gys_spglselect_frm::createFindDialog()
 {

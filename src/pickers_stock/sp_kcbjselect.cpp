@@ -137,14 +137,13 @@ void Tsp_kcbjselect_frm::SpeedButton3Click()
 {
     if (!rowChosen(ADOQuery1))
         return;
-    appendForKind(*ADOQuery1, &StockAlarmPickerCallerCode);
+    appendForKind(*ADOQuery1);
 }
 
 void OpenStockAlarmPicker(QPointer<Tsp_kcbjselect_frm> &picker, const LineSink &sink, QWidget *parent)
 {
-    GoodsPickerContext.OtherCallerCode = StockAlarmPickerCallerCode(sink);
     if (!picker)
         picker = new Tsp_kcbjselect_frm(parent);
-    picker->setLineSink(sink);
+    picker->setTarget(sink, StockAlarmPickerCallerCode(sink));
     picker->exec();
 }

@@ -47,6 +47,7 @@ private:
 };
 
 // "库存报警信息" of the purchase requisition, order and receipt dialogs:
-// writes OtherCallerCode, creates the picker when the variable is empty and
-// shows it modally (the list as it was left).
+// creates the picker when the variable is empty, hands it the dialog as its
+// target with the dialog's caller code (StockAlarmPickerCallerCode) and shows
+// it modally (the list as it was left).
 void OpenStockAlarmPicker(QPointer<Tsp_kcbjselect_frm> &picker, const LineSink &sink, QWidget *parent = nullptr);

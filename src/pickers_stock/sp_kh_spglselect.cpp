@@ -1,6 +1,5 @@
 #include "pickers_stock/sp_kh_spglselect.h"
 
-#include "common/sp_public_unit.h"
 
 PartnerGoodsPicker::Side Tsp_kh_spglselect_frm::PickerSide()
 {
@@ -13,12 +12,13 @@ PartnerGoodsPicker::Side Tsp_kh_spglselect_frm::PickerSide()
     s.partNoTitle = QStringLiteral("客户料号");
     s.findFormName = QStringLiteral("sp_kh_spglselectfind_frm");
     s.targetCode = &CustomerGoodsCallerCode;
-    s.contextCode = &PartnerGoodsContext.CustomerGoodsCallerCode;
-    s.contextPartner = &PartnerGoodsContext.CustomerGoodsPartner;
     return s;
 }
 
-Tsp_kh_spglselect_frm::Tsp_kh_spglselect_frm(QWidget *parent) : PartnerGoodsPicker(PickerSide(), parent) {}
+Tsp_kh_spglselect_frm::Tsp_kh_spglselect_frm(const QString &partnerCode, QWidget *parent)
+    : PartnerGoodsPicker(PickerSide(), partnerCode, parent)
+{
+}
 
 QDialog *Tsp_kh_spglselect_frm::createFindDialog()
 {

@@ -8,7 +8,8 @@
 class Tsp_kh_spglselect_frm : public PartnerGoodsPicker {
     Q_OBJECT
 public:
-    explicit Tsp_kh_spglselect_frm(QWidget *parent = nullptr);
+    // The price list of that customer.
+    explicit Tsp_kh_spglselect_frm(const QString &partnerCode = QString(), QWidget *parent = nullptr);
     static Side PickerSide();
 
 protected:

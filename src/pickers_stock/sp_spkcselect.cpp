@@ -65,7 +65,8 @@ QString WarehouseWhere(const QString &name, QVariantList *params)
 
 } // namespace
 
-Tsp_spkcselect_frm::Tsp_spkcselect_frm(QWidget *parent) : GoodsListPicker(PickerDefinition(), parent)
+Tsp_spkcselect_frm::Tsp_spkcselect_frm(const QString &warehouseName, QWidget *parent)
+    : GoodsListPicker(PickerDefinition(), parent)
 {
     ADOQuery2 = listDataSet();
     SpeedButton1 = addButton(QStringLiteral("SpeedButton1"), QStringLiteral("全部&A"));
@@ -80,7 +81,7 @@ Tsp_spkcselect_frm::Tsp_spkcselect_frm(QWidget *parent) : GoodsListPicker(Picker
 
     // The first 100 rows of the warehouse named at creation; the tree only
     // after they loaded.
-    if (LoadWarehouse(StockPickerContext.StockPickerWarehouse))
+    if (LoadWarehouse(warehouseName))
         buildTree();
     else
         Msg::Info(LoadFailed);
@@ -149,21 +150,16 @@ void Tsp_spkcselect_frm::SpeedButton6Click()
     }
     AppendRules rules;
     rules.refuseDisabled = false;
-    appendForKind(*ADOQuery2, &StockPickerCallerCode, rules);
+    appendForKind(*ADOQuery2, rules);
 }
 
 void OpenStockPicker(QPointer<Tsp_spkcselect_frm> &picker, const LineSink &sink, const QString &warehouseName,
                      QWidget *parent)
 {
-    if (picker && picker->warehouse() != warehouseName) {
-        StockPickerContext.StockPickerWarehouse = warehouseName;
-        if (!picker->LoadWarehouse(warehouseName))
-            return;
-    }
-    StockPickerContext.StockPickerWarehouse = warehouseName;
-    GoodsPickerContext.OtherCallerCode = StockPickerCallerCode(sink);
+    if (picker && picker->warehouse() != warehouseName && !picker->LoadWarehouse(warehouseName))
+        return;
     if (!picker)
-        picker = new Tsp_spkcselect_frm(parent);
-    picker->setLineSink(sink);
+        picker = new Tsp_spkcselect_frm(warehouseName, parent);
+    picker->setTarget(sink, StockPickerCallerCode(sink));
     picker->exec();
 }

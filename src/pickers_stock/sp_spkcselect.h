@@ -18,7 +18,8 @@ class QPushButton;
 class Tsp_spkcselect_frm : public GoodsListPicker {
     Q_OBJECT
 public:
-    explicit Tsp_spkcselect_frm(QWidget *parent = nullptr);
+    // The stock of that warehouse (empty: every warehouse).
+    explicit Tsp_spkcselect_frm(const QString &warehouseName = QString(), QWidget *parent = nullptr);
     ~Tsp_spkcselect_frm() override;
 
     DataSet *ADOQuery2 = nullptr; // the stock rows
@@ -54,9 +55,9 @@ private:
 
 // "商品库存信息" of an entry or edit dialog: warehouseName is the text of the
 // dialog's warehouse box (for the transfer the outgoing one). Reloads the
-// kept picker when it was loaded for another warehouse, writes
-// StockPickerWarehouse and OtherCallerCode, creates the picker when the
-// variable is empty and shows it modally; a failed reload leaves the picker
-// unshown.
+// kept picker when it was loaded for another warehouse, creates the picker
+// for that warehouse when the variable is empty, hands it the dialog as its
+// target with the dialog's caller code (StockPickerCallerCode) and shows it
+// modally; a failed reload leaves the picker unshown.
 void OpenStockPicker(QPointer<Tsp_spkcselect_frm> &picker, const LineSink &sink, const QString &warehouseName,
                      QWidget *parent = nullptr);

@@ -96,9 +96,9 @@ void Tsp_spselect_frm::FormShow()
     SpeedButton4->setEnabled(RightsAllow(DeleteRight));
     if (QLineEdit *name = quickEdit(QStringLiteral("Edit2")))
         name->setFocus();
-    PickerShown(GoodsPick.PickState);
+    m_valueChoice.reset();
 
-    const int code = GoodsPickerContext.GoodsCallerCode;
+    const int code = callerCode();
     if (code == 5)
         CheckBox1->hide();
     else if (lineSink().valid())
@@ -113,10 +113,11 @@ void Tsp_spselect_frm::FormShow()
     GoodsListPicker::FormShow();
 }
 
-void Tsp_spselect_frm::done(int result)
+std::optional<Tsp> Tsp_spselect_frm::PickGoodsValue()
 {
-    PickerClosing(GoodsPick.PickState);
-    GoodsListPicker::done(result);
+    setTarget(LineSink{}, 5);
+    exec();
+    return m_valueChoice;
 }
 
 void Tsp_spselect_frm::listDoubleClicked()
@@ -248,10 +249,8 @@ void Tsp_spselect_frm::SpeedButton55Click()
     // An opener with lines appends to them; value mode hands the goods back.
     const LineSink &sink = lineSink();
     if (!sink.valid()) {
-        if (GoodsPickerContext.GoodsCallerCode == 5) {
-            GoodsPick.GoodsCode = ADOQuery1->text(QStringLiteral("spbh"));
-            GoodsPick.GoodsName = ADOQuery1->text(QStringLiteral("spmc"));
-            PickerChose(GoodsPick.PickState);
+        if (callerCode() == 5) {
+            m_valueChoice = Tsp{ADOQuery1->text(QStringLiteral("spbh")), ADOQuery1->text(QStringLiteral("spmc"))};
             accept();
         }
         return;
@@ -266,21 +265,19 @@ void Tsp_spselect_frm::SpeedButton55Click()
 
 void OpenGoodsPicker(QPointer<Tsp_spselect_frm> &picker, const LineSink &sink, QWidget *parent)
 {
-    GoodsPickerContext.GoodsCallerCode = GoodsPickerCallerCode(sink, false);
     if (!picker)
         picker = new Tsp_spselect_frm(parent);
-    picker->setTarget(sink, true);
+    picker->openFor(sink, true);
     picker->exec();
 }
 
 void OpenGoodsPickerForBarcode(QPointer<Tsp_spselect_frm> &picker, const LineSink &sink, const QString &barcode,
                                QWidget *parent)
 {
-    GoodsPickerContext.GoodsCallerCode = GoodsPickerCallerCode(sink, true);
     // A kept picker is used as well; either way it is freed after the showing.
     const std::unique_ptr<Tsp_spselect_frm> owned(picker ? picker.data() : new Tsp_spselect_frm(parent));
     picker = owned.get();
-    owned->setTarget(sink, false);
+    owned->openFor(sink, false);
     DataSet *list = owned->ADOQuery1;
     list->close();
     list->setSql(QStringLiteral("select * from sp_spb where sptxm like ? order by spbh"));
@@ -291,8 +288,7 @@ void OpenGoodsPickerForBarcode(QPointer<Tsp_spselect_frm> &picker, const LineSin
 
 void BrowseGoods(QWidget *parent)
 {
-    GoodsPickerContext.GoodsCallerCode = 0;
-    Tsp_spselect_frm picker(parent);
+    Tsp_spselect_frm picker(parent); // no target, caller code 0
     picker.exec();
 }
 

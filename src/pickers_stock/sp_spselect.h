@@ -4,23 +4,19 @@
 // goods added, edited, searched and deleted in place, and the command
 // "选中&S" that hands the current goods to the opener.
 //
-// Every opener writes GoodsPickerContext.GoodsCallerCode just before it
-// shows the picker (other windows read it); what "选中&S" does follows the
-// opening:
-//  - an entry or edit dialog (its LineSink given with setTarget, the code
+// Every opener hands the picker its target and caller code just before it
+// shows the picker (callerCode()); what "选中&S" does follows the opening:
+//  - an entry or edit dialog (its LineSink given with openFor, the code
 //    GoodsPickerCallerCode): the goods are appended to that dialog's lines
 //    with AppendPickedGoods; disabled goods are refused. Opened by
 //    "商品信息&A" the picker stays open for the next goods while "连续选择" is
 //    ticked; opened by "增行&Y" it closes after one line;
-//  - 5 without lines, value mode (the "▼" beside the goods-code box of a
-//    criteria dialog): GoodsPick receives the goods' code and name,
-//    PickState goes up by one and the picker closes; disabled goods are
-//    handed back too;
+//  - 5 without lines, value mode (PickGoodsValue, the "▼" beside the
+//    goods-code box of a criteria dialog): the goods' code and name are
+//    handed back and the picker closes; disabled goods are handed back too.
+//    Every showing empties that choice first;
 //  - 0, browse mode ("商品信息&B" of the partner-goods pickers): "选中&S" is
 //    hidden for the rest of the instance's life.
-//
-// GoodsPick.PickState is 0 after every showing, +1 for a value-mode choice
-// and +1 on every close: 2 after a value-mode choice, 1 without one.
 //
 // The picker only hides when it closes. Openers that keep it ("商品信息&A",
 // criteria dialogs) show the same list, filter and tick next time and free
@@ -28,10 +24,11 @@
 #include <QPointer>
 
 #include "pickers_stock/GoodsListPicker.h"
+#include "pickers_stock/GoodsValuePicker.h"
 
 class QPushButton;
 
-class Tsp_spselect_frm : public GoodsListPicker {
+class Tsp_spselect_frm : public GoodsListPicker, public GoodsValuePicking {
     Q_OBJECT
 public:
     explicit Tsp_spselect_frm(QWidget *parent = nullptr);
@@ -67,29 +64,34 @@ public Q_SLOTS:
 
 public:
     // The dialog the goods go to, and whether "连续选择" is offered (the
-    // "商品信息&A" opening) or not (the "增行&Y" opening).
-    void setTarget(const LineSink &sink, bool continuousOffered)
+    // "商品信息&A" opening, caller code GoodsPickerCallerCode(sink, false))
+    // or not (the "增行&Y" opening, GoodsPickerCallerCode(sink, true)).
+    void openFor(const LineSink &sink, bool continuousOffered)
     {
-        setLineSink(sink);
+        setTarget(sink, GoodsPickerCallerCode(sink, !continuousOffered));
         m_continuousOffered = continuousOffered;
     }
+    // Value mode: no lines, caller code 5.
+    std::optional<Tsp> PickGoodsValue() override;
+    // The goods chosen in value mode in the latest showing.
+    const std::optional<Tsp> &valueChoice() const { return m_valueChoice; }
 
 protected:
     void listDoubleClicked() override;
     void quickSearch() override { SpeedButton20Click(); }
     void treeDoubleClicked() override { RadioGroup1Click(); }
     void statusClicked() override { RadioGroup1Click(); }
-    void done(int result) override;
 
 private:
     bool m_browse = false; // opened once in browse mode: "选中&S" gone for good
     bool m_continuousOffered = true;
+    std::optional<Tsp> m_valueChoice;
 };
 
 // ---------------------------------------------------------------- openers
-// Each opener writes GoodsCallerCode itself, creates the picker into the
-// caller's variable when it is empty and shows it modally. The caller frees
-// what stays in its variable when it closes.
+// Each opener creates the picker into the caller's variable when it is
+// empty, hands it its target and caller code and shows it modally. The caller
+// frees what stays in its variable when it closes.
 
 // "商品信息&A" of an entry or edit dialog: the dialog's odd code, the dialog
 // as the target; the picker is kept.

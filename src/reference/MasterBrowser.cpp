@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
@@ -12,7 +11,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -21,6 +19,7 @@
 #include "platform/db/AppDir.h"
 #include "platform/db/DataSet.h"
 #include "platform/dialogs/Messages.h"
+#include "platform/dialogs/WindowRegistry.h"
 #include "platform/export/ExportGrid.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/grid/sp_xslsz.h"
@@ -267,15 +266,8 @@ void MasterBrowser::FormShow()
     m_editByDoubleClick = commandAllowed(CmdEdit);
 
     if (m_definition.mode == Mode::Picker) {
-        if (int *state = pickState())
-            PickerShown(*state);
-        if (QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-            const QRect area = screen->geometry();
-            resize(qMax(200, area.width() - 100), qMax(200, area.height() - 100));
-            QRect frame = frameGeometry();
-            frame.moveCenter(area.center());
-            move(frame.topLeft());
-        }
+        ClearPick();
+        FitPickerToScreen(this);
     } else if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
         QPointer<QMdiSubWindow> guard(sub);
         QMetaObject::invokeMethod(this, [guard] { if (guard) guard->showMaximized(); }, Qt::QueuedConnection);
@@ -298,12 +290,8 @@ void MasterBrowser::hideEvent(QHideEvent *event)
 
 void MasterBrowser::closeEvent(QCloseEvent *event)
 {
-    if (m_definition.mode == Mode::Picker) {
-        if (int *state = pickState())
-            PickerClosing(*state);
-    } else if (!m_definition.layoutName.isEmpty()) {
+    if (m_definition.mode == Mode::List && !m_definition.layoutName.isEmpty())
         DBGridEh1->SaveLayout(m_definition.layoutName); // failures are ignored
-    }
     event->accept();
 }
 
@@ -408,8 +396,6 @@ void MasterBrowser::SpeedButton10Click()
         return;
     }
     FillPick();
-    if (int *state = pickState())
-        PickerChose(*state);
     close();
 }
 
@@ -452,8 +438,7 @@ void MasterBrowser::SpeedButton8Click()
 
 void MasterBrowser::SpeedButton9Click()
 {
-    ColumnDialogGrid = DBGridEh1;
-    Tsp_xslsz_frm dialog(this, DBGridEh1);
+    Tsp_xslsz_frm dialog(DBGridEh1, this);
     dialog.exec();
 }
 

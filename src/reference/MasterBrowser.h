@@ -23,7 +23,7 @@
 //  - closing a list window keeps the grid layout in table/<name>.
 //
 // A picker is not freed when it closes, only hidden: its caller shows it with
-// ShowModal (or OpenReferencePicker) and frees it (ReferencePicker.h).
+// ShowModal (through KeptPicker) and frees it (ReferencePicker.h).
 #include <QHash>
 #include <QString>
 #include <QVector>
@@ -133,8 +133,8 @@ public Q_SLOTS:
     void SpeedButton9Click();  // 网格列&T
     void SpeedButton7Click();  // 退出&Q
     void RadioGroup1Click();   // filter by the selected node and the status
-    // Every showing: rights, and the picker's PickState and size. Subclasses
-    // adding to it call the base.
+    // Every showing: rights, and the picker's choice emptied and its size.
+    // Subclasses adding to it call the base.
     virtual void FormShow();
 
 protected:
@@ -145,10 +145,10 @@ protected:
     virtual void AddCommand() {}
     virtual void EditCommand() {}
     virtual void FindCommand() {}
-    // Fills the picker record from the current row (not empty).
+    // Takes the picker's choice from the current row (not empty).
     virtual void FillPick() {}
-    // The picker record's PickState (pickers).
-    virtual int *pickState() { return nullptr; }
+    // Empties the picker's choice (every showing of a picker).
+    virtual void ClearPick() {}
     // Deletes the current row (the list is not empty): by default asks
     // "真的要删除这条数据吗?" and on Yes deletes the row. Masters with a delete
     // guard or dependent rows replace it.

@@ -18,6 +18,12 @@
 #include <QString>
 #include <QVariantList>
 
+// What the warehouse pickers hand back: one warehouse name (the stocktaking
+// chooser) or a warehouse filter text as above (the multi-warehouse chooser).
+struct Tsp_ck {
+    QString WarehouseText;
+};
+
 struct SqlCondition {
     QString clause;      // "(ckmc=? or ckmc=?)"; empty: no condition
     QVariantList params; // the values of the placeholders, in order

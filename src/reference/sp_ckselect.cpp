@@ -9,12 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/sp_public_unit.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
 #include "reference/DialogParts.h"
-
-Tsp_ckselect_frm *sp_ckselect_frm = nullptr;
 
 Tsp_ckselect_frm::Tsp_ckselect_frm(QWidget *parent) : QDialog(parent)
 {
@@ -65,8 +62,7 @@ bool Tsp_ckselect_frm::SpeedButton1Click()
         ComboBox1->setFocus();
         return false;
     }
-    WarehousePick.WarehouseText = text;
-    PickerChose(WarehousePick.PickState);
+    m_choice = Tsp_ck{text};
     close();
     return true;
 }
@@ -78,14 +74,8 @@ void Tsp_ckselect_frm::SpeedButton2Click()
 
 void Tsp_ckselect_frm::showEvent(QShowEvent *event)
 {
-    PickerShown(WarehousePick.PickState);
-    QDialog::showEvent(event);
-}
-
-void Tsp_ckselect_frm::done(int result)
-{
-    PickerClosing(WarehousePick.PickState);
-    QDialog::done(result); // hides; the typed text survives
+    m_choice.reset();
+    QDialog::showEvent(event); // closing only hides: the typed text survives
 }
 
 bool Tsp_ckselect_frm::eventFilter(QObject *watched, QEvent *event)

@@ -1,14 +1,17 @@
 #pragma once
 // The stocktaking-warehouse chooser "选择盘点仓库": an editable drop-down of
 // the warehouse names (read once, when the chooser is created); "确定&Y"
-// hands the chosen or typed name back in WarehousePick.WarehouseText after
+// hands the chosen or typed name back (choice().WarehouseText) after
 // checking that a warehouse of that name exists (now, not when the list was
 // read).
 //
-// Picker protocol as the multi-warehouse chooser: PickState 0 on show, +1 on
-// "确定&Y", +1 on every close; closing hides; the caller creates it when
-// sp_ckselect_frm is empty and frees it when it closes itself.
+// Kept by its caller as the multi-warehouse chooser is: choice() emptied on
+// every showing and filled by "确定&Y"; closing hides; the caller frees it
+// when it closes itself.
 #include <QDialog>
+#include <optional>
+
+#include "reference/WarehouseFilter.h"
 
 class QComboBox;
 class QPushButton;
@@ -16,7 +19,11 @@ class QPushButton;
 class Tsp_ckselect_frm : public QDialog {
     Q_OBJECT
 public:
+    using Choice = Tsp_ck;
     explicit Tsp_ckselect_frm(QWidget *parent = nullptr);
+
+    // The warehouse confirmed in the latest showing.
+    const std::optional<Tsp_ck> &choice() const { return m_choice; }
 
     QComboBox *ComboBox1 = nullptr;
     QPushButton *SpeedButton1 = nullptr; // 确定&Y
@@ -29,8 +36,8 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-};
 
-extern Tsp_ckselect_frm *sp_ckselect_frm;
+private:
+    std::optional<Tsp_ck> m_choice;
+};

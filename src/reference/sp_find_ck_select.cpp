@@ -6,12 +6,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "common/sp_public_unit.h"
 #include "platform/db/DataSet.h"
 #include "platform/dialogs/Messages.h"
 #include "platform/grid/DBGridEh.h"
-
-Tsp_find_ck_select_frm *sp_find_ck_select_frm = nullptr;
 
 namespace {
 
@@ -179,8 +176,7 @@ void Tsp_find_ck_select_frm::SpeedButton1Click()
         for (const QString &name : names)
             text += name + separator;
     }
-    WarehousePick.WarehouseText = text;
-    PickerChose(WarehousePick.PickState);
+    m_choice = Tsp_ck{text};
     close();
 }
 
@@ -191,12 +187,6 @@ void Tsp_find_ck_select_frm::SpeedButton2Click()
 
 void Tsp_find_ck_select_frm::showEvent(QShowEvent *event)
 {
-    PickerShown(WarehousePick.PickState);
+    m_choice.reset();
     QDialog::showEvent(event);
-}
-
-void Tsp_find_ck_select_frm::done(int result)
-{
-    PickerClosing(WarehousePick.PickState);
-    QDialog::done(result); // hides; the window lives on for the next showing
 }

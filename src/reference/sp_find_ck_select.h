@@ -2,16 +2,18 @@
 // The multi-warehouse chooser "仓库信息", behind the "多仓库" button of the
 // search and criteria dialogs. The user moves warehouses from the list of all
 // warehouses (left) into the chosen list (right) and picks "包含" or "不包含";
-// "确定&Y" hands back a warehouse filter text in WarehousePick.WarehouseText:
+// "确定&Y" hands back a warehouse filter text (choice().WarehouseText):
 // "/A/B/" (包含), "\A\B\" (不包含) or "" (nothing chosen), names in the order
 // they were chosen.
 //
-// Picker protocol: showing sets WarehousePick.PickState to 0, "确定&Y" adds 1,
-// every close adds 1 (2 = confirmed). Closing only hides the window; the
-// chosen list and the radio choice survive for the next showing. The caller
-// creates the chooser when sp_find_ck_select_frm is empty and frees it (and
-// clears the variable) when it closes itself.
+// Every showing empties choice(), "确定&Y" fills it; any other close leaves
+// it empty. Closing only hides the window; the chosen list and the radio
+// choice survive for the next showing. The caller keeps the chooser as a
+// KeptPicker (ReferencePicker.h) and frees it when it closes itself.
 #include <QDialog>
+#include <optional>
+
+#include "reference/WarehouseFilter.h"
 
 class DBGridEh;
 class DataSet;
@@ -22,7 +24,11 @@ class QGroupBox;
 class Tsp_find_ck_select_frm : public QDialog {
     Q_OBJECT
 public:
+    using Choice = Tsp_ck;
     explicit Tsp_find_ck_select_frm(QWidget *parent = nullptr);
+
+    // The filter confirmed in the latest showing.
+    const std::optional<Tsp_ck> &choice() const { return m_choice; }
 
     DataSet *ADOQuery1 = nullptr;           // every warehouse, by name
     DataSet *ChosenWarehouseList = nullptr; // the chosen names (field ckmc)
@@ -51,11 +57,8 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    // Every way of closing (buttons, Esc, the close box) ends here.
-    void done(int result) override;
 
 private:
     bool addChosen(const QString &name);
+    std::optional<Tsp_ck> m_choice;
 };
-
-extern Tsp_find_ck_select_frm *sp_find_ck_select_frm;

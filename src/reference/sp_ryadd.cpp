@@ -23,7 +23,7 @@
 #include "reference/NextMasterCode.h"
 #include "reference/ReferencePicker.h"
 #include "reference/sp_ry.h"
-#include "reference/TreePickerVariables.h"
+#include "reference/sp_treeselect.h"
 
 // ---------------------------------------------------------------- shared part
 
@@ -90,7 +90,7 @@ void PersonnelEditDialog::SpeedButton2Click()
 
 void PersonnelEditDialog::SpeedButton4Click()
 {
-    PickTreeNodeInto(sp_bmselect_frm, DepartmentPick, &ChosenDepartmentCode, Edit3);
+    PickTreeNodeInto(DepartmentPicker, &ChosenDepartmentCode, Edit3);
 }
 
 bool PersonnelEditDialog::checkNameAndDepartment()
@@ -130,7 +130,7 @@ void PersonnelEditDialog::writeRow(QVariantMap &row, const QString &code, bool d
 void PersonnelEditDialog::done(int result)
 {
     // Closing frees the department picker this dialog may have opened.
-    FreeReferencePicker(sp_bmselect_frm);
+    DepartmentPicker.free();
     QDialog::done(result);
 }
 

@@ -14,7 +14,10 @@
 #include <QDialog>
 #include <QVariantMap>
 
+#include "reference/ReferencePicker.h"
+
 class DataSet;
+class Tsp_bmselect_frm;
 class NameLookup;
 class QCheckBox;
 class QLabel;
@@ -28,6 +31,7 @@ public:
     DataSet *host() const { return m_host; }
 
     QString ChosenDepartmentCode;
+    KeptPicker<Tsp_bmselect_frm> DepartmentPicker; // freed when the dialog closes
 
     QLabel *Label1 = nullptr;   // 人员编号
     QLineEdit *Edit1 = nullptr; // code

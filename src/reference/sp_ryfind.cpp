@@ -17,7 +17,7 @@
 #include "reference/DialogParts.h"
 #include "reference/ReferencePicker.h"
 #include "reference/sp_ryadd.h"
-#include "reference/TreePickerVariables.h"
+#include "reference/sp_treeselect.h"
 
 Tsp_ryfind_frm::Tsp_ryfind_frm(DataSet *host, QWidget *parent)
     : Tsp_ryfind_frm(QStringLiteral("sp_ryfind_frm"), host, parent)
@@ -113,12 +113,12 @@ void Tsp_ryfind_frm::SpeedButton2Click()
 
 void Tsp_ryfind_frm::SpeedButton4Click()
 {
-    PickTreeNodeInto(sp_bmselect_frm, DepartmentPick, &ChosenDepartmentCode, Edit3);
+    PickTreeNodeInto(DepartmentPicker, &ChosenDepartmentCode, Edit3);
 }
 
 void Tsp_ryfind_frm::done(int result)
 {
-    FreeReferencePicker(sp_bmselect_frm);
+    DepartmentPicker.free();
     QDialog::done(result);
 }
 

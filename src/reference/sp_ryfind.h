@@ -7,7 +7,10 @@
 #include <QDialog>
 #include <QVariantList>
 
+#include "reference/ReferencePicker.h"
+
 class DataSet;
+class Tsp_bmselect_frm;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -19,6 +22,7 @@ public:
 
     DataSet *host() const { return m_host; }
     QString ChosenDepartmentCode;
+    KeptPicker<Tsp_bmselect_frm> DepartmentPicker; // freed when the dialog closes
 
     QLineEdit *Edit1 = nullptr; // 人员编号
     QLineEdit *Edit2 = nullptr; // 人员姓名%

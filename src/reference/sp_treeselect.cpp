@@ -5,9 +5,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-TreePicker::TreePicker(TreeListKind kind, TreeNodePick &record, bool expandOnShow,
-                       QWidget *parent)
-    : TreeEditor(kind, parent), m_record(record), m_expandOnShow(expandOnShow)
+TreePicker::TreePicker(TreeListKind kind, bool expandOnShow, QWidget *parent)
+    : TreeEditor(kind, parent), m_expandOnShow(expandOnShow)
 {
     setObjectName(list().pickerForm);
     SpeedButton6 = makeButton(QStringLiteral("SpeedButton6"), QStringLiteral("选中&S"));
@@ -25,7 +24,7 @@ TreePicker::TreePicker(TreeListKind kind, TreeNodePick &record, bool expandOnSho
 void TreePicker::FormShow()
 {
     applyRights();
-    PickerShown(m_record.PickState);
+    m_choice.reset();
     if (m_expandOnShow)
         TreeView1->expandAll();
     focusNameField();
@@ -37,23 +36,8 @@ void TreePicker::SpeedButton6Click()
     if (!node)
         return;
     const QString code = TreeNodeCode(node);
-    if (TreeCode::IsRoot(code)) {
-        m_record.NodeCode.clear();
-        m_record.NodeText.clear();
-    } else {
-        m_record.NodeCode = code;
-        m_record.NodeText = node->text(0);
-    }
-    PickerChose(m_record.PickState);
+    m_choice = TreeCode::IsRoot(code) ? TreeNodePick{} : TreeNodePick{code, node->text(0)};
     accept();
-}
-
-void TreePicker::done(int result)
-{
-    // Every way of closing passes here (choice, "退出&Q", Esc, close box).
-    if (isVisible())
-        PickerClosing(m_record.PickState);
-    TreeEditor::done(result);
 }
 
 bool TreePicker::eventFilter(QObject *watched, QEvent *event)
@@ -66,26 +50,26 @@ bool TreePicker::eventFilter(QObject *watched, QEvent *event)
 }
 
 Tsp_flselect_frm::Tsp_flselect_frm(QWidget *parent)
-    : TreePicker(TreeListKind::GoodsCategories, GoodsCategoryPick, false, parent)
+    : TreePicker(TreeListKind::GoodsCategories, false, parent)
 {
 }
 
 Tsp_bmselect_frm::Tsp_bmselect_frm(QWidget *parent)
-    : TreePicker(TreeListKind::Departments, DepartmentPick, false, parent)
+    : TreePicker(TreeListKind::Departments, false, parent)
 {
 }
 
 Tsp_dqselect_frm::Tsp_dqselect_frm(QWidget *parent)
-    : TreePicker(TreeListKind::Regions, RegionPick, true, parent)
+    : TreePicker(TreeListKind::Regions, true, parent)
 {
 }
 
 Tsp_hyselect_frm::Tsp_hyselect_frm(QWidget *parent)
-    : TreePicker(TreeListKind::Industries, IndustryPick, false, parent)
+    : TreePicker(TreeListKind::Industries, false, parent)
 {
 }
 
 Tsp_wldwflselect_frm::Tsp_wldwflselect_frm(QWidget *parent)
-    : TreePicker(TreeListKind::PartnerCategories, PartnerCategoryPick, false, parent)
+    : TreePicker(TreeListKind::PartnerCategories, false, parent)
 {
 }

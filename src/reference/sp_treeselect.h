@@ -1,39 +1,46 @@
 #pragma once
 // The picker of a tree-coded list: the list's editor with one more command,
 // "选中&S" (or a double click anywhere in the tree), that hands the selected
-// node back through the list's shared record and closes.
+// node back to its caller and closes.
 //
-// Handshake: every showing sets the record's PickState to 0; a choice fills
-// NodeCode and NodeText (both empty for the root) and adds 1; every close
-// adds 1. So after the modal show PickState is 2 after a choice and 1
-// without one (NodeCode and NodeText then keep their old values).
+// Every showing empties choice(); a choice fills it with the node's code and
+// text (both empty for the root). So after the modal show choice() holds the
+// node chosen, or nothing when the picker was closed without a choice.
 //
 // The tree is built once, when the picker is created; closing only hides the
-// window, so while the caller keeps it every showing presents the tree as the
-// user left it. The caller frees it. The region picker alone expands the
-// whole tree again at every showing.
-#include "common/sp_public_unit.h"
+// window, so while the caller keeps it (KeptPicker, ReferencePicker.h) every
+// showing presents the tree as the user left it. The region picker alone
+// expands the whole tree again at every showing.
+#include <optional>
+
 #include "reference/sp_treeedit.h"
+
+// The node a tree picker hands back (regions, industries, departments, goods
+// and partner categories). The root gives an empty code and text.
+struct TreeNodePick {
+    QString NodeCode;
+    QString NodeText;
+};
 
 class TreePicker : public TreeEditor {
     Q_OBJECT
 public:
-    TreeNodePick &record() const { return m_record; }
+    using Choice = TreeNodePick;
+    const std::optional<TreeNodePick> &choice() const { return m_choice; }
 
 public Q_SLOTS:
     void SpeedButton6Click(); // choose
 
 protected:
-    TreePicker(TreeListKind kind, TreeNodePick &record, bool expandOnShow, QWidget *parent);
+    TreePicker(TreeListKind kind, bool expandOnShow, QWidget *parent);
 
     void FormShow() override;
-    void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     QPushButton *SpeedButton6;
 
 private:
-    TreeNodePick &m_record;
+    std::optional<TreeNodePick> m_choice;
     bool m_expandOnShow;
 };
 

@@ -26,7 +26,7 @@
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
 #include "reference/ReferencePicker.h"
-#include "reference/TreePickerVariables.h"
+#include "reference/sp_treeselect.h"
 #include "reference/sp_find_ck_select.h"
 #include "reference/sp_ryselect.h"
 
@@ -410,9 +410,9 @@ void CriteriaBoxes::pick(int i)
     if (i < 0 || i >= m_criteria.size())
         return;
     // A tree picker: the chosen node's code kept, its name shown.
-    auto node = [this, i](auto *&picker, const TreeNodePick &pick) {
-        if (OpenReferencePicker(picker, pick.PickState))
-            setPickedNode(i, pick.NodeCode, pick.NodeText);
+    auto node = [this, i](auto &kept) {
+        if (const auto chosen = kept.pick())
+            setPickedNode(i, chosen->NodeCode, chosen->NodeText);
     };
     switch (m_criteria.at(i).picker) {
     case Picker::None:
@@ -425,64 +425,54 @@ void CriteriaBoxes::pick(int i)
     }
     case Picker::Category:
         if (m_style.goodsPickers)
-            node(sp_flselect_frm, GoodsCategoryPick);
+            node(m_categoryPicker);
         break;
     case Picker::Department:
-        node(sp_bmselect_frm, DepartmentPick);
+        node(m_departmentPicker);
         break;
     case Picker::Region:
-        node(sp_dqselect_frm, RegionPick);
+        node(m_regionPicker);
         break;
     case Picker::Industry:
-        node(sp_hyselect_frm, IndustryPick);
+        node(m_industryPicker);
         break;
     case Picker::Person:
-        if (OpenPersonPicker())
-            setText(i, PersonPick.PersonCode);
+        if (const auto person = m_personPicker.pick())
+            setText(i, person->PersonCode);
         break;
     case Picker::Partner:
-        if (OpenPartnerPicker())
-            setText(i, PartnerPick.PartnerCode);
+        if (const auto partner = m_partnerPicker.pick())
+            setText(i, partner->PartnerCode);
         break;
     case Picker::Warehouses:
-        if (OpenReferencePicker(sp_find_ck_select_frm, WarehousePick.PickState))
-            setText(i, WarehousePick.WarehouseText);
+        if (const auto warehouses = m_warehousePicker.pick())
+            setText(i, warehouses->WarehouseText);
         break;
     }
 }
 
 void CriteriaBoxes::freePickers()
 {
-    using Picker = ReportCriterion::Picker;
     delete m_goodsPicker;
-    for (const ReportCriterion &c : std::as_const(m_criteria)) {
-        switch (c.picker) {
-        case Picker::Category:
-            if (m_style.goodsPickers)
-                FreeReferencePicker(sp_flselect_frm);
-            break;
-        case Picker::Department:
-            FreeReferencePicker(sp_bmselect_frm);
-            break;
-        case Picker::Region:
-            FreeReferencePicker(sp_dqselect_frm);
-            break;
-        case Picker::Industry:
-            FreeReferencePicker(sp_hyselect_frm);
-            break;
-        case Picker::Person:
-            FreePersonPicker();
-            break;
-        case Picker::Partner:
-            FreePartnerPicker();
-            break;
-        case Picker::Warehouses:
-            FreeReferencePicker(sp_find_ck_select_frm);
-            break;
-        default:
-            break;
-        }
-    }
+    m_categoryPicker.free();
+    m_departmentPicker.free();
+    m_regionPicker.free();
+    m_industryPicker.free();
+    m_personPicker.free();
+    m_partnerPicker.free();
+    m_warehousePicker.free();
+}
+
+QList<QWidget *> CriteriaBoxes::keptPickers() const
+{
+    QList<QWidget *> kept;
+    for (QWidget *p : std::initializer_list<QWidget *>{m_categoryPicker.picker(), m_departmentPicker.picker(),
+                                                       m_regionPicker.picker(), m_industryPicker.picker(),
+                                                       m_personPicker.picker(), m_partnerPicker.picker(),
+                                                       m_warehousePicker.picker()})
+        if (p)
+            kept << p;
+    return kept;
 }
 
 // ================================================================== the report's dialog

@@ -18,12 +18,11 @@
 // Keys: Enter runs 确定&Y (in a list only while it is closed; also on a
 // radio button), Esc closes.
 //
-// The "▼" buttons open the pickers: goods (value mode, GoodsCallerCode 5,
-// GoodsPick.GoodsCode), goods category, department, region and industry
+// The "▼" buttons open the pickers: goods (value mode, caller code 5, the
+// goods' code), goods category, department, region and industry
 // (the node's code is kept, its name shown; the root removes the
-// criterion), partner
-// (PartnerPick.PartnerCode), person (PersonPick.PersonCode); "多仓库" the
-// multi-warehouse chooser (WarehousePick.WarehouseText). A picker is created
+// criterion), partner and person (their code); "多仓库" the
+// multi-warehouse chooser (its warehouse filter text). A picker is created
 // on first use and freed when the dialog closes; a picker closed without a
 // choice changes nothing. The goods "▼" stays disabled while no goods picker
 // is installed (InstallGoodsPicker, at start-up).
@@ -32,6 +31,7 @@
 #include <QVector>
 #include <optional>
 
+#include "reference/ReferencePicker.h"
 #include "reports/ReportPair.h"
 
 class QComboBox;
@@ -41,6 +41,13 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class TickDateEdit;
+class Tsp_bmselect_frm;
+class Tsp_dqselect_frm;
+class Tsp_find_ck_select_frm;
+class Tsp_flselect_frm;
+class Tsp_hyselect_frm;
+class Tsp_ryselect_frm;
+class Tsp_wldwselect_frm;
 
 // The labelled boxes of a list of criteria inside a dialog, shared by the
 // report criteria dialog and the document search dialog
@@ -96,6 +103,8 @@ public:
     // The "▼" or "多仓库" of criterion i.
     void pick(int i);
     void freePickers();
+    // The reference pickers kept now (the goods picker aside).
+    QList<QWidget *> keptPickers() const;
 
 private:
     struct Box {
@@ -117,6 +126,13 @@ private:
     Style m_style;
     QVector<Box> m_boxes;
     QPointer<QDialog> m_goodsPicker;
+    KeptPicker<Tsp_flselect_frm> m_categoryPicker;
+    KeptPicker<Tsp_bmselect_frm> m_departmentPicker;
+    KeptPicker<Tsp_dqselect_frm> m_regionPicker;
+    KeptPicker<Tsp_hyselect_frm> m_industryPicker;
+    KeptPicker<Tsp_ryselect_frm> m_personPicker;
+    KeptPicker<Tsp_wldwselect_frm> m_partnerPicker;
+    KeptPicker<Tsp_find_ck_select_frm> m_warehousePicker;
 };
 
 class CriteriaDialog : public QDialog {
@@ -138,6 +154,8 @@ public:
     TickDateEdit *toDate(int i) const { return m_boxes.toDate(i); }
     QDateEdit *yearBox(int i) const { return m_boxes.yearBox(i); }
     QPushButton *pickerButton(int i) const { return m_boxes.button(i); }
+    // The reference pickers the dialog keeps until it closes.
+    QList<QWidget *> keptPickers() const { return m_boxes.keptPickers(); }
     // The criterion whose control (or first date box) has this objectName, or -1.
     int indexOf(const QString &objectName) const { return m_boxes.indexOf(objectName); }
     // The box's text of criterion i (combo boxes: the edit text).

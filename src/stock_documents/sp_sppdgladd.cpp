@@ -22,14 +22,7 @@ Tsp_sppdgladd_frm::Tsp_sppdgladd_frm(DocumentListWindow *list, QWidget *parent)
     connect(SpeedButton1, &QPushButton::clicked, this, &Tsp_sppdgladd_frm::SpeedButton1Click);
 }
 
-Tsp_sppdgladd_frm::~Tsp_sppdgladd_frm()
-{
-    // The chooser lives as long as the dialog.
-    if (sp_ckselect_frm && sp_ckselect_frm->parent() == this) {
-        delete sp_ckselect_frm;
-        sp_ckselect_frm = nullptr;
-    }
-}
+Tsp_sppdgladd_frm::~Tsp_sppdgladd_frm() = default;
 
 void Tsp_sppdgladd_frm::Start()
 {
@@ -49,12 +42,10 @@ void Tsp_sppdgladd_frm::SpeedButton1Click()
 {
     if (SpeedButton2->isEnabled() && !Msg::Ask(QStringLiteral("此次盘点的数据没有保存,是否要盘点?")))
         return;
-    if (!sp_ckselect_frm)
-        sp_ckselect_frm = new Tsp_ckselect_frm(this);
-    sp_ckselect_frm->exec();
-    if (WarehousePick.PickState != 2)
+    const auto chosen = WarehousePicker.pick(this);
+    if (!chosen)
         return;
-    const QString warehouse = WarehousePick.WarehouseText;
+    const QString warehouse = chosen->WarehouseText;
     // A warehouse with an open count is refused before anything is typed
     // (the save tests it again). A name no warehouse has is left to the save.
     bool ok = false;
@@ -79,7 +70,7 @@ void Tsp_sppdgladd_frm::SpeedButton1Click()
         box->setText(warehouse);
     Header->ReadEntrySettings();
     Header->ApplyEntryDefaults();
-    if (!StocktakingSheet::LoadCountSheet(ClientDataSet1, warehouse, GoodsPickerContext.PriceSourceCode,
+    if (!StocktakingSheet::LoadCountSheet(ClientDataSet1, warehouse, Header->settings().priceSourceCode(),
                                           kind().fallbackPriceField, &error)) {
         ClientDataSet1->createDataSet();
         Msg::Failure(error, kind().linesLoadError());

@@ -9,7 +9,10 @@
 // count is refused with the stocktaking lock's message and nothing is
 // loaded. After a save "盘仓库&N" starts the next
 // count without a question. The rest is CountSheetForm.h.
+#include "reference/ReferencePicker.h"
 #include "stock_documents/CountSheetForm.h"
+
+class Tsp_ckselect_frm;
 
 class Tsp_sppdgladd_frm : public CountSheetForm<DocumentEntryForm> {
     Q_OBJECT
@@ -19,6 +22,10 @@ public:
 
 public Q_SLOTS:
     void SpeedButton1Click(); // 盘仓库&N
+
+public:
+    // The warehouse chooser, living as long as the dialog.
+    KeptPicker<Tsp_ckselect_frm> WarehousePicker;
 
 protected:
     void Start() override;

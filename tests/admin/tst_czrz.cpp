@@ -181,7 +181,7 @@ private Q_SLOTS:
     {
         Tsp_czrz_frm w;
         Tsp_czrzfind_frm find(&w);
-        QCOMPARE(sp_czrzfind_frm, &find);
+        QCOMPARE(w.findChild<Tsp_czrzfind_frm *>(), &find); // the log window's one search
         find.show();
         const int year = QDate::currentDate().year();
         QCOMPARE(find.DateTimePicker1->date(), QDate(year, 1, 1));

@@ -18,7 +18,7 @@
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/report/ReportTemplate.h"
 #include "reference/TreeCode.h"
-#include "reference/TreePickerVariables.h"
+#include "reference/sp_treeselect.h"
 
 using namespace shipfx;
 
@@ -156,11 +156,13 @@ private Q_SLOTS:
         QFETCH(QStringList, rows);
         Pair p = Open(QStringLiteral("khxsephb"));
         QString picker;
+        QPointer<TreePicker> shownPicker;
         QTimer::singleShot(0, this, [&] {
             auto *w = qobject_cast<TreePicker *>(QApplication::activeModalWidget());
             if (!w)
                 return;
             picker = w->objectName();
+            shownPicker = w;
             w->treeView()->setCurrentItem(FindTreeNode(w->treeView(), code));
             w->SpeedButton6Click();
         });
@@ -172,8 +174,9 @@ private Q_SLOTS:
         QCOMPARE(p.dialog->pickedCode(i), code);
         Run2024(*p.dialog);
         QCOMPARE(GridRows(p.window->DBGridEh1, {"wldwbh", "sumwqsje"}), rows);
+        QVERIFY(shownPicker); // kept while the dialog is open
         p.dialog->SpeedButton2Click();
-        QVERIFY(!sp_dqselect_frm && !sp_hyselect_frm);
+        QVERIFY(!shownPicker);
     }
 
     // ---------------------------------------------------------------- detail and summary

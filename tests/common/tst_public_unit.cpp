@@ -13,8 +13,6 @@ class TestPublicUnit : public QObject {
 
 private slots:
     void recordsStartEmpty();
-    void pickHandshake_data();
-    void pickHandshake();
 
     void rightsAllow_data();
     void rightsAllow();
@@ -50,46 +48,9 @@ void TestPublicUnit::recordsStartEmpty()
     QVERIFY(CurrentCompany.CompanyName.isEmpty());
     QCOMPARE(DisplaySettings.AutoNumbering, 0);
     QVERIFY(DisplaySettings.AmountFormat.isEmpty());
-    QCOMPARE(GoodsPickerContext.GoodsCallerCode, 0);
-    QCOMPARE(RegionPick.PickState, 0);
-    QCOMPARE(PartnerCategoryPick.PickState, 0);
-    QCOMPARE(PartnerPick.PickState, 0);
-    QVERIFY(PartnerPick.DepartmentName.isEmpty());
-    QCOMPARE(PartnerGoodsContext.LatestPurchaseCallerCode, 0);
-    QVERIFY(StockPickerContext.StockPickerWarehouse.isEmpty());
-    QCOMPARE(GoodsPick.PickState, 0);
-    QVERIFY(TargetLineDataSet == nullptr);
     QCOMPARE(CapitalUnits[0], QStringLiteral("分"));
     QCOMPARE(CapitalUnits[13], QStringLiteral("仟"));
     QCOMPARE(CapitalDigits[9], QStringLiteral("玖"));
-}
-
-// Steps a picker goes through: S shown, C choice made, X closing.
-void TestPublicUnit::pickHandshake_data()
-{
-    QTest::addColumn<QString>("steps");
-    QTest::addColumn<bool>("made");
-    QTest::newRow("chosen") << "SCX" << true;
-    QTest::newRow("closed with Esc") << "SX" << false;
-    QTest::newRow("reshown after a choice") << "SCXS" << false;
-    QTest::newRow("second show, chosen") << "SXSCX" << true;
-}
-
-void TestPublicUnit::pickHandshake()
-{
-    QFETCH(QString, steps);
-    QFETCH(bool, made);
-    Tsp_dq pick;
-    pick.PickState = 7; // whatever an earlier use left behind
-    for (QChar s : steps) {
-        if (s == 'S')
-            PickerShown(pick.PickState);
-        else if (s == 'C')
-            PickerChose(pick.PickState);
-        else
-            PickerClosing(pick.PickState);
-    }
-    QCOMPARE(PickMade(pick.PickState), made);
 }
 
 void TestPublicUnit::rightsAllow_data()

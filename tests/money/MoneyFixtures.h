@@ -154,8 +154,6 @@ public:
     {
         m_dialogs.clear();
         m_list.reset();
-        FreePartnerPicker();
-        FreePersonPicker();
         msgs.reset();
         m_app.reset();
     }

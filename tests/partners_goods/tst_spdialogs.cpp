@@ -23,7 +23,7 @@
 #include "partners_goods/sp_spupdate.h"
 #include "reference/NameLookup.h"
 #include "reference/TreeCode.h"
-#include "reference/TreePickerVariables.h"
+#include "reference/sp_treeselect.h"
 
 using namespace GoodsTest;
 
@@ -659,9 +659,10 @@ private Q_SLOTS:
         choose(QStringLiteral("0000"));
         QCOMPARE(add->Edit12->text(), QString());
         QCOMPARE(add->ChosenCategoryCode, QString());
-        QVERIFY(sp_flselect_frm);
+        QPointer<Tsp_flselect_frm> kept = add->CategoryPicker.picker();
+        QVERIFY(kept);
         add->close();
-        QVERIFY(!sp_flselect_frm);
+        QVERIFY(!kept);
     }
 
     // The picker's twins are the same dialogs on the picker's own queries:

@@ -310,11 +310,12 @@ private Q_SLOTS:
         QCOMPARE(step.seen, QStringLiteral("sp_wldwselect_frm"));
         QCOMPARE(tab->codeBox->text(), QStringLiteral("K9"));
         QCOMPARE(tab->nameBox->text(), QStringLiteral("停用客户"));
-        QVERIFY(sp_wldwselect_frm);
+        QPointer<Tsp_wldwselect_frm> kept = m_dialog->PartnerPicker.picker();
+        QVERIFY(kept);
         tab->SaveClick();
         QCOMPARE(messages.texts(), QStringList{"这个客户编号已经被停用,不能再用!"});
         m_dialog->close(); // the dialog frees the partner picker
-        QVERIFY(!sp_wldwselect_frm);
+        QVERIFY(!kept);
     }
 
     // Enter in a tab's box never confirms the dialog; while browsing it does

@@ -89,7 +89,6 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        FreePartnerPicker();
         m_list.reset();
         m_app.reset();
     }
@@ -223,8 +222,8 @@ private Q_SLOTS:
         f->SpeedButton1Click();
         QCOMPARE(CodesOf(m_list->ADOQuery1), QStringList({"N10", "N20", "N50", "N60"}));
 
-        auto *picker = new Tsp_wldwselect_frm;
-        sp_wldwselect_frm = picker;
+        std::unique_ptr<Tsp_wldwselect_frm> kept(new Tsp_wldwselect_frm);
+        Tsp_wldwselect_frm *picker = kept.get();
         QCOMPARE(picker->statusIndex(), 0);
         QCOMPARE(CodesOf(picker->ADOQuery1), QStringList({"N10", "N20", "N60"}));
         Tsp_wldwselectfind_frm twin(picker->ADOQuery1);

@@ -1,6 +1,6 @@
-// The partner picker and its caller's side: PickState 2 after a choice with
-// the seventeen fields of PartnerPick filled, 1 after Esc or "退出&Q" with the
-// record untouched, the empty-list refusal, a partner added in the picker
+// The partner picker and its caller's side: a choice hands back the
+// seventeen fields of the partner, Esc or "退出&Q" nothing, the empty-list
+// refusal, a partner added in the picker
 // ready to be chosen, rights, and the picker keeping its list between uses.
 #include <QtTest>
 
@@ -13,25 +13,31 @@
 #include "partners_goods/sp_wldwadd.h"
 #include "partners_goods/sp_wldwselect.h"
 #include "platform/grid/DBGridEh.h"
+#include "reference/ReferencePicker.h"
 
 using namespace PartnerTest;
 
 class TestPartnerPicker : public QObject {
     Q_OBJECT
     std::unique_ptr<TestAppDir> m_app;
+    KeptPicker<Tsp_wldwselect_frm> m_kept; // the test is the caller
+    Twldw PartnerPick;                     // what the latest choice handed back
 
     // Opens the picker as a caller does and runs `step` while it is modal.
-    static bool Pick(std::function<void(Tsp_wldwselect_frm *)> step)
+    bool Pick(std::function<void(Tsp_wldwselect_frm *)> step)
     {
         OnModal modal([step](QWidget *w) {
             auto *picker = qobject_cast<Tsp_wldwselect_frm *>(w);
             QVERIFY(picker);
-            QCOMPARE(PartnerPick.PickState, 0);
+            QVERIFY(!picker->choice());
             step(picker);
             if (picker->isVisible())
                 picker->close(); // whatever the step left open
         });
-        return OpenPartnerPicker();
+        const auto chosen = m_kept.pick();
+        if (chosen)
+            PartnerPick = *chosen;
+        return chosen.has_value();
     }
 
 private Q_SLOTS:
@@ -52,7 +58,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        FreePartnerPicker();
+        m_kept.free();
         m_app.reset();
     }
 
@@ -65,7 +71,6 @@ private Q_SLOTS:
             p->button(MasterBrowser::CmdSelect)->click();
         });
         QVERIFY(chosen);
-        QCOMPARE(PartnerPick.PickState, 2);
         const QStringList got{PartnerPick.PartnerCode,    PartnerPick.PartnerName,   PartnerPick.PartnerAddress,
                               PartnerPick.PartnerPhone,   PartnerPick.PartnerFax,    PartnerPick.TaxRate,
                               PartnerPick.SettlementMethod, PartnerPick.ManagerCode, PartnerPick.ManagerName,
@@ -95,12 +100,11 @@ private Q_SLOTS:
             const QModelIndex cell = p->DBGridEh1->dataModel()->index(p->ADOQuery1->recNo(), 1);
             QTest::mouseDClick(p->DBGridEh1->viewport(), Qt::LeftButton, {}, p->DBGridEh1->visualRect(cell).center());
         }));
-        QCOMPARE(PartnerPick.PickState, 2);
         QCOMPARE(PartnerPick.PartnerCode, QStringLiteral("C01"));
         QCOMPARE(PartnerPick.TaxRate, QStringLiteral("17"));
     }
 
-    // Esc or "退出&Q": PickState 1, the record as the last choice left it.
+    // Esc or "退出&Q": nothing handed back, after an earlier choice too.
     void closingWithoutChoiceGivesOne_data()
     {
         QTest::addColumn<QString>("how");
@@ -111,8 +115,7 @@ private Q_SLOTS:
     void closingWithoutChoiceGivesOne()
     {
         QFETCH(QString, how);
-        PartnerPick.PartnerCode = QStringLiteral("OLD");
-        PartnerPick.TaxRate = QStringLiteral("9");
+        QVERIFY(Pick([](Tsp_wldwselect_frm *p) { p->SpeedButton10Click(); }));
         const bool chosen = Pick([how](Tsp_wldwselect_frm *p) {
             QVERIFY(MoveTo(p->ADOQuery1, QStringLiteral("A01")));
             if (how == QLatin1String("grid"))
@@ -124,10 +127,8 @@ private Q_SLOTS:
             QVERIFY(!p->isVisible());
         });
         QVERIFY(!chosen);
-        QCOMPARE(PartnerPick.PickState, 1);
-        QCOMPARE(PartnerPick.PartnerCode, QStringLiteral("OLD"));
-        QCOMPARE(PartnerPick.TaxRate, QStringLiteral("9"));
-        QVERIFY(sp_wldwselect_frm); // hidden, not freed
+        QVERIFY(m_kept.picker()); // hidden, not freed
+        QVERIFY(!m_kept.picker()->choice());
     }
 
     // Choosing from an empty list is refused and the picker stays open.
@@ -139,11 +140,10 @@ private Q_SLOTS:
             p->SpeedButton20Click();
             p->SpeedButton10Click();
             QVERIFY(p->isVisible());
-            QCOMPARE(PartnerPick.PickState, 0);
+            QVERIFY(!p->choice());
         });
         QVERIFY(!chosen);
         QCOMPARE(messages.texts(), QStringList{QStringLiteral("没有选中数据!")});
-        QCOMPARE(PartnerPick.PickState, 1);
     }
 
     // A partner added from the picker is its current row, ready to choose;

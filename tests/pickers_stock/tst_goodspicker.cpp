@@ -47,9 +47,8 @@ class TestGoodsPicker : public QObject {
     // would leave it, without showing it.
     std::unique_ptr<Tsp_spselect_frm> appendPicker(const LineSink &sink, bool rowCommand = false)
     {
-        GoodsPickerContext.GoodsCallerCode = GoodsPickerCallerCode(sink, rowCommand);
         auto picker = std::make_unique<Tsp_spselect_frm>();
-        picker->setLineSink(sink);
+        picker->openFor(sink, !rowCommand);
         picker->SpeedButton1Click();
         return picker;
     }
@@ -62,8 +61,6 @@ private Q_SLOTS:
         QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
         m_msgs = std::make_unique<MessageRecorder>();
         CurrentOperator = {QStringLiteral("00000"), QStringLiteral("管理员"), QString()};
-        GoodsPickerContext = {};
-        GoodsPick = {};
         DisplaySettings = {};
     }
 
@@ -180,7 +177,8 @@ private Q_SLOTS:
             auto *picker = qobject_cast<Tsp_spselect_frm *>(d);
             QVERIFY(picker);
             QVERIFY(picker->CheckBox1->isHidden());
-            QCOMPARE(GoodsPick.PickState, 0);
+            QCOMPARE(picker->callerCode(), 5);
+            QVERIFY(!picker->valueChoice());
             picker->SpeedButton1Click();
             QVERIFY(GoTo(picker->ADOQuery1, "G002"));
             picker->SpeedButton55Click();
@@ -188,14 +186,21 @@ private Q_SLOTS:
         QString code;
         QVERIFY(PickGoodsCode(kept, nullptr, &code));
         QCOMPARE(code, QStringLiteral("G002"));
-        QCOMPARE(GoodsPick.GoodsName, QStringLiteral("名称G002"));
-        QCOMPARE(GoodsPick.PickState, 2);
         QVERIFY(kept); // kept by the criteria dialog until it closes
+        auto *picker = qobject_cast<Tsp_spselect_frm *>(kept.data());
+        QCOMPARE(picker->valueChoice()->GoodsName, QStringLiteral("名称G002"));
 
-        // Closed without a choice: PickState 1, nothing handed back.
-        WhenShown([](QDialog *d) { d->reject(); });
+        // Closed without a choice: nothing handed back.
+        bool emptiedWhenShown = false;
+        WhenShown([&emptiedWhenShown](QDialog *d) {
+            emptiedWhenShown = !qobject_cast<Tsp_spselect_frm *>(d)->valueChoice();
+            d->reject();
+        });
+        code.clear();
         QVERIFY(!PickGoodsCode(kept, nullptr, &code));
-        QCOMPARE(GoodsPick.PickState, 1);
+        QVERIFY(emptiedWhenShown);
+        QVERIFY(!picker->valueChoice());
+        QVERIFY(code.isEmpty());
         delete kept.data();
     }
 
@@ -211,11 +216,10 @@ private Q_SLOTS:
         QFETCH(int, code);
         auto lines = MakeLines(Kind("cgzh"));
         Tsp_spselect_frm picker;
-        picker.setLineSink({lines.get(), &Kind("cgzh"), false});
-        GoodsPickerContext.GoodsCallerCode = code;
+        picker.setTarget({lines.get(), &Kind("cgzh"), false}, code);
         picker.SpeedButton55Click();
         QCOMPARE(m_msgs->texts(), QStringList{"没有选中数据!"});
-        QCOMPARE(GoodsPick.PickState, 0);
+        QVERIFY(!picker.valueChoice());
         QCOMPARE(lines->recordCount(), 0);
     }
 
@@ -271,8 +275,7 @@ private Q_SLOTS:
         standardGoods();
         const DocumentKind &k = *FindDocumentKind(kind);
         auto lines = MakeLines(k);
-        auto picker = appendPicker({lines.get(), &k, true});
-        GoodsPickerContext.PriceSourceCode = priceCode;
+        auto picker = appendPicker({lines.get(), &k, true, priceCode});
         QVERIFY(GoTo(picker->ADOQuery1, "G001"));
         picker->SpeedButton55Click();
         QCOMPARE(m_msgs->count(), 0);
@@ -325,22 +328,19 @@ private Q_SLOTS:
         const DocumentKind &k = *FindDocumentKind(kind);
         if (setting.isValid())
             QVERIFY(Exec("insert into sp_kdszb (gjz, sz) values (?, ?)", {k.entrySettingKey("dj"), setting}));
-        GoodsPickerContext.PriceSourceCode = "stale";
         QCOMPARE(LoadPriceSourceCode(k), code);
-        QCOMPARE(GoodsPickerContext.PriceSourceCode, code);
         auto lines = MakeLines(k);
-        auto picker = appendPicker({lines.get(), &k, false});
+        auto picker = appendPicker({lines.get(), &k, false, LoadPriceSourceCode(k)});
         QVERIFY(GoTo(picker->ADOQuery1, "G001"));
         picker->SpeedButton55Click();
         QCOMPARE(lines->recordCount(), 1);
         QCOMPARE(lines->value("dj").toDouble(), dj);
     }
 
+    // Requisitions for use carry no price.
     void requisitionForUseKeepsPriceSource()
     {
-        GoodsPickerContext.PriceSourceCode = "4";
         QCOMPARE(LoadPriceSourceCode(Kind("lyd")), QString());
-        QCOMPARE(GoodsPickerContext.PriceSourceCode, QStringLiteral("4"));
     }
 
     void disabledGoodsRefusedBeforeDuplicate()
@@ -374,7 +374,6 @@ private Q_SLOTS:
         target->append();
         target->setValue("spbh", "g001"); // letter case differs
         QVERIFY(target->post());
-        GoodsPickerContext.GoodsCallerCode = 1;
         WhenShown([yes, this](QDialog *d) {
             auto *picker = qobject_cast<Tsp_spselect_frm *>(d);
             picker->CheckBox1->setChecked(false);
@@ -404,8 +403,8 @@ private Q_SLOTS:
         QCOMPARE(lines->recordCount(), 1);
     }
 
-    // The picker appends to the dialog that opened it, whatever code another
-    // opener left in the shared record since.
+    // The picker appends to the dialog that opened it, whatever another
+    // opener hands another goods picker since.
     void codeLeftByAnotherOpener_data()
     {
         QTest::addColumn<int>("code");
@@ -421,13 +420,16 @@ private Q_SLOTS:
         standardGoods();
         auto lines = MakeLines(Kind("cgzh"));
         auto picker = appendPicker({lines.get(), &Kind("cgzh"), false});
-        GoodsPickerContext.GoodsCallerCode = code;
-        GoodsPick = {};
+        auto otherLines = MakeLines(Kind("cgzh"));
+        Tsp_spselect_frm other;
+        other.setTarget({code == 17 ? otherLines.get() : nullptr, &Kind("cgzh"), code == 17}, code);
         QVERIFY(GoTo(picker->ADOQuery1, "G001"));
         picker->SpeedButton55Click();
         QCOMPARE(m_msgs->count(), 0);
         QCOMPARE(Column(lines.get(), "spbh"), QStringList{"G001"});
-        QVERIFY(GoodsPick.GoodsCode.isEmpty()); // nothing handed back as a value
+        QCOMPARE(otherLines->recordCount(), 0);
+        QVERIFY(!picker->valueChoice()); // nothing handed back as a value
+        QVERIFY(!other.valueChoice());
     }
 
     // Under the "商品信息&A" code a ticked box keeps the picker open for
@@ -461,8 +463,8 @@ private Q_SLOTS:
         QPointer<Tsp_spselect_frm> picker;
         OpenGoodsPicker(picker, {target.get(), &Kind("xsch"), true});
         QCOMPARE(target->recordCount(), lines);
-        QCOMPARE(GoodsPickerContext.GoodsCallerCode, 33);
         QVERIFY(picker); // kept by the dialog
+        QCOMPARE(picker->callerCode(), 33);
         QVERIFY(picker->isHidden());
         QCOMPARE(QSettings(AppPath("DezUD.ini"), QSettings::IniFormat).value("SP/BS").toString(),
                  ticked ? QStringLiteral("1") : QStringLiteral("0"));
@@ -521,8 +523,10 @@ private Q_SLOTS:
         QSettings(AppPath("DezUD.ini"), QSettings::IniFormat).setValue("SP/BS", "1");
         auto target = MakeLines(Kind("cgzh"));
         QPointer<Tsp_spselect_frm> picker;
-        WhenShown([](QDialog *d) {
+        int callerCode = 0;
+        WhenShown([&callerCode](QDialog *d) {
             auto *p = qobject_cast<Tsp_spselect_frm *>(d);
+            callerCode = p->callerCode();
             QCOMPARE(Column(p->ADOQuery1, "spbh"), (QStringList{"G000", "G004"}));
             QVERIFY(p->CheckBox1->isHidden());
             p->SpeedButton55Click(); // G000, the current row
@@ -530,7 +534,7 @@ private Q_SLOTS:
         });
         OpenGoodsPickerForBarcode(picker, {target.get(), &Kind("cgzh"), false}, "X-");
         QVERIFY(!picker);
-        QCOMPARE(GoodsPickerContext.GoodsCallerCode, 16);
+        QCOMPARE(callerCode, 16);
         QCOMPARE(Column(target.get(), "spbh"), QStringList{"G000"});
         QCOMPARE(QSettings(AppPath("DezUD.ini"), QSettings::IniFormat).value("SP/BS").toString(), QStringLiteral("1"));
     }
@@ -622,7 +626,7 @@ private Q_SLOTS:
             QVERIFY(!p->SpeedButton4->isEnabled());
             QVERIFY(!p->SpeedButton3->isEnabled());
         });
-        GoodsPickerContext.GoodsCallerCode = 5;
+        picker.setTarget({}, 5);
         picker.exec();
         // The handler refuses as well: no question, nothing deleted.
         picker.SpeedButton4Click();

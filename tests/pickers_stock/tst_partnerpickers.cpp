@@ -80,8 +80,6 @@ private Q_SLOTS:
         QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
         m_msgs = std::make_unique<MessageRecorder>();
         CurrentOperator = {QStringLiteral("00000"), QStringLiteral("管理员"), QString()};
-        GoodsPickerContext = {};
-        PartnerGoodsContext = {};
         DisplaySettings = {};
     }
 
@@ -117,13 +115,14 @@ private Q_SLOTS:
         // gone not at all; two rows of one goods by part number.
         QCOMPARE(goods, (QStringList{"G001", "G001", "G002"}));
         QCOMPARE(parts, (QStringList{"L1", "L2", "L3"}));
-        QCOMPARE(PartnerGoodsContext.SupplierGoodsPartner, QStringLiteral("S1"));
-        QCOMPARE(PartnerGoodsContext.SupplierGoodsCallerCode, 14);
+        QCOMPARE(picker->partner(), QStringLiteral("S1"));
+        QCOMPARE(picker->callerCode(), 14);
 
         // Another supplier at the next opening: that supplier's rows.
         WhenShown([&](QDialog *d) { goods = Column(qobject_cast<Tsp_gys_spglselect_frm *>(d)->ADOQuery1, "spbh"); });
         QVERIFY(OpenSupplierGoodsPicker(picker, {lines.get(), &Kind("cgzh"), false}, "S2"));
         QCOMPARE(goods, QStringList{"G003"});
+        QCOMPARE(picker->partner(), QStringLiteral("S2"));
         delete picker.data();
     }
 
@@ -155,7 +154,6 @@ private Q_SLOTS:
         QFETCH(QStringList, messages);
         QFETCH(QVariant, dj);
         priceLists();
-        GoodsPickerContext.PriceSourceCode = "1"; // not consulted
         const DocumentKind &k = *FindDocumentKind(kind);
         auto lines = MakeLines(k);
         const QString partField = customer ? "khlh" : "gyslh";
@@ -168,12 +166,12 @@ private Q_SLOTS:
         });
         if (customer) {
             QPointer<Tsp_kh_spglselect_frm> picker;
-            QVERIFY(OpenCustomerGoodsPicker(picker, {lines.get(), &k, true}, partner));
-            QCOMPARE(PartnerGoodsContext.CustomerGoodsCallerCode, 19);
+            QVERIFY(OpenCustomerGoodsPicker(picker, {lines.get(), &k, true, "1"}, partner)); // "1" not consulted
+            QCOMPARE(picker->callerCode(), 19);
             delete picker.data();
         } else {
             QPointer<Tsp_gys_spglselect_frm> picker;
-            QVERIFY(OpenSupplierGoodsPicker(picker, {lines.get(), &k, false}, partner));
+            QVERIFY(OpenSupplierGoodsPicker(picker, {lines.get(), &k, false, "1"}, partner));
             delete picker.data();
         }
         QCOMPARE(m_msgs->texts(), messages);
@@ -260,7 +258,8 @@ private Q_SLOTS:
         QCOMPARE(goods, (QStringList{"G001", "G002"}));
         QCOMPARE(dates, (QStringList{"2024-02-01", "2024-01-09"}));
         QCOMPARE(prices, (QStringList{"7", "3"}));
-        QCOMPARE(PartnerGoodsContext.LatestPurchaseCallerCode, 2);
+        QCOMPARE(picker->callerCode(), 2);
+        QCOMPARE(picker->partner(), QStringLiteral("S1"));
         delete picker.data();
     }
 
@@ -277,7 +276,6 @@ private Q_SLOTS:
         QFETCH(QString, spbh);
         QFETCH(double, dj);
         receipts();
-        GoodsPickerContext.PriceSourceCode = "1"; // not consulted
         auto lines = MakeLines(Kind("cgzh"));
         QPointer<Tsp_gysspzjjhjlselect_frm> picker;
         WhenShown([spbh](QDialog *d) {
@@ -287,7 +285,7 @@ private Q_SLOTS:
             p->SpeedButton3Click();
             QVERIFY(!p->isVisible());
         });
-        QVERIFY(OpenLatestPurchasePicker(picker, {lines.get(), &Kind("cgzh"), false}, "S1"));
+        QVERIFY(OpenLatestPurchasePicker(picker, {lines.get(), &Kind("cgzh"), false, "1"}, "S1")); // "1" not consulted
         QCOMPARE(m_msgs->count(), 0);
         QCOMPARE(lines->recordCount(), 1);
         QCOMPARE(lines->text("spbh"), spbh);

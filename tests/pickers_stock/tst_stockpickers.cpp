@@ -68,8 +68,6 @@ private Q_SLOTS:
         QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
         m_msgs = std::make_unique<MessageRecorder>();
         CurrentOperator = {QStringLiteral("00000"), QStringLiteral("管理员"), QString()};
-        GoodsPickerContext = {};
-        StockPickerContext = {};
         DisplaySettings = {};
     }
 
@@ -104,8 +102,8 @@ private Q_SLOTS:
                 got << p->ADOQuery2->valueAt(r, "spbh").toString() + "@" + p->ADOQuery2->valueAt(r, "ckmc").toString();
         });
         QCOMPARE(got, rows);
-        QCOMPARE(StockPickerContext.StockPickerWarehouse, warehouse);
-        QCOMPARE(GoodsPickerContext.OtherCallerCode, 19);
+        QCOMPARE(picker->warehouse(), warehouse);
+        QCOMPARE(picker->callerCode(), 19);
         delete picker.data();
     }
 
@@ -129,9 +127,8 @@ private Q_SLOTS:
             p->SpeedButton1Click();
             QCOMPARE(Column(p->ADOQuery2, "spbh"), QStringList{"G001"});
         });
-        // Another dialog's picker left the shared name at this dialog's new
-        // warehouse; this picker still knows it was loaded for another one.
-        StockPickerContext.StockPickerWarehouse = "一号库";
+        // Back at the first warehouse: this picker knows it was loaded for
+        // another one.
         openStock(picker, lines.get(), "cgzh", "一号库", [](Tsp_spkcselect_frm *p) {
             QCOMPARE(Column(p->ADOQuery2, "spbh"), (QStringList{"G001", "G002", "GONE"}));
         });
@@ -164,7 +161,6 @@ private Q_SLOTS:
         QFETCH(QStringList, messages);
         QFETCH(QVariant, dj);
         stockFixture();
-        GoodsPickerContext.PriceSourceCode = priceCode;
         const DocumentKind &k = *FindDocumentKind(kind);
         auto lines = MakeLines(k);
         QPointer<Tsp_spkcselect_frm> picker;
@@ -174,7 +170,7 @@ private Q_SLOTS:
             QVERIFY(GoTo(p->ADOQuery2, spbh));
             p->SpeedButton6Click();
         });
-        OpenStockPicker(picker, {lines.get(), &k, true}, "一号库");
+        OpenStockPicker(picker, {lines.get(), &k, true, priceCode}, "一号库");
         QCOMPARE(m_msgs->texts(), messages);
         if (!dj.isValid()) {
             QCOMPARE(lines->recordCount(), 0);
@@ -197,26 +193,23 @@ private Q_SLOTS:
         stockFixture();
         QVERIFY(AddGoods({"A1", "N", "", 10}));
         QVERIFY(AddStock("A1", "CK1", 1));
-        GoodsPickerContext.PriceSourceCode = "1";
         const DocumentKind &k = Kind("cgzh");
         auto lines = MakeLines(k);
         QPointer<Tsp_spkcselect_frm> stock;
         WhenShown([](QDialog *d) {
             auto *p = qobject_cast<Tsp_spkcselect_frm *>(d);
             p->CheckBox1->setChecked(false);
-            GoodsPickerContext.OtherCallerCode = 99;
             QVERIFY(GoTo(p->ADOQuery2, "G001"));
             p->SpeedButton6Click();
         });
-        OpenStockPicker(stock, {lines.get(), &k, false}, "一号库");
+        OpenStockPicker(stock, {lines.get(), &k, false, "1"}, "一号库");
         QPointer<Tsp_kcbjselect_frm> alarm;
         WhenShown([](QDialog *d) {
             auto *p = qobject_cast<Tsp_kcbjselect_frm *>(d);
-            GoodsPickerContext.OtherCallerCode = 99;
             QVERIFY(GoTo(p->ADOQuery1, "A1"));
             p->SpeedButton3Click();
         });
-        OpenStockAlarmPicker(alarm, {lines.get(), &k, false});
+        OpenStockAlarmPicker(alarm, {lines.get(), &k, false, "1"});
         QCOMPARE(m_msgs->texts(), QStringList{});
         QCOMPARE(Column(lines.get(), "spbh"), (QStringList{"G001", "A1"}));
         delete stock.data();
@@ -374,7 +367,6 @@ private Q_SLOTS:
         QVERIFY(AddGoods({"A2", "N", "", 5}));
         QVERIFY(AddGoods({"A3", "Y", "", 5}));
         QVERIFY(AddStock("A1", "CK1", 1));
-        GoodsPickerContext.PriceSourceCode = priceCode;
         const DocumentKind &k = *FindDocumentKind(kind);
         auto lines = MakeLines(k);
         QPointer<Tsp_kcbjselect_frm> picker;
@@ -383,7 +375,7 @@ private Q_SLOTS:
             QVERIFY(GoTo(p->ADOQuery1, spbh));
             p->SpeedButton3Click();
         });
-        OpenStockAlarmPicker(picker, {lines.get(), &k, false});
+        OpenStockAlarmPicker(picker, {lines.get(), &k, false, priceCode});
         QCOMPARE(m_msgs->texts(), messages);
         QCOMPARE(lines->recordCount(), dj.isValid() ? 1 : 0);
         if (dj.isValid())

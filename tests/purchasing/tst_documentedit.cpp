@@ -265,7 +265,7 @@ void TestDocumentEdit::settingsOnlyPaintAndPrice()
     // No default replaces what is stored.
     QCOMPARE(m_form->Header->Edit91->text(), QStringLiteral("13"));
     QCOMPARE(m_form->Header->Edit1->text(), QStringLiteral("RY01"));
-    QCOMPARE(GoodsPickerContext.PriceSourceCode, QStringLiteral("1"));
+    QCOMPARE(m_form->lineSink().priceSourceCode, QStringLiteral("1"));
     AddByCode(m_form, QStringLiteral("SP04"));
     QCOMPARE(Cell(m_form, 3, "dj").toDouble(), Cost);
     // A required box left empty is refused.

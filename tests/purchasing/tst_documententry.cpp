@@ -91,7 +91,6 @@ void TestDocumentEntry::init()
     m_app = std::make_unique<TestAppDir>();
     QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
     fixture::Session();
-    GoodsPickerContext = Tsp_spbs{};
     m_msgs = std::make_unique<MessageRecorder>();
     m_c = Seed();
 }
@@ -100,8 +99,6 @@ void TestDocumentEntry::cleanup()
 {
     m_list.reset();
     m_form = nullptr;
-    FreePartnerPicker();
-    FreePersonPicker();
     for (auto role : {DocumentDialogRole::Add, DocumentDialogRole::Edit})
         DocumentDialogs::setFactory(QStringLiteral("cgzh"), role, {});
     TfrReport::setPreviewHook({});
@@ -172,7 +169,7 @@ void TestDocumentEntry::withoutSettings()
     QVERIFY(m_form->Header->ComboBox120->currentText().isEmpty());
     QCOMPARE(m_form->Header->DateTimePicker1->date(), QDate::currentDate());
     QVERIFY(!m_form->Header->DateTimePicker3->isChecked());
-    QCOMPARE(GoodsPickerContext.PriceSourceCode, QStringLiteral("2"));
+    QCOMPARE(m_form->lineSink().priceSourceCode, QStringLiteral("2"));
     AddByCode(m_form, QStringLiteral("SP01"));
     QCOMPARE(Cell(m_form, 0, "dj").toDouble(), Purchase);
 }
@@ -199,7 +196,7 @@ void TestDocumentEntry::settingsApplied()
     QCOMPARE(h->Edit91->text(), QStringLiteral("9"));
     QCOMPARE(h->ComboBox92->currentText(), QStringLiteral("现金"));
     QVERIFY(h->ComboBox51->currentText().isEmpty());
-    QCOMPARE(GoodsPickerContext.PriceSourceCode, QStringLiteral("1"));
+    QCOMPARE(m_form->lineSink().priceSourceCode, QStringLiteral("1"));
     AddByCode(m_form, QStringLiteral("SP01"));
     QCOMPARE(Cell(m_form, 0, "dj").toDouble(), Cost);
 
@@ -421,9 +418,11 @@ void TestDocumentEntry::barcodeWithSeveralGoodsOpensPicker()
 {
     open();
     QStringList offered;
-    OnModal picker(QStringLiteral("sp_spselect_frm"), [&offered](QWidget *w) {
+    int callerCode = 0;
+    OnModal picker(QStringLiteral("sp_spselect_frm"), [&offered, &callerCode](QWidget *w) {
         auto *p = static_cast<Tsp_spselect_frm *>(w);
         offered = LineCodes(p->ADOQuery1);
+        callerCode = p->callerCode();
         QVERIFY(GoTo(p->ADOQuery1, QStringLiteral("spbh"), QStringLiteral("SP03")));
         p->SpeedButton55Click(); // one line, then the picker closes
         if (p->isVisible())
@@ -434,7 +433,7 @@ void TestDocumentEntry::barcodeWithSeveralGoodsOpensPicker()
     QVERIFY(picker.done);
     QCOMPARE(offered, QStringList({"SP01", "SP02", "SP03", "SP05"}));
     QCOMPARE(LineCodes(m_form->ClientDataSet1), QStringList({"SP03"}));
-    QCOMPARE(GoodsPickerContext.GoodsCallerCode, 16);
+    QCOMPARE(callerCode, 16);
     // That picker is freed after use.
     QVERIFY(m_form->findChildren<Tsp_spselect_frm *>().isEmpty());
 }
@@ -453,11 +452,11 @@ void TestDocumentEntry::goodsPickerAppends()
     });
     m_form->SpeedButton8->click();
     QVERIFY(picker.done);
-    QCOMPARE(GoodsPickerContext.GoodsCallerCode, 15);
     QCOMPARE(LineCodes(m_form->ClientDataSet1), QStringList({"SP02", "SP01"}));
     QCOMPARE(Cell(m_form, 0, "dj").toDouble(), Retail);
     // The picker is kept for the next use and freed with the dialog.
     QCOMPARE(m_form->findChildren<Tsp_spselect_frm *>().size(), 1);
+    QCOMPARE(m_form->findChild<Tsp_spselect_frm *>()->callerCode(), 15);
     m_msgs->setDefaultAnswer(true);
     m_form->reject();
     QVERIFY(m_form->findChildren<Tsp_spselect_frm *>().isEmpty());
@@ -738,8 +737,8 @@ void TestDocumentEntry::popupPickers()
     m_form->Header->ComboBox120->setEditText(QStringLiteral("一号库"));
     OnModal stock(QStringLiteral("sp_spkcselect_frm"), [](QWidget *w) {
         auto *p = static_cast<Tsp_spkcselect_frm *>(w);
-        QCOMPARE(StockPickerContext.StockPickerWarehouse, QStringLiteral("一号库"));
-        QCOMPARE(GoodsPickerContext.OtherCallerCode, 13);
+        QCOMPARE(p->warehouse(), QStringLiteral("一号库"));
+        QCOMPARE(p->callerCode(), 13);
         QVERIFY(GoTo(p->ADOQuery2, QStringLiteral("spbh"), QStringLiteral("SP02")));
         p->SpeedButton6Click();
         p->reject();

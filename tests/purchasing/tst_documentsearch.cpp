@@ -393,10 +393,14 @@ void TestDocumentSearch::pickersFillTheBoxes()
     d.setText("Edit3", QString());
     d.SpeedButton1->click();
     QCOMPARE(Shown(m_list->ADOQuery1), (QStringList{"CJ03", "CJ02", "CJ01"}));
-    QVERIFY(sp_wldwselect_frm && sp_find_ck_select_frm);
+    const QList<QWidget *> kept = d.keptPickers();
+    QCOMPARE(kept.size(), 2);
+    QPointer<QWidget> partnerPicker = kept.value(0), warehousePicker = kept.value(1);
+    QVERIFY(qobject_cast<Tsp_wldwselect_frm *>(partnerPicker.data()));
+    QVERIFY(qobject_cast<Tsp_find_ck_select_frm *>(warehousePicker.data()));
     d.SpeedButton2->click(); // closing frees the pickers
-    QVERIFY(!sp_wldwselect_frm);
-    QVERIFY(!sp_find_ck_select_frm);
+    QVERIFY(!partnerPicker);
+    QVERIFY(!warehousePicker);
     QVERIFY(messages.texts().isEmpty());
 }
 

@@ -548,10 +548,12 @@ void TestEntrySettings::pickersFillCodeAndName()
         d->SpeedButton6->click();
     }
     QCOMPARE(d->Edit3->text(), QStringLiteral("GYS05"));
-    QVERIFY(sp_ryselect_frm && sp_wldwselect_frm);
+    QPointer<Tsp_ryselect_frm> personPicker = d->PersonPicker.picker();
+    QPointer<Tsp_wldwselect_frm> partnerPicker = d->PartnerPicker.picker();
+    QVERIFY(personPicker && partnerPicker);
     d->SpeedButton2->click(); // closing frees both pickers
-    QVERIFY(!sp_ryselect_frm);
-    QVERIFY(!sp_wldwselect_frm);
+    QVERIFY(!personPicker);
+    QVERIFY(!partnerPicker);
 }
 
 void TestEntrySettings::keys()
@@ -617,14 +619,9 @@ void TestEntrySettings::readerForEntryForms()
     QVERIFY(!s.has("hsl"));
     QVERIFY(!s.required("hsl"));
     QCOMPARE(s.priceSourceCode(), price);
-    GoodsPickerContext.PriceSourceCode = "x";
-    s.applyPriceSource();
-    QCOMPARE(GoodsPickerContext.PriceSourceCode, price);
 
-    // Requisitions for use carry no price: the context is left alone.
-    GoodsPickerContext.PriceSourceCode = "x";
-    EntrySettings::Load(QStringLiteral("lyd")).applyPriceSource();
-    QCOMPARE(GoodsPickerContext.PriceSourceCode, QStringLiteral("x"));
+    // Requisitions for use carry no price.
+    QCOMPARE(EntrySettings::Load(QStringLiteral("lyd")).priceSourceCode(), QString());
 }
 
 void TestEntrySettings::requiredCaptionColours()

@@ -75,6 +75,7 @@ private:
     std::unique_ptr<TestAppDir> m_app;
     std::unique_ptr<DataSet> m_lines;
     std::unique_ptr<DocumentLineImportDialog> m_dialog;
+    QString m_priceCode = QStringLiteral("2"); // the opening receipt dialog's PriceSourceCode
 
     const DocumentKind &kind() const { return fixture::Kind("cgzh"); }
 
@@ -84,6 +85,7 @@ private:
     DocumentLineImportDialog *dialog(bool byCode, bool priceFromSheet)
     {
         m_dialog = std::make_unique<DocumentLineImportDialog>(KindWindows::Kind("cgzh"));
+        m_dialog->setTarget({m_lines.get(), &kind(), false, m_priceCode});
         m_dialog->show();
         (byCode ? m_dialog->RadioButton1 : m_dialog->RadioButton2)->setChecked(true);
         m_dialog->CheckBox2->setChecked(priceFromSheet);
@@ -116,14 +118,12 @@ private Q_SLOTS:
             m_lines->setValue(QStringLiteral("sl"), 1.0);
             QVERIFY(m_lines->post());
         }
-        TargetLineDataSet = m_lines.get();
-        GoodsPickerContext.PriceSourceCode = QStringLiteral("2");
+        m_priceCode = QStringLiteral("2");
     }
 
     void cleanup()
     {
         m_dialog.reset();
-        TargetLineDataSet = nullptr;
         FileDlg::SetOpenResponder(nullptr);
         DocumentDialogs::setFactory(QStringLiteral("cgzh"), DocumentDialogRole::Import, {});
         m_lines.reset();
@@ -198,7 +198,7 @@ private Q_SLOTS:
         QFETCH(QString, priceCode);
         QFETCH(double, price1);
         QFETCH(double, price2);
-        GoodsPickerContext.PriceSourceCode = priceCode;
+        m_priceCode = priceCode;
         const QString e;
         const QString path = file(QStringLiteral("good.xlsx"));
         QVERIFY(WriteSheet(path, {Heading,

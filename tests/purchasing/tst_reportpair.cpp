@@ -22,7 +22,6 @@
 #include "KindWindows.h"
 #include "partners_goods/sp_wldwselect.h"
 #include "reference/MasterBrowser.h"
-#include "reference/TreePickerVariables.h"
 #include "reference/sp_find_ck_select.h"
 #include "reference/sp_ryselect.h"
 
@@ -50,21 +49,17 @@ CriterionInput Days(bool fromTicked, QDate from, bool toTicked, QDate to)
     return in;
 }
 
-// A stand-in for the goods picker: records the caller code it was opened
-// with and chooses G2.
-class FakeGoodsPicker : public QDialog {
+// A stand-in for the goods picker: records that it was opened in value mode
+// and chooses G2; shown any other way it chooses nothing.
+class FakeGoodsPicker : public QDialog, public GoodsValuePicking {
 public:
-    static inline int seenCallerCode = -1;
-    int exec() override
+    static inline bool valueModeSeen = false;
+    std::optional<Tsp> PickGoodsValue() override
     {
-        PickerShown(GoodsPick.PickState);
-        seenCallerCode = GoodsPickerContext.GoodsCallerCode;
-        GoodsPick.GoodsCode = QStringLiteral("G2");
-        GoodsPick.GoodsName = QStringLiteral("螺母");
-        PickerChose(GoodsPick.PickState);
-        PickerClosing(GoodsPick.PickState);
-        return Accepted;
+        valueModeSeen = true;
+        return Tsp{QStringLiteral("G2"), QStringLiteral("螺母")};
     }
+    int exec() override { return Rejected; }
 };
 
 } // namespace
@@ -497,7 +492,7 @@ private Q_SLOTS:
         QVERIFY(d.isVisible());
     }
 
-    // The goods "▼": value mode (GoodsCallerCode 5), the code into 商品编号;
+    // The goods "▼": value mode (caller code 5), the code into 商品编号;
     // without a goods picker the button is disabled.
     void goodsPicker()
     {
@@ -514,9 +509,9 @@ private Q_SLOTS:
         QPushButton *button = d.pickerButton(goods);
         QCOMPARE(button->objectName(), QStringLiteral("SpeedButton6"));
         QVERIFY(button->isEnabled());
-        GoodsPickerContext.GoodsCallerCode = 0;
+        FakeGoodsPicker::valueModeSeen = false;
         button->click();
-        QCOMPARE(FakeGoodsPicker::seenCallerCode, 5);
+        QVERIFY(FakeGoodsPicker::valueModeSeen);
         QCOMPARE(d.text(goods), QStringLiteral("G2"));
         RunMay(d);
         QCOMPARE(DetailRows(w.ADOQuery1), QStringList({"D1:G2"}));
@@ -551,11 +546,13 @@ private Q_SLOTS:
         const int i = d.indexOf(box);
         d.setText(i, "旧");
         bool seen = false;
+        QPointer<QWidget> picker;
         QTimer::singleShot(0, this, [&] {
             QWidget *m = QApplication::activeModalWidget();
             if (!m)
                 return;
             seen = true;
+            picker = m;
             if (choose)
                 if (auto *browser = qobject_cast<MasterBrowser *>(m))
                     browser->button(MasterBrowser::CmdSelect)->click();
@@ -566,9 +563,10 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QVERIFY(seen);
         QCOMPARE(d.text(i), expected);
-        QVERIFY(sp_ryselect_frm || sp_wldwselect_frm || sp_find_ck_select_frm || sp_flselect_frm);
+        QVERIFY(picker); // kept while the dialog is open
+        QVERIFY(d.keptPickers() == QList<QWidget *>{picker.data()});
         d.SpeedButton2Click();
-        QVERIFY(!sp_ryselect_frm && !sp_wldwselect_frm && !sp_find_ck_select_frm && !sp_flselect_frm);
+        QVERIFY(!picker);
     }
 };
 

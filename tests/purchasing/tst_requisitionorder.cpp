@@ -32,7 +32,7 @@
 #include "KindWindows.h"
 #include "reference/ReferencePicker.h"
 #include "reference/TreeCode.h"
-#include "reference/TreePickerVariables.h"
+#include "reference/sp_treeselect.h"
 #include "reference/sp_ryselect.h"
 #include "shell/RegisterWindows.h"
 
@@ -145,7 +145,6 @@ void TestRequisitionOrder::init()
     m_app = std::make_unique<TestAppDir>();
     QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
     fixture::Session();
-    GoodsPickerContext = Tsp_spbs{};
     m_msgs = std::make_unique<MessageRecorder>();
     m_c = Seed();
     fixture::Exec(QStringLiteral("insert into sp_bmb (bmbh, bmmc) values ('00000001', '采购部门'), (?, '办公室'), "
@@ -157,9 +156,6 @@ void TestRequisitionOrder::init()
 void TestRequisitionOrder::cleanup()
 {
     m_list.reset();
-    FreePartnerPicker();
-    FreePersonPicker();
-    FreeReferencePicker(sp_bmselect_frm);
     m_msgs.reset();
     m_app.reset();
 }
@@ -327,7 +323,7 @@ void TestRequisitionOrder::dialogsOfTheKinds()
     OnModal importing(QStringLiteral("sp_djdr_") + kind + QStringLiteral("_frm"), [&template_](QWidget *w) {
         auto *d = static_cast<DocumentLineImportDialog *>(w);
         QVERIFY(d->Memo1->toPlainText().contains(QStringLiteral("称为:") + template_));
-        QCOMPARE(TargetLineDataSet, static_cast<DocumentForm *>(d->parentWidget())->ClientDataSet1);
+        QCOMPARE(d->target().lines, static_cast<DocumentForm *>(d->parentWidget())->ClientDataSet1);
         d->close();
     });
     f->SpeedButton34->click();
@@ -413,7 +409,8 @@ void TestRequisitionOrder::departmentPicker()
     pick([](QWidget *w) { ChooseDepartment(w, Office); });
     QCOMPARE(h->Edit25->text(), QStringLiteral("办公室"));
     QCOMPARE(h->RequestingDepartmentCode(), Office);
-    QVERIFY(sp_bmselect_frm);
+    QPointer<Tsp_bmselect_frm> kept = h->DepartmentPicker.picker();
+    QVERIFY(kept);
     pick([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
     QCOMPARE(h->Edit25->text(), QStringLiteral("办公室"));
     pick([](QWidget *w) { ChooseDepartment(w, QString()); });
@@ -431,8 +428,9 @@ void TestRequisitionOrder::departmentPicker()
     QCOMPARE(m_msgs->texts(), QStringList{Saved});
     QCOMPARE(Stored("cgsq", h->Edit6->text(), "bmbh"), QStringLiteral("00000002"));
     QCOMPARE(Stored("cgsq", h->Edit6->text(), "bmmc"), QStringLiteral("仓储部"));
+    QCOMPARE(h->DepartmentPicker.picker(), kept.data()); // one picker for every showing
     f->close();
-    QVERIFY(!sp_bmselect_frm);
+    QVERIFY(!kept);
 }
 
 // The edit dialog shows the stored department (painted red when required,
@@ -576,7 +574,7 @@ void TestRequisitionOrder::requisitionPicker()
         auto *p = qobject_cast<SourceDocumentPicker *>(w);
         QVERIFY(p);
         QCOMPARE(p->windowTitle(), QStringLiteral("采购申请管理"));
-        QCOMPARE(GoodsPickerContext.OtherCallerCode, 1);
+        QCOMPARE(p->callerCode(), 1);
         QCOMPARE(p->iniSection(), QStringLiteral("CGSQGL"));
         QCOMPARE(Numbers(p->ADOQuery1), (QStringList{"CS0005", "CS0002", "CS0001"}));
         QCOMPARE(Titles(p->DBGridEh1),
@@ -645,7 +643,7 @@ void TestRequisitionOrder::pickIntoEitherOrderDialog()
     QVERIFY(f);
     OnModal picking(QStringLiteral("sp_cgsqglselect_frm"), [code](QWidget *w) {
         auto *p = static_cast<SourceDocumentPicker *>(w);
-        QCOMPARE(GoodsPickerContext.OtherCallerCode, code);
+        QCOMPARE(p->callerCode(), code);
         QVERIFY(GoTo(p->ADOQuery1, QStringLiteral("djbh"), QStringLiteral("CS0001")));
         QVERIFY(GoTo(p->ClientDataSet1, QStringLiteral("spbh"), QStringLiteral("SP02")));
         p->CheckBox1->setChecked(false);

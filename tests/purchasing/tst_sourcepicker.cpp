@@ -142,7 +142,6 @@ private Q_SLOTS:
         InsertDocument(cgzh(), QStringLiteral("CJ0003"), {Line{"SP01", 1, 1}}, exchanged);
         InsertDocument(cgzh(), QStringLiteral("CJ0004"), {Line{"SP01", 1, 1}}, voided);
         QVERIFY(tx.commit());
-        GoodsPickerContext.PriceSourceCode = QStringLiteral("7");
     }
 
     void cleanup()
@@ -182,9 +181,8 @@ private Q_SLOTS:
         QFETCH(QStringList, listed);
         FakeDialog dialog;
         SourceDocumentPicker picker(*FindDocumentKind(source));
-        GoodsPickerContext.OtherCallerCode = 99;
         QVERIFY(picker.Prepare(dialog.target(*FindDocumentKind(target), editMode)));
-        QCOMPARE(GoodsPickerContext.OtherCallerCode, code);
+        QCOMPARE(picker.callerCode(), code);
         QCOMPARE(Numbers(picker.ADOQuery1), listed);
         QCOMPARE(picker.windowTitle(), FindDocumentKind(source)->listCaption());
     }
@@ -384,14 +382,17 @@ private Q_SLOTS:
         QVERIFY(p->isVisible());
     }
 
-    // A caller code another opener left in the shared record since does not
-    // turn the pick away: the lines go to the dialog the picker was opened for.
+    // Another dialog opening another order picker since does not turn the
+    // pick away: the lines go to the dialog the picker was opened for.
     void otherCallerCodeKeepsTheTarget()
     {
         FakeDialog dialog;
         SourceDocumentPicker *p = orders(dialog, QStringLiteral("CD0001"));
         p->CheckBox1->setChecked(true);
-        GoodsPickerContext.OtherCallerCode = 13;
+        FakeDialog otherDialog;
+        SourceDocumentPicker other(KindWindows::Kind("cgdd"));
+        QVERIFY(other.Prepare(otherDialog.target(cgzh(), true)));
+        QCOMPARE(other.callerCode(), 2);
         MessageRecorder messages;
         p->SpeedButton55->click();
         p->SpeedButton2->click();
@@ -400,7 +401,8 @@ private Q_SLOTS:
                  (QStringList{"SP01", "SP01", "SP02", "SP03"}));
         QCOMPARE(dialog.at(3, "dddh").toString(), QStringLiteral("CD0001"));
         QCOMPARE(dialog.copies.size(), 1);
-        QCOMPARE(GoodsPickerContext.OtherCallerCode, 13); // the record is left as it is
+        QCOMPARE(p->callerCode(), 1);
+        QCOMPARE(otherDialog.lines->recordCount(), 0);
     }
 
     // Shown modally by the opening; "连续选择" comes from DezUD.ini [CGDDGL]

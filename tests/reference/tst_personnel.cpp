@@ -25,7 +25,7 @@
 #include "reference/NameLookup.h"
 #include "reference/TreeCode.h"
 #include "reference/sp_ryupdate.h"
-#include "reference/TreePickerVariables.h"
+#include "reference/sp_treeselect.h"
 
 using namespace PersonnelTest;
 
@@ -285,12 +285,14 @@ private Q_SLOTS:
         choose(QStringLiteral("000000010001"));
         QCOMPARE(add->Edit3->text(), QStringLiteral("销售一组"));
         QCOMPARE(add->ChosenDepartmentCode, QStringLiteral("000000010001"));
-        QVERIFY(sp_bmselect_frm);
+        QPointer<Tsp_bmselect_frm> kept = add->DepartmentPicker.picker();
+        QVERIFY(kept);
         choose(QStringLiteral("0000"));
+        QCOMPARE(add->DepartmentPicker.picker(), kept.data()); // the same picker shown again
         QCOMPARE(add->Edit3->text(), QString());
         QCOMPARE(add->ChosenDepartmentCode, QString());
         add->close();
-        QVERIFY(!sp_bmselect_frm);
+        QVERIFY(!kept);
     }
 
     // F1 in the name box lists matching names; Enter then takes a name

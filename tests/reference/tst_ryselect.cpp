@@ -1,6 +1,6 @@
 // The personnel picker and the caller's side of the picker protocol: the
-// PickState handshake (2 after a choice, 1 after any other close), the
-// picker surviving between showings, freeing by a caller, rights, filters.
+// choice handed back (nothing after any other close), the picker surviving
+// between showings, freeing by a caller, rights, filters.
 #include <QtTest>
 
 #include <QLineEdit>
@@ -19,19 +19,22 @@ using namespace PersonnelTest;
 class TestPersonPicker : public QObject {
     Q_OBJECT
     std::unique_ptr<TestAppDir> m_app;
+    KeptPicker<Tsp_ryselect_frm> m_kept; // the test is the caller
+    std::optional<Tsp_ry> m_person;      // what the latest pick handed back
 
     // Shows the picker as a caller does and runs `step` while it is modal.
-    static bool Pick(std::function<void(Tsp_ryselect_frm *)> step)
+    bool Pick(std::function<void(Tsp_ryselect_frm *)> step)
     {
         OnModal modal([step](QWidget *w) {
             auto *picker = qobject_cast<Tsp_ryselect_frm *>(w);
             QVERIFY(picker);
-            QCOMPARE(PersonPick.PickState, 0);
+            QVERIFY(!picker->choice());
             step(picker);
             if (picker->isVisible())
                 picker->close(); // whatever the step left open
         });
-        return OpenPersonPicker();
+        m_person = m_kept.pick();
+        return m_person.has_value();
     }
 
     static bool MoveTo(Tsp_ryselect_frm *picker, const QString &code)
@@ -49,7 +52,7 @@ private Q_SLOTS:
         m_app = std::make_unique<TestAppDir>();
         QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
         LogInAs(QStringLiteral("00000"));
-        PersonPick = Tsp_ry{};
+        m_person.reset();
         QVERIFY(AddDepartment(QStringLiteral("00000001"), QStringLiteral("销售部")));
         QVERIFY(AddDepartment(QStringLiteral("000000010001"), QStringLiteral("销售一组")));
         QVERIFY(AddPerson(QStringLiteral("P1"), QStringLiteral("张三"), QStringLiteral("000000010001"),
@@ -61,7 +64,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        FreePersonPicker();
+        m_kept.free();
         m_app.reset();
     }
 
@@ -72,16 +75,15 @@ private Q_SLOTS:
             p->button(MasterBrowser::CmdSelect)->click();
         });
         QVERIFY(chosen);
-        QCOMPARE(PersonPick.PickState, 2);
-        QCOMPARE(PersonPick.PersonCode, QStringLiteral("P1"));
-        QCOMPARE(PersonPick.PersonName, QStringLiteral("张三"));
-        QCOMPARE(PersonPick.PersonDepartment, QStringLiteral("销售一组"));
-        QCOMPARE(PersonPick.PersonPosition, QStringLiteral("经理"));
-        QVERIFY(sp_ryselect_frm);
-        QVERIFY(!sp_ryselect_frm->isVisible()); // hidden, not freed
+        QCOMPARE(m_person->PersonCode, QStringLiteral("P1"));
+        QCOMPARE(m_person->PersonName, QStringLiteral("张三"));
+        QCOMPARE(m_person->PersonDepartment, QStringLiteral("销售一组"));
+        QCOMPARE(m_person->PersonPosition, QStringLiteral("经理"));
+        QVERIFY(m_kept.picker());
+        QVERIFY(!m_kept.picker()->isVisible()); // hidden, not freed
     }
 
-    // Every other way of closing gives 1 and leaves the record as it was.
+    // Every other way of closing hands nothing back, after an earlier choice too.
     void closingWithoutChoiceGivesOne_data()
     {
         QTest::addColumn<QString>("how");
@@ -93,7 +95,7 @@ private Q_SLOTS:
     void closingWithoutChoiceGivesOne()
     {
         QFETCH(QString, how);
-        PersonPick.PersonCode = QStringLiteral("旧");
+        QVERIFY(Pick([](Tsp_ryselect_frm *p) { p->SpeedButton10Click(); }));
         const bool chosen = Pick([how](Tsp_ryselect_frm *p) {
             if (how == QLatin1String("exit"))
                 p->button(MasterBrowser::CmdExit)->click();
@@ -105,14 +107,13 @@ private Q_SLOTS:
                 p->close();
         });
         QVERIFY(!chosen);
-        QCOMPARE(PersonPick.PickState, 1);
-        QCOMPARE(PersonPick.PersonCode, QStringLiteral("旧"));
+        QVERIFY(!m_kept.picker()->choice());
     }
 
     void emptyListKeepsPickerOpen()
     {
         MessageRecorder messages;
-        int stateAfterSelect = -1;
+        bool choiceAfterSelect = true;
         bool openAfterSelect = false;
         const bool chosen = Pick([&](Tsp_ryselect_frm *p) {
             p->setStatusIndex(1);
@@ -120,12 +121,12 @@ private Q_SLOTS:
             p->RadioGroup1Click(); // no deactivated person in that department
             QCOMPARE(p->ADOQuery1->recordCount(), 0);
             p->SpeedButton10Click();
-            stateAfterSelect = PersonPick.PickState;
+            choiceAfterSelect = p->choice().has_value();
             openAfterSelect = p->isVisible();
         });
         QVERIFY(!chosen);
         QCOMPARE(messages.texts(), QStringList{QStringLiteral("没有选中数据!")});
-        QCOMPARE(stateAfterSelect, 0);
+        QVERIFY(!choiceAfterSelect);
         QVERIFY(openAfterSelect);
     }
 
@@ -140,7 +141,7 @@ private Q_SLOTS:
             QCOMPARE(p->ADOQuery1->recordCount(), 1);
             p->button(MasterBrowser::CmdExit)->click();
         });
-        Tsp_ryselect_frm *first = sp_ryselect_frm;
+        QPointer<Tsp_ryselect_frm> first = m_kept.picker();
         const bool chosen = Pick([](Tsp_ryselect_frm *p) {
             QCOMPARE(p->ADOQuery1->recordCount(), 1);
             QCOMPARE(p->selectedNodeCode(), QStringLiteral("000000010001"));
@@ -148,11 +149,12 @@ private Q_SLOTS:
                                p->DBGridEh1->visualRect(p->DBGridEh1->dataModel()->index(0, 0)).center());
         });
         QVERIFY(chosen);
-        QCOMPARE(PersonPick.PersonCode, QStringLiteral("P1"));
-        QCOMPARE(sp_ryselect_frm, first);
+        QCOMPARE(m_person->PersonCode, QStringLiteral("P1"));
+        QCOMPARE(m_kept.picker(), first.data());
 
-        FreePersonPicker();
-        QVERIFY(!sp_ryselect_frm);
+        m_kept.free();
+        QVERIFY(!m_kept.picker());
+        QVERIFY(!first);
         Pick([](Tsp_ryselect_frm *p) {
             QCOMPARE(p->ADOQuery1->recordCount(), 2);
             QCOMPARE(p->selectedNodeCode(), QStringLiteral("0000"));
@@ -170,7 +172,7 @@ private Q_SLOTS:
             p->SpeedButton10Click();
         });
         QVERIFY(chosen);
-        QCOMPARE(PersonPick.PersonCode, QStringLiteral("P3"));
+        QCOMPARE(m_person->PersonCode, QStringLiteral("P3"));
     }
 
     // Without "03a2f1z" an operator cannot add from the picker, but can still
@@ -216,7 +218,7 @@ private Q_SLOTS:
             p->SpeedButton10Click();
         });
         QVERIFY(chosen);
-        QCOMPARE(PersonPick.PersonName, QStringLiteral("赵六"));
+        QCOMPARE(m_person->PersonName, QStringLiteral("赵六"));
         QCOMPARE(Count(QStringLiteral("select count(*) from sp_ryb where rybh='P9'")), 1);
     }
 };

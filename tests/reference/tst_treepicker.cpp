@@ -1,5 +1,5 @@
-// The five tree pickers: the pick-state handshake on a choice, on the root
-// and on every way of closing without one; the tree kept between showings.
+// The five tree pickers: the choice handed back, on the root and on every way
+// of closing without one; the tree kept between showings.
 #include <QtTest>
 
 #include <QLineEdit>
@@ -109,12 +109,11 @@ void TestTreePicker::choiceFillsTheListsRecord_data()
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("formName");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<void *>("record");
-    QTest::newRow("goods categories") << TreeListKind::GoodsCategories << "Tsp_flselect_frm" << "sp_flselect_frm" << "商品分类信息" << (void *)static_cast<TreeNodePick *>(&GoodsCategoryPick);
-    QTest::newRow("departments") << TreeListKind::Departments << "Tsp_bmselect_frm" << "sp_bmselect_frm" << "部门信息" << (void *)static_cast<TreeNodePick *>(&DepartmentPick);
-    QTest::newRow("regions") << TreeListKind::Regions << "Tsp_dqselect_frm" << "sp_dqselect_frm" << "地区信息" << (void *)static_cast<TreeNodePick *>(&RegionPick);
-    QTest::newRow("industries") << TreeListKind::Industries << "Tsp_hyselect_frm" << "sp_hyselect_frm" << "行业信息" << (void *)static_cast<TreeNodePick *>(&IndustryPick);
-    QTest::newRow("partner categories") << TreeListKind::PartnerCategories << "Tsp_wldwflselect_frm" << "sp_wldwflselect_frm" << "往来单位分类" << (void *)static_cast<TreeNodePick *>(&PartnerCategoryPick);
+    QTest::newRow("goods categories") << TreeListKind::GoodsCategories << "Tsp_flselect_frm" << "sp_flselect_frm" << "商品分类信息";
+    QTest::newRow("departments") << TreeListKind::Departments << "Tsp_bmselect_frm" << "sp_bmselect_frm" << "部门信息";
+    QTest::newRow("regions") << TreeListKind::Regions << "Tsp_dqselect_frm" << "sp_dqselect_frm" << "地区信息";
+    QTest::newRow("industries") << TreeListKind::Industries << "Tsp_hyselect_frm" << "sp_hyselect_frm" << "行业信息";
+    QTest::newRow("partner categories") << TreeListKind::PartnerCategories << "Tsp_wldwflselect_frm" << "sp_wldwflselect_frm" << "往来单位分类";
 }
 
 void TestTreePicker::choiceFillsTheListsRecord()
@@ -123,14 +122,10 @@ void TestTreePicker::choiceFillsTheListsRecord()
     QFETCH(QString, className);
     QFETCH(QString, formName);
     QFETCH(QString, caption);
-    QFETCH(void *, record);
-    TreeNodePick &pick = *static_cast<TreeNodePick *>(record);
-    pick = {};
     TreePicker *p = create(kind);
     QCOMPARE(QString::fromLatin1(p->metaObject()->className()), className);
     QCOMPARE(p->objectName(), formName);
     QCOMPARE(p->windowTitle(), caption);
-    QCOMPARE(&p->record(), &pick);
     QCOMPARE(button(6)->text(), QStringLiteral("选中&S"));
     // Built at creation, before any showing: root selected, all expanded.
     QCOMPARE(p->rootNode()->text(0), caption);
@@ -138,29 +133,32 @@ void TestTreePicker::choiceFillsTheListsRecord()
     QVERIFY(FindTreeNode(p->treeView(), "00000001")->isExpanded());
 
     execWith([&] {
-        QCOMPARE(pick.PickState, 0);
+        QVERIFY(!p->choice());
         select("000000010001");
         button(6)->click();
     });
-    QCOMPARE(pick.PickState, 2);
-    QCOMPARE(pick.NodeCode, QStringLiteral("000000010001"));
-    QCOMPARE(pick.NodeText, QStringLiteral("上海"));
+    QVERIFY(p->choice());
+    QCOMPARE(p->choice()->NodeCode, QStringLiteral("000000010001"));
+    QCOMPARE(p->choice()->NodeText, QStringLiteral("上海"));
     QVERIFY(!p->isVisible());
     QCOMPARE(m_msgs->count(), 0);
 }
 
 void TestTreePicker::rootGivesEmptyCode()
 {
-    RegionPick.NodeCode = "00000002";
-    RegionPick.NodeText = "华北";
     create(TreeListKind::Regions);
+    execWith([&] {
+        select("00000002");
+        button(6)->click();
+    });
+    QCOMPARE(m_picker->choice()->NodeText, QStringLiteral("华北"));
     execWith([&] {
         select("0000");
         button(6)->click();
     });
-    QCOMPARE(RegionPick.PickState, 2);
-    QVERIFY(RegionPick.NodeCode.isEmpty());
-    QVERIFY(RegionPick.NodeText.isEmpty());
+    QVERIFY(m_picker->choice());
+    QVERIFY(m_picker->choice()->NodeCode.isEmpty());
+    QVERIFY(m_picker->choice()->NodeText.isEmpty());
 }
 
 void TestTreePicker::closingWithoutChoice_data()
@@ -176,14 +174,15 @@ void TestTreePicker::closingWithoutChoice()
 {
     QFETCH(QString, how);
     create(TreeListKind::Industries);
-    IndustryPick = {};
     // A first choice, then a showing closed without one.
     execWith([&] {
         select("00000002");
         button(6)->click();
     });
-    QCOMPARE(IndustryPick.PickState, 2);
+    QVERIFY(m_picker->choice());
+    bool emptiedWhenShown = false;
     execWith([&] {
+        emptiedWhenShown = !m_picker->choice();
         select("000000010001");
         if (how == "esc-edit")
             QTest::keyClick(m_picker->nameEdit(), Qt::Key_Escape);
@@ -194,9 +193,8 @@ void TestTreePicker::closingWithoutChoice()
         else
             m_picker->close();
     });
-    QCOMPARE(IndustryPick.PickState, 1);
-    QCOMPARE(IndustryPick.NodeCode, QStringLiteral("00000002"));
-    QCOMPARE(IndustryPick.NodeText, QStringLiteral("华北"));
+    QVERIFY(emptiedWhenShown);
+    QVERIFY(!m_picker->choice());
     // Hidden, not freed: the caller keeps it.
     QVERIFY(m_picker);
     QVERIFY(!m_picker->isVisible());
@@ -205,7 +203,6 @@ void TestTreePicker::closingWithoutChoice()
 void TestTreePicker::doubleClickAnywhereChooses()
 {
     create(TreeListKind::GoodsCategories);
-    GoodsCategoryPick = {};
     execWith([&] {
         QTreeWidget *tree = m_picker->treeView();
         QTreeWidgetItem *node = FindTreeNode(tree, "00000002");
@@ -213,8 +210,8 @@ void TestTreePicker::doubleClickAnywhereChooses()
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
     });
-    QCOMPARE(GoodsCategoryPick.PickState, 2);
-    QCOMPARE(GoodsCategoryPick.NodeCode, QStringLiteral("00000002"));
+    QVERIFY(m_picker->choice());
+    QCOMPARE(m_picker->choice()->NodeCode, QStringLiteral("00000002"));
 
     // On the empty area below the nodes: the selected node is chosen.
     execWith([&] {
@@ -222,9 +219,9 @@ void TestTreePicker::doubleClickAnywhereChooses()
         QTreeWidget *tree = m_picker->treeView();
         QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, QPoint(5, tree->viewport()->height() - 3));
     });
-    QCOMPARE(GoodsCategoryPick.PickState, 2);
-    QCOMPARE(GoodsCategoryPick.NodeCode, QStringLiteral("000000010001"));
-    QCOMPARE(GoodsCategoryPick.NodeText, QStringLiteral("上海"));
+    QVERIFY(m_picker->choice());
+    QCOMPARE(m_picker->choice()->NodeCode, QStringLiteral("000000010001"));
+    QCOMPARE(m_picker->choice()->NodeText, QStringLiteral("上海"));
 }
 
 void TestTreePicker::treeKeptBetweenShowings_data()
@@ -269,8 +266,8 @@ void TestTreePicker::editsInThePickerCanBeChosen()
         button(3)->click();
         button(6)->click();
     });
-    QCOMPARE(PartnerCategoryPick.PickState, 2);
-    QCOMPARE(PartnerCategoryPick.NodeText, QStringLiteral("华东区"));
+    QVERIFY(m_picker->choice());
+    QCOMPARE(m_picker->choice()->NodeText, QStringLiteral("华东区"));
 
     execWith([&] {
         select("00000002");
@@ -279,8 +276,8 @@ void TestTreePicker::editsInThePickerCanBeChosen()
         select("000000020001");
         button(6)->click();
     });
-    QCOMPARE(PartnerCategoryPick.NodeCode, QStringLiteral("000000020001"));
-    QCOMPARE(PartnerCategoryPick.NodeText, QStringLiteral("北京"));
+    QCOMPARE(m_picker->choice()->NodeCode, QStringLiteral("000000020001"));
+    QCOMPARE(m_picker->choice()->NodeText, QStringLiteral("北京"));
     QCOMPARE(Db::Scalar("select flmc from sp_wldwflb where flbh = '000000020001'").toString(), QStringLiteral("北京"));
     QCOMPARE(Db::Scalar("select count(*) from sp_wldwflb").toInt(), 4);
 }
@@ -301,8 +298,8 @@ void TestTreePicker::rightsLeaveChoosing()
     });
     QVERIFY(!editing);
     QVERIFY(choosing);
-    QCOMPARE(DepartmentPick.PickState, 2);
-    QCOMPARE(DepartmentPick.NodeCode, QStringLiteral("00000002"));
+    QVERIFY(m_picker->choice());
+    QCOMPARE(m_picker->choice()->NodeCode, QStringLiteral("00000002"));
     QCOMPARE(Db::Scalar("select count(*) from sp_bmb").toInt(), 3);
 }
 

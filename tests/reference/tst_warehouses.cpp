@@ -70,6 +70,8 @@ class TestWarehouses : public QObject {
     std::unique_ptr<TestAppDir> m_app;
     std::unique_ptr<MessageRecorder> m_msg;
     QPointer<Tsp_ck_frm> m_list;
+    KeptPicker<Tsp_find_ck_select_frm> m_chooser;           // the test is the caller
+    KeptPicker<Tsp_ckselect_frm> m_stocktakingChooser;
 
     Tsp_ck_frm *openList()
     {
@@ -94,15 +96,14 @@ private Q_SLOTS:
         QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
         m_msg = std::make_unique<MessageRecorder>();
         CurrentOperator = {QStringLiteral("00000"), QStringLiteral("系统管理员"), QString()};
-        WarehousePick = {};
         QVERIFY(Db::Change(QStringLiteral("delete from sp_ckb")) >= 0);
         QVERIFY(Db::Change(QStringLiteral("delete from sp_spkcb")) >= 0);
     }
     void cleanup()
     {
         delete m_list;
-        FreeReferencePicker(sp_find_ck_select_frm);
-        FreeReferencePicker(sp_ckselect_frm);
+        m_chooser.free();
+        m_stocktakingChooser.free();
         m_msg.reset();
         m_app.reset();
         CurrentOperator = {};
@@ -277,13 +278,12 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QStringList, selects);
         AddWarehouses({"CK0001", "C", "CK0002", "A", "CK0003", "B"});
-        WarehousePick.WarehouseText = QStringLiteral("earlier");
 
         WhenModal m([&](QWidget *w) {
             auto *chooser = qobject_cast<Tsp_find_ck_select_frm *>(w);
             QVERIFY(chooser);
             QCOMPARE(chooser->windowTitle(), QStringLiteral("仓库信息"));
-            QCOMPARE(WarehousePick.PickState, 0);
+            QVERIFY(!chooser->choice());
             QVERIFY(chooser->IncludeButton->isChecked());
             for (const QString &name : pick) {
                 QVERIFY(SelectRow(chooser->ADOQuery1, QStringLiteral("ckmc"), name));
@@ -293,14 +293,14 @@ private Q_SLOTS:
                 chooser->ExcludeButton->setChecked(true);
             chooser->SpeedButton1->click();
         });
-        QVERIFY(OpenReferencePicker(sp_find_ck_select_frm, WarehousePick.PickState));
-        QCOMPARE(WarehousePick.PickState, 2);
-        QCOMPARE(WarehousePick.WarehouseText, text);
-        QVERIFY(!sp_find_ck_select_frm->isVisible()); // hidden, not freed
+        const auto chosen = m_chooser.pick();
+        QVERIFY(chosen);
+        QCOMPARE(chosen->WarehouseText, text);
+        QVERIFY(!m_chooser.picker()->isVisible()); // hidden, not freed
 
         // what a search dialog makes of it
         SqlCondition c;
-        QVERIFY(WarehouseCondition(WarehousePick.WarehouseText, QStringLiteral("ckmc"), &c));
+        QVERIFY(WarehouseCondition(chosen->WarehouseText, QStringLiteral("ckmc"), &c));
         QStringList found;
         QSqlQuery q = Db::Exec(QStringLiteral("select ckmc from sp_ckb") + (c.isEmpty() ? QString() : " where " + c.clause)
                                    + QStringLiteral(" order by ckmc"),
@@ -313,27 +313,24 @@ private Q_SLOTS:
     void chooserKeepsItsChoiceAndExitLeavesTheCaller()
     {
         AddWarehouses({"CK0001", "A", "CK0002", "B", "CK0003", "C"});
-        sp_find_ck_select_frm = new Tsp_find_ck_select_frm;
-        Tsp_find_ck_select_frm *chooser = sp_find_ck_select_frm;
-        chooser->show();
-        QVERIFY(SelectRow(chooser->ADOQuery1, QStringLiteral("ckmc"), QStringLiteral("B")));
-        chooser->SpeedButton6->click();
-        chooser->ExcludeButton->setChecked(true);
-        chooser->SpeedButton2->click(); // 退出&Q
-        QCOMPARE(WarehousePick.PickState, 1);
+        Tsp_find_ck_select_frm *chooser = m_chooser.make();
+        WhenModal first([&](QWidget *) {
+            QVERIFY(SelectRow(chooser->ADOQuery1, QStringLiteral("ckmc"), QStringLiteral("B")));
+            chooser->SpeedButton6->click();
+            chooser->ExcludeButton->setChecked(true);
+            chooser->SpeedButton2->click(); // 退出&Q
+        });
+        QVERIFY(!m_chooser.pick());
         QVERIFY(!chooser->isVisible());
 
-        // reopened by a caller: the earlier choice is there, and Esc leaves it alone
-        WarehousePick.WarehouseText = QStringLiteral("caller's");
+        // reopened by the caller: the earlier choice is there, and Esc hands nothing back
         WhenModal m([&](QWidget *) {
             QCOMPARE(chooser->chosenNames(), QStringList{QStringLiteral("B")});
             QVERIFY(chooser->ExcludeButton->isChecked());
             QTest::keyClick(chooser->DBGridEh1, Qt::Key_Escape);
         });
-        QVERIFY(!OpenReferencePicker(sp_find_ck_select_frm, WarehousePick.PickState));
-        QCOMPARE(sp_find_ck_select_frm, chooser);
-        QCOMPARE(WarehousePick.PickState, 1);
-        QCOMPARE(WarehousePick.WarehouseText, QStringLiteral("caller's"));
+        QVERIFY(!m_chooser.pick());
+        QCOMPARE(m_chooser.picker(), chooser);
     }
 
     void chooserListButtons()
@@ -363,8 +360,7 @@ private Q_SLOTS:
     void stocktakingChooserChecksTheName()
     {
         AddWarehouses({"CK0001", "主仓", "CK0002", "Side"});
-        sp_ckselect_frm = new Tsp_ckselect_frm;
-        Tsp_ckselect_frm *chooser = sp_ckselect_frm;
+        Tsp_ckselect_frm *chooser = m_stocktakingChooser.make();
         QCOMPARE(chooser->windowTitle(), QStringLiteral("选择盘点仓库"));
         QCOMPARE(chooser->ComboBox1->count(), 2);
         // deleted after the list was read
@@ -372,7 +368,7 @@ private Q_SLOTS:
 
         QStringList typed{QString(), QStringLiteral("Side"), QStringLiteral("无此仓")};
         WhenModal m([&](QWidget *) {
-            QCOMPARE(WarehousePick.PickState, 0);
+            QVERIFY(!chooser->choice());
             for (const QString &text : typed) {
                 chooser->ComboBox1->setEditText(text);
                 QVERIFY(!chooser->SpeedButton1Click());
@@ -381,20 +377,19 @@ private Q_SLOTS:
             chooser->ComboBox1->setEditText(QStringLiteral("主仓"));
             QTest::keyClick(chooser->ComboBox1->lineEdit(), Qt::Key_Return); // Enter confirms
         });
-        QVERIFY(OpenReferencePicker(sp_ckselect_frm, WarehousePick.PickState));
+        const auto chosen = m_stocktakingChooser.pick();
+        QVERIFY(chosen);
         QCOMPARE(m_msg->texts(), (QStringList{QStringLiteral("盘点仓库不能为空!"), QStringLiteral("盘点仓库不存在!"),
                                               QStringLiteral("盘点仓库不存在!")}));
-        QCOMPARE(WarehousePick.WarehouseText, QStringLiteral("主仓"));
-        QCOMPARE(WarehousePick.PickState, 2);
+        QCOMPARE(chosen->WarehouseText, QStringLiteral("主仓"));
 
-        // closed without a choice: the record keeps its text, the chooser its text
+        // closed without a choice: nothing handed back, the chooser keeps its text
         WhenModal again([&](QWidget *) {
             QCOMPARE(chooser->ComboBox1->currentText(), QStringLiteral("主仓"));
             chooser->SpeedButton2->click();
         });
-        QVERIFY(!OpenReferencePicker(sp_ckselect_frm, WarehousePick.PickState));
-        QCOMPARE(WarehousePick.PickState, 1);
-        QCOMPARE(WarehousePick.WarehouseText, QStringLiteral("主仓"));
+        QVERIFY(!m_stocktakingChooser.pick());
+        QVERIFY(!chooser->choice());
     }
 };
 

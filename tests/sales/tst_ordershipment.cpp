@@ -189,7 +189,6 @@ void TestOrderShipment::init()
     m_app = std::make_unique<TestAppDir>();
     QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
     fixture::Session();
-    GoodsPickerContext = Tsp_spbs{};
     m_msgs = std::make_unique<MessageRecorder>();
     m_c = Seed();
     // KH01 with his sales staff, tax rate and settlement; KH02 without.
@@ -209,8 +208,6 @@ void TestOrderShipment::cleanup()
 {
     TfrReport::setPreviewHook({});
     m_list.reset();
-    FreePartnerPicker();
-    FreePersonPicker();
     m_msgs.reset();
     m_app.reset();
 }
@@ -360,7 +357,7 @@ void TestOrderShipment::dialogsOfTheKinds()
     OnModal importing(QStringLiteral("sp_djdr_") + kind + QStringLiteral("_frm"), [&template_](QWidget *w) {
         auto *d = static_cast<DocumentLineImportDialog *>(w);
         QVERIFY(d->Memo1->toPlainText().contains(QStringLiteral("称为:") + template_));
-        QCOMPARE(TargetLineDataSet, static_cast<DocumentForm *>(d->parentWidget())->ClientDataSet1);
+        QCOMPARE(d->target().lines, static_cast<DocumentForm *>(d->parentWidget())->ClientDataSet1);
         d->close();
     });
     f->SpeedButton34->click();
@@ -526,16 +523,20 @@ void TestOrderShipment::customerGoodsPrice()
         f->Header->Edit3->setText(QStringLiteral("KH01"));
         f->Header->Edit3Exit();
     }
-    OnModal picking(QStringLiteral("sp_kh_spglselect_frm"), [](QWidget *w) {
+    int seenCode = 0;
+    QString seenPartner;
+    OnModal picking(QStringLiteral("sp_kh_spglselect_frm"), [&](QWidget *w) {
         auto *p = static_cast<Tsp_kh_spglselect_frm *>(w);
+        seenCode = p->callerCode();
+        seenPartner = p->partner();
         QCOMPARE(p->ADOQuery1->recordCount(), 1);
         p->CheckBox1->setChecked(false);
         p->SpeedButton55Click();
     });
     f->popupItem(QStringLiteral("MenuItem2"))->trigger();
     QVERIFY(picking.done);
-    QCOMPARE(PartnerGoodsContext.CustomerGoodsCallerCode, callerCode);
-    QCOMPARE(PartnerGoodsContext.CustomerGoodsPartner, QStringLiteral("KH01"));
+    QCOMPARE(seenCode, callerCode);
+    QCOMPARE(seenPartner, QStringLiteral("KH01"));
     QCOMPARE(LineCodes(f->ClientDataSet1), QStringList{"SP01"});
     QCOMPARE(Cell(f, 0, "dj").toDouble(), CustomerPrice);
 }
@@ -641,7 +642,7 @@ void TestOrderShipment::orderPickerIntoShipment()
         auto *p = qobject_cast<SourceDocumentPicker *>(w);
         QVERIFY(p);
         QCOMPARE(p->windowTitle(), QStringLiteral("销售订单管理"));
-        QCOMPARE(GoodsPickerContext.OtherCallerCode, 1);
+        QCOMPARE(p->callerCode(), 1);
         QCOMPARE(Numbers(p->ADOQuery1), (QStringList{"XD0002", "XD0001"}));
         QCOMPARE(p->DBGridEh1->column(1).title, QStringLiteral("出货日期"));
         QVERIFY(GoTo(p->ADOQuery1, QStringLiteral("djbh"), QStringLiteral("XD0002")));
@@ -765,7 +766,7 @@ void TestOrderShipment::shipmentPickerRoutes()
     QCOMPARE(picker->windowTitle(), QStringLiteral("销售出货管理"));
     QVERIFY(picker->Prepare(t));
     picker->show();
-    QCOMPARE(GoodsPickerContext.OtherCallerCode, callerCode);
+    QCOMPARE(picker->callerCode(), callerCode);
     QCOMPARE(Numbers(picker->ADOQuery1), listed);
     QCOMPARE(picker->DBGridEh1->column(2).title, QStringLiteral("出库仓库"));
     QCOMPARE(Titles(picker->DBGridEh2).mid(8), (QStringList{"条形码", "订单单号", "备注"}));

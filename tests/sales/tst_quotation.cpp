@@ -65,7 +65,6 @@ private Q_SLOTS:
         m_app = std::make_unique<TestAppDir>();
         QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
         fixture::Session();
-        GoodsPickerContext = Tsp_spbs{};
         m_msgs = std::make_unique<MessageRecorder>();
         m_c = Seed();
         fixture::Exec(QStringLiteral(
@@ -77,8 +76,6 @@ private Q_SLOTS:
     void cleanup()
     {
         m_list.reset();
-        FreePartnerPicker();
-        FreePersonPicker();
         m_msgs.reset();
         m_app.reset();
     }

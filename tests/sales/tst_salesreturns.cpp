@@ -153,7 +153,6 @@ void TestSalesReturns::init()
     m_app = std::make_unique<TestAppDir>();
     QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
     fixture::Session();
-    GoodsPickerContext = Tsp_spbs{};
     m_msgs = std::make_unique<MessageRecorder>();
     m_c = Seed();
     RegisterAllDocumentKinds();
@@ -185,8 +184,6 @@ void TestSalesReturns::init()
 void TestSalesReturns::cleanup()
 {
     m_list.reset();
-    FreePartnerPicker();
-    FreePersonPicker();
     m_msgs.reset();
     m_app.reset();
 }
@@ -342,7 +339,7 @@ void TestSalesReturns::dialogsOfTheKinds()
     OnModal importing(QStringLiteral("sp_djdr_") + kind + QStringLiteral("_frm"), [&template_](QWidget *w) {
         auto *d = static_cast<DocumentLineImportDialog *>(w);
         QVERIFY(d->Memo1->toPlainText().contains(QStringLiteral("称为:") + template_));
-        QCOMPARE(TargetLineDataSet, static_cast<DocumentForm *>(d->parentWidget())->ClientDataSet1);
+        QCOMPARE(d->target().lines, static_cast<DocumentForm *>(d->parentWidget())->ClientDataSet1);
         d->close();
     });
     f->SpeedButton34->click();

@@ -238,7 +238,7 @@ private Q_SLOTS:
         for (auto role : {DocumentDialogRole::Add, DocumentDialogRole::Edit, DocumentDialogRole::Search,
                           DocumentDialogRole::Settings})
             checkDialog(DocumentDialogs::create(receipt.code, role, list));
-        checkDialog(new Tsp_xslsz_frm(nullptr, list->DBGridEh1));
+        checkDialog(new Tsp_xslsz_frm(list->DBGridEh1));
         delete list;
 
         auto *report = qobject_cast<ReportWindow *>(receipt.windows.detailReport());

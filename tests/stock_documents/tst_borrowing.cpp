@@ -134,7 +134,6 @@ void TestBorrowing::init()
     m_app = std::make_unique<TestAppDir>();
     QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
     fixture::Session();
-    GoodsPickerContext = Tsp_spbs{};
     m_msgs = std::make_unique<MessageRecorder>();
     m_c = Seed();
 }
@@ -142,8 +141,6 @@ void TestBorrowing::init()
 void TestBorrowing::cleanup()
 {
     m_list.reset();
-    FreePartnerPicker();
-    FreePersonPicker();
     m_msgs.reset();
     m_app.reset();
 }

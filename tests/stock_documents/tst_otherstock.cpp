@@ -134,7 +134,6 @@ void TestOtherStock::init()
     m_app = std::make_unique<TestAppDir>();
     QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
     fixture::Session();
-    GoodsPickerContext = Tsp_spbs{};
     m_msgs = std::make_unique<MessageRecorder>();
     m_c = Seed();
 }
@@ -143,8 +142,6 @@ void TestOtherStock::cleanup()
 {
     m_dialog.reset();
     m_list.reset();
-    FreePartnerPicker();
-    FreePersonPicker();
     m_msgs.reset();
     m_app.reset();
 }
@@ -248,7 +245,7 @@ void TestOtherStock::windowsOfTheKinds()
         OnModal importing("sp_djdr_" + kind + "_frm", [&](QWidget *d) {
             auto *import = static_cast<DocumentLineImportDialog *>(d);
             QVERIFY(import->Memo1->toPlainText().contains("称为:" + name + "单.xlsx"));
-            QCOMPARE(TargetLineDataSet, f->ClientDataSet1);
+            QCOMPARE(import->target().lines, f->ClientDataSet1);
             import->close();
         });
         f->SpeedButton34->click();

@@ -116,7 +116,6 @@ void TestRequisition::init()
     m_app = std::make_unique<TestAppDir>();
     QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
     fixture::Session();
-    GoodsPickerContext = Tsp_spbs{};
     m_msgs = std::make_unique<MessageRecorder>();
     Seed();
     fixture::Exec(QStringLiteral("insert into sp_bmb (bmbh, bmmc) values ('0001', '生产部'), ('00010001', '生产一组'), "
@@ -126,7 +125,6 @@ void TestRequisition::init()
 void TestRequisition::cleanup()
 {
     m_list.reset();
-    FreePersonPicker();
     m_msgs.reset();
     m_app.reset();
 }

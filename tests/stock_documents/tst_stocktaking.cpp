@@ -149,7 +149,6 @@ private Q_SLOTS:
         QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
         count::Session();
         count::Seed();
-        GoodsPickerContext = Tsp_spbs{};
         RegisterStockDocumentKinds();
         m_msgs = std::make_unique<MessageRecorder>();
     }

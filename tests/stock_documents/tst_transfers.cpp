@@ -151,7 +151,6 @@ void TestTransfers::init()
     m_app = std::make_unique<TestAppDir>();
     QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
     fixture::Session();
-    GoodsPickerContext = Tsp_spbs{};
     m_msgs = std::make_unique<MessageRecorder>();
     Seed();
     // A third warehouse whose name has letters: "Main" and "MAIN" are one.
@@ -162,7 +161,6 @@ void TestTransfers::cleanup()
 {
     m_dialog.reset();
     m_list.reset();
-    FreePersonPicker();
     FileDlg::SetOpenResponder({});
     m_msgs.reset();
     m_app.reset();

@@ -1,10 +1,12 @@
 #include "platform/dialogs/WindowRegistry.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScreen>
 #include <QShowEvent>
 #include <QWidget>
 #include <exception>
@@ -180,4 +182,16 @@ bool FirstChildShow(QWidget *window, const QShowEvent *event, bool *shown)
     *shown = true;
     MaximizeInHost(window);
     return true;
+}
+
+void FitPickerToScreen(QWidget *window)
+{
+    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    window->resize(qMax(200, area.width() - 100), qMax(200, area.height() - 100));
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(area.center());
+    window->move(frame.topLeft());
 }

@@ -73,3 +73,7 @@ void MaximizeInHost(QWidget *window);
 // (not a spontaneous one), which marks `shown` and makes the window fill the
 // host area (MaximizeInHost).
 bool FirstChildShow(QWidget *window, const QShowEvent *event, bool *shown);
+
+// A picker's window at its showing: the screen it is on less 100 pixels each
+// way (at least 200 by 200), centred on that screen.
+void FitPickerToScreen(QWidget *window);

@@ -9,9 +9,7 @@
 #include "platform/dialogs/Messages.h"
 #include "platform/grid/DBGridEh.h"
 
-DBGridEh *ColumnDialogGrid = nullptr;
-
-Tsp_xslsz_frm::Tsp_xslsz_frm(QWidget *parent, DBGridEh *grid) : QDialog(parent), m_grid(grid)
+Tsp_xslsz_frm::Tsp_xslsz_frm(DBGridEh *grid, QWidget *parent) : QDialog(parent), m_grid(grid)
 {
     setObjectName(QStringLiteral("sp_xslsz_frm"));
     setWindowTitle(QStringLiteral("网格列"));
@@ -33,7 +31,7 @@ Tsp_xslsz_frm::Tsp_xslsz_frm(QWidget *parent, DBGridEh *grid) : QDialog(parent),
 
 DBGridEh *Tsp_xslsz_frm::grid() const
 {
-    return m_grid ? m_grid.data() : ColumnDialogGrid;
+    return m_grid.data();
 }
 
 void Tsp_xslsz_frm::showEvent(QShowEvent *event)

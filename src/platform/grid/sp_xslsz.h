@@ -11,15 +11,12 @@ class QCheckBox;
 class QGroupBox;
 class QPushButton;
 
-// The grid the column dialog edits when it is given none; set by the window
-// just before it shows the dialog. Not owned.
-extern DBGridEh *ColumnDialogGrid;
-
 class Tsp_xslsz_frm : public QDialog {
     Q_OBJECT
 public:
-    // The grid to edit; without one the dialog edits ColumnDialogGrid.
-    explicit Tsp_xslsz_frm(QWidget *parent = nullptr, DBGridEh *grid = nullptr);
+    // The grid to edit (not owned), handed by the window that opens the
+    // dialog.
+    explicit Tsp_xslsz_frm(DBGridEh *grid, QWidget *parent = nullptr);
 
     // Horizontal step between the columns of check boxes; windows whose
     // column titles are long set it (180) before showing the dialog.

@@ -24,9 +24,7 @@ struct GridFixture {
         ds.createDataSet();
         grid.setColumns(cols);
         grid.setDataSource(&ds);
-        ColumnDialogGrid = &grid;
     }
-    ~GridFixture() { ColumnDialogGrid = nullptr; }
     QVector<bool> visibility() const
     {
         QVector<bool> v;
@@ -59,17 +57,24 @@ private slots:
     void offersAtMost51Columns();
 };
 
-// No window has handed the dialog a grid before one shows it.
+// The dialog edits only the grid it was handed: gone before the dialog
+// shows, it offers nothing.
 void TestColumnDialog::startsWithoutAGrid()
 {
-    QVERIFY(ColumnDialogGrid == nullptr);
+    auto *f = new GridFixture(5);
+    Tsp_xslsz_frm dlg(&f->grid);
+    QCOMPARE(dlg.grid(), &f->grid);
+    delete f;
+    QVERIFY(!dlg.grid());
+    dlg.show();
+    QVERIFY(dlg.boxes().isEmpty());
 }
 
 void TestColumnDialog::showsEveryColumn()
 {
     GridFixture f(5);
     f.grid.setColumnVisible(3, false);
-    Tsp_xslsz_frm dlg;
+    Tsp_xslsz_frm dlg(&f.grid);
     dlg.show();
     QCOMPARE(dlg.objectName(), QStringLiteral("sp_xslsz_frm"));
     QCOMPARE(dlg.windowTitle(), QStringLiteral("网格列"));
@@ -90,7 +95,7 @@ void TestColumnDialog::refusesTwoAcceptsThree()
     GridFixture f(6);
     f.grid.setFrozenCols(2);
     MessageRecorder messages;
-    Tsp_xslsz_frm dlg;
+    Tsp_xslsz_frm dlg(&f.grid);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
 
@@ -119,7 +124,7 @@ void TestColumnDialog::selectAllInvertAndQuit()
 {
     GridFixture f(4);
     f.grid.setColumnVisible(0, false);
-    Tsp_xslsz_frm dlg;
+    Tsp_xslsz_frm dlg(&f.grid);
     dlg.show();
     QTest::mouseClick(dlg.BitBtn1, Qt::LeftButton);
     for (auto *box : dlg.boxes())
@@ -136,7 +141,7 @@ void TestColumnDialog::selectAllInvertAndQuit()
 void TestColumnDialog::escCloses()
 {
     GridFixture f(4);
-    Tsp_xslsz_frm dlg;
+    Tsp_xslsz_frm dlg(&f.grid);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     dlg.boxes().at(1)->setFocus();
@@ -165,7 +170,7 @@ void TestColumnDialog::boxGeometry()
     QFETCH(int, k);
     QFETCH(QRect, geometry);
     GridFixture f(30);
-    Tsp_xslsz_frm dlg;
+    Tsp_xslsz_frm dlg(&f.grid);
     dlg.ColumnWidth = columnWidth;
     dlg.show();
     const QRect g = dlg.boxes().at(k)->geometry();
@@ -181,8 +186,7 @@ void TestColumnDialog::offersAtMost51Columns()
 {
     GridFixture f(53);
     f.grid.setColumnVisible(52, false);
-    Tsp_xslsz_frm dlg(nullptr, &f.grid); // a grid handed over directly
-    ColumnDialogGrid = nullptr;
+    Tsp_xslsz_frm dlg(&f.grid);
     dlg.show();
     QCOMPARE(dlg.boxes().size(), 51);
     QCOMPARE(dlg.boxes().last()->geometry().topLeft(), QPoint(3 * 125 + 8, 11 * 22 + 20));

@@ -1,0 +1,36 @@
+#include "documents/DocumentListParts.h"
+
+#include <QColor>
+#include <QPushButton>
+
+#include "platform/db/DataSet.h"
+#include "platform/grid/DBGridEh.h"
+
+QPushButton *NewListButton(QWidget *parent, int number, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QStringLiteral("SpeedButton%1").arg(number));
+    b->setAutoDefault(false);
+    b->setFlat(true);
+    b->setStyleSheet(QStringLiteral("color: blue;"));
+    return b;
+}
+
+void SetupListGrid(DBGridEh *grid, DataSet *rows)
+{
+    grid->setDataSource(rows);
+    grid->setReadOnly(true);
+    grid->setTitleColors(Qt::blue, QColor(166, 202, 240));
+    grid->setMultiSortMarking(true);
+}
+
+void ColourDocumentRows(DBGridEh *grid, const DataSet *headers)
+{
+    grid->setRowFontColorRule([headers](int row) {
+        if (headers->valueAt(row, QStringLiteral("sfzf")).toString() == DocumentFlags::Yes)
+            return QColor(Qt::red);
+        if (headers->valueAt(row, QStringLiteral("sfsh")).toString() == DocumentFlags::Yes)
+            return QColor(Qt::blue);
+        return QColor();
+    });
+}

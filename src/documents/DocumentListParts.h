@@ -1,0 +1,26 @@
+#pragma once
+// The parts the lists of documents share, the list windows and the pickers of
+// source documents alike: the tool bar's buttons, the read-only grids and the
+// colours of approved and void documents.
+#include <QString>
+
+class DataSet;
+class DBGridEh;
+class QPushButton;
+class QWidget;
+
+// The values of the yes/no flags of a document header (sfsh, sfzf ...).
+namespace DocumentFlags {
+inline const QString Yes = QStringLiteral("Y");
+inline const QString No = QStringLiteral("N");
+} // namespace DocumentFlags
+
+// A flat blue tool-bar button named SpeedButton<number> that Enter does not
+// press by default.
+QPushButton *NewListButton(QWidget *parent, int number, const QString &caption);
+// A read-only grid over a dataset: blue titles, sorting by several title
+// clicks.
+void SetupListGrid(DBGridEh *grid, DataSet *rows);
+// Approved headers blue, void ones red (void wins); the grid draws the
+// current row white on dark purple itself.
+void ColourDocumentRows(DBGridEh *grid, const DataSet *headers);
