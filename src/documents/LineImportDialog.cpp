@@ -4,21 +4,15 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QShowEvent>
+#include <QSize>
 #include <QVBoxLayout>
 
 #include "common/sp_public_unit.h"
 #include "platform/db/AppDir.h"
-#include "platform/dialogs/DialogKeys.h"
-#include "platform/dialogs/FileDialogs.h"
-#include "reference/MasterImport.h"
 
 namespace {
 const QString IniFile = QStringLiteral("DezUD.ini");
@@ -47,24 +41,8 @@ QStringList DocumentLineImportDialog::NoteLines(const DocumentKind &kind)
 }
 
 DocumentLineImportDialog::DocumentLineImportDialog(const DocumentKind &kind, QWidget *parent)
-    : QDialog(parent), m_kind(kind)
+    : WorkbookImportDialog(kind.importClassName().mid(1), QStringLiteral("导入"), parent), m_kind(kind)
 {
-    setObjectName(kind.importClassName().mid(1));
-    setWindowTitle(QStringLiteral("导入"));
-
-    Label1 = new QLabel(QStringLiteral("文件所在路径(Excel格式)"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setStyleSheet(QStringLiteral("color: red;"));
-    Edit20 = new QLineEdit(this);
-    Edit20->setObjectName(QStringLiteral("Edit20"));
-    SpeedButton4 = new QPushButton(QStringLiteral("▼"), this);
-    SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
-    SpeedButton4->setToolTip(QStringLiteral("选择"));
-    SpeedButton4->setAutoDefault(false);
-    SpeedButton4->setFixedWidth(28);
-
-    GroupBox1 = new QGroupBox(QStringLiteral("选项"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     RadioButton1 = new QRadioButton(QStringLiteral("以商品编号导入"), GroupBox1);
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
     RadioButton2 = new QRadioButton(QStringLiteral("以商品名称导入"), GroupBox1);
@@ -82,41 +60,9 @@ DocumentLineImportDialog::DocumentLineImportDialog(const DocumentKind &kind, QWi
     radios->addStretch();
     options->addLayout(radios);
     options->addWidget(CheckBox2);
-
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setPlainText(NoteLines(kind).join(QLatin1Char('\n')));
-    Memo1->setFocusPolicy(Qt::NoFocus);
-
-    SpeedButton1 = new QPushButton(QStringLiteral("确定&Y"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setAutoDefault(false);
-    SpeedButton2 = new QPushButton(QStringLiteral("退出&Q"), this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setAutoDefault(false);
-
-    auto *pathRow = new QHBoxLayout;
-    pathRow->addWidget(Edit20, 1);
-    pathRow->addWidget(SpeedButton4);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SpeedButton1);
-    buttons->addWidget(SpeedButton2);
-    auto *main = new QVBoxLayout(this);
-    main->addWidget(Label1);
-    main->addLayout(pathRow);
-    main->addWidget(GroupBox1);
-    main->addWidget(Memo1, 1);
-    main->addLayout(buttons);
-    resize(400, 330);
-
-    connect(SpeedButton1, &QPushButton::clicked, this, &DocumentLineImportDialog::SpeedButton1Click);
-    connect(SpeedButton2, &QPushButton::clicked, this, &DocumentLineImportDialog::SpeedButton2Click);
-    connect(SpeedButton4, &QPushButton::clicked, this, &DocumentLineImportDialog::SpeedButton4Click);
-    for (QWidget *w : {static_cast<QWidget *>(Edit20), static_cast<QWidget *>(RadioButton1),
-                       static_cast<QWidget *>(RadioButton2)})
-        w->installEventFilter(this);
+    placeParts(NoteLines(kind), QSize(400, 330));
+    RadioButton1->installEventFilter(this);
+    RadioButton2->installEventFilter(this);
 }
 
 void DocumentLineImportDialog::showEvent(QShowEvent *event)
@@ -166,21 +112,4 @@ void DocumentLineImportDialog::SpeedButton1Click()
     m_outcome = RunImport(Edit20->text());
     if (m_outcome.status == LineImportOutcome::EmptyPath)
         Edit20->setFocus();
-}
-
-void DocumentLineImportDialog::SpeedButton2Click()
-{
-    close();
-}
-
-void DocumentLineImportDialog::SpeedButton4Click()
-{
-    const FileDlg::SaveResult chosen = FileDlg::GetOpenFileName(QStringLiteral("打开"), ImportFileFilter, 1, this);
-    if (chosen.accepted)
-        Edit20->setText(chosen.fileName);
-}
-
-bool DocumentLineImportDialog::eventFilter(QObject *watched, QEvent *event)
-{
-    return EnterConfirms(event, [this] { SpeedButton1Click(); }) || QDialog::eventFilter(watched, event);
 }

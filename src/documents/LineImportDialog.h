@@ -20,22 +20,17 @@
 //
 // Settlement lines (money documents) have no options: the group is hidden
 // and the note names only the template.
-#include <QDialog>
 #include <QStringList>
 
 #include "common/DocumentKind.h"
 #include "documents/LineImport.h"
 #include "pickers_stock/PickedGoods.h"
+#include "reference/WorkbookImportDialog.h"
 
 class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class QRadioButton;
 
-class DocumentLineImportDialog : public QDialog {
+class DocumentLineImportDialog : public WorkbookImportDialog {
     Q_OBJECT
 public:
     explicit DocumentLineImportDialog(const DocumentKind &kind, QWidget *parent = nullptr);
@@ -50,22 +45,13 @@ public:
     // The eight lines of the note (six for kinds without prices).
     static QStringList NoteLines(const DocumentKind &kind);
 
-    QLabel *Label1 = nullptr;            // 文件所在路径(Excel格式)
-    QLineEdit *Edit20 = nullptr;         // the path
-    QPushButton *SpeedButton4 = nullptr; // ▼
-    QGroupBox *GroupBox1 = nullptr;      // 选项
     QRadioButton *RadioButton1 = nullptr; // 以商品编号导入
     QRadioButton *RadioButton2 = nullptr; // 以商品名称导入
     QCheckBox *CheckBox2 = nullptr;       // 单价从Excel表导入 (hidden without prices)
-    QPlainTextEdit *Memo1 = nullptr;
-    QPushButton *SpeedButton1 = nullptr; // 确定&Y
-    QPushButton *SpeedButton2 = nullptr; // 退出&Q
 
 public Q_SLOTS:
-    void FormShow();          // reads the options
-    void SpeedButton1Click(); // the import
-    void SpeedButton2Click(); // close
-    void SpeedButton4Click(); // choose the file
+    void FormShow();                   // reads the options
+    void SpeedButton1Click() override; // the import
 
 protected:
     // The import itself (ImportDocumentLines); a kind whose lines are read
@@ -74,7 +60,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     // Every way of closing writes the options (FormCloseQuery); never refused.
     void done(int result) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     const DocumentKind &m_kind;
