@@ -15,6 +15,12 @@
 # the layers below and of the shell reach such an area through the shell's
 # registration, never through its headers).
 #
+# A library built WITHOUT_WIDGETS (the fault log, the database layer, the
+# values, the shared records, the document engine) links only libraries built
+# so, and its folder names no Qt Gui or Widgets header by its module's path
+# (<QtWidgets/QWidget>); ctest engine_without_widgets compiles those folders
+# with Qt Core and Sql alone, which catches every other widget include.
+#
 # Run by ctest as includes_follow_link_order (-DROOT=<source dir>).
 cmake_minimum_required(VERSION 3.25)
 file(READ "${ROOT}/CMakeLists.txt" _lists)
@@ -38,6 +44,10 @@ foreach(_c IN LISTS _calls)
   string(REGEX REPLACE "[ \t\r\n]+" ";" _args "${_args}")
   list(FILTER _args EXCLUDE REGEX "^$")
   list(POP_FRONT _args _target _dir)
+  set(_without_widgets_${_target} FALSE)
+  if("WITHOUT_WIDGETS" IN_LIST _args)
+    set(_without_widgets_${_target} TRUE)
+  endif()
   set(_links "")
   foreach(_a IN LISTS _args)
     if(_a MATCHES "^\\$\\{([A-Za-z_0-9]+)\\}$")
@@ -55,6 +65,9 @@ foreach(_c IN LISTS _calls)
       list(APPEND _bad "CMakeLists.txt: ${_target} links ${_l}, which is not declared before it")
     else()
       list(APPEND _reach ${_l} ${_reach_${_l}})
+      if(_without_widgets_${_target} AND NOT _without_widgets_${_l})
+        list(APPEND _bad "CMakeLists.txt: ${_target} is built WITHOUT_WIDGETS but links ${_l}, which is not")
+      endif()
     endif()
   endforeach()
   list(REMOVE_DUPLICATES _reach)
@@ -116,6 +129,13 @@ foreach(_root src tests)
     set(_own_target "")
     if(_own)
       set(_own_target "${_target_of_${_own}}")
+    endif()
+    if(_root STREQUAL "src" AND _without_widgets_${_own_target})
+      file(STRINGS "${_f}" _qt_includes REGEX "^[ \t]*#[ \t]*include[ \t]*<Qt(Gui|Widgets|PrintSupport|Charts)/")
+      foreach(_line IN LISTS _qt_includes)
+        string(STRIP "${_line}" _line)
+        list(APPEND _bad "src/${_rel}: ${_line} (${_own}/ is built without widgets)")
+      endforeach()
     endif()
     file(STRINGS "${_f}" _includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     foreach(_line IN LISTS _includes)

@@ -1,7 +1,9 @@
-# sp_add_area(<target> <folder> <link deps...>)
+# sp_add_area(<target> <folder> [WITHOUT_WIDGETS] <link deps...>)
 # Builds every .cpp of a source folder (and its subfolders) into one static
 # library. A folder without sources yet becomes an interface library so that
-# later folders can already name it.
+# later folders can already name it. A library WITHOUT_WIDGETS links Qt Core
+# and Sql only (and the libraries it names, themselves without widgets:
+# ctest includes_follow_link_order); the others link Qt Gui and Widgets too.
 set(SP_AREAS "" CACHE INTERNAL "")
 # Files compiled on their own rather than in a library's shared units: their
 # file-local helpers carry the same names as those of a neighbour.
@@ -16,7 +18,16 @@ set(SP_OWN_UNIT
     src/stock_documents/RequisitionKinds.cpp
     src/stock_documents/RequisitionReports.cpp
     src/stock_documents/StockMoveReports.cpp)
+set(SP_AREAS_WITHOUT_WIDGETS "" CACHE INTERNAL "")
 function(sp_add_area target dir)
+  cmake_parse_arguments(PARSE_ARGV 2 _area "WITHOUT_WIDGETS" "" "")
+  set(_links ${_area_UNPARSED_ARGUMENTS})
+  if(_area_WITHOUT_WIDGETS)
+    set(_qt Qt6::Core Qt6::Sql)
+    set(SP_AREAS_WITHOUT_WIDGETS ${SP_AREAS_WITHOUT_WIDGETS} ${target} CACHE INTERNAL "")
+  else()
+    set(_qt Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql)
+  endif()
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h ${CMAKE_SOURCE_DIR}/${dir}/*.qrc)
   list(FILTER _srcs INCLUDE REGEX "\\.(cpp|qrc)$")
@@ -25,7 +36,7 @@ function(sp_add_area target dir)
     file(GLOB_RECURSE _hdrs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.h)
     target_sources(${target} PRIVATE ${_srcs} ${_hdrs})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-    target_link_libraries(${target} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql ${ARGN})
+    target_link_libraries(${target} PUBLIC ${_qt} ${_links})
     # The sources of a library are compiled a few at a time in one unit, so
     # Qt's headers are parsed once for each group rather than for each file.
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
@@ -38,8 +49,9 @@ function(sp_add_area target dir)
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR}/src)
-    target_link_libraries(${target} INTERFACE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql ${ARGN})
+    target_link_libraries(${target} INTERFACE ${_qt} ${_links})
   endif()
+  set_property(TARGET ${target} PROPERTY SP_SOURCE_FOLDER ${CMAKE_SOURCE_DIR}/${dir})
   set(SP_AREAS ${SP_AREAS} ${target} CACHE INTERNAL "")
 endfunction()
 

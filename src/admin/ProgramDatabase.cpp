@@ -3,7 +3,7 @@
 #include "common/ProgramWindow.h"
 #include "platform/db/AppDir.h"
 #include "platform/db/Database.h"
-#include "platform/dialogs/Faults.h"
+#include "platform/faults/Faults.h"
 
 namespace DbFiles {
 

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/dialogs/WindowRegistry.h"
-#include "platform/values/ColumnWidths.h"
+#include "platform/dialogs/ColumnWidths.h"
 #include "common/sp_public_unit.h"
 #include "pickers_stock/StockPagesWindow.h"
 #include "platform/db/DataSet.h"

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "admin/FormDialogParts.h"
-#include "platform/values/ColumnWidths.h"
+#include "platform/dialogs/ColumnWidths.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
 #include "reference/NameLookup.h"

@@ -12,7 +12,7 @@
 #include "common/Password.h"
 #include "common/sp_public_unit.h"
 #include "platform/db/Database.h"
-#include "platform/dialogs/Faults.h"
+#include "platform/faults/Faults.h"
 #include "platform/dialogs/Messages.h"
 
 namespace {

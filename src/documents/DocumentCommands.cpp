@@ -2,7 +2,7 @@
 
 #include "platform/db/DataSet.h"
 #include "platform/dialogs/Messages.h"
-#include "documents/ApprovalService.h"
+#include "engine/ApprovalService.h"
 
 bool RunApprovalCommand(const DocumentKind &kind, ApprovalAction action, DataSet *headers)
 {

@@ -15,11 +15,16 @@ DocumentEditForm::DocumentEditForm(const DocumentKind &kind, DocumentListWindow 
 
 void DocumentEditForm::Start()
 {
-    // The document is the list's current row, as stored.
+    // The document is the list's current one, read as stored with the
+    // columns the list holds.
     QVariantMap row;
-    if (DocumentListWindow *l = list(); l && l->ADOQuery1->isOpen() && l->ADOQuery1->recNo() >= 0) {
-        for (const QString &field : l->ADOQuery1->fieldNames())
-            row.insert(field, l->ADOQuery1->value(field));
+    if (DocumentListWindow *l = list(); l && !l->currentNumber().isEmpty()) {
+        DataSet header;
+        header.setSql(l->HeaderSelect() + QStringLiteral(" where djbh=? limit 1"));
+        header.setParams({l->currentNumber()});
+        if (header.open() && !header.isEmpty())
+            for (const QString &field : header.fieldNames())
+                row.insert(field, header.value(field));
     }
     m_djbh = row.value(QStringLiteral("djbh")).toString();
     Header->Clear();
@@ -46,9 +51,7 @@ bool DocumentEditForm::Save()
         Msg::Info(result.message);
         return false;
     }
-    if (list())
-        list()->refresh(); // the edited header and the lines as stored
-    EnterSaved();
+    EnterSaved(); // the list reads the document again on the save's notice
     Msg::Info(DocumentSaver::Saved);
     return true;
 }

@@ -2,11 +2,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 #include "platform/db/DataSet.h"
-#include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
 #include "documents/DocumentListWindow.h"
 #include "documents/DocumentSaver.h"
@@ -55,35 +52,7 @@ bool DocumentEntryForm::Save()
         ClientDataSet1->setValue(QStringLiteral("djbh"), result.number);
         ClientDataSet1->post();
     }
-    ShowInList(result.number);
     EnterSaved();
     Msg::Info(DocumentSaver::Saved);
     return true;
-}
-
-// The stored header becomes the list's current row, after the rows it had;
-// the list then shows its stored lines. Nothing is written again.
-void DocumentEntryForm::ShowInList(const QString &djbh)
-{
-    DocumentListWindow *l = list();
-    if (!l)
-        return;
-    DataSet *headers = l->ADOQuery1;
-    if (!headers->isOpen() && !l->OpenHeaders(QStringLiteral("1=2")))
-        return;
-    QSqlQuery q = Db::Exec(QStringLiteral("select * from %1 where djbh=?").arg(kind().headerTable()), {djbh});
-    if (!q.next())
-        return;
-    const QSqlRecord rec = q.record();
-    const bool cached = headers->cachedUpdates();
-    headers->setCachedUpdates(true);
-    headers->append();
-    headers->setValue(QStringLiteral("djbh"), djbh);
-    for (int i = 0; i < rec.count(); ++i)
-        headers->setValue(rec.fieldName(i), q.value(i));
-    headers->post();
-    if (!cached) {
-        headers->mergeChangeLog();
-        headers->setCachedUpdates(false);
-    }
 }

@@ -8,8 +8,9 @@
 // saves in one transaction (DocumentSaver::SaveNewDocument): number, header,
 // lines, the sources' follow-on flags. On success the number stands in
 // 单据编号, "数据保存成功!" is shown and the dialog is Saved: read-only, with
-// "打印&P" and "开新单&N" (a blank next document). The list shows the new
-// header as its current row and the stored lines under it. A failed save
+// "打印&P" and "开新单&N" (a blank next document). The list learns of the new
+// document from the save's notice (DocumentNotices) and shows its header as
+// its current row, the stored lines under it. A failed save
 // stores nothing, gives the number back, keeps everything on screen and has
 // the list read again (no row that was not stored).
 #include "documents/DocumentForm.h"
@@ -25,7 +26,4 @@ public Q_SLOTS:
 protected:
     void Start() override;
     bool Save() override;
-
-private:
-    void ShowInList(const QString &djbh);
 };

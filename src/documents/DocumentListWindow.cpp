@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVBoxLayout>
@@ -25,6 +26,8 @@
 #include "documents/DocumentLayout.h"
 #include "documents/DocumentListParts.h"
 #include "documents/KindDefinition.h"
+#include "documents/DocumentSaver.h"
+#include "engine/DocumentNotices.h"
 
 namespace {
 
@@ -180,6 +183,7 @@ DocumentListWindow::DocumentListWindow(const DocumentKind &kind, QWidget *parent
             DataSource1DataChange();
     });
     connect(ADOQuery1, &DataSet::rowRemoved, this, &DocumentListWindow::DataSource1DataChange);
+    connect(&DocumentNotices::instance(), &DocumentNotices::changed, this, &DocumentListWindow::noticed);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -224,6 +228,42 @@ bool DocumentListWindow::OpenHeaders(const QString &where, const QVariantList &p
         return false;
     }
     return true;
+}
+
+QString DocumentListWindow::currentNumber() const
+{
+    return ADOQuery1->isOpen() && ADOQuery1->recNo() >= 0 ? ADOQuery1->text(QStringLiteral("djbh")) : QString();
+}
+
+void DocumentListWindow::noticed(const DocumentNotice &notice)
+{
+    if (notice.kindCode != m_kind.code || m_ownCommand)
+        return;
+    if (notice.change == DocumentNotice::Change::Saved && notice.created)
+        showNewDocument(notice.number);
+    else if (ADOQuery1->isOpen())
+        refresh();
+}
+
+void DocumentListWindow::showNewDocument(const QString &djbh)
+{
+    if (!ADOQuery1->isOpen() && !OpenHeaders(QStringLiteral("1=2")))
+        return;
+    QSqlQuery q = Db::Exec(QStringLiteral("select * from %1 where djbh=?").arg(m_kind.headerTable()), {djbh});
+    if (!q.next())
+        return;
+    const QSqlRecord rec = q.record();
+    const bool cached = ADOQuery1->cachedUpdates();
+    ADOQuery1->setCachedUpdates(true);
+    ADOQuery1->append();
+    ADOQuery1->setValue(QStringLiteral("djbh"), djbh);
+    for (int i = 0; i < rec.count(); ++i)
+        ADOQuery1->setValue(rec.fieldName(i), q.value(i));
+    ADOQuery1->post();
+    if (!cached) {
+        ADOQuery1->mergeChangeLog();
+        ADOQuery1->setCachedUpdates(false);
+    }
 }
 
 void DocumentListWindow::refresh()
@@ -405,18 +445,12 @@ void DocumentListWindow::SpeedButton4Click()
         return;
     if (!Msg::Ask(QStringLiteral("真的要删除这条数据吗?")))
         return;
-    // Lines and header in one transaction; the header only while it is still
-    // unapproved. The number is not given back to the series.
+    // Lines and header in one transaction (DocumentSaver::DeleteDocument).
     const QString djbh = ADOQuery1->text(QStringLiteral("djbh"));
     bool done = false;
     {
-        Db::TransactionGuard tx;
-        done = tx.started()
-               && Db::Change(QStringLiteral("delete from %1 where djbh=?").arg(m_kind.lineTable()), {djbh}) >= 0
-               && Db::Change(QStringLiteral("delete from %1 where djbh=? and sfsh='N'").arg(m_kind.headerTable()),
-                             {djbh})
-                      == 1
-               && tx.commit();
+        const QScopedValueRollback<bool> own(m_ownCommand, true);
+        done = DocumentSaver::DeleteDocument(m_kind, djbh);
     }
     if (!done) {
         Msg::Info(failed);
@@ -434,20 +468,29 @@ void DocumentListWindow::SpeedButton5Click()
 
 void DocumentListWindow::SpeedButton6Click()
 {
-    if (allowed("k5"))
+    if (allowed("k5")) {
+        // The command shows the stored result in the current row itself.
+        const QScopedValueRollback<bool> own(m_ownCommand, true);
         ApproveDocument(m_kind, ADOQuery1);
+    }
 }
 
 void DocumentListWindow::SpeedButton7Click()
 {
-    if (allowed("k6"))
+    if (allowed("k6")) {
+        // The command shows the stored result in the current row itself.
+        const QScopedValueRollback<bool> own(m_ownCommand, true);
         UnapproveDocument(m_kind, ADOQuery1);
+    }
 }
 
 void DocumentListWindow::SpeedButton8Click()
 {
-    if (allowed("k7"))
+    if (allowed("k7")) {
+        // The command shows the stored result in the current row itself.
+        const QScopedValueRollback<bool> own(m_ownCommand, true);
         VoidDocument(m_kind, ADOQuery1);
+    }
 }
 
 void DocumentListWindow::popUp(QMenu *menu, QPushButton *below)

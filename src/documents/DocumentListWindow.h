@@ -6,11 +6,15 @@
 // the entry settings. One implementation for every kind, driven by its definition
 // (KindDefinition.h); a kind may have a thin class (Tsp_cgzhgl_frm, …).
 //
-// The window is also the data holder of its kind while it is open: the
-// new-document, edit and search dialogs write through ADOQuery1 (headers) and
-// ClientDataSet1 (lines of the current header), so what they wrote is what
-// the grids show. A dialog whose save failed calls refresh(), which reads the
-// list again from the database (no row that was not committed stays).
+// The window holds its own rows; no dialog reads or writes them. It learns
+// of every committed change of a document of its kind from the engine's
+// notices (engine/DocumentNotices.h), wherever the change was made: a new
+// document becomes its current row after the rows it had (its stored lines
+// under it), an edited one, and a document approved, unapproved, voided or
+// deleted elsewhere, has the list read again (refresh()). Its own approval
+// and deletion commands show the stored result in place instead. A dialog
+// whose save failed calls refresh(), which reads the list again from the
+// database (no row that was not committed stays).
 //
 // Commands:
 //   SpeedButton1 "全部&A"   every header, newest number first       k4
@@ -42,6 +46,7 @@
 
 class DBGridEh;
 class DataSet;
+struct DocumentNotice;
 class QAction;
 class QMenu;
 class QPushButton;
@@ -78,6 +83,8 @@ public:
     // header), newest number first, at most `limit` rows (0: all). The lines
     // follow. False after the database's message.
     bool OpenHeaders(const QString &where = QString(), const QVariantList &params = {}, int limit = 0);
+    // The number of the current header; empty when there is none.
+    QString currentNumber() const;
 
 public Q_SLOTS:
     // Reads the current header query again from the database and stays on the
@@ -130,6 +137,11 @@ private:
     bool unapprovedForChange(const QString &emptyMessage, const QString &approvedMessage,
                              const QString &readFailedMessage);
     QString layoutName(int grid) const;
+    // A committed change of a document (DocumentNotices).
+    void noticed(const DocumentNotice &notice);
+    // The stored header `djbh` becomes the current row, after the rows the
+    // list had; nothing is written.
+    void showNewDocument(const QString &djbh);
 
     const DocumentKind &m_kind;
     QStringList m_headerFields; // the header table's columns the list holds
@@ -137,4 +149,5 @@ private:
     QString m_linesFor; // djbh whose lines ClientDataSet1 holds
     bool m_linesLoaded = false;
     bool m_shown = false;
+    bool m_ownCommand = false; // an approval or deletion of the list's own is running
 };

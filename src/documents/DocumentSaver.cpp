@@ -9,10 +9,11 @@
 #include "common/DateFormats.h"
 #include "common/sp_public_unit.h"
 #include "documents/KindDefinition.h"
+#include "engine/DocumentNotices.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
-#include "platform/dialogs/Faults.h"
-#include "reference/NextDocumentNumber.h"
+#include "platform/faults/Faults.h"
+#include "engine/NextDocumentNumber.h"
 
 namespace {
 
@@ -212,6 +213,7 @@ DocumentSaveResult SaveNewDocument(const DocumentKind &kind, QVariantMap header,
 
     if (!tx.commit(&error))
         return Failure(SaveFailed, error.isEmpty() ? Db::Connection().lastError().text() : error);
+    DocumentNotices::announce(DocumentNotice::Change::Saved, kind.code, draw.code, true);
     DocumentSaveResult r;
     r.ok = true;
     r.number = draw.code;
@@ -258,10 +260,28 @@ DocumentSaveResult SaveEditedDocument(const DocumentKind &kind, const QString &d
     if (!tx.commit(&error))
         return Failure(SaveFailed, error.isEmpty() ? Db::Connection().lastError().text() : error);
     lines.mergeChangeLog();
+    DocumentNotices::announce(DocumentNotice::Change::Saved, kind.code, djbh);
     DocumentSaveResult r;
     r.ok = true;
     r.number = djbh;
     return r;
+}
+
+bool DeleteDocument(const DocumentKind &kind, const QString &djbh)
+{
+    bool done = false;
+    {
+        Db::TransactionGuard tx;
+        done = tx.started()
+               && Db::Change(QStringLiteral("delete from %1 where djbh=?").arg(kind.lineTable()), {djbh}) >= 0
+               && Db::Change(QStringLiteral("delete from %1 where djbh=? and sfsh='N'").arg(kind.headerTable()),
+                             {djbh})
+                      == 1
+               && tx.commit();
+    }
+    if (done)
+        DocumentNotices::announce(DocumentNotice::Change::Deleted, kind.code, djbh);
+    return done;
 }
 
 } // namespace DocumentSaver

@@ -18,6 +18,9 @@
 //   forgotten. After a failure the log is kept whole, so that the next save
 //   writes every change again.
 //
+// Every save, and a deletion, is announced (DocumentNotices) once it is
+// committed.
+//
 // The header values are column -> value of the kind's header table; columns
 // the table lacks are left out. czrq is set here; czybh and czyxm are the
 // caller's (CurrentOperator).
@@ -84,5 +87,10 @@ DocumentSaveResult SaveNewDocument(const DocumentKind &kind, QVariantMap header,
 // cached updates over the kind's line table (key id).
 DocumentSaveResult SaveEditedDocument(const DocumentKind &kind, const QString &djbh, QVariantMap header,
                                       DataSet &lines);
+
+// Deletes the unapproved document `djbh`: its lines and its header in one
+// transaction, the header only while it is still unapproved. The number is
+// not given back to the series. False when nothing was deleted.
+bool DeleteDocument(const DocumentKind &kind, const QString &djbh);
 
 } // namespace DocumentSaver

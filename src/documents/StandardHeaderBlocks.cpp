@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 #include <QSqlQuery>
 
-#include "platform/values/ColumnWidths.h"
+#include "platform/dialogs/ColumnWidths.h"
 #include "common/DateFormats.h"
 #include "common/TypedValues.h"
 #include "common/sp_public_unit.h"

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 
-#include "platform/values/ColumnWidths.h"
+#include "platform/dialogs/ColumnWidths.h"
 #include "common/TypedValues.h"
 #include "common/sp_public_unit.h"
 #include "documents/DocumentHeaderBlocks.h"

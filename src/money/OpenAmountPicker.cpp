@@ -8,7 +8,7 @@
 #include "common/sp_public_unit.h"
 #include "documents/DocumentCommands.h"
 #include "documents/KindDefinition.h"
-#include "money/SettlementLines.h"
+#include "engine/SettlementLines.h"
 #include "pickers_stock/PickedGoods.h"
 #include "platform/db/DataSet.h"
 #include "platform/dialogs/Messages.h"

@@ -9,7 +9,7 @@
 #include "documents/DocumentHeaderBlocks.h"
 #include "money/MoneyHeaderBlocks.h"
 #include "money/OpenAmountPicker.h"
-#include "money/SettlementLines.h"
+#include "engine/SettlementLines.h"
 #include "platform/db/DataSet.h"
 #include "platform/dialogs/Messages.h"
 #include "platform/grid/DBGridEh.h"

@@ -16,7 +16,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "platform/values/ColumnWidths.h"
+#include "platform/dialogs/ColumnWidths.h"
 #include "common/TypedValues.h"
 #include "common/sp_public_unit.h"
 #include "partners_goods/PriceListTab.h"
@@ -29,7 +29,7 @@
 #include "platform/dialogs/Messages.h"
 #include "reference/DialogParts.h"
 #include "reference/NameLookup.h"
-#include "reference/NextMasterCode.h"
+#include "engine/NextMasterCode.h"
 #include "reference/ReferencePicker.h"
 #include "reference/sp_treeselect.h"
 

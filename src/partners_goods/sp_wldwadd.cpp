@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 #include <type_traits>
 
-#include "platform/values/ColumnWidths.h"
+#include "platform/dialogs/ColumnWidths.h"
 #include "common/TypedValues.h"
 #include "common/sp_public_unit.h"
 #include "partners_goods/PartnerRecords.h"
@@ -28,7 +28,7 @@
 #include "platform/grid/DBGridEh.h"
 #include "reference/DialogParts.h"
 #include "reference/NameLookup.h"
-#include "reference/NextMasterCode.h"
+#include "engine/NextMasterCode.h"
 #include "reference/ReferencePicker.h"
 #include "reference/sp_ryselect.h"
 

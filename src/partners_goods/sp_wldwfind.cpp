@@ -13,7 +13,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "platform/values/ColumnWidths.h"
+#include "platform/dialogs/ColumnWidths.h"
 #include "common/DateFormats.h"
 #include "common/TypedValues.h"
 #include "common/sp_public_unit.h"

@@ -16,6 +16,7 @@
 #include <QVariant>
 
 #include "common/DocumentKind.h"
+#include "engine/GoodsPrices.h" // PriceSourceColumn, GoodsLinePrice
 
 class DataSet;
 
@@ -58,16 +59,6 @@ int LatestShipmentCallerCode(const LineSink &sink);
 // an empty one), or the kind's default code when the row is missing or
 // cannot be read. Kinds without prices (lyd, lyghd) give an empty text.
 QString LoadPriceSourceCode(const DocumentKind &kind);
-
-// The goods price column a PriceSourceCode names ("1" spcbj … "6" spsj);
-// empty for "7" and for every other text.
-QString PriceSourceColumn(const QString &priceSourceCode);
-
-// The line price of the picked row: "1".."6" its column of that code, "7"
-// 0, any other text (also an empty one; the comparison is on the exact
-// text) the kind's fallback column. The value is taken as the row holds it,
-// without rounding. Null for kinds without prices.
-QVariant GoodsLinePrice(const DataSet &picked, const QString &priceSourceCode, const DocumentKind &kind);
 
 // ---------------------------------------------------------------- the append
 

@@ -12,7 +12,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
-#include "reference/NextMasterCode.h"
+#include "engine/NextMasterCode.h"
 
 // ---------------------------------------------------------------- widgets
 

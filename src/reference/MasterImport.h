@@ -25,21 +25,12 @@
 #include <QVariantHash>
 #include <functional>
 
-#include "reference/NextMasterCode.h"
+#include "engine/ImportMessages.h"
+#include "engine/NextMasterCode.h"
 
 class DataSet;
 class QWidget;
 class SheetData;
-
-namespace ImportMsg {
-inline const QString EmptyPath = QStringLiteral("文件所在路径不能为空!");
-inline const QString FileMissing = QStringLiteral("路径所指向的文件不存在!");
-inline const QString NotSpreadsheet = QStringLiteral("路径所指向的文件不是Excel表!");
-inline const QString Succeeded = QStringLiteral("数据导入成功!");
-inline const QString Failed = QStringLiteral("导入数据时出现错误!");
-inline const QString AdminCode = QStringLiteral("管理员的编号为00000,为了不重复,人员编号不能为00000!");
-inline const QString StopRow = QStringLiteral("记录数");
-} // namespace ImportMsg
 
 // The open-file dialog's filter of the import dialogs.
 inline const QString ImportFileFilter = QStringLiteral("Microsoft Excel(*.xlsx;*.xls)|*.xlsx;*.xls");

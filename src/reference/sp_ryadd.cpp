@@ -12,7 +12,7 @@
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
-#include "platform/values/ColumnWidths.h"
+#include "platform/dialogs/ColumnWidths.h"
 #include "common/TypedValues.h"
 #include "common/sp_public_unit.h"
 #include "platform/db/DataSet.h"
@@ -20,7 +20,7 @@
 #include "platform/dialogs/Messages.h"
 #include "reference/DialogParts.h"
 #include "reference/NameLookup.h"
-#include "reference/NextMasterCode.h"
+#include "engine/NextMasterCode.h"
 #include "reference/ReferencePicker.h"
 #include "reference/sp_ry.h"
 #include "reference/sp_treeselect.h"

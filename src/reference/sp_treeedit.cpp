@@ -9,7 +9,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "platform/values/ColumnWidths.h"
+#include "platform/dialogs/ColumnWidths.h"
 #include "common/sp_public_unit.h"
 #include "platform/dialogs/Messages.h"
 #include "reference/NameLookup.h"

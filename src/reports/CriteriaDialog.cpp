@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "platform/values/ColumnWidths.h"
+#include "platform/dialogs/ColumnWidths.h"
 #include "common/sp_public_unit.h"
 #include "partners_goods/TickDateEdit.h"
 #include "partners_goods/sp_wldwselect.h"

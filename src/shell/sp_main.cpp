@@ -20,7 +20,7 @@
 #include "common/sp_public_unit.h"
 #include "platform/db/AppDir.h"
 #include "platform/db/Database.h"
-#include "platform/dialogs/Faults.h"
+#include "platform/faults/Faults.h"
 #include "platform/dialogs/Messages.h"
 #include "platform/report/TfrReport.h"
 #include "platform/db/DatabaseFiles.h"

@@ -19,7 +19,7 @@
 #include "platform/db/AppDir.h"
 #include "platform/db/Database.h"
 #include "platform/db/Migrations.h"
-#include "platform/dialogs/Faults.h"
+#include "platform/faults/Faults.h"
 #include "platform/dialogs/Messages.h"
 #include "shell/HostInfo.h"
 #include "shell/OperationLog.h"

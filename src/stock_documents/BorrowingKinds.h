@@ -11,7 +11,7 @@
 // A return is a document of its own: it names no loan, and nothing keeps a
 // balance of goods still borrowed or lent. Approving a document moves each
 // line's quantity into or out of its warehouse; unapproving and voiding move
-// it back (documents/ApprovalService.h).
+// it back (engine/ApprovalService.h).
 //
 // Gifts received (hzd 获赠单) and given (zsd 赠送单) are the same design with
 // their own data: a partner with a contact, a tax rate (recorded and printed;

@@ -6,7 +6,7 @@
 
 #include "common/sp_public_unit.h"
 #include "documents/DocumentHeaderBlocks.h"
-#include "documents/StockService.h"
+#include "engine/StockService.h"
 #include "pickers_stock/PickedGoods.h"
 #include "pickers_stock/sp_spselect.h"
 #include "platform/db/DataSet.h"

@@ -12,7 +12,7 @@
 // its lines hold goods and quantities with a remark. A return names no
 // requisition: nothing links it to one or limits its goods or quantities.
 // Approving moves each line's quantity out of or into the warehouse;
-// unapproving and voiding move it back (documents/ApprovalService.h).
+// unapproving and voiding move it back (engine/ApprovalService.h).
 //
 // Their windows are the document framework's, made from the definitions;
 // the list's lines show the quantity before the unit. Each kind has its

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QSqlQuery>
 
-#include "platform/values/ColumnWidths.h"
+#include "platform/dialogs/ColumnWidths.h"
 #include "common/TypedValues.h"
 #include "documents/DocumentHeaderBlocks.h"
 #include "documents/DocumentSearchDialog.h"

@@ -7,7 +7,7 @@
 // issuing warehouse 出库仓库 (ckckbh, ckckmc), which the goods leave, and the
 // receiving warehouse 入库仓库 (rkckbh, rkckmc), which they enter. Approving
 // it moves every line out of the one and into the other in one transaction;
-// unapproving and voiding move it back (documents/ApprovalService.h), all
+// unapproving and voiding move it back (engine/ApprovalService.h), all
 // three refused while either warehouse has an unapproved stocktaking.
 #include <QVector>
 

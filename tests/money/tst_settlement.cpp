@@ -7,9 +7,9 @@
 
 #include "MoneyFixtures.h"
 #include "TestSupport.h"
-#include "documents/ApprovalService.h"
+#include "engine/ApprovalService.h"
 #include "money/MoneyDocuments.h"
-#include "money/SettlementLines.h"
+#include "engine/SettlementLines.h"
 #include "platform/grid/DBGridEh.h"
 #include "reference/sp_ryselect.h"
 #include "partners_goods/sp_wldwselect.h"

@@ -8,7 +8,7 @@
 #include "StockTestSupport.h"
 #include "TestSupport.h"
 #include "common/sp_public_unit.h"
-#include "documents/StockService.h"
+#include "engine/StockService.h"
 #include "pickers_stock/sp_kcjcd.h"
 #include "pickers_stock/sp_kcjcdfind.h"
 #include "platform/grid/DBGridEh.h"

@@ -33,7 +33,7 @@
 #include "common/sp_public_unit.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
-#include "documents/ApprovalService.h"
+#include "engine/ApprovalService.h"
 #include "documents/DocumentSaver.h"
 #include "purchasing/PurchaseKinds.h"
 #include "KindWindows.h"

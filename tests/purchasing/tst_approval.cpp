@@ -7,7 +7,8 @@
 #include "../documents/DocumentFixtures.h"
 #include "TestSupport.h"
 #include "platform/db/DataSet.h"
-#include "documents/ApprovalService.h"
+#include "engine/ApprovalService.h"
+#include "engine/DocumentNotices.h"
 #include "documents/DocumentCommands.h"
 #include "KindWindows.h"
 #include "shell/RegisterWindows.h"
@@ -175,8 +176,10 @@ void TestApproval::secondApproveRefused()
     InsertDocument(cgzh, "CJ1", {{"G1", 5}}, In(Warehouse));
     DocumentListWindow w(KindWindows::Kind("cgzh"));
     w.show();
-    // Another window approves the receipt after the list was loaded: the
-    // list still shows it unapproved, the stored header refuses.
+    // Another program on the same database approves the receipt after the
+    // list was loaded (its notice does not reach this list): the list still
+    // shows it unapproved, the stored header refuses.
+    QObject::disconnect(&DocumentNotices::instance(), nullptr, &w, nullptr);
     QVERIFY(Run("cgzh", ApprovalAction::Approve, "CJ1"));
     QCOMPARE(w.ADOQuery1->text("sfsh"), QStringLiteral("N"));
     MessageRecorder rec;

@@ -7,8 +7,8 @@
 #include "documents/KindDefinition.h"
 #include "shell/AreaRegistration.h"
 #include "platform/db/Database.h"
-#include "reference/NextDocumentNumber.h"
-#include "reference/NextMasterCode.h"
+#include "engine/NextDocumentNumber.h"
+#include "engine/NextMasterCode.h"
 
 namespace {
 struct SeriesRow {

@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "TestSupport.h"
-#include "platform/values/ColumnWidths.h"
+#include "platform/dialogs/ColumnWidths.h"
 #include "documents/DocumentHeaderBlocks.h"
 #include "documents/KindDefinition.h"
 #include "common/sp_public_unit.h"

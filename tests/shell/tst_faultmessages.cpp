@@ -12,7 +12,7 @@
 #include "common/sp_public_unit.h"
 #include "platform/db/AppDir.h"
 #include "platform/db/Database.h"
-#include "platform/dialogs/Faults.h"
+#include "platform/faults/Faults.h"
 #include "platform/dialogs/FileDialogs.h"
 #include "shell/RegisterWindows.h"
 #include "platform/dialogs/WindowRegistry.h"

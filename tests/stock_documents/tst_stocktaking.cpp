@@ -17,7 +17,7 @@
 #include "StocktakingFixtures.h"
 #include "TestSupport.h"
 #include "documents/LineImportDialog.h"
-#include "documents/StockService.h"
+#include "engine/StockService.h"
 #include "platform/dialogs/FileDialogs.h"
 #include "reference/sp_ckselect.h"
 #include "stock_documents/StockDocumentKinds.h"

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include "platform/dialogs/Faults.h"
+#include "platform/faults/Faults.h"
 
 namespace {
 QString &overrideDir()

@@ -11,7 +11,7 @@
 #include <sqlite3.h>
 
 #include "platform/db/Database.h"
-#include "platform/dialogs/Faults.h"
+#include "platform/faults/Faults.h"
 
 namespace {
 

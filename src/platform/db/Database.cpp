@@ -10,8 +10,10 @@
 #include <QVector>
 
 #include <sqlite3.h>
+#include <utility>
+#include <vector>
 
-#include "platform/dialogs/Faults.h"
+#include "platform/faults/Faults.h"
 
 namespace Db {
 namespace {
@@ -33,6 +35,7 @@ void forgetPrepared()
 }
 int g_depth = 0;       // nesting depth of TransactionGuard
 bool g_failed = false; // an inner guard rolled back: the outer one must not commit
+std::vector<std::function<void()>> g_afterCommit; // run once the outermost guard commits
 
 QString errorText(const QSqlError &e, const QString &context = QString())
 {
@@ -266,6 +269,7 @@ bool Open(const QString &path, QString *error)
     ++g_serial;
     g_depth = 0;
     g_failed = false;
+    g_afterCommit.clear();
     return true;
 }
 
@@ -282,6 +286,7 @@ void Close()
     QSqlDatabase::removeDatabase(ConnectionName);
     g_path.clear();
     g_depth = 0;
+    g_afterCommit.clear();
 }
 
 bool IsOpen()
@@ -405,6 +410,7 @@ bool TransactionGuard::commit(QString *error)
         return !g_failed;
     if (g_failed) {
         Connection().rollback();
+        g_afterCommit.clear();
         if (error)
             *error = Fault::Technical(QStringLiteral("an inner step failed; nothing was written"));
         return false;
@@ -415,8 +421,13 @@ bool TransactionGuard::commit(QString *error)
         if (error)
             *error = text;
         db.rollback();
+        g_afterCommit.clear();
         return false;
     }
+    // The work may open transactions of its own, which queue theirs anew.
+    const std::vector<std::function<void()>> work = std::exchange(g_afterCommit, {});
+    for (const std::function<void()> &w : work)
+        w();
     return true;
 }
 
@@ -426,10 +437,22 @@ void TransactionGuard::rollback()
         return;
     m_done = true;
     --g_depth;
-    if (m_outer)
+    if (m_outer) {
         Connection().rollback();
-    else
+        g_afterCommit.clear();
+    } else {
         g_failed = true;
+    }
+}
+
+void AfterCommit(std::function<void()> work)
+{
+    if (!work)
+        return;
+    if (g_depth > 0)
+        g_afterCommit.push_back(std::move(work));
+    else
+        work();
 }
 
 } // namespace Db

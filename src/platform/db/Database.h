@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 
 struct sqlite3;
 struct sqlite3_context;
@@ -38,7 +39,7 @@ int Change(const QString &sql, const QVariantList &params = {}, QString *error =
 
 // The technical text of a failed statement or connection: remembered and
 // written to the fault log with `context` (the statement), so that the
-// message helper never shows it (platform/dialogs/Faults.h). A locked or
+// message helper never shows it (platform/faults/Faults.h). A locked or
 // read-only database is recognised by the driver's error code. Every error
 // text this layer hands out has passed through here.
 QString ErrorText(const QSqlError &error, const QString &context = QString());
@@ -95,5 +96,12 @@ private:
 };
 
 bool InTransaction();
+
+// Runs `work` once what is being written is committed: at once when no
+// transaction is open, else right after the outermost guard has committed
+// (in the order given). A rollback, or closing the connection, drops it
+// unrun. What a listener is told of a change (a saved document) goes through
+// here, so that it never reads a change that may still be taken back.
+void AfterCommit(std::function<void()> work);
 
 } // namespace Db

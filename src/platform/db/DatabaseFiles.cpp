@@ -21,7 +21,7 @@
 #include "platform/db/AppDir.h"
 #include "platform/db/Database.h"
 #include "platform/db/Migrations.h"
-#include "platform/dialogs/Faults.h"
+#include "platform/faults/Faults.h"
 
 namespace DbFiles {
 namespace {

@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 
 #include "platform/db/Database.h"
-#include "platform/dialogs/Faults.h"
+#include "platform/faults/Faults.h"
 
 namespace Db {
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <cstdio>
 
-#include "platform/dialogs/Faults.h"
+#include "platform/faults/Faults.h"
 
 namespace Msg {
 namespace {

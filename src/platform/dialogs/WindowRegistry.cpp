@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <exception>
 
-#include "platform/dialogs/Faults.h"
+#include "platform/faults/Faults.h"
 
 namespace {
 

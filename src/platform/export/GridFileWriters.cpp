@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "platform/dialogs/Faults.h"
+#include "platform/faults/Faults.h"
 #include "platform/grid/ExportSource.h"
 
 namespace GridWriters {

@@ -15,7 +15,7 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include "platform/values/ColumnWidths.h"
+#include "platform/dialogs/ColumnWidths.h"
 #include "platform/db/AppDir.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QSaveFile>
 #include <cmath>
 
-#include "platform/dialogs/Faults.h"
+#include "platform/faults/Faults.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include <unzip.h>
 
-#include "platform/dialogs/Faults.h"
+#include "platform/faults/Faults.h"
 #include "platform/sheet/SheetBuilder.h"
 
 namespace {

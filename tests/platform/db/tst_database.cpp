@@ -1,15 +1,21 @@
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "DbFixture.h"
 #include "platform/db/Database.h"
 #include "platform/db/Migrations.h"
-#include "platform/dialogs/Faults.h"
+#include "platform/faults/Faults.h"
 #include "platform/dialogs/Messages.h"
 #include "TestSupport.h"
 
 #include <sqlite3.h>
+
+// How the transaction around AfterCommit's work ends.
+enum class Ending { NoTransaction, Committed, RolledBack, InnerCommittedOuterCommitted, InnerCommittedOuterRolledBack,
+                    InnerRolledBack };
 
 class TestDatabase : public QObject {
     Q_OBJECT
@@ -180,6 +186,89 @@ private Q_SLOTS:
             QVERIFY(outer.commit());
         }
         QCOMPARE(Db::Scalar(QStringLiteral("select count(*) from t")).toInt(), 1);
+    }
+
+    // Work handed to AfterCommit runs once the change is committed for good:
+    // at once outside a transaction, after the outermost commit (never after
+    // an inner one), and not at all when anything rolls back. When it runs,
+    // another connection already reads the change.
+    void afterCommitRunsOnceCommitted_data()
+    {
+        QTest::addColumn<int>("ending");
+        QTest::addColumn<int>("runs");
+        QTest::newRow("no transaction") << int(Ending::NoTransaction) << 1;
+        QTest::newRow("committed") << int(Ending::Committed) << 1;
+        QTest::newRow("rolled back") << int(Ending::RolledBack) << 0;
+        QTest::newRow("inner and outer committed") << int(Ending::InnerCommittedOuterCommitted) << 1;
+        QTest::newRow("outer rolled back after the inner commit") << int(Ending::InnerCommittedOuterRolledBack) << 0;
+        QTest::newRow("inner rolled back") << int(Ending::InnerRolledBack) << 0;
+    }
+    void afterCommitRunsOnceCommitted()
+    {
+        QFETCH(int, ending);
+        QFETCH(int, runs);
+        const Ending e = Ending(ending);
+        ScratchDb db;
+        QVERIFY(db.exec(QStringLiteral("create table t (n integer)")));
+        int ran = 0;
+        int seenByOthers = -1;
+        bool ranInTransaction = false;
+        const auto work = [&] {
+            ++ran;
+            ranInTransaction = Db::InTransaction();
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            other.setDatabaseName(db.path);
+            if (other.open()) {
+                QSqlQuery q(QStringLiteral("select count(*) from t"), other);
+                seenByOthers = q.next() ? q.value(0).toInt() : -1;
+            }
+            other = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        };
+        const auto insertAndAnnounce = [&] {
+            QVERIFY(db.exec(QStringLiteral("insert into t values (1)")));
+            Db::AfterCommit(work);
+            QCOMPARE(ran, e == Ending::NoTransaction ? 1 : 0);
+        };
+        switch (e) {
+        case Ending::NoTransaction:
+            insertAndAnnounce();
+            break;
+        case Ending::Committed:
+        case Ending::RolledBack: {
+            Db::TransactionGuard tx;
+            insertAndAnnounce();
+            if (e == Ending::Committed)
+                QVERIFY(tx.commit());
+            break;
+        }
+        default: {
+            Db::TransactionGuard outer;
+            {
+                Db::TransactionGuard inner;
+                insertAndAnnounce();
+                if (e != Ending::InnerRolledBack)
+                    QVERIFY(inner.commit());
+            }
+            QCOMPARE(ran, 0);
+            if (e == Ending::InnerCommittedOuterCommitted)
+                QVERIFY(outer.commit());
+            else if (e == Ending::InnerRolledBack)
+                QVERIFY(!outer.commit());
+            break;
+        }
+        }
+        QCOMPARE(ran, runs);
+        if (runs) {
+            QVERIFY(!ranInTransaction);
+            QCOMPARE(seenByOthers, 1);
+        }
+        // Nothing is left waiting for a later transaction.
+        {
+            Db::TransactionGuard tx;
+            QVERIFY(tx.commit());
+        }
+        QCOMPARE(ran, runs);
     }
 
     void compareVersions_data()

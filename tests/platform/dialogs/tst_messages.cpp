@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "TestSupport.h"
-#include "platform/dialogs/Faults.h"
+#include "platform/faults/Faults.h"
 #include "platform/dialogs/Messages.h"
 
 namespace {

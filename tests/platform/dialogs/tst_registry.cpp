@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "TestSupport.h"
-#include "platform/dialogs/Faults.h"
+#include "platform/faults/Faults.h"
 #include "platform/dialogs/WindowRegistry.h"
 
 namespace {

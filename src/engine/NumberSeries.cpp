@@ -1,4 +1,4 @@
-#include "reference/NumberSeries.h"
+#include "engine/NumberSeries.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>

@@ -1,4 +1,4 @@
-#include "money/SettlementLines.h"
+#include "engine/SettlementLines.h"
 
 #include <QSqlQuery>
 

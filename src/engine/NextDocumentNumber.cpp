@@ -1,4 +1,4 @@
-#include "reference/NextDocumentNumber.h"
+#include "engine/NextDocumentNumber.h"
 
 #include "common/DocumentKind.h"
 

@@ -1,4 +1,4 @@
-#include "documents/ApprovalService.h"
+#include "engine/ApprovalService.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -6,7 +6,8 @@
 #include <QVector>
 
 #include "common/sp_public_unit.h"
-#include "documents/StockService.h"
+#include "engine/DocumentNotices.h"
+#include "engine/StockService.h"
 #include "platform/db/Database.h"
 
 const QString ApprovalService::SaveFailed = QStringLiteral("保存数据时出现错误!");
@@ -323,6 +324,7 @@ bool ApprovalService::Run(const DocumentKind &kind, ApprovalAction action, const
         msg = SaveFailed;
         return false;
     }
+    DocumentNotices::announce(ChangeOf(action), kind.code, djbh);
     if (written)
         *written = values;
     msg.clear();

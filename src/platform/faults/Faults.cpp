@@ -1,4 +1,4 @@
-#include "platform/dialogs/Faults.h"
+#include "platform/faults/Faults.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

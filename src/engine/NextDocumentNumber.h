@@ -8,7 +8,7 @@
 #include <QDate>
 #include <QString>
 
-#include "reference/NumberSeries.h"
+#include "engine/NumberSeries.h"
 
 struct DocumentKind;
 

@@ -65,6 +65,7 @@ public:
     // of the tests, the kind's line error ("保存商品编号" + spbh +
     // "时出现错误!") when a line's effect failed, "保存数据时出现错误!" for
     // anything else. `written` receives the header columns as now stored.
+    // The change is announced (DocumentNotices) once it is committed.
     static bool Run(const DocumentKind &kind, ApprovalAction action, const QString &djbh, QString *message,
                     QVariantMap *written = nullptr);
 

@@ -3,7 +3,7 @@
 #include "../pickers_stock/StockTestSupport.h"
 #include "TestSupport.h"
 #include "common/sp_public_unit.h"
-#include "documents/StockService.h"
+#include "engine/StockService.h"
 #include "platform/db/Database.h"
 
 using namespace StockTest;

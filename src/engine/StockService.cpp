@@ -1,4 +1,4 @@
-#include "documents/StockService.h"
+#include "engine/StockService.h"
 
 #include <QHash>
 #include <QSqlError>
@@ -9,7 +9,7 @@
 
 #include "common/sp_public_unit.h"
 #include "platform/db/Database.h"
-#include "platform/dialogs/Faults.h"
+#include "platform/faults/Faults.h"
 
 const QString StocktakingLockMessage =
     QStringLiteral("此仓库的盘点资料有些没有审核,请先到商品盘点管理界面审核这些资料,不要的请删除!");

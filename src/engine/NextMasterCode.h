@@ -6,7 +6,7 @@
 // row, after which the next draw starts again from 1.
 #include <QString>
 
-#include "reference/NumberSeries.h"
+#include "engine/NumberSeries.h"
 
 // One master series: its sp_lsh row, the prefix, and the master table whose
 // key column a drawn code must not already be in.

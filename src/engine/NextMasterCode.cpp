@@ -1,4 +1,4 @@
-#include "reference/NextMasterCode.h"
+#include "engine/NextMasterCode.h"
 
 #include "common/sp_public_unit.h"
 

@@ -17,7 +17,7 @@
 #include "PeakMemory.h"
 #include "TestSupport.h"
 #include "common/sp_public_unit.h"
-#include "documents/StockService.h"
+#include "engine/StockService.h"
 #include "platform/db/Database.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/values/ColumnWidths.h"
+#include "platform/dialogs/ColumnWidths.h"
 
 #include <QComboBox>
 #include <QLineEdit>
