@@ -6,7 +6,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/dialogs/Messages.h"
 #include "documents/DocumentListWindow.h"
-#include "documents/DocumentSaver.h"
+#include "engine/DocumentSaver.h"
 
 DocumentEntryForm::DocumentEntryForm(const DocumentKind &kind, DocumentListWindow *list, QWidget *parent)
     : DocumentForm(kind, Role::Add, list, parent)

@@ -678,7 +678,8 @@ void DocumentForm::OpenSourcePicker(const SourceRoute &route)
     QPointer<QWidget> &slot = pickerSlot(source->formName(QStringLiteral("glselect")));
     QPointer<SourceDocumentPicker> picker = qobject_cast<SourceDocumentPicker *>(slot.data());
     if (!picker) {
-        picker = route.createPicker ? route.createPicker(this) : new SourceDocumentPicker(*source, this);
+        const auto own = m_kind.windows.sourcePickers.value(route.sourceKind);
+        picker = own ? own(this) : new SourceDocumentPicker(*source, this);
         slot = picker.data();
     }
     if (picker)

@@ -34,3 +34,16 @@ void ColourDocumentRows(DBGridEh *grid, const DataSet *headers)
         return QColor();
     });
 }
+
+bool ReadHeadersAgain(DataSet *headers, const QString &djbh, QString *error)
+{
+    headers->close();
+    if (!headers->open(error))
+        return false;
+    if (!djbh.isEmpty()) {
+        const int row = headers->locate(QStringLiteral("djbh"), djbh);
+        if (row >= 0)
+            headers->moveTo(row);
+    }
+    return true;
+}

@@ -1,7 +1,7 @@
 #pragma once
 // The parts the lists of documents share, the list windows and the pickers of
 // source documents alike: the tool bar's buttons, the read-only grids and the
-// colours of approved and void documents.
+// colours of approved and void documents, the reading again of a list.
 #include <QString>
 
 class DataSet;
@@ -24,3 +24,6 @@ void SetupListGrid(DBGridEh *grid, DataSet *rows);
 // Approved headers blue, void ones red (void wins); the grid draws the
 // current row white on dark purple itself.
 void ColourDocumentRows(DBGridEh *grid, const DataSet *headers);
+// Reads the headers again with their statement and moves to the document
+// `djbh` when it is still listed; false with the database's reason.
+bool ReadHeadersAgain(DataSet *headers, const QString &djbh, QString *error);

@@ -3,12 +3,14 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "common/sp_public_unit.h"
 #include "documents/DocumentCommands.h"
 #include "documents/DocumentListParts.h"
+#include "engine/DocumentNotices.h"
 #include "pickers_stock/PickedGoods.h"
 #include "platform/db/DataSet.h"
 #include "platform/dialogs/Messages.h"
@@ -65,6 +67,8 @@ DocumentListPicker::DocumentListPicker(const DocumentKind &listed, const QString
     m_layout->setSpacing(0);
     m_layout->addWidget(panel);
     m_layout->addWidget(DBGridEh1, 1);
+
+    connect(&DocumentNotices::instance(), &DocumentNotices::changed, this, &DocumentListPicker::noticed);
 }
 
 DocumentListPicker::~DocumentListPicker() = default;
@@ -115,7 +119,36 @@ void DocumentListPicker::SpeedButton6Click()
 {
     if (!RightsAllow(m_listed.listRight(QStringLiteral("k5"))))
         return;
+    // The command shows the stored result in the current row itself.
+    const QScopedValueRollback<bool> own(m_ownCommand, true);
     ApproveDocument(m_listed, ADOQuery1);
+}
+
+bool DocumentListPicker::showFound(const QString &sql, const QVariantList &params)
+{
+    ADOQuery1->close();
+    ADOQuery1->setSql(sql);
+    ADOQuery1->setParams(params);
+    return ADOQuery1->open();
+}
+
+bool DocumentListPicker::concerns(const DocumentNotice &notice) const
+{
+    return notice.kindCode == m_listed.code;
+}
+
+void DocumentListPicker::noticed(const DocumentNotice &notice)
+{
+    if (!m_ownCommand && ADOQuery1->isOpen() && concerns(notice))
+        readListAgain();
+}
+
+void DocumentListPicker::readListAgain()
+{
+    const QString djbh = ADOQuery1->recNo() >= 0 ? ADOQuery1->text(QStringLiteral("djbh")) : QString();
+    QString error;
+    if (!ReadHeadersAgain(ADOQuery1, djbh, &error))
+        Msg::Failure(error, Msg::ReadFailed);
 }
 
 bool DocumentListPicker::currentHeaderPickable() const

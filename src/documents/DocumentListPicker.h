@@ -14,6 +14,12 @@
 // approves the current header in place (the kind's own approval; the handler
 // refuses without the right). A picker puts in its lists, its picks, its
 // search and the target it is handed when opened.
+// The picker learns of committed changes from the engine's notices
+// (engine/DocumentNotices.h): a document of the listed kind saved, approved,
+// unapproved, voided or deleted elsewhere, or any other change the picker
+// says concerns its list (concerns()), has the open list read again with
+// the statement it has, staying on the document it stood on. Its own
+// approval shows the stored result in place instead.
 #include <QDialog>
 #include <QString>
 #include <QVariantList>
@@ -27,6 +33,7 @@ class QCheckBox;
 class QPushButton;
 class QVBoxLayout;
 struct DBGridColumn;
+struct DocumentNotice;
 
 class DocumentListPicker : public QDialog {
     Q_OBJECT
@@ -35,6 +42,10 @@ public:
 
     // The kind whose headers are listed (and approved in place).
     const DocumentKind &listedKind() const { return m_listed; }
+    // Shows what the picker's search dialog found (DocumentSearchTarget):
+    // the list reopened with `sql`; false without a message when the
+    // database refused it, the list then closed.
+    bool showFound(const QString &sql, const QVariantList &params);
 
     DataSet *ADOQuery1 = nullptr; // the headers
     DBGridEh *DBGridEh1 = nullptr;
@@ -63,6 +74,13 @@ protected:
 
     // DezUD.ini section of "连续选择"; empty: the tick is neither read nor written.
     virtual QString iniSection() const = 0;
+    // Whether a committed change alters what the list shows: a change of a
+    // document of the listed kind; a picker adds the kinds its rows depend on.
+    virtual bool concerns(const DocumentNotice &notice) const;
+    // Reads the open list again with its statement and stays on the document
+    // it stood on (when still listed); the rest follows the list's current
+    // row as after any move. A failure shows its message.
+    void readListAgain();
 
     // The list's columns (the first two frozen).
     void setListColumns(const QVector<DBGridColumn> &columns);
@@ -85,6 +103,9 @@ protected:
     void done(int result) override;
 
 private:
+    void noticed(const DocumentNotice &notice);
+
     const DocumentKind &m_listed;
     QVBoxLayout *m_layout = nullptr;
+    bool m_ownCommand = false; // the picker's own approval is running
 };

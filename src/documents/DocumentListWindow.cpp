@@ -26,7 +26,7 @@
 #include "documents/DocumentLayout.h"
 #include "documents/DocumentListParts.h"
 #include "documents/KindDefinition.h"
-#include "documents/DocumentSaver.h"
+#include "engine/DocumentSaver.h"
 #include "engine/DocumentNotices.h"
 
 namespace {
@@ -230,6 +230,14 @@ bool DocumentListWindow::OpenHeaders(const QString &where, const QVariantList &p
     return true;
 }
 
+bool DocumentListWindow::showFound(const QString &where, const QVariantList &params, const QString &order)
+{
+    ADOQuery1->close();
+    ADOQuery1->setSql(HeaderSelect() + where + order);
+    ADOQuery1->setParams(params);
+    return ADOQuery1->open();
+}
+
 QString DocumentListWindow::currentNumber() const
 {
     return ADOQuery1->isOpen() && ADOQuery1->recNo() >= 0 ? ADOQuery1->text(QStringLiteral("djbh")) : QString();
@@ -276,15 +284,9 @@ void DocumentListWindow::refresh()
     if (ADOQuery1->state() == DataSet::State::Insert || ADOQuery1->state() == DataSet::State::Edit)
         ADOQuery1->cancel();
     QString error;
-    ADOQuery1->close();
-    if (!ADOQuery1->open(&error)) {
+    if (!ReadHeadersAgain(ADOQuery1, djbh, &error)) {
         Msg::Failure(error, Msg::ReadFailed);
         return;
-    }
-    if (!djbh.isEmpty()) {
-        const int row = ADOQuery1->locate(QStringLiteral("djbh"), djbh);
-        if (row >= 0)
-            ADOQuery1->moveTo(row);
     }
     m_linesLoaded = false;
     DataSource1DataChange();

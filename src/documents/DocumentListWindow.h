@@ -83,6 +83,11 @@ public:
     // header), newest number first, at most `limit` rows (0: all). The lines
     // follow. False after the database's message.
     bool OpenHeaders(const QString &where = QString(), const QVariantList &params = {}, int limit = 0);
+    // Shows what the search dialog found (DocumentSearchTarget): the headers
+    // of HeaderSelect() + `where` (" where …", bound `params`) + `order`. False
+    // without a message when the database refused the query; the list is
+    // then closed.
+    bool showFound(const QString &where, const QVariantList &params, const QString &order);
     // The number of the current header; empty when there is none.
     QString currentNumber() const;
 

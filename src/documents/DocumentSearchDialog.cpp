@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include "partners_goods/TickDateEdit.h"
@@ -134,8 +135,8 @@ CriteriaBoxes::Style SearchStyle()
 } // namespace
 
 DocumentSearchDialog::DocumentSearchDialog(const QString &formName, const QVector<ReportCriterion> &criteria,
-                                           DataSet *target, const QString &select, QWidget *parent)
-    : QDialog(parent), m_boxes(this, criteria, SearchStyle()), m_target(target), m_select(select)
+                                           DocumentSearchTarget target, QWidget *parent)
+    : QDialog(parent), m_boxes(this, criteria, SearchStyle()), m_target(std::move(target))
 {
     setObjectName(formName);
     setWindowTitle(QStringLiteral("查询"));
@@ -148,7 +149,12 @@ DocumentSearchDialog::DocumentSearchDialog(const QString &formName, const QVecto
 
 DocumentSearchDialog::DocumentSearchDialog(DocumentListWindow *list)
     : DocumentSearchDialog(list->kind().formName(QStringLiteral("glfind")), DocumentSearchCriteria(list->kind()),
-                           list->ADOQuery1, list->HeaderSelect(), list)
+                           [list = QPointer<DocumentListWindow>(list)](const QString &where,
+                                                                      const QVariantList &params,
+                                                                      const QString &order) {
+                               return list && list->showFound(where, params, order);
+                           },
+                           list)
 {
 }
 
@@ -201,10 +207,7 @@ void DocumentSearchDialog::SpeedButton1Click()
                 params = fixed.params + params;
             }
         }
-        m_target->close();
-        m_target->setSql(m_select + clause + m_order);
-        m_target->setParams(params);
-        ok = m_target->open();
+        ok = m_target(clause, params, m_order);
     }
     if (!ok)
         Msg::Info(QueryFailed);

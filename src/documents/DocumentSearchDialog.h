@@ -1,9 +1,10 @@
 #pragma once
 // The document search dialog "查询" (Tsp_<doc>glfind_frm): the criteria of a
-// kind's documents, turned into the where clause of a header query that the
-// dialog rewrites and reopens. Opened by 查询&F of a document list, where it
-// rewrites the list's ADOQuery1; a source-document picker can open it over
-// its own header dataset.
+// kind's documents, turned into the where clause of a header query. The
+// dialog reads and writes no window's rows: it hands the clause to its
+// target, which reopens its own header query with it. Opened by 查询&F of a
+// document list (the target is the list's showFound); a picker of documents
+// opens it with a target of its own (DocumentListPicker::showFound).
 //
 // The criteria are ReportCriterion rows (ReportPair.h) and the where clause
 // comes from BuildReportWhere, the same rules as the report criteria:
@@ -12,7 +13,7 @@
 //   the warehouse box a warehouse filter text ("A", "/A/B/", "\A\B\"), and a
 //   ticked date box a whole-day bound (>= from, < to + 1 day, so both ends
 //   are inclusive). Every value is bound; texts are taken as typed.
-// The statement is the target's select + where + " order by djbh desc",
+// The target's statement is its select + where + " order by djbh desc",
 // without a row limit.
 //
 // Opening: the lists are filled afresh (settlement methods, warehouses), the
@@ -20,8 +21,9 @@
 // other box is empty. 确定&Y (SpeedButton1) searches and the dialog stays
 // open with its criteria for further searches until 退出&Q (SpeedButton2),
 // Esc or the close box. A malformed warehouse text shows "<label>不规范!" and
-// leaves the target untouched; a query the database refuses shows
-// "查询过程中出现错误!" and leaves the target closed (no rows).
+// leaves the target untouched; a query the database refuses (the target
+// answers false) shows "查询过程中出现错误!" and leaves the target closed (no
+// rows).
 //
 // Keys: Enter runs 确定&Y (in a list only while its drop-down is closed), Esc
 // closes. "▼" opens the partner (its code), person (its code) or department
@@ -29,8 +31,8 @@
 // criterion); "多仓库" (SpeedButton81) the multi-warehouse chooser (its
 // warehouse filter text). The pickers are created on first use and freed
 // when the dialog closes.
-#include <QPointer>
 #include <QString>
+#include <QVariantList>
 #include <QVector>
 #include <functional>
 
@@ -45,6 +47,13 @@ class QPushButton;
 class TickDateEdit;
 
 struct SearchShape;
+
+// Where a search goes: the target reopens its header query with `where`
+// (" where …" with its bound values `params`; empty: every row) and `order`
+// (" order by djbh desc"); false when the database refused the query, which
+// leaves the target closed.
+using DocumentSearchTarget =
+    std::function<bool(const QString &where, const QVariantList &params, const QString &order)>;
 
 // The criteria of a kind's search dialog, in the order in which their
 // conditions are appended (the tab order is in ReportCriterion::tab): the
@@ -73,11 +82,10 @@ ReportCriterion DocumentDates(const QString &label, int tab);
 class DocumentSearchDialog : public QDialog {
     Q_OBJECT
 public:
-    // A search over `target`, whose query becomes `select` + the where
-    // clause + " order by djbh desc".
-    DocumentSearchDialog(const QString &formName, const QVector<ReportCriterion> &criteria, DataSet *target,
-                         const QString &select, QWidget *parent = nullptr);
-    // The search dialog of a list window, over its header query.
+    // A search handed to `target`.
+    DocumentSearchDialog(const QString &formName, const QVector<ReportCriterion> &criteria,
+                         DocumentSearchTarget target, QWidget *parent = nullptr);
+    // The search dialog of a list window, handed to the list.
     explicit DocumentSearchDialog(DocumentListWindow *list);
 
     const QVector<ReportCriterion> &criteria() const { return m_boxes.criteria(); }
@@ -128,8 +136,7 @@ protected:
 
 private:
     CriteriaBoxes m_boxes;
-    QPointer<DataSet> m_target;
-    QString m_select;
+    DocumentSearchTarget m_target;
     std::function<SqlCondition()> m_fixed;
     QString m_order = QStringLiteral(" order by djbh desc");
 };

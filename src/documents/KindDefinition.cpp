@@ -64,30 +64,6 @@ void FillWindows(KindDefinition &definition)
 
 } // namespace
 
-const SourceRoute *KindDefinition::routeFrom(const QString &sourceKind) const
-{
-    for (const SourceRoute &r : routes)
-        if (r.sourceKind == sourceKind)
-            return &r;
-    return nullptr;
-}
-
-const SourceRoute *KindDefinition::routeAt(const QString &popupItem) const
-{
-    for (const SourceRoute &r : routes)
-        if (r.popupItem == popupItem)
-            return &r;
-    return nullptr;
-}
-
-QString KindDefinition::linkTitle(const QString &field) const
-{
-    for (const LinkColumn &l : links)
-        if (l.field == field)
-            return l.title;
-    return QString();
-}
-
 KindDefinition NewKindDefinition(const char *code, const char *name, const char *series, const char *prefix,
                              const char *handlers)
 {
@@ -117,31 +93,6 @@ KindDefinition NewPartnerKind(const char *code, const char *name, const char *se
     return s;
 }
 
-void SetGoodsPickers(KindDefinition &kind, int add)
-{
-    kind.addPickerCode = add;
-    kind.addRowPickerCode = add + 1;
-    kind.editPickerCode = add + 2;
-    kind.editRowPickerCode = add + 3;
-}
-
-void SetOneWarehouse(KindDefinition &kind, StockDirection direction)
-{
-    kind.approval = ApprovalKind::WarehouseStock;
-    kind.direction = direction;
-    kind.warehouseBox = QStringLiteral("ComboBox120");
-    kind.warehouseCaption =
-        direction == StockDirection::StockIn ? QStringLiteral("入库仓库") : QStringLiteral("出库仓库");
-}
-
-QStringList GoodsLineFields(const QStringList &own)
-{
-    return QStringList{QStringLiteral("djbh"),   QStringLiteral("spbh"),   QStringLiteral("spmc"),
-                       QStringLiteral("sptxm"),  QStringLiteral("spgg"),   QStringLiteral("spdwmc"),
-                       QStringLiteral("spflbh"), QStringLiteral("spflmc")}
-           + own;
-}
-
 ReportDefinition PartnerKindReport(const KindDefinition &kind, KindReport role)
 {
     DocumentReports::PartnerReportShape shape;
@@ -169,6 +120,7 @@ const KindDefinition &RegisterKindDefinition(KindDefinition definition)
         stored = &Registry().back();
     }
     FillWindows(*stored);
+    RegisterKindData(*stored);
     return *stored;
 }
 

@@ -157,8 +157,13 @@ void SourceDocumentPicker::SpeedButton1Click()
 
 void SourceDocumentPicker::SpeedButton5Click()
 {
-    DocumentSearchDialog dialog(m_kind.formName(QStringLiteral("glselectfind")), DocumentSearchCriteria(m_kind),
-                                ADOQuery1, QStringLiteral("select * from ") + m_kind.headerTable(), this);
+    const QString select = QStringLiteral("select * from ") + m_kind.headerTable();
+    DocumentSearchDialog dialog(
+        m_kind.formName(QStringLiteral("glselectfind")), DocumentSearchCriteria(m_kind),
+        [this, select](const QString &where, const QVariantList &params, const QString &order) {
+            return showFound(select + where + order, params);
+        },
+        this);
     dialog.exec();
 }
 

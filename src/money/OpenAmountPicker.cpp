@@ -3,11 +3,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLayout>
+#include <QPointer>
 #include <QRadioButton>
 
 #include "common/sp_public_unit.h"
 #include "documents/DocumentCommands.h"
 #include "documents/KindDefinition.h"
+#include "engine/DocumentNotices.h"
 #include "engine/SettlementLines.h"
 #include "pickers_stock/PickedGoods.h"
 #include "platform/db/DataSet.h"
@@ -108,6 +110,12 @@ OpenAmountPicker::OpenAmountPicker(const DocumentKind &moneyKind, const QString 
 }
 
 OpenAmountPicker::~OpenAmountPicker() = default;
+
+bool OpenAmountPicker::concerns(const DocumentNotice &notice) const
+{
+    // The money kind's approval, unapproval and void move the settled amounts.
+    return notice.kindCode == m_money.code || DocumentListPicker::concerns(notice);
+}
 
 QString OpenAmountPicker::iniSection() const
 {
@@ -246,7 +254,11 @@ OpenAmountSearchDialog::OpenAmountSearchDialog(OpenAmountPicker *picker)
                                        criteria << c;
                                return criteria;
                            }(),
-                           picker->ADOQuery1, Select(picker->settledKind()), picker)
+                           [picker = QPointer<OpenAmountPicker>(picker), select = Select(picker->settledKind())](
+                               const QString &where, const QVariantList &params, const QString &order) {
+                               return picker && picker->showFound(select + where + order, params);
+                           },
+                           picker)
 {
     const QString done = picker->moneyKind().settlingWord;
     auto *group = new QGroupBox(done + QStringLiteral("款状态"), this);

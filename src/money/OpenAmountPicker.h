@@ -79,6 +79,9 @@ public Q_SLOTS:
 
 protected:
     QString iniSection() const override;
+    // Besides the settled kind's documents, the money kind's: their
+    // approval, unapproval and void change the open amounts listed.
+    bool concerns(const DocumentNotice &notice) const override;
 
 private:
     bool setPartnerList(const QString &where, const QString &order, int limit);

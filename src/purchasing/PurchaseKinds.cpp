@@ -107,7 +107,7 @@ KindDefinition Return()
     s.supplierGoodsPicker = {16, 17};
     s.importTemplate = QStringLiteral("采购退货单.xlsx");
     s.dateCaption = QStringLiteral("退货日期");
-    s.routes = {{"cgzh", "zhdh", "sfone", "MenuItem3", "采购进货", {1, 2}, "CGZHGL", {}, true}};
+    s.routes = {{"cgzh", "zhdh", "sfone", "MenuItem3", "采购进货", {1, 2}, "CGZHGL", true}};
     return s;
 }
 
@@ -119,7 +119,7 @@ KindDefinition Exchange()
     s.supplierGoodsPicker = {18, 19};
     s.importTemplate = QStringLiteral("采购换货单.xlsx");
     s.dateCaption = QStringLiteral("换货日期");
-    s.routes = {{"cgzh", "zhdh", "sftwo", "MenuItem3", "采购进货", {7, 8}, "CGZHGL", {}, true}};
+    s.routes = {{"cgzh", "zhdh", "sftwo", "MenuItem3", "采购进货", {7, 8}, "CGZHGL", true}};
     return s;
 }
 

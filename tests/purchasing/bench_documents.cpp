@@ -34,7 +34,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "engine/ApprovalService.h"
-#include "documents/DocumentSaver.h"
+#include "engine/DocumentSaver.h"
 #include "purchasing/PurchaseKinds.h"
 #include "KindWindows.h"
 

@@ -14,7 +14,7 @@
 #include "../documents/EntryFixtures.h"
 #include "TestSupport.h"
 #include "partners_goods/TickDateEdit.h"
-#include "documents/DocumentSaver.h"
+#include "engine/DocumentSaver.h"
 #include "KindWindows.h"
 
 using namespace entry;

@@ -9,7 +9,7 @@
 #include "../documents/DocumentFixtures.h"
 #include "TestSupport.h"
 #include "documents/DocumentListWindow.h"
-#include "documents/DocumentSaver.h"
+#include "engine/DocumentSaver.h"
 #include "engine/ApprovalService.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"

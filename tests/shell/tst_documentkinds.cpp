@@ -16,7 +16,7 @@
 #include "common/sp_public_unit.h"
 #include "documents/DocumentDialogs.h"
 #include "documents/DocumentHeaderBlocks.h"
-#include "documents/DocumentSaver.h"
+#include "engine/DocumentSaver.h"
 #include "documents/DocumentSearchDialog.h"
 #include "documents/KindDefinition.h"
 #include "documents/EntrySettingsDialog.h"

@@ -135,8 +135,8 @@ inline std::unique_ptr<SourceDocumentPicker> Picker(const QString &code, const Q
     const SourceRoute *route = Kind(code).routeFrom(source);
     if (!route)
         qFatal("kind %s has no route from %s", qPrintable(code), qPrintable(source));
-    if (route->createPicker)
-        return std::unique_ptr<SourceDocumentPicker>(route->createPicker(parent));
+    if (const auto own = Kind(code).windows.sourcePickers.value(source))
+        return std::unique_ptr<SourceDocumentPicker>(own(parent));
     return std::make_unique<SourceDocumentPicker>(Kind(source), parent);
 }
 

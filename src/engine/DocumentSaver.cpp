@@ -1,4 +1,4 @@
-#include "documents/DocumentSaver.h"
+#include "engine/DocumentSaver.h"
 
 #include <QDateTime>
 #include <QSqlError>
@@ -8,7 +8,7 @@
 
 #include "common/DateFormats.h"
 #include "common/sp_public_unit.h"
-#include "documents/KindDefinition.h"
+#include "engine/KindData.h"
 #include "engine/DocumentNotices.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
@@ -85,11 +85,11 @@ QVector<SourceMark> SourceMarks(const DocumentKind &kind)
     // One mark per route: the line's link to the source names a document of
     // the source's series.
     QVector<SourceMark> marks;
-    const KindDefinition *definition = FindKindDefinition(kind.code);
+    const KindData *definition = FindKindData(kind.code);
     if (!definition)
         return marks;
     for (const SourceRoute &r : definition->routes) {
-        const KindDefinition *source = FindKindDefinition(r.sourceKind);
+        const KindData *source = FindKindData(r.sourceKind);
         if (source)
             marks.push_back({r.linkField, source->series, source->headerTable(), r.flag});
     }
@@ -105,12 +105,12 @@ QString LineSaveError(const QString &spbh)
 
 QString OtherPartnerSource(const DocumentKind &kind, const QString &partner, const DataSet &lines, QString *error)
 {
-    const KindDefinition *definition = FindKindDefinition(kind.code);
+    const KindData *definition = FindKindData(kind.code);
     if (!definition)
         return QString();
     const QString word = kind.partnerCodeTitle().chopped(2); // "供应商编号" -> "供应商"
     for (const SourceRoute &r : definition->routes) {
-        const KindDefinition *source = FindKindDefinition(r.sourceKind);
+        const KindData *source = FindKindData(r.sourceKind);
         if (!r.samePartner || !source || !lines.hasField(r.linkField))
             continue;
         QSqlQuery q(Db::Connection());
