@@ -75,6 +75,20 @@ inline Contacts Seed()
     return c;
 }
 
+// The customer KH01 (东方商贸, tax 6, 现金) with his sales staff (主任 周主任,
+// 开发员 吴开发, 跟单员 郑跟单, 业务员 王业务, department 销售部) and his
+// contact 赵六; returns the contact's id.
+inline qint64 SeedCustomer()
+{
+    fixture::Exec(QStringLiteral(
+        "insert into sp_wldwb (wldwbh, wldwmc, dz, dh, cz, hsl, jzfs, ty, zrbh, zrxm, kfybh, kfyxm, gdybh, gdyxm, "
+        "ywybh, ywyxm, bmbh, bmmc) values "
+        "('KH01', '东方商贸', '东方路1号', '021-1', '021-2', 6, '现金', 'N', 'RY11', '周主任', 'RY12', '吴开发', "
+        "'RY13', '郑跟单', 'RY14', '王业务', '00000003', '销售部')"));
+    return AddContact(QStringLiteral("KH01"), QStringLiteral("赵六"), QStringLiteral("采购部"),
+                      QStringLiteral("138006"));
+}
+
 inline QString ContactText(const QString &name, qint64 id)
 {
     return name + QStringLiteral("【") + QString::number(id) + QStringLiteral("】");

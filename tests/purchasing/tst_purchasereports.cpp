@@ -248,32 +248,6 @@ private Q_SLOTS:
         QCOMPARE(DetailRows(p.window->ADOQuery1), QStringList({"D1:G1", "D1:G2"}));
     }
 
-    // A warehouse list without its closing or opening separator is refused
-    // under the report's own warehouse caption, and the rows shown stay.
-    void malformedWarehouseList_data()
-    {
-        QTest::addColumn<QString>("unit");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("receipt") << "cgzhmx" << "/A库" << "入库仓库不规范!";
-        QTest::newRow("return") << "cgthmx" << "A库/" << "出库仓库不规范!";
-        QTest::newRow("exchange") << "cghhhz" << "\\A库" << "出库仓库不规范!";
-    }
-
-    void malformedWarehouseList()
-    {
-        QFETCH(QString, unit);
-        QFETCH(QString, text);
-        QFETCH(QString, message);
-        Pair p = Open(unit);
-        RunMay(*p.dialog);
-        const QStringList before = Rows(p, unit);
-        QVERIFY(!before.isEmpty());
-        RunMay(*p.dialog, {{"ComboBox120", text}});
-        QCOMPARE(m_messages->texts(), QStringList{message});
-        QCOMPARE(Rows(p, unit), before);
-    }
-
     // Each dialog offers the boxes of its kind.
     void dialogBoxes_data()
     {

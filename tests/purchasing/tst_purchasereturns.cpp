@@ -1,15 +1,13 @@
-// Purchase returns and purchase exchanges on the real windows: their lists,
-// their entry and edit dialogs, the receipt picker that fills them, the
-// stock they take out when approved, and the road receipt → return and
-// exchange → reports.
-#include <QAction>
+// What is the purchase returns' and exchanges' own: the receipt picker and
+// the save refusing another supplier's receipt, the approval taking the
+// stored lines, an edit refused once approved, a return's free quantity and
+// the receipt's flag kept after a delete. Their lists, dialogs, approval
+// faults and the road receipt → return and exchange → reports are tested
+// with the other kinds in tests/documents (tst_returnkinds,
+// tst_approvalfaults, tst_returnwalk).
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -19,9 +17,7 @@
 #include "TestSupport.h"
 #include "documents/DocumentDialogs.h"
 #include "documents/SourcePicker.h"
-#include "partners_goods/TickDateEdit.h"
 #include "partners_goods/sp_wldwselect.h"
-#include "platform/grid/DBGridEh.h"
 #include "KindWindows.h"
 #include "reference/sp_ryselect.h"
 #include "shell/RegisterWindows.h"
@@ -31,39 +27,12 @@ using namespace entry;
 namespace {
 
 const QString Saved = QStringLiteral("数据保存成功!");
-const QString ApproveOut = QStringLiteral("审核过后,商品的库存数量将会相应的减少,单据将不能修改与删除,真的要审核吗?");
-const QString UnapproveIn = QStringLiteral("反审过后,商品的库存数量将会相应的增加,单据将可以修改与删除,真的要反审吗?");
-const QString VoidIn = QStringLiteral("作废过后,商品的库存数量将会相应的增加,单据将不能反审,真的要作废吗?");
 
 // The receipts the pickers offer: CJ1 of GYS01 (approved, into 一号库),
 // CJ3 of GYS03 (approved), CJ2 of GYS01 (not approved).
 const QString Receipt = QStringLiteral("CJ2405060001");
 const QString OtherSupplierReceipt = QStringLiteral("CJ2405060003");
 const QString UnapprovedReceipt = QStringLiteral("CJ2405060002");
-
-QStringList Titles(DBGridEh *grid)
-{
-    QStringList t;
-    for (int c = 0; c < grid->columnCount(); ++c)
-        t << grid->column(c).title;
-    return t;
-}
-
-QStringList Numbers(const DataSet *headers)
-{
-    QStringList out;
-    for (int r = 0; r < headers->recordCount(); ++r)
-        out << headers->valueAt(r, QStringLiteral("djbh")).toString();
-    return out;
-}
-
-QStringList PopupItems(DocumentForm *form)
-{
-    QStringList items;
-    for (QAction *a : form->PopupMenu4->actions())
-        items << a->objectName() + QLatin1Char(' ') + a->text();
-    return items;
-}
 
 QString Stored(const char *kind, const QString &djbh, const char *column)
 {
@@ -104,16 +73,10 @@ private slots:
     void init();
     void cleanup();
 
-    void listsOfTheKinds_data();
-    void listsOfTheKinds();
-    void dialogsOfTheKinds_data();
-    void dialogsOfTheKinds();
-    void returnAndExchangeOfOneReceipt();
     void otherSupplierRefusedByThePicker_data();
     void otherSupplierRefusedByThePicker();
     void otherSupplierRefusedBySave_data();
     void otherSupplierRefusedBySave();
-    void failedApprovalLeavesNothingToStore();
     void approvalTakesTheStoredLines();
     void editRefusedOnceApproved();
     void quantityFreeAndFlagKept();
@@ -167,10 +130,7 @@ void TestPurchaseReturns::cleanup()
 
 DocumentForm *TestPurchaseReturns::open(const char *kind, DocumentDialogRole role)
 {
-    if (QLatin1String(kind) == QLatin1String("cgth"))
-        m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind("cgth"));
-    else
-        m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind("cghh"));
+    m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind(QString::fromLatin1(kind)));
     m_list->show();
     auto *form = qobject_cast<DocumentForm *>(DocumentDialogs::create(QString::fromLatin1(kind), role, m_list.get()));
     if (form) {
@@ -179,262 +139,6 @@ DocumentForm *TestPurchaseReturns::open(const char *kind, DocumentDialogRole rol
             return nullptr;
     }
     return form;
-}
-
-// ------------------------------------------------------------------ lists
-
-void TestPurchaseReturns::listsOfTheKinds_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("dateCaption");
-    QTest::addColumn<QStringList>("menuItems");
-    QTest::newRow("returns") << "cgth" << "sp_cgthgl_frm" << "采购退货管理" << "退货日期"
-                             << QStringList{"采购退货打印", "采购退货设计", "采购退货列表", "采购退货商品信息"};
-    QTest::newRow("exchanges") << "cghh" << "sp_cghhgl_frm" << "采购换货管理" << "换货日期"
-                               << QStringList{"采购换货打印", "采购换货设计", "采购换货列表", "采购换货商品信息"};
-}
-
-// Each list shows its kind with the issuing warehouse and no due date, the
-// lines with the receipt they came from; approving takes the quantities out
-// of the warehouse (stock may go below zero), unapproving and voiding put
-// them back.
-void TestPurchaseReturns::listsOfTheKinds()
-{
-    QFETCH(QString, kind);
-    QFETCH(QString, form);
-    QFETCH(QString, caption);
-    QFETCH(QString, dateCaption);
-    QFETCH(QStringList, menuItems);
-    const DocumentKind &k = *FindDocumentKind(kind);
-    fixture::InsertDocument(k, QStringLiteral("X1"), {fixture::Line{"SP01", 3, 2.5}, fixture::Line{"SP04", 2, 1}},
-                            {{"ckbh", "CK01"}, {"ckmc", "一号库"}, {"wldwbh", "GYS01"}});
-    DocumentForm *dialog = open(qPrintable(kind));
-    QVERIFY(dialog);
-    dialog->close();
-    DocumentListWindow *w = m_list.get();
-    QCOMPARE(w->objectName(), form);
-    QCOMPARE(w->windowTitle(), caption);
-    QCOMPARE(Titles(w->DBGridEh1),
-             QStringList({"单据编号", dateCaption, "出库仓库", "供应商编号", "供应商名称", "总额", "税率(%)",
-                          "结帐方式", "供应商单号", "地址", "电话", "传真", "联系人", "部门", "联系电话", "审核",
-                          "审核人", "作废", "作废人", "经办人", "操作员", "操作日期", "审核日期", "作废日期", "备注"}));
-    QCOMPARE(Titles(w->DBGridEh2), QStringList({"商品编号", "商品名称", "商品规格", "分类名称", "单位", "数量", "单价",
-                                                "金额", "条形码", "申请单号", "订单单号", "进货单号", "备注"}));
-    QCOMPARE(QStringList({w->N1->text(), w->N3->text(), w->N4->text(), w->N6->text()}), menuItems);
-    QCOMPARE(w->SpeedButton6->text(), QStringLiteral("审核&W"));
-
-    m_msgs->clear();
-    w->SpeedButton6->click();
-    QCOMPARE(m_msgs->texts(), QStringList{ApproveOut});
-    QCOMPARE(fixture::Stock("SP01", "CK01"), fixture::Row(7, 10, 3));
-    QCOMPARE(fixture::Stock("SP04", "CK01"), fixture::Row(-2, 0, 2)); // no stock row before: below zero
-    m_msgs->clear();
-    w->SpeedButton7->click();
-    QCOMPARE(m_msgs->texts(), QStringList{UnapproveIn});
-    QCOMPARE(fixture::Stock("SP01", "CK01"), fixture::Row(10, 10, 0));
-    QCOMPARE(fixture::Stock("SP04", "CK01"), fixture::Row(0, 0, 0));
-    w->SpeedButton6->click();
-    m_msgs->clear();
-    w->SpeedButton8->click();
-    QCOMPARE(m_msgs->texts(), QStringList{VoidIn});
-    QCOMPARE(fixture::Stock("SP01", "CK01"), fixture::Row(10, 10, 0));
-    QCOMPARE(fixture::HeaderText(k, "X1", "sfzf"), QStringLiteral("Y"));
-}
-
-// ------------------------------------------------------------------ dialogs
-
-void TestPurchaseReturns::dialogsOfTheKinds_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("edit");
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("dateCaption");
-    QTest::newRow("new return") << "cgth" << false << "sp_cgthgladd_frm" << "添加采购退货" << "退货日期";
-    QTest::newRow("return edit") << "cgth" << true << "sp_cgthglupdate_frm" << "修改采购退货" << "退货日期";
-    QTest::newRow("new exchange") << "cghh" << false << "sp_cghhgladd_frm" << "添加采购换货" << "换货日期";
-    QTest::newRow("exchange edit") << "cghh" << true << "sp_cghhglupdate_frm" << "修改采购换货" << "换货日期";
-}
-
-// The issuing warehouse (always required), the supplier's number, no due
-// date; 其它信息&B offers 采购进货, 供应商--商品关联 and 商品库存信息 in this
-// order; the lines end with the receipt's number; 导入&R imports into the
-// dialog's lines from the kind's template.
-void TestPurchaseReturns::dialogsOfTheKinds()
-{
-    QFETCH(QString, kind);
-    QFETCH(bool, edit);
-    QFETCH(QString, form);
-    QFETCH(QString, title);
-    QFETCH(QString, dateCaption);
-    fixture::InsertDocument(*FindDocumentKind(kind), QStringLiteral("X1"), {fixture::Line{"SP01", 2, 3}},
-                            {{"ckbh", "CK01"}, {"ckmc", "一号库"}});
-    DocumentForm *f = open(qPrintable(kind), edit ? DocumentDialogRole::Edit : DocumentDialogRole::Add);
-    QVERIFY(f);
-    DocumentHeaderBlocks *h = f->Header;
-    QCOMPARE(f->objectName(), form);
-    QCOMPARE(f->windowTitle(), title);
-    QCOMPARE(h->caption(QStringLiteral("DateTimePicker1"))->text(), dateCaption);
-    QVERIFY(h->ComboBox120);
-    QCOMPARE(h->caption(QStringLiteral("ComboBox120"))->text(), QStringLiteral("出库仓库"));
-    QCOMPARE(DocumentHeaderBlocks::CaptionColor(h->caption(QStringLiteral("ComboBox120"))),
-             DocumentHeaderBlocks::Red());
-    QVERIFY(h->Edit77);
-    QVERIFY(!h->DateTimePicker3);
-    QCOMPARE(PopupItems(f), QStringList({"MenuItem3 采购进货", "MenuItem2 供应商--商品关联", "N1 商品库存信息"}));
-    QCOMPARE(f->DBGridEh1->column(f->DBGridEh1->columnCount() - 1).title, QStringLiteral("进货单号"));
-    const QString template_ = FindDocumentKind(kind)->importTemplate;
-    OnModal importing(QStringLiteral("sp_djdr_") + kind + QStringLiteral("_frm"), [&template_](QWidget *w) {
-        auto *d = static_cast<DocumentLineImportDialog *>(w);
-        QVERIFY(d->Memo1->toPlainText().contains(QStringLiteral("称为:") + template_));
-        QCOMPARE(d->target().lines, static_cast<DocumentForm *>(d->parentWidget())->ClientDataSet1);
-        d->close();
-    });
-    f->SpeedButton34->click();
-    QVERIFY(importing.done);
-}
-
-// ------------------------------------------------------------------ the road
-
-// Part of an approved receipt goes back to the supplier: the receipt picker
-// fills the empty header and the lines, a quantity is lowered, the save
-// numbers the return "CT…" and marks the receipt; approving takes the
-// quantities out of the receipt's warehouse. The same receipt can still be
-// exchanged (its own flag), after which neither picker offers it; both
-// reports list what was saved for this month.
-void TestPurchaseReturns::returnAndExchangeOfOneReceipt()
-{
-    const QString today = QDate::currentDate().toString(QStringLiteral("yyMMdd"));
-
-    // ---- the return
-    DocumentListWindow returns(KindWindows::Kind("cgth"));
-    returns.show();
-    QString ct;
-    OnModal addReturn(QStringLiteral("sp_cgthgladd_frm"), [&](QWidget *w) {
-        auto *form = qobject_cast<DocumentEntryForm *>(w);
-        QVERIFY(form);
-        DocumentHeaderBlocks *h = form->Header;
-        QStringList offered;
-        QVERIFY(InPicker(form, [&offered](QWidget *p) {
-            offered = Numbers(static_cast<SourceDocumentPicker *>(p)->ADOQuery1);
-            Pick(p, Receipt, true);
-        }));
-        QCOMPARE(offered, QStringList({OtherSupplierReceipt, UnapprovedReceipt, Receipt}));
-        // The receipt's header into the empty one: its warehouse becomes the
-        // issuing warehouse, its contact, tax, settlement and supplier's number.
-        QCOMPARE(h->ComboBox120->currentText(), QStringLiteral("一号库"));
-        QCOMPARE(h->Edit3->text(), QStringLiteral("GYS01"));
-        QCOMPARE(h->Edit4->text(), QStringLiteral("大成供应"));
-        QCOMPARE(h->ComboBox51->currentText(), ContactText(QStringLiteral("王五"), m_c.wangWu));
-        QCOMPARE(h->Edit91->text(), QStringLiteral("9"));
-        QCOMPARE(h->ComboBox92->currentText(), QStringLiteral("现金"));
-        QCOMPARE(h->Edit77->text(), QStringLiteral("GY-778"));
-        QCOMPARE(LineCodes(form->ClientDataSet1), QStringList({"SP01", "SP02"}));
-        QCOMPARE(Cell(form, 0, "zhdh").toString(), Receipt);
-        QCOMPARE(Cell(form, 0, "dddh").toString(), QStringLiteral("CD2405020001"));
-        QCOMPARE(Cell(form, 0, "sqdh").toString(), QStringLiteral("CS2405010001"));
-        QVERIFY(TypeCell(form, 0, "sl", "3")); // three of the ten go back
-        QCOMPARE(Cell(form, 0, "je").toDouble(), 7.5);
-        m_msgs->clear();
-        form->SpeedButton2->click();
-        QCOMPARE(m_msgs->texts(), QStringList{Saved});
-        ct = h->Edit6->text();
-        form->SpeedButton4->click();
-    });
-    returns.SpeedButton2->click();
-    QVERIFY(addReturn.done);
-    QCOMPARE(ct, QStringLiteral("CT") + today + QStringLiteral("0001"));
-    QCOMPARE(returns.ADOQuery1->text("djbh"), ct);
-    QCOMPARE(Flag("sfone"), QStringLiteral("Y"));
-    QCOMPARE(Flag("sftwo"), QStringLiteral("N"));
-    QCOMPARE(Stored("cgth", ct, "ckbh"), QStringLiteral("CK01"));
-    QCOMPARE(Stored("cgth", ct, "ze").toDouble(), 19.5);
-    QCOMPARE(fixture::Value("select group_concat(spbh || ':' || sl || ':' || zhdh, ' ') from "
-                            "(select * from sp_cgthjlb where djbh=? order by id)",
-                            {ct})
-                 .toString(),
-             QStringLiteral("SP01:3.0:%1 SP02:4.0:%1").arg(Receipt));
-    QCOMPARE(fixture::Stock("SP01", "CK01"), fixture::Row(10, 10, 0)); // saving moves no stock
-    m_msgs->clear();
-    returns.SpeedButton6->click();
-    QCOMPARE(m_msgs->texts(), QStringList{ApproveOut});
-    QCOMPARE(Stored("cgth", ct, "sfsh"), QStringLiteral("Y"));
-    QCOMPARE(fixture::Stock("SP01", "CK01"), fixture::Row(7, 10, 3));
-    QCOMPARE(fixture::Stock("SP02", "CK01"), fixture::Row(-4, 0, 4));
-
-    // ---- the exchange of the same receipt
-    DocumentListWindow exchanges(KindWindows::Kind("cghh"));
-    exchanges.show();
-    QString ch;
-    OnModal addExchange(QStringLiteral("sp_cghhgladd_frm"), [&](QWidget *w) {
-        auto *form = qobject_cast<DocumentEntryForm *>(w);
-        QVERIFY(form);
-        QStringList offered;
-        QVERIFY(InPicker(form, [&offered](QWidget *p) {
-            offered = Numbers(static_cast<SourceDocumentPicker *>(p)->ADOQuery1);
-            Pick(p, Receipt, false, QStringLiteral("SP02"));
-        }));
-        QVERIFY(offered.contains(Receipt));
-        QCOMPARE(LineCodes(form->ClientDataSet1), QStringList{"SP02"});
-        m_msgs->clear();
-        form->SpeedButton2->click();
-        QCOMPARE(m_msgs->texts(), QStringList{Saved});
-        ch = form->Header->Edit6->text();
-        // Taken into a return and into an exchange, the receipt is offered
-        // to neither any more.
-        form->SpeedButton1->click();
-        QVERIFY(InPicker(form, [&offered](QWidget *p) {
-            offered = Numbers(static_cast<SourceDocumentPicker *>(p)->ADOQuery1);
-            p->close();
-        }));
-        QVERIFY(!offered.contains(Receipt));
-        form->SpeedButton4->click();
-    });
-    exchanges.SpeedButton2->click();
-    QVERIFY(addExchange.done);
-    QCOMPARE(ch, QStringLiteral("CH") + today + QStringLiteral("0001"));
-    QCOMPARE(Flag("sftwo"), QStringLiteral("Y"));
-    m_msgs->clear();
-    exchanges.SpeedButton6->click();
-    QCOMPARE(m_msgs->texts(), QStringList{ApproveOut});
-    QCOMPARE(fixture::Stock("SP02", "CK01"), fixture::Row(-8, 0, 8)); // no incoming side
-    OnModal againReturn(QStringLiteral("sp_cgthgladd_frm"), [&](QWidget *w) {
-        QStringList offered;
-        QVERIFY(InPicker(static_cast<DocumentForm *>(w), [&offered](QWidget *p) {
-            offered = Numbers(static_cast<SourceDocumentPicker *>(p)->ADOQuery1);
-            p->close();
-        }));
-        QVERIFY(!offered.contains(Receipt));
-        static_cast<DocumentForm *>(w)->SpeedButton4->click();
-    });
-    returns.SpeedButton2->click();
-    QVERIFY(againReturn.done);
-
-    // ---- the reports of this month
-    ReportWindow detail(KindWindows::DetailReport("cgth"));
-    detail.show();
-    CriteriaDialog detailCriteria(&detail);
-    detailCriteria.show();
-    detailCriteria.SpeedButton1Click();
-    QStringList rows;
-    for (int r = 0; r < detail.ADOQuery1->recordCount(); ++r)
-        rows << detail.ADOQuery1->valueAt(r, "djbh").toString() + ':' + detail.ADOQuery1->valueAt(r, "spbh").toString()
-                    + ':' + detail.ADOQuery1->valueAt(r, "zhdh").toString();
-    QCOMPARE(rows, QStringList({ct + ":SP01:" + Receipt, ct + ":SP02:" + Receipt}));
-    QCOMPARE(detail.DBGridEh1->footerText(1, detail.DBGridEh1->columnIndex("sl")), QStringLiteral("7"));
-
-    ReportWindow summary(KindWindows::SummaryReport("cghh"));
-    summary.show();
-    CriteriaDialog summaryCriteria(&summary);
-    summaryCriteria.show();
-    summaryCriteria.SpeedButton1Click();
-    QCOMPARE(summary.ADOQuery1->recordCount(), 1);
-    QCOMPARE(summary.ADOQuery1->valueAt(0, "spbh").toString(), QStringLiteral("SP02"));
-    QCOMPARE(summary.ADOQuery1->valueAt(0, "sumsl").toDouble(), 4.0);
-    QCOMPARE(summary.ADOQuery1->valueAt(0, "avgwqsdj").toDouble(), 3.0);
-    QCOMPARE(m_msgs->texts(), QStringList{ApproveOut});
 }
 
 // ------------------------------------------------------------------ another supplier's receipt
@@ -536,40 +240,7 @@ void TestPurchaseReturns::otherSupplierRefusedBySave()
     QCOMPARE(Flag(flag), QStringLiteral("Y"));
 }
 
-// ------------------------------------------------------------------ approval and edit faults
-
-// An approval that fails on a line rolls back and leaves the list's row as
-// stored: nothing the command began to write stays in the list, so moving
-// on and back and reading the list again finds the document unapproved.
-void TestPurchaseReturns::failedApprovalLeavesNothingToStore()
-{
-    const DocumentKind &k = fixture::Kind("cgth");
-    fixture::InsertDocument(k, "CT1", {fixture::Line{"SP01", 2, 2.5}}, {{"ckbh", "CK01"}, {"ckmc", "一号库"}});
-    fixture::InsertDocument(k, "CT2", {fixture::Line{"SP02", 1, 3}}, {{"ckbh", "CK01"}, {"ckmc", "一号库"}});
-    fixture::Exec(QStringLiteral("create trigger fail before update on sp_spkcb begin select raise(abort, 'disk'); end"));
-    DocumentListWindow list(KindWindows::Kind("cgth"));
-    list.show();
-    QVERIFY(GoTo(list.ADOQuery1, "djbh", "CT1"));
-    m_msgs->clear();
-    list.SpeedButton6->click();
-    QCOMPARE(m_msgs->texts(), QStringList({ApproveOut, QStringLiteral("保存商品编号SP01时出现错误!")}));
-    QCOMPARE(list.ADOQuery1->text("sfsh"), QStringLiteral("N"));
-    QCOMPARE(list.ADOQuery1->text("shrxm"), QString());
-    QVERIFY(!list.ADOQuery1->hasChanges());
-    QVERIFY(GoTo(list.ADOQuery1, "djbh", "CT2"));
-    QVERIFY(GoTo(list.ADOQuery1, "djbh", "CT1"));
-    list.refresh();
-    QCOMPARE(fixture::HeaderText(k, "CT1", "sfsh"), QStringLiteral("N"));
-    QCOMPARE(fixture::HeaderText(k, "CT1", "shrbh"), QString());
-    QCOMPARE(fixture::Stock("SP01", "CK01"), fixture::Row(10, 10, 0));
-
-    // Once the fault is gone the same command goes through.
-    fixture::Exec(QStringLiteral("drop trigger fail"));
-    QVERIFY(GoTo(list.ADOQuery1, "djbh", "CT1"));
-    list.SpeedButton6->click();
-    QCOMPARE(fixture::HeaderText(k, "CT1", "sfsh"), QStringLiteral("Y"));
-    QCOMPARE(fixture::Stock("SP01", "CK01"), fixture::Row(8, 10, 2));
-}
+// ------------------------------------------------------------------ approval and edit
 
 // The approval moves the lines stored for the document, whatever the list's
 // lines grid holds (empty, or older than the database).

@@ -154,31 +154,6 @@ private Q_SLOTS:
         QCOMPARE(FooterLine(p, unit), footers);
     }
 
-    // A malformed warehouse list runs nothing and keeps the rows shown; the
-    // message names the report's warehouse.
-    void malformedWarehouseList_data()
-    {
-        QTest::addColumn<QString>("unit");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("xschmx") << "xschmx" << "出库仓库不规范!";
-        QTest::newRow("xsthmx") << "xsthmx" << "入库仓库不规范!";
-        QTest::newRow("xsthhz") << "xsthhz" << "入库仓库不规范!";
-        QTest::newRow("xshhmx") << "xshhmx" << "出库仓库不规范!";
-    }
-
-    void malformedWarehouseList()
-    {
-        QFETCH(QString, unit);
-        QFETCH(QString, message);
-        Pair p = Open(unit);
-        RunMay(*p.dialog, {{"Edit50", "G1"}});
-        const QStringList shown = Rows(p, unit);
-        QCOMPARE(shown.size(), IsSummary(unit) ? 1 : 2);
-        RunMay(*p.dialog, {{"Edit50", ""}, {"ComboBox120", "/A库"}});
-        QCOMPARE(m_messages->texts(), QStringList{message});
-        QCOMPARE(Rows(p, unit), shown);
-    }
-
     // Orders and shipments: the due dates start unticked (documents without
     // a due date are found); ticked, they keep documents due inside the
     // range with both ends inclusive and drop those without a due date.

@@ -1,7 +1,6 @@
 // Borrowing in (jrd), returning borrowed goods (jrghd), lending out (jcd),
 // taking lent goods back (jcghd), gifts received (hzd) and gifts given (zsd)
-// on their real windows: each document saved under its series, edited,
-// approved moving stock in the kind's direction, unapproved and voided back;
+// on their real windows: each document saved under its series and edited;
 // the captions, popup, search and settings that are the kinds' own.
 #include <QAction>
 #include <QCheckBox>
@@ -30,27 +29,6 @@ using namespace entry;
 namespace {
 
 const QString Saved = QStringLiteral("数据保存成功!");
-
-struct Questions {
-    QString approve, unapprove, voiding;
-};
-
-Questions QuestionsOf(bool stockIn)
-{
-    if (stockIn)
-        return {QStringLiteral("审核过后,商品的库存数量将会相应的增加,单据将不能修改与删除,真的要审核吗?"),
-                QStringLiteral("反审过后,商品的库存数量将会相应的减少,单据将可以修改与删除,真的要反审吗?"),
-                QStringLiteral("作废过后,商品的库存数量将会相应的减少,单据将不能反审,真的要作废吗?")};
-    return {QStringLiteral("审核过后,商品的库存数量将会相应的减少,单据将不能修改与删除,真的要审核吗?"),
-            QStringLiteral("反审过后,商品的库存数量将会相应的增加,单据将可以修改与删除,真的要反审吗?"),
-            QStringLiteral("作废过后,商品的库存数量将会相应的增加,单据将不能反审,真的要作废吗?")};
-}
-
-// The stock row after moving `q` in (+) or out (-) from nothing.
-fixture::StockRow Moved(bool stockIn, double q)
-{
-    return stockIn ? fixture::Row(q, q, 0) : fixture::Row(-q, 0, q);
-}
 
 QStringList Titles(DBGridEh *grid)
 {
@@ -82,7 +60,6 @@ void KindColumns()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("series");
-    QTest::addColumn<bool>("stockIn");
     QTest::addColumn<QString>("dateCaption");
     QTest::addColumn<QString>("warehouseCaption");
     QTest::addColumn<double>("price"); // a new line's price without a price setting
@@ -91,12 +68,12 @@ void KindColumns()
 void KindRows()
 {
     KindColumns();
-    QTest::newRow("borrowing in") << "jrd" << "KJ" << true << "借入日期" << "入库仓库" << Purchase;
-    QTest::newRow("borrowed goods returned") << "jrghd" << "KK" << false << "归还日期" << "出库仓库" << Purchase;
-    QTest::newRow("lending out") << "jcd" << "KD" << false << "借出日期" << "出库仓库" << Retail;
-    QTest::newRow("lent goods taken back") << "jcghd" << "KE" << true << "归还日期" << "入库仓库" << Retail;
-    QTest::newRow("gift received") << "hzd" << "KH" << true << "获赠日期" << "入库仓库" << Purchase;
-    QTest::newRow("gift given") << "zsd" << "KZ" << false << "赠送日期" << "出库仓库" << Retail;
+    QTest::newRow("borrowing in") << "jrd" << "KJ" << "借入日期" << "入库仓库" << Purchase;
+    QTest::newRow("borrowed goods returned") << "jrghd" << "KK" << "归还日期" << "出库仓库" << Purchase;
+    QTest::newRow("lending out") << "jcd" << "KD" << "借出日期" << "出库仓库" << Retail;
+    QTest::newRow("lent goods taken back") << "jcghd" << "KE" << "归还日期" << "入库仓库" << Retail;
+    QTest::newRow("gift received") << "hzd" << "KH" << "获赠日期" << "入库仓库" << Purchase;
+    QTest::newRow("gift given") << "zsd" << "KZ" << "赠送日期" << "出库仓库" << Retail;
 }
 
 } // namespace
@@ -168,14 +145,13 @@ DocumentForm *TestBorrowing::openEntry(const QString &kind)
     return form;
 }
 
-// A document entered, saved under the kind's series, edited, then approved,
-// unapproved, approved again and voided: the stock of its warehouse moves in
-// the kind's direction and back, asked with the kind's questions.
+// A document entered, saved under the kind's series with its header and
+// lines, then edited. (Approving, unapproving and voiding it are tested with
+// the other kinds in tests/documents/tst_approvalwalk.)
 void TestBorrowing::road()
 {
     QFETCH(QString, kind);
     QFETCH(QString, series);
-    QFETCH(bool, stockIn);
     QFETCH(double, price);
     const DocumentKind &k = *FindDocumentKind(kind);
     DocumentForm *f = openEntry(kind);
@@ -220,26 +196,6 @@ void TestBorrowing::road()
                  .toString(),
              QStringLiteral("SP01 4.0,SP02 2.0"));
 
-    const Questions q = QuestionsOf(stockIn);
-    const auto run = [this](QPushButton *button) {
-        m_msgs->clear();
-        button->click();
-        return m_msgs->texts();
-    };
-    QCOMPARE(run(list->SpeedButton6), QStringList{q.approve});
-    QCOMPARE(fixture::Stock("SP01", "CK01"), Moved(stockIn, 4));
-    QCOMPARE(fixture::Stock("SP02", "CK01"), Moved(stockIn, 2));
-    QCOMPARE(fixture::HeaderText(k, djbh, "sfsh"), QStringLiteral("Y"));
-    QCOMPARE(run(list->SpeedButton7), QStringList{q.unapprove});
-    QCOMPARE(fixture::Stock("SP01", "CK01"), fixture::Row(0, 0, 0));
-    QCOMPARE(fixture::Stock("SP02", "CK01"), fixture::Row(0, 0, 0));
-    QCOMPARE(fixture::HeaderText(k, djbh, "sfsh"), QStringLiteral("N"));
-    QCOMPARE(run(list->SpeedButton6), QStringList{q.approve});
-    QCOMPARE(run(list->SpeedButton8), QStringList{q.voiding});
-    QCOMPARE(fixture::Stock("SP01", "CK01"), fixture::Row(0, 0, 0));
-    QCOMPARE(fixture::HeaderText(k, djbh, "sfzf"), QStringLiteral("Y"));
-    QCOMPARE(fixture::HeaderText(k, djbh, "sfsh"), QStringLiteral("Y"));
-    QCOMPARE(run(list->SpeedButton7), QStringList{"此单据已经作废,不能进行反审操作!"});
 }
 
 // The windows carry the kind's names and captions; the entry dialogs offer

@@ -123,33 +123,6 @@ private Q_SLOTS:
         QCOMPARE(FooterLine(p, report), footers);
     }
 
-    // A warehouse list that does not begin and end with its separator is
-    // refused under the kind's caption and leaves the rows shown.
-    void malformedWarehouse_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("report");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("in, detail") << "jrd" << "mx" << "入库仓库不规范!";
-        QTest::newRow("out, summary") << "jrghd" << "hz" << "出库仓库不规范!";
-        QTest::newRow("gift received, summary") << "hzd" << "hz" << "入库仓库不规范!";
-        QTest::newRow("gift given, detail") << "zsd" << "mx" << "出库仓库不规范!";
-    }
-
-    void malformedWarehouse()
-    {
-        QFETCH(QString, kind);
-        QFETCH(QString, report);
-        QFETCH(QString, message);
-        Pair p = Open(kind, report);
-        RunMay(*p.dialog);
-        const int shown = p.window->ADOQuery1->recordCount();
-        QVERIFY(shown > 0);
-        RunMay(*p.dialog, {{"ComboBox120", "A库/B库"}});
-        QCOMPARE(m_messages->texts(), QStringList{message});
-        QCOMPARE(p.window->ADOQuery1->recordCount(), shown);
-    }
-
     // Approved rows blue, void rows red in the detail report; the summary
     // has no state colours.
     void detailRowColours()

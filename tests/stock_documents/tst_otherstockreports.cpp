@@ -153,29 +153,6 @@ private Q_SLOTS:
         QCOMPARE(Rows(p, unit), rows);
         QCOMPARE(FooterLine(p, unit), footers);
     }
-
-    void malformedWarehouseList_data()
-    {
-        QTest::addColumn<QString>("unit");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("qtrkmx") << "qtrkmx" << "入库仓库不规范!";
-        QTest::newRow("qtckhz") << "qtckhz" << "出库仓库不规范!";
-    }
-
-    // A warehouse list not closed by its separator runs nothing and keeps
-    // the rows shown.
-    void malformedWarehouseList()
-    {
-        QFETCH(QString, unit);
-        QFETCH(QString, message);
-        Pair p = Open(unit);
-        RunMay(*p.dialog, {{"Edit50", "G2"}});
-        const QStringList before = Rows(p, unit);
-        QCOMPARE(before.size(), 1);
-        RunMay(*p.dialog, {{"Edit50", ""}, {"ComboBox120", "/A库"}});
-        QCOMPARE(m_messages->texts(), QStringList{message});
-        QCOMPARE(Rows(p, unit), before);
-    }
 };
 
 QTEST_MAIN(TestOtherStockReports)

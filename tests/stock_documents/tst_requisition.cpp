@@ -67,12 +67,11 @@ void KindRows()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("series");
-    QTest::addColumn<bool>("stockIn");
     QTest::addColumn<QString>("dateCaption");
     QTest::addColumn<QString>("warehouseCaption");
     QTest::addColumn<QString>("department");
-    QTest::newRow("requisition") << "lyd" << "KL" << false << "领用日期" << "出库仓库" << "领用部门";
-    QTest::newRow("return") << "lyghd" << "KT" << true << "归还日期" << "入库仓库" << "归还部门";
+    QTest::newRow("requisition") << "lyd" << "KL" << "领用日期" << "出库仓库" << "领用部门";
+    QTest::newRow("return") << "lyghd" << "KT" << "归还日期" << "入库仓库" << "归还部门";
 }
 
 using Boxes = QMap<QString, QString>; // control name -> text
@@ -161,13 +160,13 @@ void TestRequisition::fillHeader(DocumentForm *f)
 }
 
 // A document entered with the default department, saved under the kind's
-// series, edited, then approved, unapproved, approved again and voided: the
-// stock of its warehouse moves in the kind's direction and back.
+// series, then edited keeping its department. (Approving, unapproving and
+// voiding it are tested with the other kinds in
+// tests/documents/tst_approvalwalk.)
 void TestRequisition::road()
 {
     QFETCH(QString, kind);
     QFETCH(QString, series);
-    QFETCH(bool, stockIn);
     const DocumentKind &k = *FindDocumentKind(kind);
     Setting(kind + QStringLiteral("gl_sqbm"), QStringLiteral("Y"), QStringLiteral("0001"));
     DocumentForm *f = openEntry(kind);
@@ -207,34 +206,6 @@ void TestRequisition::road()
     QCOMPARE(StoredLines(k, djbh), QStringLiteral("SP01 4.0,SP02 2.13"));
     QCOMPARE(fixture::HeaderText(k, djbh, "bmbh"), QStringLiteral("0001"));
 
-    const QString more = stockIn ? QStringLiteral("增加") : QStringLiteral("减少");
-    const QString less = stockIn ? QStringLiteral("减少") : QStringLiteral("增加");
-    const auto run = [this](QPushButton *button) {
-        m_msgs->clear();
-        button->click();
-        return m_msgs->texts();
-    };
-    // No stock rows yet: approval makes them.
-    const auto moved = [stockIn](double q) { return stockIn ? fixture::Row(q, q, 0) : fixture::Row(-q, 0, q); };
-    QCOMPARE(run(list->SpeedButton6),
-             QStringList{"审核过后,商品的库存数量将会相应的" + more + ",单据将不能修改与删除,真的要审核吗?"});
-    QCOMPARE(fixture::Stock("SP01", "CK01"), moved(4));
-    QCOMPARE(fixture::Stock("SP02", "CK01"), moved(2.13));
-    QCOMPARE(fixture::HeaderText(k, djbh, "sfsh"), QStringLiteral("Y"));
-    QCOMPARE(fixture::HeaderText(k, djbh, "shrxm"), QStringLiteral("管理员"));
-    QCOMPARE(run(list->SpeedButton3), QStringList{"审核过的单据不能修改!"});
-    QCOMPARE(run(list->SpeedButton7),
-             QStringList{"反审过后,商品的库存数量将会相应的" + less + ",单据将可以修改与删除,真的要反审吗?"});
-    QCOMPARE(fixture::Stock("SP01", "CK01"), fixture::Row(0, 0, 0));
-    QCOMPARE(fixture::HeaderText(k, djbh, "shrxm"), QString());
-    QCOMPARE(run(list->SpeedButton6).size(), 1);
-    QCOMPARE(run(list->SpeedButton8),
-             QStringList{"作废过后,商品的库存数量将会相应的" + less + ",单据将不能反审,真的要作废吗?"});
-    QCOMPARE(fixture::Stock("SP01", "CK01"), fixture::Row(0, 0, 0));
-    QCOMPARE(fixture::Stock("SP02", "CK01"), fixture::Row(0, 0, 0));
-    QCOMPARE(fixture::HeaderText(k, djbh, "sfzf"), QStringLiteral("Y"));
-    QCOMPARE(run(list->SpeedButton6), QStringList{"此单据已经审核!"});
-    QCOMPARE(run(list->SpeedButton7), QStringList{"此单据已经作废,不能进行反审操作!"});
 }
 
 // The department is required exactly while its entry setting says so: a

@@ -166,31 +166,6 @@ private Q_SLOTS:
         QCOMPARE(QuantityFooters(p, report), footers);
     }
 
-    // A warehouse list that does not begin and end with its separator is
-    // refused under the kind's caption and leaves the rows shown.
-    void malformedWarehouse_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("report");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("out, detail") << "lyd" << "mx" << "出库仓库不规范!";
-        QTest::newRow("in, summary") << "lyghd" << "hz" << "入库仓库不规范!";
-    }
-
-    void malformedWarehouse()
-    {
-        QFETCH(QString, kind);
-        QFETCH(QString, report);
-        QFETCH(QString, message);
-        Pair p = Open(kind, report);
-        RunMay(*p.dialog);
-        const int shown = p.window->ADOQuery1->recordCount();
-        QVERIFY(shown > 0);
-        RunMay(*p.dialog, {{"ComboBox120", "A库/B库"}});
-        QCOMPARE(m_messages->texts(), QStringList{message});
-        QCOMPARE(p.window->ADOQuery1->recordCount(), shown);
-    }
-
     void windowsAndRights_data()
     {
         QTest::addColumn<QString>("kind");

@@ -250,38 +250,6 @@ private Q_SLOTS:
         QCOMPARE(m_messages->texts(), QStringList());
         QCOMPARE(Rows(p, unit), rows);
     }
-
-    void malformedWarehouseList_data()
-    {
-        QTest::addColumn<QString>("unit");
-        QTest::addColumn<Boxes>("boxes");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("transfer out") << "spdbmx" << Boxes{{"ComboBox3", "/A库"}} << "出库仓库不规范!";
-        QTest::newRow("transfer in") << "spdbhz" << Boxes{{"ComboBox4", "\\A库"}} << "入库仓库不规范!";
-        QTest::newRow("transfer both") << "spdbmx" << Boxes{{"ComboBox3", "A库/"}, {"ComboBox4", "/B库"}}
-                                       << "出库仓库不规范!";
-        QTest::newRow("transfer in after a good out") << "spdbmx" << Boxes{{"ComboBox3", "/A库/"}, {"ComboBox4", "B库\\"}}
-                                                      << "入库仓库不规范!";
-        QTest::newRow("loss") << "spbsmx" << Boxes{{"ComboBox120", "/A库"}} << "出库仓库不规范!";
-        QTest::newRow("overflow") << "spbyhz" << Boxes{{"ComboBox120", "\\B库"}} << "入库仓库不规范!";
-    }
-
-    // A warehouse list not closed by its separator is refused with its box's
-    // message, runs nothing and keeps the rows shown.
-    void malformedWarehouseList()
-    {
-        QFETCH(QString, unit);
-        QFETCH(Boxes, boxes);
-        QFETCH(QString, message);
-        Pair p = Open(unit);
-        RunMay(*p.dialog, {{"Edit50", "G2"}});
-        const QStringList before = Rows(p, unit);
-        QCOMPARE(before.size(), 1);
-        boxes.insert(QStringLiteral("Edit50"), QString());
-        RunMay(*p.dialog, boxes);
-        QCOMPARE(m_messages->texts(), QStringList{message});
-        QCOMPARE(Rows(p, unit), before);
-    }
 };
 
 QTEST_MAIN(TestStockMoveReports)
