@@ -10,10 +10,14 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 #include "DocumentFixtures.h"
 #include "platform/db/DataSet.h"
 #include "platform/grid/DBGridEh.h"
+#include "KindWindows.h"
+#include "TestSupport.h"
+#include "documents/DocumentDialogs.h"
 #include "documents/DocumentForm.h"
 
 namespace entry {
@@ -180,6 +184,51 @@ private:
     QString m_name;
     std::function<void(QWidget *)> m_step;
     QTimer m_timer;
+};
+
+// The kind's list, shown and kept in `list`, and its new-document or edit
+// dialog made for that list, shown; null when the dialog is not made or not
+// shown.
+inline DocumentForm *OpenKindDialog(const QString &kind, DocumentDialogRole role,
+                                    std::unique_ptr<DocumentListWindow> &list)
+{
+    list = std::make_unique<DocumentListWindow>(KindWindows::Kind(kind));
+    list->show();
+    auto *form = qobject_cast<DocumentForm *>(DocumentDialogs::create(kind, role, list.get()));
+    if (form) {
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form))
+            return nullptr;
+    }
+    return form;
+}
+
+// What a test of the kinds' windows keeps from its init() to its cleanup():
+// a fresh program folder with the session of fixture::Session(), the
+// reference rows of Seed() and the customer of SeedCustomer(), and a
+// recorder of the message boxes shown meanwhile.
+class KindTestFixture {
+protected:
+    void openKindTest()
+    {
+        m_app = std::make_unique<TestAppDir>();
+        QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
+        fixture::Session();
+        m_msgs = std::make_unique<MessageRecorder>();
+        m_contacts = Seed();
+        m_customerContact = SeedCustomer();
+    }
+
+    void closeKindTest()
+    {
+        m_msgs.reset();
+        m_app.reset();
+    }
+
+    std::unique_ptr<TestAppDir> m_app;
+    std::unique_ptr<MessageRecorder> m_msgs;
+    Contacts m_contacts;
+    qint64 m_customerContact = 0;
 };
 
 } // namespace entry

@@ -21,7 +21,7 @@ const QString ApproveOut = QStringLiteral("审核过后,商品的库存数量将
 
 } // namespace
 
-class TestApprovalFaults : public QObject {
+class TestApprovalFaults : public QObject, public KindTestFixture {
     Q_OBJECT
 
 private slots:
@@ -30,25 +30,16 @@ private slots:
 
     void failedApprovalLeavesNothingToStore_data();
     void failedApprovalLeavesNothingToStore();
-
-private:
-    std::unique_ptr<TestAppDir> m_app;
-    std::unique_ptr<MessageRecorder> m_msgs;
 };
 
 void TestApprovalFaults::init()
 {
-    m_app = std::make_unique<TestAppDir>();
-    QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
-    fixture::Session();
-    m_msgs = std::make_unique<MessageRecorder>();
-    Seed();
+    openKindTest();
 }
 
 void TestApprovalFaults::cleanup()
 {
-    m_msgs.reset();
-    m_app.reset();
+    closeKindTest();
 }
 
 void TestApprovalFaults::failedApprovalLeavesNothingToStore_data()

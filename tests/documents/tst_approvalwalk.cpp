@@ -12,7 +12,7 @@
 
 using namespace entry;
 
-class TestApprovalWalk : public QObject {
+class TestApprovalWalk : public QObject, public KindTestFixture {
     Q_OBJECT
 
 private slots:
@@ -21,25 +21,16 @@ private slots:
 
     void approveUnapproveVoid_data();
     void approveUnapproveVoid();
-
-private:
-    std::unique_ptr<TestAppDir> m_app;
-    std::unique_ptr<MessageRecorder> m_msgs;
 };
 
 void TestApprovalWalk::init()
 {
-    m_app = std::make_unique<TestAppDir>();
-    QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
-    fixture::Session();
-    m_msgs = std::make_unique<MessageRecorder>();
-    Seed();
+    openKindTest();
 }
 
 void TestApprovalWalk::cleanup()
 {
-    m_msgs.reset();
-    m_app.reset();
+    closeKindTest();
 }
 
 void TestApprovalWalk::approveUnapproveVoid_data()

@@ -75,7 +75,7 @@ QStringList SalesHeaderTitles(const QString &dateCaption, const QString &warehou
 
 } // namespace
 
-class TestReturnKinds : public QObject {
+class TestReturnKinds : public QObject, public KindTestFixture {
     Q_OBJECT
 
 private slots:
@@ -88,42 +88,18 @@ private slots:
     void dialogsOfTheKinds();
 
 private:
-    // The kind's list (shown) and its new-document or edit dialog (shown).
-    DocumentForm *open(const QString &kind, DocumentDialogRole role = DocumentDialogRole::Add);
-
-    std::unique_ptr<TestAppDir> m_app;
-    std::unique_ptr<MessageRecorder> m_msgs;
     std::unique_ptr<DocumentListWindow> m_list;
 };
 
 void TestReturnKinds::init()
 {
-    m_app = std::make_unique<TestAppDir>();
-    QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
-    fixture::Session();
-    m_msgs = std::make_unique<MessageRecorder>();
-    Seed();
-    SeedCustomer();
+    openKindTest();
 }
 
 void TestReturnKinds::cleanup()
 {
     m_list.reset();
-    m_msgs.reset();
-    m_app.reset();
-}
-
-DocumentForm *TestReturnKinds::open(const QString &kind, DocumentDialogRole role)
-{
-    m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind(kind));
-    m_list->show();
-    auto *form = qobject_cast<DocumentForm *>(DocumentDialogs::create(kind, role, m_list.get()));
-    if (form) {
-        form->show();
-        if (!QTest::qWaitForWindowExposed(form))
-            return nullptr;
-    }
-    return form;
+    closeKindTest();
 }
 
 // ------------------------------------------------------------------ lists
@@ -194,7 +170,7 @@ void TestReturnKinds::listsOfTheKinds()
     const DocumentKind &k = *FindDocumentKind(kind);
     fixture::InsertDocument(k, QStringLiteral("X1"), {fixture::Line{"SP01", 3, 2.5}, fixture::Line{"SP04", 2, 1}},
                             {{"ckbh", "CK01"}, {"ckmc", "一号库"}, {"wldwbh", partner}});
-    DocumentForm *dialog = open(kind);
+    DocumentForm *dialog = OpenKindDialog(kind, DocumentDialogRole::Add, m_list);
     QVERIFY(dialog);
     dialog->close();
     DocumentListWindow *w = m_list.get();
@@ -278,7 +254,7 @@ void TestReturnKinds::dialogsOfTheKinds()
     QFETCH(QString, importTemplate);
     fixture::InsertDocument(*FindDocumentKind(kind), QStringLiteral("X1"), {fixture::Line{"SP01", 2, 3}},
                             {{"ckbh", "CK01"}, {"ckmc", "一号库"}});
-    DocumentForm *f = open(kind, edit ? DocumentDialogRole::Edit : DocumentDialogRole::Add);
+    DocumentForm *f = OpenKindDialog(kind, edit ? DocumentDialogRole::Edit : DocumentDialogRole::Add, m_list);
     QVERIFY(f);
     DocumentHeaderBlocks *h = f->Header;
     QCOMPARE(f->objectName(), form);

@@ -91,7 +91,7 @@ bool InPicker(DocumentForm *form, const QString &source, const QString &item,
 
 } // namespace
 
-class TestReturnWalk : public QObject {
+class TestReturnWalk : public QObject, public KindTestFixture {
     Q_OBJECT
 
 private slots:
@@ -100,26 +100,16 @@ private slots:
 
     void returnAndExchangeOfOneSource_data();
     void returnAndExchangeOfOneSource();
-
-private:
-    std::unique_ptr<TestAppDir> m_app;
-    std::unique_ptr<MessageRecorder> m_msgs;
 };
 
 void TestReturnWalk::init()
 {
-    m_app = std::make_unique<TestAppDir>();
-    QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
-    fixture::Session();
-    m_msgs = std::make_unique<MessageRecorder>();
-    Seed();
-    SeedCustomer();
+    openKindTest();
 }
 
 void TestReturnWalk::cleanup()
 {
-    m_msgs.reset();
-    m_app.reset();
+    closeKindTest();
 }
 
 void TestReturnWalk::returnAndExchangeOfOneSource_data()

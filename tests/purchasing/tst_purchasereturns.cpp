@@ -130,15 +130,7 @@ void TestPurchaseReturns::cleanup()
 
 DocumentForm *TestPurchaseReturns::open(const char *kind, DocumentDialogRole role)
 {
-    m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind(QString::fromLatin1(kind)));
-    m_list->show();
-    auto *form = qobject_cast<DocumentForm *>(DocumentDialogs::create(QString::fromLatin1(kind), role, m_list.get()));
-    if (form) {
-        form->show();
-        if (!QTest::qWaitForWindowExposed(form))
-            return nullptr;
-    }
-    return form;
+    return OpenKindDialog(QString::fromLatin1(kind), role, m_list);
 }
 
 // ------------------------------------------------------------------ another supplier's receipt
