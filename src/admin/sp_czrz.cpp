@@ -18,16 +18,6 @@
 namespace {
 const QString ListRight = QStringLiteral("09a8f1z");   // 全部&A, 查询&F
 const QString ExportRight = QStringLiteral("09a8f2z"); // 导出&C
-
-QPushButton *ToolButton(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setMinimumSize(80, 30);
-    return b;
-}
 } // namespace
 
 Tsp_czrz_frm::Tsp_czrz_frm(QWidget *parent) : QWidget(parent)
@@ -53,11 +43,11 @@ Tsp_czrz_frm::Tsp_czrz_frm(QWidget *parent) : QWidget(parent)
     });
     DBGridEh1->setFrozenCols(2);
 
-    SpeedButton3 = ToolButton(QStringLiteral("SpeedButton3"), QStringLiteral("全部&A"), this);
-    SpeedButton5 = ToolButton(QStringLiteral("SpeedButton5"), QStringLiteral("查询&F"), this);
-    SpeedButton2 = ToolButton(QStringLiteral("SpeedButton2"), QStringLiteral("导出&C"), this);
-    SpeedButton1 = ToolButton(QStringLiteral("SpeedButton1"), QStringLiteral("网格列&T"), this);
-    SpeedButton7 = ToolButton(QStringLiteral("SpeedButton7"), QStringLiteral("退出&Q"), this);
+    SpeedButton3 = StockUi::ToolButton(this, QStringLiteral("SpeedButton3"), QStringLiteral("全部&A"));
+    SpeedButton5 = StockUi::ToolButton(this, QStringLiteral("SpeedButton5"), QStringLiteral("查询&F"));
+    SpeedButton2 = StockUi::ToolButton(this, QStringLiteral("SpeedButton2"), QStringLiteral("导出&C"));
+    SpeedButton1 = StockUi::ToolButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("网格列&T"));
+    SpeedButton7 = StockUi::ToolButton(this, QStringLiteral("SpeedButton7"), QStringLiteral("退出&Q"));
     connect(SpeedButton3, &QPushButton::clicked, this, &Tsp_czrz_frm::SpeedButton3Click);
     connect(SpeedButton5, &QPushButton::clicked, this, &Tsp_czrz_frm::SpeedButton5Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &Tsp_czrz_frm::SpeedButton2Click);

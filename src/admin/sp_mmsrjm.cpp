@@ -12,7 +12,7 @@
 #include "platform/dialogs/Messages.h"
 #include "admin/sp_ryselect02.h"
 
-Tsp_mmsrjm_frm::Tsp_mmsrjm_frm(Tsp_ryselect02_frm *picker) : QDialog(picker), m_picker(picker)
+Tsp_mmsrjm_frm::Tsp_mmsrjm_frm(Tsp_ryselect02_frm *picker) : FormDialog(picker), m_picker(picker)
 {
     setObjectName(QStringLiteral("sp_mmsrjm_frm"));
     setWindowTitle(QStringLiteral("输入选中的操作员密码"));
@@ -23,13 +23,6 @@ Tsp_mmsrjm_frm::Tsp_mmsrjm_frm(Tsp_ryselect02_frm *picker) : QDialog(picker), m_
     form->addRow(QStringLiteral("确认密码"), Edit2);
     AddConfirmButtons(this, form, SpeedButton1, SpeedButton2);
     connect(SpeedButton1, &QPushButton::clicked, this, &Tsp_mmsrjm_frm::SpeedButton1Click);
-}
-
-void Tsp_mmsrjm_frm::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void Tsp_mmsrjm_frm::FormShow()

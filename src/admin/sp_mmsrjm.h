@@ -4,13 +4,13 @@
 // PickState: PickState is 0 on show, raised by 1 on a confirmed password and
 // by 1 on every close, so the picker reads 2 after a confirmation and 1
 // after a cancel. No length limit; the empty password is accepted.
-#include <QDialog>
+#include "platform/dialogs/FormDialog.h"
 
 class QLineEdit;
 class QPushButton;
 class Tsp_ryselect02_frm;
 
-class Tsp_mmsrjm_frm : public QDialog {
+class Tsp_mmsrjm_frm : public FormDialog {
     Q_OBJECT
 public:
     explicit Tsp_mmsrjm_frm(Tsp_ryselect02_frm *picker);
@@ -21,11 +21,10 @@ public:
     QPushButton *SpeedButton2 = nullptr; // 退出&Q
 
 public Q_SLOTS:
-    void FormShow();
+    void FormShow() override;
     bool SpeedButton1Click();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void done(int result) override;
 
 private:

@@ -63,23 +63,55 @@ void BuildPasswordForm(QDialog *dialog, QLineEdit *&code, QLineEdit *&name, QLin
     AddConfirmButtons(dialog, form, ok, quit);
 }
 
+// The stored password of the operator whose password is changed; false when
+// it cannot be read (the error shown) or the operator is gone (the dialog
+// then closes).
+bool ReadStoredPassword(QDialog *dialog, const QString &code, QString *stored)
+{
+    QString error;
+    if (StoredPassword(code, stored, &error))
+        return true;
+    if (!error.isEmpty())
+        Msg::Failure(error, Msg::ReadFailed);
+    else
+        dialog->close();
+    return false;
+}
+
+// The new password typed twice the same and not too long; the refusal shown.
+bool NewPasswordAccepted(const QString &password, const QString &again)
+{
+    if (password != again) {
+        Msg::Info(QStringLiteral("新密码与确认新密码不相同!"));
+        return false;
+    }
+    if (ByteLength(password) > MaxPasswordBytes) {
+        Msg::Info(QStringLiteral("新密码太长!"));
+        return false;
+    }
+    return true;
+}
+
+// Writes the new password, says so and closes the dialog.
+bool ChangePassword(QDialog *dialog, const QString &code, const QString &password)
+{
+    if (!WritePassword(code, password))
+        return false;
+    Msg::Info(QStringLiteral("修改密码成功!"));
+    dialog->accept();
+    return true;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- own password
 
-Tsp_mmxg_frm::Tsp_mmxg_frm(QWidget *parent) : QDialog(parent)
+Tsp_mmxg_frm::Tsp_mmxg_frm(QWidget *parent) : FormDialog(parent)
 {
     setObjectName(QStringLiteral("sp_mmxg_frm"));
     setWindowTitle(QStringLiteral("修改密码"));
     BuildPasswordForm(this, Edit4, Edit5, &Edit1, Edit3, Edit2, SpeedButton1, SpeedButton2);
     connect(SpeedButton1, &QPushButton::clicked, this, &Tsp_mmxg_frm::SpeedButton1Click);
-}
-
-void Tsp_mmxg_frm::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void Tsp_mmxg_frm::FormShow()
@@ -92,15 +124,8 @@ void Tsp_mmxg_frm::FormShow()
 bool Tsp_mmxg_frm::SpeedButton1Click()
 {
     QString stored;
-    QString error;
-    if (!StoredPassword(CurrentOperator.OperatorCode, &stored, &error)) {
-        if (!error.isEmpty()) {
-            Msg::Failure(error, Msg::ReadFailed);
-            return false;
-        }
-        close(); // the operator is gone
+    if (!ReadStoredPassword(this, CurrentOperator.OperatorCode, &stored))
         return false;
-    }
     const QString oldPassword = Edit1->text();
     const QString newPassword = Edit3->text();
     if (!PasswordMatches(stored, oldPassword)) {
@@ -108,23 +133,13 @@ bool Tsp_mmxg_frm::SpeedButton1Click()
         Edit1->setFocus();
         return false;
     }
-    if (newPassword != Edit2->text()) {
-        Msg::Info(QStringLiteral("新密码与确认新密码不相同!"));
+    if (!NewPasswordAccepted(newPassword, Edit2->text()))
         return false;
-    }
-    if (ByteLength(newPassword) > MaxPasswordBytes) {
-        Msg::Info(QStringLiteral("新密码太长!"));
-        return false;
-    }
     if (newPassword == oldPassword) {
         Msg::Info(QStringLiteral("新密码与旧密码不能相同!"));
         return false;
     }
-    if (!WritePassword(CurrentOperator.OperatorCode, newPassword))
-        return false;
-    Msg::Info(QStringLiteral("修改密码成功!"));
-    accept();
-    return true;
+    return ChangePassword(this, CurrentOperator.OperatorCode, newPassword);
 }
 
 // ---------------------------------------------------------------- another operator's
@@ -141,27 +156,10 @@ bool Tsp_mmxg03_frm::SpeedButton1Click()
 {
     const QString code = Edit4->text();
     QString stored;
-    QString error;
-    if (!StoredPassword(code, &stored, &error)) {
-        if (!error.isEmpty()) {
-            Msg::Failure(error, Msg::ReadFailed);
-            return false;
-        }
-        close();
+    if (!ReadStoredPassword(this, code, &stored))
         return false;
-    }
     const QString newPassword = Edit3->text();
-    if (newPassword != Edit2->text()) {
-        Msg::Info(QStringLiteral("新密码与确认新密码不相同!"));
+    if (!NewPasswordAccepted(newPassword, Edit2->text()))
         return false;
-    }
-    if (ByteLength(newPassword) > MaxPasswordBytes) {
-        Msg::Info(QStringLiteral("新密码太长!"));
-        return false;
-    }
-    if (!WritePassword(code, newPassword))
-        return false;
-    Msg::Info(QStringLiteral("修改密码成功!"));
-    accept();
-    return true;
+    return ChangePassword(this, code, newPassword);
 }

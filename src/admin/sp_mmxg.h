@@ -3,7 +3,7 @@
 // (common/Password.h); a new password may be at most 20 bytes, a character
 // outside ASCII counting as two. Enter in a field confirms, Esc and "退出&Q"
 // close without change.
-#include <QDialog>
+#include "platform/dialogs/FormDialog.h"
 
 class QLineEdit;
 class QPushButton;
@@ -13,7 +13,7 @@ inline constexpr int MaxPasswordBytes = 20;
 
 // Changing one's own password (menu "修改密码"): the operator who logged in,
 // his old password, the new one twice.
-class Tsp_mmxg_frm : public QDialog {
+class Tsp_mmxg_frm : public FormDialog {
     Q_OBJECT
 public:
     explicit Tsp_mmxg_frm(QWidget *parent = nullptr);
@@ -27,12 +27,9 @@ public:
     QPushButton *SpeedButton2 = nullptr; // 退出&Q
 
 public Q_SLOTS:
-    void FormShow();
+    void FormShow() override;
     // True when the password was changed (the dialog then closes).
     bool SpeedButton1Click();
-
-protected:
-    void showEvent(QShowEvent *event) override;
 };
 
 // Setting another operator's password from the permissions window: no old

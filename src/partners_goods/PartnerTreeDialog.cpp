@@ -29,6 +29,18 @@ void PartnerTreeDialog::clearChosenCodes()
     ChosenDepartmentCode.clear();
 }
 
+void PartnerTreeDialog::newLeadingBoxes()
+{
+    Edit50 = NewFilteredEdit(this, "Edit50");
+    Edit51 = NewFilteredEdit(this, "Edit51");
+    Edit3 = NewFilteredEdit(this, "Edit3", true);
+    SpeedButton15 = NewChooserButton(this, "SpeedButton15", 24);
+    Edit52 = NewFilteredEdit(this, "Edit52");
+    Edit53 = NewFilteredEdit(this, "Edit53");
+    Edit54 = NewFilteredEdit(this, "Edit54");
+    Edit55 = NewFilteredEdit(this, "Edit55");
+}
+
 TickDateEdit *PartnerTreeDialog::newWatchedDate(const char *name)
 {
     auto *d = new TickDateEdit(QString::fromLatin1(name), this);

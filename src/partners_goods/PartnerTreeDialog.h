@@ -4,7 +4,7 @@
 // read-only name box with the chosen node's code kept behind it and filled
 // by its picker; the two look-up combos (settlement, source); date boxes
 // whose keys the dialog watches; and the pickers freed on closing.
-#include <QDialog>
+#include "platform/dialogs/FormDialog.h"
 #include <QString>
 
 #include "reference/ReferencePicker.h"
@@ -16,11 +16,22 @@ class Tsp_hyselect_frm;
 class Tsp_ryselect_frm;
 class Tsp_wldwflselect_frm;
 class QLineEdit;
+class QPushButton;
 class TickDateEdit;
 
-class PartnerTreeDialog : public QDialog {
+class PartnerTreeDialog : public FormDialog {
     Q_OBJECT
 public:
+    // The boxes every partner dialog opens with (newLeadingBoxes).
+    QLineEdit *Edit50 = nullptr;          // 往来单位编号
+    QLineEdit *Edit51 = nullptr;          // 往来单位名称
+    QLineEdit *Edit3 = nullptr;           // 分类名称 (read-only)
+    QPushButton *SpeedButton15 = nullptr; // chooses the category
+    QLineEdit *Edit52 = nullptr;          // 地址
+    QLineEdit *Edit53 = nullptr;          // 电话
+    QLineEdit *Edit54 = nullptr;          // 传真
+    QLineEdit *Edit55 = nullptr;          // 邮编
+
     // The tree codes behind the four read-only name boxes.
     QString ChosenCategoryCode;
     QString ChosenRegionCode;
@@ -41,8 +52,11 @@ public Q_SLOTS:
     void SpeedButton17Click(); // department
 
 protected:
-    explicit PartnerTreeDialog(QWidget *parent) : QDialog(parent) {}
+    explicit PartnerTreeDialog(QWidget *parent) : FormDialog(parent) {}
 
+    // Makes the boxes above, in their order (each a filtered edit box, the
+    // category read-only, its chooser 24 pixels wide).
+    void newLeadingBoxes();
     // The name boxes the four pickers write into.
     void setTreeBoxes(QLineEdit *category, QLineEdit *region, QLineEdit *industry, QLineEdit *department);
     void clearChosenCodes();

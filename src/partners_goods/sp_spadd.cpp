@@ -37,7 +37,7 @@
 
 GoodsEditDialog::GoodsEditDialog(const QString &formName, const QString &caption, bool editDialog, DataSet *host,
                                  QWidget *parent)
-    : QDialog(parent), m_host(host)
+    : FormDialog(parent), m_host(host)
 {
     setObjectName(formName);
     setWindowTitle(caption);
@@ -308,13 +308,6 @@ Tsp_spadd_frm::Tsp_spadd_frm(DataSet *goods, QWidget *parent)
 Tsp_spadd_frm::Tsp_spadd_frm(const QString &formName, DataSet *goods, QWidget *parent)
     : GoodsEditDialog(formName, QStringLiteral("添加商品信息"), false, goods, parent)
 {
-}
-
-void Tsp_spadd_frm::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void Tsp_spadd_frm::FormShow()

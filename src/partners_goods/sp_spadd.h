@@ -22,7 +22,7 @@
 // is closed; in the barcode box never (a scanner ends what it types with
 // Enter); in the remark it starts a new line. Esc closes the dialog, dropping
 // whatever was not saved.
-#include <QDialog>
+#include "platform/dialogs/FormDialog.h"
 #include <QVariantMap>
 
 #include "partners_goods/GoodsRecords.h"
@@ -41,7 +41,7 @@ class QTabWidget;
 class Tsp_flselect_frm;
 class Tsp_wldwselect_frm;
 
-class GoodsEditDialog : public QDialog {
+class GoodsEditDialog : public FormDialog {
     Q_OBJECT
 public:
     DataSet *host() const { return m_host; }
@@ -131,11 +131,10 @@ public:
 
 public Q_SLOTS:
     void SpeedButton1Click() override;
-    void FormShow();
+    void FormShow() override;
 
 protected:
     Tsp_spadd_frm(const QString &formName, DataSet *goods, QWidget *parent);
-    void showEvent(QShowEvent *event) override;
 
 private:
     void clearBoxes();

@@ -31,13 +31,6 @@ Tsp_spupdate_frm::Tsp_spupdate_frm(const QString &formName, DataSet *goods, Data
     supplierTab->copyFrom(supplierPrices);
 }
 
-void Tsp_spupdate_frm::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
 void Tsp_spupdate_frm::FormShow()
 {
     DataSet *goods = host();

@@ -14,10 +14,9 @@ public:
 
 public Q_SLOTS:
     void SpeedButton1Click() override;
-    void FormShow();
+    void FormShow() override;
 
 protected:
     Tsp_spupdate_frm(const QString &formName, DataSet *goods, DataSet *customerPrices, DataSet *supplierPrices,
                      QWidget *parent);
-    void showEvent(QShowEvent *event) override;
 };

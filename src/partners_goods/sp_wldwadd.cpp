@@ -116,14 +116,7 @@ void PartnerEditDialog::buildUi()
 
     Label50 = red(QStringLiteral("往来单位编号"));
     Label50->setObjectName(QStringLiteral("Label50"));
-    Edit50 = edit("Edit50");
-    Edit51 = edit("Edit51");
-    Edit3 = edit("Edit3", true);
-    SpeedButton15 = chooser("SpeedButton15");
-    Edit52 = edit("Edit52");
-    Edit53 = edit("Edit53");
-    Edit54 = edit("Edit54");
-    Edit55 = edit("Edit55");
+    newLeadingBoxes();
     DateTimePicker1 = date("DateTimePicker1");
     ComboBox51 = combo("ComboBox51", OwnershipOffers());
     ComboBox50 = combo("ComboBox50", SizeOffers());
@@ -782,13 +775,6 @@ Tsp_wldwadd_frm::Tsp_wldwadd_frm(const QString &formName, DataSet *partners, QWi
                                {QStringLiteral("xb"), text, 50},
                                {QStringLiteral("bz"), text, 400}});
     ClientDataSet1->createDataSet();
-}
-
-void Tsp_wldwadd_frm::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void Tsp_wldwadd_frm::FormShow()

@@ -31,11 +31,9 @@ class NameLookup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
-class TickDateEdit;
 struct PartnerStaffRole;
 
 class PartnerEditDialog : public PartnerTreeDialog {
@@ -45,14 +43,7 @@ public:
     bool isEditDialog() const { return m_editDialog; }
 
     QLabel *Label50 = nullptr;     // 往来单位编号 (caption)
-    QLineEdit *Edit50 = nullptr;   // 往来单位编号
-    QLineEdit *Edit51 = nullptr;   // 往来单位名称 (F1/F2 look-up)
-    QLineEdit *Edit3 = nullptr;    // 分类名称 (read-only)
-    QPushButton *SpeedButton15 = nullptr;
-    QLineEdit *Edit52 = nullptr;   // 地址
-    QLineEdit *Edit53 = nullptr;   // 电话
-    QLineEdit *Edit54 = nullptr;   // 传真
-    QLineEdit *Edit55 = nullptr;   // 邮编
+    // Edit50 .. Edit55 (PartnerTreeDialog); Edit51 has the F1/F2 look-up.
     TickDateEdit *DateTimePicker1 = nullptr;  // 注册日期
     QComboBox *ComboBox51 = nullptr; // 企业性质
     QComboBox *ComboBox50 = nullptr; // 企业规模
@@ -165,11 +156,10 @@ public:
 
 public Q_SLOTS:
     void SpeedButton1Click() override;
-    void FormShow();
+    void FormShow() override;
 
 protected:
     Tsp_wldwadd_frm(const QString &formName, DataSet *partners, QWidget *parent);
-    void showEvent(QShowEvent *event) override;
 
 private:
     void clearForNext();

@@ -48,14 +48,7 @@ void Tsp_wldwfind_frm::buildUi()
     auto chooser = [this](const char *name) { return NewChooserButton(this, name, 24); };
     auto date = [this](const char *name) { return newWatchedDate(name); };
 
-    Edit50 = edit("Edit50");
-    Edit51 = edit("Edit51");
-    Edit3 = edit("Edit3", true);
-    SpeedButton15 = chooser("SpeedButton15");
-    Edit52 = edit("Edit52");
-    Edit53 = edit("Edit53");
-    Edit54 = edit("Edit54");
-    Edit55 = edit("Edit55");
+    newLeadingBoxes();
     ComboBox51 = combo("ComboBox51", OwnershipOffers());
     ComboBox50 = combo("ComboBox50", SizeOffers());
     Edit56 = edit("Edit56");
@@ -169,13 +162,6 @@ void Tsp_wldwfind_frm::buildUi()
     connect(SpeedButton16, &QPushButton::clicked, this, &Tsp_wldwfind_frm::SpeedButton16Click);
     connect(SpeedButton13, &QPushButton::clicked, this, &Tsp_wldwfind_frm::SpeedButton13Click);
     connect(SpeedButton14, &QPushButton::clicked, this, &Tsp_wldwfind_frm::SpeedButton14Click);
-}
-
-void Tsp_wldwfind_frm::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void Tsp_wldwfind_frm::FormShow()

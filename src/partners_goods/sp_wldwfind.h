@@ -27,13 +27,8 @@ public:
 
     DataSet *host() const { return m_host; }
 
-    QLineEdit *Edit50 = nullptr; // 往来单位编号
-    QLineEdit *Edit51 = nullptr; // 往来单位名称%
-    QLineEdit *Edit3 = nullptr;  // 分类名称 (read-only)
-    QLineEdit *Edit52 = nullptr; // 地址%
-    QLineEdit *Edit53 = nullptr; // 电话%
-    QLineEdit *Edit54 = nullptr; // 传真%
-    QLineEdit *Edit55 = nullptr; // 邮编%
+    // Edit50 .. Edit55 (PartnerTreeDialog): 往来单位编号, 往来单位名称%,
+    // 分类名称, 地址%, 电话%, 传真%, 邮编%.
     QComboBox *ComboBox51 = nullptr; // 企业性质
     QComboBox *ComboBox50 = nullptr; // 企业规模
     QLineEdit *Edit56 = nullptr, *Edit57 = nullptr; // 大概人数 from, to
@@ -56,8 +51,8 @@ public:
     TickDateEdit *DateTimePicker9 = nullptr, *DateTimePicker10 = nullptr;  // 开发日期
     TickDateEdit *DateTimePicker11 = nullptr, *DateTimePicker12 = nullptr; // 成交日期
     TickDateEdit *DateTimePicker13 = nullptr, *DateTimePicker14 = nullptr; // 终止日期
-    QPushButton *SpeedButton15 = nullptr, *SpeedButton4 = nullptr, *SpeedButton3 = nullptr,
-                *SpeedButton17 = nullptr; // tree pickers
+    QPushButton *SpeedButton4 = nullptr, *SpeedButton3 = nullptr,
+                *SpeedButton17 = nullptr; // tree pickers, with SpeedButton15
     QPushButton *SpeedButton7 = nullptr, *SpeedButton16 = nullptr, *SpeedButton13 = nullptr,
                 *SpeedButton14 = nullptr; // personnel pickers
     QPushButton *SpeedButton1 = nullptr; // 确定&Y
@@ -74,11 +69,10 @@ public Q_SLOTS:
     void SpeedButton16Click();
     void SpeedButton13Click();
     void SpeedButton14Click();
-    void FormShow();
+    void FormShow() override;
 
 protected:
     Tsp_wldwfind_frm(const QString &formName, DataSet *partners, QWidget *parent);
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -20,7 +20,7 @@ MasterBrowser::Definition PickerDefinition()
 }
 } // namespace
 
-Tsp_wldwselect_frm::Tsp_wldwselect_frm(QWidget *parent) : PartnerBrowser(PickerDefinition(), parent)
+Tsp_wldwselect_frm::Tsp_wldwselect_frm(QWidget *parent) : ChoosingBrowser(PickerDefinition(), parent)
 {
 }
 
@@ -64,9 +64,4 @@ void Tsp_wldwselect_frm::FillPick()
     pick.DepartmentCode = text("bmbh");
     pick.DepartmentName = text("bmmc");
     m_choice = pick;
-}
-
-void Tsp_wldwselect_frm::ClearPick()
-{
-    m_choice.reset();
 }

@@ -41,23 +41,14 @@ struct Twldw {
     QString DepartmentName;   // bmmc
 };
 
-class Tsp_wldwselect_frm : public PartnerBrowser {
+class Tsp_wldwselect_frm : public ChoosingBrowser<PartnerBrowser, Twldw> {
     Q_OBJECT
 public:
-    using Choice = Twldw;
     explicit Tsp_wldwselect_frm(QWidget *parent = nullptr);
-
-    // The partner chosen in the latest showing; nothing while shown and
-    // after a close without a choice.
-    const std::optional<Twldw> &choice() const { return m_choice; }
 
 protected:
     void AddCommand() override;
     void EditCommand() override;
     void FindCommand() override;
     void FillPick() override;
-    void ClearPick() override;
-
-private:
-    std::optional<Twldw> m_choice;
 };

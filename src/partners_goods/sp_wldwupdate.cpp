@@ -52,13 +52,6 @@ Tsp_wldwupdate_frm::Tsp_wldwupdate_frm(const QString &formName, DataSet *partner
     ClientDataSet1->setCachedUpdates(true);
 }
 
-void Tsp_wldwupdate_frm::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
 void Tsp_wldwupdate_frm::FormShow()
 {
     DataSet *ds = host();

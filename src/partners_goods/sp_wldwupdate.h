@@ -15,11 +15,10 @@ public:
 
 public Q_SLOTS:
     void SpeedButton1Click() override;
-    void FormShow();
+    void FormShow() override;
 
 protected:
     Tsp_wldwupdate_frm(const QString &formName, DataSet *partners, DataSet *contacts, QWidget *parent);
-    void showEvent(QShowEvent *event) override;
 };
 
 // The same, on the partner picker's current row.

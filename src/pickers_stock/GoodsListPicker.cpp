@@ -200,6 +200,23 @@ QString GoodsListPicker::selectedNodeCode() const
     return SelectedNodeCode(m_tree);
 }
 
+void GoodsListPicker::addNodeCondition(const QString &column, QStringList *parts, QVariantList *params) const
+{
+    const QString node = selectedNodeCode();
+    if (TreeCode::IsRoot(node))
+        return;
+    *parts << column + QStringLiteral(" like ?");
+    *params << TreeCode::SubtreePattern(node);
+}
+
+void GoodsListPicker::allLoaded(bool loaded)
+{
+    if (loaded)
+        selectRoot();
+    else
+        Msg::Info(PickerMsg::SearchFailed);
+}
+
 bool GoodsListPicker::selectNode(const QString &code)
 {
     return SelectTreeNode(m_tree, code);

@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QVector>
 #include <functional>
@@ -48,9 +49,9 @@ public:
     struct Definition {
         QString formName;      // "sp_spselect_frm"
         QString caption;       // "商品信息"
-        QString listName;      // the list dataset, "ADOQuery1"
-        QString gridName;      // its grid, "DBGridEh1"
-        QString treeName;      // "TreeView1"
+        QString listName = QStringLiteral("ADOQuery1"); // the list dataset
+        QString gridName = QStringLiteral("DBGridEh1"); // its grid
+        QString treeName = QStringLiteral("TreeView1");
         QString iniSection;    // DezUD.ini section of "连续选择"; empty: not kept
         QString pageCaption;   // a one-page PageControl1 around everything; empty: none
         bool statusChoice = false; // RadioGroup1 above the tree
@@ -86,6 +87,9 @@ public:
     void setStatusIndex(int index);
     // The code of the selected tree node ("0000" for the root).
     QString selectedNodeCode() const;
+    // The selected node's condition on the category-code column `column`
+    // ("b.spflbh"): none for the root, else its subtree.
+    void addNodeCondition(const QString &column, QStringList *parts, QVariantList *params) const;
     bool selectNode(const QString &code);
     void selectRoot();
 
@@ -130,6 +134,10 @@ protected:
     virtual void treeDoubleClicked() {}
     virtual void statusClicked() {}
 
+    // After "全部&A" reloaded the list: the root selected when it loaded,
+    // else "查询过程中出现错误!".
+    void allLoaded(bool loaded);
+
     // Reloads the stock tab for the current goods; errors keep the tab as it was.
     void reloadStock();
     // Whether "连续选择" is shown (not hidden by a mode) and ticked.
@@ -173,6 +181,11 @@ private:
 namespace PickerUi {
 using StockUi::Column;
 using StockUi::CountFooter; // "记录数" over the row count
+// The goods columns a picker's grid opens with (商品编号 with the row count,
+// 商品名称, 商品规格, 分类名称, 单位), and the limits, barcode, remark and
+// status it ends with.
+inline QVector<DBGridColumn> GoodsHeadColumns() { return StockUi::GoodsHeadColumns(90, 140, 80); }
+using StockUi::LimitColumns;
 // A label over the sum of another column: "总计" under ckmc, the sum under kcsl.
 inline void SumFooter(DBGridColumn &column) { StockUi::SumFooter(column, QStringLiteral("总计")); }
 } // namespace PickerUi

@@ -15,9 +15,6 @@ GoodsListPicker::Definition PickerDefinition(const LatestTradePicker::Side &side
     GoodsListPicker::Definition s;
     s.formName = side.formName;
     s.caption = side.caption;
-    s.listName = QStringLiteral("ADOQuery1");
-    s.gridName = QStringLiteral("DBGridEh1");
-    s.treeName = QStringLiteral("TreeView1");
     s.iniSection = side.iniSection;
     return s;
 }
@@ -25,17 +22,11 @@ GoodsListPicker::Definition PickerDefinition(const LatestTradePicker::Side &side
 QVector<DBGridColumn> LatestColumns(const LatestTradePicker::Side &side)
 {
     using PickerUi::Column;
-    DBGridColumn spbh = Column(QStringLiteral("spbh"), QStringLiteral("商品编号"), 90);
-    PickerUi::CountFooter(spbh);
-    return {spbh,
-            Column(QStringLiteral("spmc"), QStringLiteral("商品名称"), 140),
-            Column(QStringLiteral("spgg"), QStringLiteral("商品规格"), 80),
-            Column(QStringLiteral("spflmc"), QStringLiteral("分类名称"), 90),
-            Column(QStringLiteral("spdwmc"), QStringLiteral("单位"), 50),
-            Column(QStringLiteral("avgwqszjdj"), QStringLiteral("最近单价"), 70, DisplaySettings.PriceFormat),
-            Column(QStringLiteral("zjkdrq"), side.dateTitle, 90),
-            Column(QStringLiteral("sptxm"), QStringLiteral("条形码"), 100),
-            Column(QStringLiteral("spbz"), QStringLiteral("商品备注"), 150)};
+    return PickerUi::GoodsHeadColumns()
+           << Column(QStringLiteral("avgwqszjdj"), QStringLiteral("最近单价"), 70, DisplaySettings.PriceFormat)
+           << Column(QStringLiteral("zjkdrq"), side.dateTitle, 90)
+           << Column(QStringLiteral("sptxm"), QStringLiteral("条形码"), 100)
+           << Column(QStringLiteral("spbz"), QStringLiteral("商品备注"), 150);
 }
 
 } // namespace
@@ -105,19 +96,12 @@ bool LatestTradePicker::Search(const QVector<GoodsCriterion> &criteria)
 
 void LatestTradePicker::SpeedButton1Click()
 {
-    if (load({}, false))
-        selectRoot();
-    else
-        Msg::Info(PickerMsg::SearchFailed);
+    allLoaded(load({}, false));
 }
 
 void LatestTradePicker::TreeView1DblClick()
 {
-    QVector<GoodsCriterion> criteria;
-    const QString node = selectedNodeCode();
-    if (!TreeCode::IsRoot(node))
-        criteria.push_back({QStringLiteral("spflbh"), GoodsCriterion::Prefix, node});
-    if (!load(criteria, false))
+    if (!load(CategoryCriteria(selectedNodeCode()), false))
         Msg::Info(PickerMsg::SearchFailed);
 }
 

@@ -23,9 +23,6 @@ GoodsListPicker::Definition PickerDefinition(const PartnerGoodsPicker::Side &sid
     GoodsListPicker::Definition s;
     s.formName = side.formName;
     s.caption = side.caption;
-    s.listName = QStringLiteral("ADOQuery1");
-    s.gridName = QStringLiteral("DBGridEh1");
-    s.treeName = QStringLiteral("TreeView1");
     s.iniSection = side.iniSection;
     s.statusChoice = true;
     s.stockTab = true;
@@ -41,20 +38,8 @@ QVector<DBGridColumn> PartnerGoodsColumns(const PartnerGoodsPicker::Side &side)
     using PickerUi::Column;
     const QString q = DisplaySettings.QuantityFormat;
     const QString p = DisplaySettings.PriceFormat;
-    DBGridColumn spbh = Column(QStringLiteral("spbh"), QStringLiteral("商品编号"), 90);
-    PickerUi::CountFooter(spbh);
-    return {spbh,
-            Column(QStringLiteral("spmc"), QStringLiteral("商品名称"), 140),
-            Column(QStringLiteral("spgg"), QStringLiteral("商品规格"), 80),
-            Column(QStringLiteral("spflmc"), QStringLiteral("分类名称"), 90),
-            Column(QStringLiteral("spdwmc"), QStringLiteral("单位"), 50),
-            Column(QStringLiteral("spdj"), QStringLiteral("单价"), 70, p, true),
-            Column(side.partNoColumn, side.partNoTitle, 90),
-            Column(QStringLiteral("spkcxx"), QStringLiteral("库存下限"), 70, q),
-            Column(QStringLiteral("spkcsx"), QStringLiteral("库存上限"), 70, q),
-            Column(QStringLiteral("sptxm"), QStringLiteral("条形码"), 100),
-            Column(QStringLiteral("spbz"), QStringLiteral("备注"), 150),
-            Column(QStringLiteral("spty"), QStringLiteral("停用"), 40)};
+    return PickerUi::GoodsHeadColumns() << Column(QStringLiteral("spdj"), QStringLiteral("单价"), 70, p, true)
+                                        << Column(side.partNoColumn, side.partNoTitle, 90) << PickerUi::LimitColumns(q);
 }
 
 QString Contains(const QString &text)
@@ -129,11 +114,7 @@ void PartnerGoodsPicker::RadioGroup1Click()
         parts << QStringLiteral("a.spty<>'Y'");
     else if (status == 1)
         parts << QStringLiteral("a.spty='Y'");
-    const QString node = selectedNodeCode();
-    if (!TreeCode::IsRoot(node)) {
-        parts << QStringLiteral("a.spflbh like ?");
-        params << TreeCode::SubtreePattern(node);
-    }
+    addNodeCondition(QStringLiteral("a.spflbh"), &parts, &params);
     if (!Search(parts.join(QStringLiteral(" and ")), params))
         Msg::Info(PickerMsg::SearchFailed);
 }

@@ -18,6 +18,7 @@
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
 #include "reference/sp_find_ck_select.h"
+#include "reference/TreeCode.h"
 #include "reference/sp_treeselect.h"
 
 namespace {
@@ -80,6 +81,13 @@ void FillCombo(QComboBox *box, const QString &sql, const QString &column)
 }
 
 } // namespace
+
+QVector<GoodsCriterion> CategoryCriteria(const QString &nodeCode)
+{
+    if (TreeCode::IsRoot(nodeCode))
+        return {};
+    return {{QStringLiteral("spflbh"), GoodsCriterion::Prefix, nodeCode}};
+}
 
 QString RenderCriteria(const QVector<GoodsCriterion> &criteria,
                        const std::function<QString(const QString &column)> &qualify, QVariantList *params)

@@ -39,6 +39,10 @@ struct GoodsCriterion {
 QString RenderCriteria(const QVector<GoodsCriterion> &criteria,
                        const std::function<QString(const QString &column)> &qualify, QVariantList *params);
 
+// The condition of a category-tree node: none for the root, else the goods
+// whose category code starts with the node's.
+QVector<GoodsCriterion> CategoryCriteria(const QString &nodeCode);
+
 class StockCriteriaDialog : public QDialog {
     Q_OBJECT
 public:

@@ -36,6 +36,26 @@ QPushButton *ToolButton(QWidget *parent, const QString &name, const QString &tex
     return b;
 }
 
+QVector<DBGridColumn> GoodsHeadColumns(int codeWidth, int nameWidth, int specWidth)
+{
+    DBGridColumn spbh = Column(QStringLiteral("spbh"), QStringLiteral("商品编号"), codeWidth);
+    CountFooter(spbh);
+    return {spbh,
+            Column(QStringLiteral("spmc"), QStringLiteral("商品名称"), nameWidth),
+            Column(QStringLiteral("spgg"), QStringLiteral("商品规格"), specWidth),
+            Column(QStringLiteral("spflmc"), QStringLiteral("分类名称"), 90),
+            Column(QStringLiteral("spdwmc"), QStringLiteral("单位"), 50)};
+}
+
+QVector<DBGridColumn> LimitColumns(const QString &quantityMask)
+{
+    return {Column(QStringLiteral("spkcxx"), QStringLiteral("库存下限"), 70, quantityMask),
+            Column(QStringLiteral("spkcsx"), QStringLiteral("库存上限"), 70, quantityMask),
+            Column(QStringLiteral("sptxm"), QStringLiteral("条形码"), 100),
+            Column(QStringLiteral("spbz"), QStringLiteral("备注"), 150),
+            Column(QStringLiteral("spty"), QStringLiteral("停用"), 40)};
+}
+
 DBGridColumn Column(const QString &field, const QString &title, int width, const QString &mask, bool bold)
 {
     DBGridColumn c;
@@ -361,10 +381,8 @@ void StockPagesWindow::FormShow()
 void StockPagesWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_shown)
+    if (!FirstChildShow(this, event, &m_shown))
         return;
-    m_shown = true;
-    MaximizeInHost(this);
     FormShow();
     tabShow(PageControl1->currentIndex());
 }

@@ -35,6 +35,12 @@ DBGridColumn Column(const QString &field, const QString &title, int width, const
 // Footers: "记录数" over the row count, and a label over a column's sum.
 void CountFooter(DBGridColumn &column);
 void SumFooter(DBGridColumn &column, const QString &label);
+// The goods columns the stock lists open with: 商品编号 (with the row count
+// below it), 商品名称, 商品规格 at the given widths, 分类名称 (90), 单位 (50).
+QVector<DBGridColumn> GoodsHeadColumns(int codeWidth, int nameWidth, int specWidth);
+// The columns they end with: 库存下限 and 库存上限 (70, in `quantityMask`),
+// 条形码 (100), 备注 (150), 停用 (40).
+QVector<DBGridColumn> LimitColumns(const QString &quantityMask);
 // Loads table/<name> when it exists, with no frozen columns while loading
 // and `frozen` again after; failures are passed over.
 void LoadGridLayout(DBGridEh *grid, const QString &name, int frozen);

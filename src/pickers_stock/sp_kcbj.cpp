@@ -30,21 +30,9 @@ StockPagesWindow::Texts WindowTexts()
 QVector<DBGridColumn> Columns()
 {
     const QString q = DisplaySettings.QuantityFormat;
-    DBGridColumn spbh = Column(QStringLiteral("spbh"), QStringLiteral("商品编号"), 100);
-    CountFooter(spbh);
     DBGridColumn sum = Column(QStringLiteral("sumkcsl"), QStringLiteral("库存数量"), 80, q, true);
     SumFooter(sum, QStringLiteral("总计"));
-    return {spbh,
-            Column(QStringLiteral("spmc"), QStringLiteral("商品名称"), 150),
-            Column(QStringLiteral("spgg"), QStringLiteral("商品规格"), 90),
-            Column(QStringLiteral("spflmc"), QStringLiteral("分类名称"), 90),
-            Column(QStringLiteral("spdwmc"), QStringLiteral("单位"), 50),
-            sum,
-            Column(QStringLiteral("spkcxx"), QStringLiteral("库存下限"), 70, q),
-            Column(QStringLiteral("spkcsx"), QStringLiteral("库存上限"), 70, q),
-            Column(QStringLiteral("sptxm"), QStringLiteral("条形码"), 100),
-            Column(QStringLiteral("spbz"), QStringLiteral("备注"), 150),
-            Column(QStringLiteral("spty"), QStringLiteral("停用"), 40)};
+    return GoodsHeadColumns(100, 150, 90) << sum << LimitColumns(q);
 }
 
 // The stock rows grouped per goods, with the goods' columns (empty for

@@ -18,9 +18,6 @@ GoodsListPicker::Definition PickerDefinition()
     GoodsListPicker::Definition s;
     s.formName = QStringLiteral("sp_kcbjselect_frm");
     s.caption = QStringLiteral("库存报警信息");
-    s.listName = QStringLiteral("ADOQuery1");
-    s.gridName = QStringLiteral("DBGridEh1");
-    s.treeName = QStringLiteral("TreeView1");
     s.iniSection = QStringLiteral("KCBJ");
     s.pageCaption = QStringLiteral("     库存数量小于库存下限     ");
     return s;
@@ -30,21 +27,9 @@ QVector<DBGridColumn> AlarmColumns()
 {
     using PickerUi::Column;
     const QString q = DisplaySettings.QuantityFormat;
-    DBGridColumn spbh = Column(QStringLiteral("spbh"), QStringLiteral("商品编号"), 90);
-    PickerUi::CountFooter(spbh);
     DBGridColumn sum = Column(QStringLiteral("sumkcsl"), QStringLiteral("库存数量"), 70, q);
     PickerUi::SumFooter(sum);
-    return {spbh,
-            Column(QStringLiteral("spmc"), QStringLiteral("商品名称"), 140),
-            Column(QStringLiteral("spgg"), QStringLiteral("商品规格"), 80),
-            Column(QStringLiteral("spflmc"), QStringLiteral("分类名称"), 90),
-            Column(QStringLiteral("spdwmc"), QStringLiteral("单位"), 50),
-            sum,
-            Column(QStringLiteral("spkcxx"), QStringLiteral("库存下限"), 70, q),
-            Column(QStringLiteral("spkcsx"), QStringLiteral("库存上限"), 70, q),
-            Column(QStringLiteral("sptxm"), QStringLiteral("条形码"), 100),
-            Column(QStringLiteral("spbz"), QStringLiteral("备注"), 150),
-            Column(QStringLiteral("spty"), QStringLiteral("停用"), 40)};
+    return PickerUi::GoodsHeadColumns() << sum << PickerUi::LimitColumns(q);
 }
 
 QString AndClause(const QString &conditions)
@@ -107,19 +92,12 @@ bool Tsp_kcbjselect_frm::Search(const QVector<GoodsCriterion> &criteria)
 
 void Tsp_kcbjselect_frm::SpeedButton1Click()
 {
-    if (load({}, false))
-        selectRoot();
-    else
-        Msg::Info(PickerMsg::SearchFailed);
+    allLoaded(load({}, false));
 }
 
 void Tsp_kcbjselect_frm::TreeView1DblClick()
 {
-    QVector<GoodsCriterion> criteria;
-    const QString node = selectedNodeCode();
-    if (!TreeCode::IsRoot(node))
-        criteria.push_back({QStringLiteral("spflbh"), GoodsCriterion::Prefix, node});
-    if (!load(criteria, false))
+    if (!load(CategoryCriteria(selectedNodeCode()), false))
         Msg::Info(PickerMsg::SearchFailed);
 }
 

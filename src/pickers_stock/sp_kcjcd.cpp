@@ -142,11 +142,8 @@ bool Tsp_kcjcd_frm::Search(const QVector<GoodsCriterion> &criteria, const SqlCon
 void Tsp_kcjcd_frm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    MaximizeInHost(this);
-    FormShow();
+    if (FirstChildShow(this, event, &m_shown))
+        FormShow();
 }
 
 void Tsp_kcjcd_frm::FormShow()

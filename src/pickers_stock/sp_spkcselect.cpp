@@ -38,20 +38,9 @@ QVector<DBGridColumn> StockColumns()
 {
     using PickerUi::Column;
     const QString q = DisplaySettings.QuantityFormat;
-    DBGridColumn spbh = Column(QStringLiteral("spbh"), QStringLiteral("商品编号"), 90);
-    PickerUi::CountFooter(spbh);
-    return {spbh,
-            Column(QStringLiteral("spmc"), QStringLiteral("商品名称"), 140),
-            Column(QStringLiteral("spgg"), QStringLiteral("商品规格"), 80),
-            Column(QStringLiteral("spflmc"), QStringLiteral("分类名称"), 90),
-            Column(QStringLiteral("spdwmc"), QStringLiteral("单位"), 50),
-            Column(QStringLiteral("sumkcsl"), QStringLiteral("库存数量"), 70, q, true),
-            Column(QStringLiteral("ckmc"), QStringLiteral("仓库名称"), 90),
-            Column(QStringLiteral("spkcxx"), QStringLiteral("库存下限"), 70, q),
-            Column(QStringLiteral("spkcsx"), QStringLiteral("库存上限"), 70, q),
-            Column(QStringLiteral("sptxm"), QStringLiteral("条形码"), 100),
-            Column(QStringLiteral("spbz"), QStringLiteral("备注"), 150),
-            Column(QStringLiteral("spty"), QStringLiteral("停用"), 40)};
+    return PickerUi::GoodsHeadColumns() << Column(QStringLiteral("sumkcsl"), QStringLiteral("库存数量"), 70, q, true)
+                                        << Column(QStringLiteral("ckmc"), QStringLiteral("仓库名称"), 90)
+                                        << PickerUi::LimitColumns(q);
 }
 
 // The warehouse condition: none for an empty name.
@@ -121,11 +110,7 @@ void Tsp_spkcselect_frm::TreeView2DblClick()
         parts << QStringLiteral("c.ckmc = ?");
         params << m_warehouse;
     }
-    const QString node = selectedNodeCode();
-    if (!TreeCode::IsRoot(node)) {
-        parts << QStringLiteral("b.spflbh like ?");
-        params << TreeCode::SubtreePattern(node);
-    }
+    addNodeCondition(QStringLiteral("b.spflbh"), &parts, &params);
     if (!Search(parts.join(QStringLiteral(" and ")), params))
         Msg::Info(PickerMsg::SearchFailed);
 }

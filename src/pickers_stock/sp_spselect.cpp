@@ -28,9 +28,6 @@ GoodsListPicker::Definition PickerDefinition()
     GoodsListPicker::Definition s;
     s.formName = QStringLiteral("sp_spselect_frm");
     s.caption = QStringLiteral("商品信息");
-    s.listName = QStringLiteral("ADOQuery1");
-    s.gridName = QStringLiteral("DBGridEh1");
-    s.treeName = QStringLiteral("TreeView1");
     s.iniSection = QStringLiteral("SP");
     s.statusChoice = true;
     s.stockTab = true;

@@ -28,6 +28,7 @@
 #include <QString>
 #include <QVector>
 #include <QWidget>
+#include <optional>
 
 #include "platform/grid/DataSetModel.h"
 #include "platform/report/TfrReport.h"
@@ -184,4 +185,22 @@ private:
     QVBoxLayout *m_gridArea = nullptr;
     QEventLoop *m_modalLoop = nullptr;
     bool m_editByDoubleClick = true;
+};
+
+// A browser shown as a modal picker that hands one row back: FillPick sets
+// m_choice from the current row; every showing empties it.
+template <class Browser, class ChoiceType>
+class ChoosingBrowser : public Browser {
+public:
+    using Choice = ChoiceType;
+    using Browser::Browser;
+
+    // The row chosen in the latest showing; nothing while shown and after a
+    // close without a choice.
+    const std::optional<Choice> &choice() const { return m_choice; }
+
+protected:
+    void ClearPick() override { m_choice.reset(); }
+
+    std::optional<Choice> m_choice;
 };

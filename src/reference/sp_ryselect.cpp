@@ -7,7 +7,7 @@
 #include "reference/sp_ryupdate.h"
 
 Tsp_ryselect_frm::Tsp_ryselect_frm(QWidget *parent)
-    : MasterBrowser(PersonnelPickerDefinition(QStringLiteral("sp_ryselect_frm")), parent)
+    : ChoosingBrowser(PersonnelPickerDefinition(QStringLiteral("sp_ryselect_frm")), parent)
 {
 }
 
@@ -33,9 +33,4 @@ void Tsp_ryselect_frm::FillPick()
 {
     m_choice = Tsp_ry{ADOQuery1->text(QStringLiteral("rybh")), ADOQuery1->text(QStringLiteral("ryxm")),
                       ADOQuery1->text(QStringLiteral("rybm")), ADOQuery1->text(QStringLiteral("ryzw"))};
-}
-
-void Tsp_ryselect_frm::ClearPick()
-{
-    m_choice.reset();
 }

@@ -16,23 +16,14 @@ struct Tsp_ry {
     QString PersonPosition;   // ryzw
 };
 
-class Tsp_ryselect_frm : public MasterBrowser {
+class Tsp_ryselect_frm : public ChoosingBrowser<MasterBrowser, Tsp_ry> {
     Q_OBJECT
 public:
-    using Choice = Tsp_ry;
     explicit Tsp_ryselect_frm(QWidget *parent = nullptr);
-
-    // The person chosen in the latest showing; nothing while shown and after
-    // a close without a choice.
-    const std::optional<Tsp_ry> &choice() const { return m_choice; }
 
 protected:
     void AddCommand() override;
     void EditCommand() override;
     void FindCommand() override;
     void FillPick() override;
-    void ClearPick() override;
-
-private:
-    std::optional<Tsp_ry> m_choice;
 };
