@@ -23,7 +23,6 @@
 namespace {
 
 const QString RowId = QStringLiteral("rowid");
-const QString SaveFailed = QStringLiteral("保存数据时出现错误!");
 
 struct Column {
     const char *field;
@@ -51,15 +50,8 @@ Tsp_gsxxsz_frm::Tsp_gsxxsz_frm(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("sp_gsxxsz_frm"));
     setWindowTitle(QStringLiteral("公司信息设置"));
 
-    QPushButton *bar[6];
-    QHBoxLayout *toolbar = NewListToolbar(this, bar);
-    SpeedButton1 = bar[0];
-    SpeedButton2 = bar[1];
-    SpeedButton3 = bar[2];
-    SpeedButton4 = bar[3];
-    SpeedButton5 = bar[4];
-    SpeedButton7 = bar[5];
-    for (QPushButton *b : bar)
+    QHBoxLayout *toolbar = newListToolbar(this);
+    for (QPushButton *b : listButtons())
         b->setFocusPolicy(Qt::NoFocus);
     connect(SpeedButton1, &QPushButton::clicked, this, &Tsp_gsxxsz_frm::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &Tsp_gsxxsz_frm::SpeedButton2Click);
@@ -114,12 +106,7 @@ void Tsp_gsxxsz_frm::FormShow()
 
 bool Tsp_gsxxsz_frm::OpenList(const QString &sql, const QVariantList &params)
 {
-    QString error;
-    if (!ReopenHost(ADOQuery1, sql, params, &error)) {
-        Msg::Failure(error, Msg::ReadFailed);
-        return false;
-    }
-    return true;
+    return ReopenHostShown(ADOQuery1, sql, params);
 }
 
 void Tsp_gsxxsz_frm::SpeedButton1Click()
@@ -274,11 +261,8 @@ bool Tsp_gsxxszadd_frm::SpeedButton1Click()
     list->append();
     for (int i = 0; i < 8; ++i)
         list->setValue(Field(i), v.at(i));
-    if (!list->post()) {
-        list->cancel();
-        Msg::Info(SaveFailed);
+    if (!PostNewRow(list))
         return false;
-    }
     if (Msg::Ask(QStringLiteral("还要添加数据吗?"))) {
         setValues({});
         Edit1->setFocus();
@@ -324,14 +308,7 @@ bool Tsp_gsxxszupdate_frm::SpeedButton1Click()
             list->setValue(Field(i), v.at(i));
         ok = list->post();
     }
-    if (!ok) {
-        list->cancel();
-        list->requery(); // the list shows what is stored
-        Msg::Info(SaveFailed);
-        return false;
-    }
-    accept();
-    return true;
+    return FinishEdit(this, list, ok);
 }
 
 // ---------------------------------------------------------------- search

@@ -8,6 +8,8 @@
 #include <QVariantList>
 #include <QWidget>
 
+#include "reference/FlatList.h"
+
 class DataSet;
 class DBGridEh;
 class NameLookup;
@@ -23,7 +25,7 @@ inline const QString Delete = QStringLiteral("09a2f3z");
 inline const QString ListAndSearch = QStringLiteral("09a2f4z");
 } // namespace CompanyRights
 
-class Tsp_gsxxsz_frm : public QWidget {
+class Tsp_gsxxsz_frm : public QWidget, public ListToolbarButtons {
     Q_OBJECT
 public:
     explicit Tsp_gsxxsz_frm(QWidget *parent = nullptr);
@@ -31,12 +33,6 @@ public:
 
     DataSet *ADOQuery1 = nullptr;
     DBGridEh *DBGridEh1 = nullptr;
-    QPushButton *SpeedButton1 = nullptr; // 全部&A
-    QPushButton *SpeedButton2 = nullptr; // 添加&N
-    QPushButton *SpeedButton3 = nullptr; // 修改&E
-    QPushButton *SpeedButton4 = nullptr; // 删除&D
-    QPushButton *SpeedButton5 = nullptr; // 查询&F
-    QPushButton *SpeedButton7 = nullptr; // 退出&Q
 
     // Reopens the list with a statement over sp_gsxxb (its rowid first);
     // false with the error shown.

@@ -234,6 +234,15 @@ bool ReopenHost(DataSet *host, const QString &sql, const QVariantList &params, Q
     return host->open(error);
 }
 
+bool ReopenHostShown(DataSet *host, const QString &sql, const QVariantList &params)
+{
+    QString error;
+    if (ReopenHost(host, sql, params, &error))
+        return true;
+    Msg::Failure(error, Msg::ReadFailed);
+    return false;
+}
+
 void DeleteCurrentRow(DataSet *rows, const std::function<bool()> &allowed)
 {
     if (rows->isEmpty()) {

@@ -114,3 +114,5 @@ private:
 
 // Rewrites and reopens the host; false (with the reason) when it fails.
 bool ReopenHost(DataSet *host, const QString &sql, const QVariantList &params, QString *error = nullptr);
+// The same, a failure shown as a read failure.
+bool ReopenHostShown(DataSet *host, const QString &sql, const QVariantList &params);

@@ -55,8 +55,10 @@ FlatListDescriptor Member(const QString &table, const QVector<FlatListField> &fi
 
 } // namespace
 
-QHBoxLayout *NewListToolbar(QWidget *owner, QPushButton *(&buttons)[6])
+QHBoxLayout *ListToolbarButtons::newListToolbar(QWidget *owner)
 {
+    QPushButton **buttons[6] = {&SpeedButton1, &SpeedButton2, &SpeedButton3,
+                                &SpeedButton4, &SpeedButton5, &SpeedButton7};
     const struct {
         const char *name;
         const char *caption;
@@ -64,11 +66,34 @@ QHBoxLayout *NewListToolbar(QWidget *owner, QPushButton *(&buttons)[6])
                   {"SpeedButton4", "删除&D"}, {"SpeedButton5", "查询&F"}, {"SpeedButton7", "退出&Q"}};
     auto *toolbar = new QHBoxLayout;
     for (int i = 0; i < 6; ++i) {
-        buttons[i] = NewButton(owner, items[i].name, QString::fromUtf8(items[i].caption));
-        toolbar->addWidget(buttons[i]);
+        *buttons[i] = NewButton(owner, items[i].name, QString::fromUtf8(items[i].caption));
+        toolbar->addWidget(*buttons[i]);
     }
     toolbar->addStretch();
     return toolbar;
+}
+
+bool PostNewRow(DataSet *list)
+{
+    if (list->post())
+        return true;
+    list->cancel();
+    Msg::Info(SaveFailed);
+    return false;
+}
+
+bool FinishEdit(QDialog *dialog, DataSet *list, bool saved, const std::function<void()> &undo)
+{
+    if (!saved) {
+        list->cancel();
+        if (undo)
+            undo();
+        list->requery();
+        Msg::Info(SaveFailed);
+        return false;
+    }
+    dialog->accept();
+    return true;
 }
 
 const FlatListDescriptor &GoodsUnitList()
@@ -153,14 +178,7 @@ FlatListWindow::FlatListWindow(const FlatListDescriptor &d, QWidget *parent) : Q
     setObjectName(d.listForm);
     setWindowTitle(d.listCaption);
 
-    QPushButton *bar[6];
-    QHBoxLayout *toolbar = NewListToolbar(this, bar);
-    SpeedButton1 = bar[0];
-    SpeedButton2 = bar[1];
-    SpeedButton3 = bar[2];
-    SpeedButton4 = bar[3];
-    SpeedButton5 = bar[4];
-    SpeedButton7 = bar[5];
+    QHBoxLayout *toolbar = newListToolbar(this);
     connect(SpeedButton1, &QPushButton::clicked, this, &FlatListWindow::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &FlatListWindow::SpeedButton2Click);
     connect(SpeedButton3, &QPushButton::clicked, this, &FlatListWindow::SpeedButton3Click);
@@ -213,12 +231,7 @@ bool FlatListWindow::OpenList(const QString &where, const QVariantList &params, 
     sql += QStringLiteral(" order by ") + m_d.nameColumn();
     if (first100)
         sql += QStringLiteral(" limit 100");
-    QString error;
-    if (!ReopenHost(ADOQuery1, sql, params, &error)) {
-        Msg::Failure(error, Msg::ReadFailed);
-        return false;
-    }
-    return true;
+    return ReopenHostShown(ADOQuery1, sql, params);
 }
 
 void FlatListWindow::FormShow()
@@ -449,11 +462,8 @@ bool FlatListAddDialog::SpeedButton1Click()
         list->setValue(m_d.fields.at(i).column, fieldText(i));
     for (auto it = extra.cbegin(); it != extra.cend(); ++it)
         list->setValue(it.key(), it.value());
-    if (!list->post()) {
-        list->cancel();
-        Msg::Info(SaveFailed);
+    if (!PostNewRow(list))
         return false;
-    }
 
     if (Msg::Ask(QStringLiteral("还要添加数据吗?"))) {
         for (int i = 0; i < m_d.fields.size(); ++i)
@@ -512,16 +522,10 @@ bool FlatListEditDialog::SpeedButton1Click()
     }
     if (ok && transaction)
         ok = transaction->commit();
-    if (!ok) {
-        list->cancel();
+    return FinishEdit(this, list, ok, [&transaction] {
         if (transaction)
             transaction->rollback();
-        list->requery(); // the list shows what is stored
-        Msg::Info(SaveFailed);
-        return false;
-    }
-    accept();
-    return true;
+    });
 }
 
 // ------------------------------------------------------------------ search

@@ -14,6 +14,7 @@
 #include <QVariantMap>
 #include <QVector>
 #include <QWidget>
+#include <functional>
 
 class DBGridEh;
 class DataSet;
@@ -67,14 +68,37 @@ class FlatListEditDialog;
 class FlatListFindDialog;
 class QHBoxLayout;
 
-// The toolbar of a simple list window: "全部&A" SpeedButton1, "添加&N"
-// SpeedButton2, "修改&E" SpeedButton3, "删除&D" SpeedButton4, "查询&F"
-// SpeedButton5 and "退出&Q" SpeedButton7 into buttons[0..5], then a stretch.
-QHBoxLayout *NewListToolbar(QWidget *owner, QPushButton *(&buttons)[6]);
+// The toolbar of a simple list window (the flat lists, the company
+// information): "全部&A" SpeedButton1, "添加&N" SpeedButton2, "修改&E"
+// SpeedButton3, "删除&D" SpeedButton4, "查询&F" SpeedButton5 and "退出&Q"
+// SpeedButton7, then a stretch.
+struct ListToolbarButtons {
+    QPushButton *SpeedButton1 = nullptr; // 全部&A
+    QPushButton *SpeedButton2 = nullptr; // 添加&N
+    QPushButton *SpeedButton3 = nullptr; // 修改&E
+    QPushButton *SpeedButton4 = nullptr; // 删除&D
+    QPushButton *SpeedButton5 = nullptr; // 查询&F
+    QPushButton *SpeedButton7 = nullptr; // 退出&Q
+
+    // Makes the buttons of `owner`, left to right; the layout holding them.
+    QHBoxLayout *newListToolbar(QWidget *owner);
+    QVector<QPushButton *> listButtons() const
+    {
+        return {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton7};
+    }
+};
+
+// Posts the row an add dialog appended to its list; on failure the row is
+// cancelled and "保存数据时出现错误!" shown.
+bool PostNewRow(DataSet *list);
+// The end of an edit dialog's save: `dialog` closes when `saved`; else the
+// row is cancelled, `undo` runs (a transaction's rollback), the list is
+// requeried (it shows what is stored) and "保存数据时出现错误!" shown.
+bool FinishEdit(QDialog *dialog, DataSet *list, bool saved, const std::function<void()> &undo = {});
 
 // The list window: toolbar, one read-only grid over the list's query. Shows
 // the first 100 rows by name; "全部&A" and searches show every matching row.
-class FlatListWindow : public QWidget {
+class FlatListWindow : public QWidget, public ListToolbarButtons {
     Q_OBJECT
 public:
     explicit FlatListWindow(const FlatListDescriptor &d, QWidget *parent = nullptr);
@@ -83,12 +107,6 @@ public:
     const FlatListDescriptor &descriptor() const { return m_d; }
     DataSet *ADOQuery1 = nullptr;
     DBGridEh *DBGridEh1 = nullptr;
-    QPushButton *SpeedButton1 = nullptr; // 全部&A
-    QPushButton *SpeedButton2 = nullptr; // 添加&N
-    QPushButton *SpeedButton3 = nullptr; // 修改&E
-    QPushButton *SpeedButton4 = nullptr; // 删除&D
-    QPushButton *SpeedButton5 = nullptr; // 查询&F
-    QPushButton *SpeedButton7 = nullptr; // 退出&Q
 
     // Reopens the list: rows matching `where` (empty: every row) by name,
     // the first 100 only when `first100`. False with the error shown.

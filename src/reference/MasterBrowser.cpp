@@ -244,12 +244,7 @@ QString MasterBrowser::filterSql(const QString &nodeCode, int status, QVariantLi
 
 bool MasterBrowser::reopen(const QString &sql, const QVariantList &params)
 {
-    QString error;
-    if (!ReopenHost(ADOQuery1, sql, params, &error)) {
-        Msg::Failure(error, Msg::ReadFailed);
-        return false;
-    }
-    return true;
+    return ReopenHostShown(ADOQuery1, sql, params);
 }
 
 // ---------------------------------------------------------------- showing
