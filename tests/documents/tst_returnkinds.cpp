@@ -31,21 +31,8 @@ const QString ApproveOut = QStringLiteral("审核过后,商品的库存数量将
 const QString UnapproveIn = QStringLiteral("反审过后,商品的库存数量将会相应的增加,单据将可以修改与删除,真的要反审吗?");
 const QString VoidIn = QStringLiteral("作废过后,商品的库存数量将会相应的增加,单据将不能反审,真的要作废吗?");
 
-QStringList Titles(DBGridEh *grid)
-{
-    QStringList t;
-    for (int c = 0; c < grid->columnCount(); ++c)
-        t << grid->column(c).title;
-    return t;
-}
-
-QStringList PopupItems(DocumentForm *form)
-{
-    QStringList items;
-    for (QAction *a : form->PopupMenu4->actions())
-        items << a->objectName() + QLatin1Char(' ') + a->text();
-    return items;
-}
+using KindWindows::PopupItems;
+using KindWindows::Titles;
 
 // The five staff boxes of a customer (主任, 开发员, 跟单员, 业务员, 所属部门).
 QStringList StaffShown(QWidget *form)

@@ -26,13 +26,7 @@ using namespace money;
 
 namespace {
 
-QStringList Titles(DBGridEh *grid)
-{
-    QStringList t;
-    for (int c = 0; c < grid->columnCount(); ++c)
-        t << grid->column(c).title;
-    return t;
-}
+using KindWindows::Titles;
 
 QString Caption(QWidget *parent, const char *control)
 {

@@ -59,13 +59,7 @@ struct DialogProbe {
     }
 };
 
-QStringList Titles(DBGridEh *grid)
-{
-    QStringList t;
-    for (int c = 0; c < grid->columnCount(); ++c)
-        t << grid->column(c).title;
-    return t;
-}
+using KindWindows::Titles;
 
 int ColumnOf(DBGridEh *grid, const QString &field)
 {

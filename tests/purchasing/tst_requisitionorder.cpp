@@ -44,13 +44,7 @@ const QString Saved = QStringLiteral("数据保存成功!");
 const QString ApproveQuestion = QStringLiteral("审核过后,单据将不能修改与删除,真的要审核吗?");
 const QString Office = QStringLiteral("000000010001"); // 办公室, under 采购部门
 
-QStringList Titles(DBGridEh *grid)
-{
-    QStringList t;
-    for (int c = 0; c < grid->columnCount(); ++c)
-        t << grid->column(c).title;
-    return t;
-}
+using KindWindows::Titles;
 
 QStringList Numbers(const DataSet *headers)
 {
@@ -60,13 +54,7 @@ QStringList Numbers(const DataSet *headers)
     return out;
 }
 
-QStringList PopupItems(DocumentForm *form)
-{
-    QStringList items;
-    for (QAction *a : form->PopupMenu4->actions())
-        items << a->objectName() + QLatin1Char(' ') + a->text();
-    return items;
-}
+using KindWindows::PopupItems;
 
 QColor CaptionOf(DocumentForm *form, const char *control)
 {

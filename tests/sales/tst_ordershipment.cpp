@@ -49,13 +49,7 @@ const QString Locked =
     QStringLiteral("此仓库的盘点资料有些没有审核,请先到商品盘点管理界面审核这些资料,不要的请删除!");
 constexpr double CustomerPrice = 9.5; // KH01's price of SP01
 
-QStringList Titles(DBGridEh *grid)
-{
-    QStringList t;
-    for (int c = 0; c < grid->columnCount(); ++c)
-        t << grid->column(c).title;
-    return t;
-}
+using KindWindows::Titles;
 
 int Width(DBGridEh *grid, const char *field)
 {
@@ -63,13 +57,7 @@ int Width(DBGridEh *grid, const char *field)
     return c < 0 ? -1 : grid->column(c).width;
 }
 
-QStringList PopupItems(DocumentForm *form)
-{
-    QStringList items;
-    for (QAction *a : form->PopupMenu4->actions())
-        items << a->objectName() + QLatin1Char(' ') + a->text();
-    return items;
-}
+using KindWindows::PopupItems;
 
 QString Stored(const char *kind, const QString &djbh, const char *column)
 {

@@ -41,13 +41,7 @@ QString Stored(const QString &djbh, const char *column)
     return fixture::HeaderText(Quotation(), djbh, QString::fromLatin1(column));
 }
 
-QStringList Titles(DBGridEh *grid)
-{
-    QStringList t;
-    for (int c = 0; c < grid->columnCount(); ++c)
-        t << grid->column(c).title;
-    return t;
-}
+using KindWindows::Titles;
 
 int StockRows()
 {

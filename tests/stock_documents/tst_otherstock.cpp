@@ -44,21 +44,8 @@ namespace {
 
 const QString Saved = QStringLiteral("数据保存成功!");
 
-QStringList Titles(DBGridEh *grid)
-{
-    QStringList t;
-    for (int c = 0; c < grid->columnCount(); ++c)
-        t << grid->column(c).title;
-    return t;
-}
-
-QStringList PopupItems(DocumentForm *form)
-{
-    QStringList items;
-    for (QAction *a : form->PopupMenu4->actions())
-        items << a->objectName() + QLatin1Char(' ') + a->text();
-    return items;
-}
+using KindWindows::PopupItems;
+using KindWindows::Titles;
 
 QString CaptionText(DocumentForm *form, const char *control)
 {

@@ -37,13 +37,7 @@ namespace {
 
 const QString Saved = QStringLiteral("数据保存成功!");
 
-QStringList Titles(DBGridEh *grid)
-{
-    QStringList t;
-    for (int c = 0; c < grid->columnCount(); ++c)
-        t << grid->column(c).title;
-    return t;
-}
+using KindWindows::Titles;
 
 QStringList Numbers(const DataSet *headers)
 {

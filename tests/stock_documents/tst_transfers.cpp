@@ -52,13 +52,7 @@ const QString SameWarehouse = QStringLiteral("入库仓库与出库仓库不能�
 const QString TransferLocked =
     QStringLiteral("出库仓库或入库仓库的盘点资料有些没有审核,请先到商品盘点管理界面审核这些资料,不要的请删除!");
 
-QStringList Titles(DBGridEh *grid)
-{
-    QStringList t;
-    for (int c = 0; c < grid->columnCount(); ++c)
-        t << grid->column(c).title;
-    return t;
-}
+using KindWindows::Titles;
 
 QComboBox *Box(DocumentForm *form, const char *name)
 {

@@ -19,11 +19,14 @@
 //
 // Header-only: the tests that use it link the shell (the areas and their
 // registration).
+#include <QAction>
 #include <QDialog>
+#include <QMenu>
 #include <QtTest>
 #include <memory>
 
 #include "documents/DocumentEditForm.h"
+#include "documents/DocumentForm.h"
 #include "documents/DocumentEntryForm.h"
 #include "documents/DocumentListWindow.h"
 #include "documents/DocumentSearchDialog.h"
@@ -31,11 +34,30 @@
 #include "documents/KindDefinition.h"
 #include "documents/LineImportDialog.h"
 #include "documents/SourcePicker.h"
+#include "platform/grid/DBGridEh.h"
 #include "reports/CriteriaDialog.h"
 #include "reports/ReportPair.h"
 #include "shell/RegisterWindows.h"
 
 namespace KindWindows {
+
+// The column titles of a grid, left to right.
+inline QStringList Titles(DBGridEh *grid)
+{
+    QStringList t;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        t << grid->column(c).title;
+    return t;
+}
+
+// The entries of a document form's line menu: "object name" "caption".
+inline QStringList PopupItems(DocumentForm *form)
+{
+    QStringList items;
+    for (QAction *a : form->PopupMenu4->actions())
+        items << a->objectName() + QLatin1Char(' ') + a->text();
+    return items;
+}
 
 // A registered kind; a test that has not registered its kinds gets all of
 // them, as the program registers them at start-up.
