@@ -862,6 +862,8 @@ QStringList DataSet::tableColumns(QString *error) const
     }
     while (q.next())
         cols << q.value(1).toString();
+    if (cols.isEmpty() && error)
+        *error = Fault::Technical(QStringLiteral("table %1 not found").arg(m_table));
     return cols;
 }
 
@@ -874,7 +876,7 @@ bool DataSet::writeRow(int row, bool insert, QString *error)
     QString err;
     const QStringList cols = tableColumns(&err);
     if (cols.isEmpty()) {
-        fail(error, err.isEmpty() ? Fault::Technical(QStringLiteral("table %1 not found").arg(m_table)) : err);
+        fail(error, err);
         return false;
     }
     QStringList names;
@@ -1122,7 +1124,7 @@ bool DataSet::storeRow(const QVariantMap &values, bool insert, QString *error)
     QString err;
     const QStringList cols = tableColumns(&err);
     if (cols.isEmpty()) {
-        fail(error, err.isEmpty() ? Fault::Technical(QStringLiteral("table %1 not found").arg(m_table)) : err);
+        fail(error, err);
         return false;
     }
     QStringList names;

@@ -237,6 +237,7 @@ private:
     void fail(QString *error, const QString &text);
     bool writeRow(int row, bool insert, QString *error);
     bool deleteStoredRow(const QVector<QVariant> &original, QString *error);
+    // The update table's columns; none, with the reason, when it cannot be read or is missing.
     QStringList tableColumns(QString *error) const;
     void applySort();
 
