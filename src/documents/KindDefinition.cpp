@@ -6,6 +6,7 @@
 #include "documents/DocumentSearchDialog.h"
 #include "documents/EntrySettingsDialog.h"
 #include "documents/LineImportDialog.h"
+#include "engine/kinds/KindCatalogue.h"
 #include "reports/DocumentReports.h"
 
 namespace {
@@ -64,31 +65,16 @@ void FillWindows(KindDefinition &definition)
 
 } // namespace
 
-KindDefinition NewKindDefinition(const char *code, const char *name, const char *series, const char *prefix,
-                             const char *handlers)
+KindDefinition KindDefinitionFor(const char *code)
 {
     KindDefinition s;
-    s.code = QString::fromUtf8(code);
-    s.name = QString::fromUtf8(name);
-    s.series = QString::fromUtf8(series);
-    s.permissionPrefix = QString::fromUtf8(prefix);
-    const QStringList h = QString::fromUtf8(handlers).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    s.listHandler = h.value(0);
-    s.detailHandler = h.value(1);
-    s.summaryHandler = h.value(2);
+    static_cast<KindData &>(s) = StatedKindData(QString::fromUtf8(code));
     return s;
 }
 
-KindDefinition NewPartnerKind(const char *code, const char *name, const char *series, const char *prefix,
-                              const char *handlers, PartnerRole role)
+KindDefinition PartnerKindDefinition(const char *code)
 {
-    KindDefinition s = NewKindDefinition(code, name, series, prefix, handlers);
-    const bool supplier = role == PartnerRole::Supplier;
-    s.partnerRole = role;
-    s.lineShape = LineShape::Priced;
-    s.defaultPriceCode = supplier ? QStringLiteral("2") : QStringLiteral("6");
-    s.fallbackPriceField = supplier ? QStringLiteral("spjj") : QStringLiteral("spsj");
-    s.approveCaption = QStringLiteral("审核&W");
+    KindDefinition s = KindDefinitionFor(code);
     s.reports = PartnerKindReport;
     return s;
 }

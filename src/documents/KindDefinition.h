@@ -7,12 +7,15 @@
 // header-block factories of the window layer.
 //
 // ============================================================ adding a kind
-// All of it happens in the area that owns the kind; documents/ is not edited.
-// 1. A function returning the kind's KindDefinition, from NewKindDefinition
-//    or NewPartnerKind (purchasing/PurchaseKinds.cpp has complete ones): the
-//    descriptor (common/DocumentKind.h), links, routes, popup, search,
-//    blocks, listColumns / listShape and printFields where the kind differs
-//    from the standard, reports, and windows.built once its windows work.
+// documents/ is not edited.
+// 1. The kind's data in the engine's catalogue (engine/kinds/, the file of
+//    its area, from NewKindData or NewPartnerKindData): the descriptor
+//    (common/DocumentKind.h), links, routes, popup, search, listColumns /
+//    listShape and printFields where the kind differs from the standard.
+//    Then, in the area that owns the kind, a function returning its
+//    KindDefinition from KindDefinitionFor or PartnerKindDefinition
+//    (purchasing/PurchaseKinds.cpp has complete ones): blocks, reports, and
+//    windows.built once its windows work.
 // 2. No window classes: RegisterKindDefinition makes every window the kind
 //    leaves open (list, entry, edit, settings, search, import, source
 //    pickers, detail and summary report with their criteria dialogs) under
@@ -94,19 +97,13 @@ struct KindDefinition : KindData {
     ReportDefinition report(KindReport role) const { return reports(*this, role); }
 };
 
-// A definition with the kind's identity: code, name, number series, rights prefix
-// and the menu handlers of its list, detail and summary windows
-// ("N406 N407 N408").
-KindDefinition NewKindDefinition(const char *code, const char *name, const char *series, const char *prefix,
-                             const char *handlers);
+// A definition holding the kind's data as the engine states it
+// (engine/kinds/KindCatalogue.h), for its area to add the window part.
+KindDefinition KindDefinitionFor(const char *code);
 
-// A purchase or sales kind: the partner of `role` in Edit3, priced lines,
-// approved with "审核&W", its reports PartnerKindReport. New lines take the
-// role's price: a supplier's kind the purchase price (进价, PriceSourceCode
-// "2", else the goods' spjj), a customer's kind the retail price (零售价,
-// "6", else spsj).
-KindDefinition NewPartnerKind(const char *code, const char *name, const char *series, const char *prefix,
-                              const char *handlers, PartnerRole role);
+// A purchase or sales kind's definition: its data, its reports
+// PartnerKindReport.
+KindDefinition PartnerKindDefinition(const char *code);
 
 // The detail and summary report of a purchase or sales kind
 // (PartnerDocumentReport, reports/DocumentReports.h): its links, and its

@@ -2,11 +2,18 @@
 
 #include <QtGlobal>
 
+#include "engine/kinds/KindCatalogue.h"
+
 namespace {
 
 QHash<QString, const KindData *> &Registered()
 {
-    static QHash<QString, const KindData *> registered;
+    static QHash<QString, const KindData *> registered = [] {
+        QHash<QString, const KindData *> stated;
+        for (const KindData &data : AllKindData())
+            stated.insert(data.code, &data);
+        return stated;
+    }();
     return registered;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // A document kind's data: its descriptor (common/DocumentKind.h) and what
-// else the area that owns the kind states about it - the links to source
-// documents and the routes they are taken over by, the popup of the entry
-// and edit dialogs, the search shape, what the list and the print show -
-// without any window. The window layer adds the kind's window and
+// else sets the kind apart - the links to source documents and the routes
+// they are taken over by, the popup of the entry and edit dialogs, the
+// search shape, what the list and the print show - without any window.
+// Every kind's data is stated once, in the engine (engine/kinds/
+// KindCatalogue.h); the window area that owns a kind adds its window and
 // header-block factories (documents/KindDefinition.h, a KindData with them)
-// and registers the whole; the engine reads the data half here, by code.
+// and registers the whole. The engine reads the data here, by code.
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -116,12 +117,14 @@ void SetOneWarehouse(KindData &kind, StockDirection direction);
 // spflmc, then the kind's own ("sl", "dj", "je", "bz" …).
 QStringList GoodsLineFields(const QStringList &own);
 
-// The registered kinds' data. The window layer registers each kind's
+// The kinds' data. Every kind of the catalogue (engine/kinds/KindCatalogue.h)
+// is known from the start; the window layer registers each kind's
 // definition (a KindData that lives as long as the program) once it is
-// stored; a code registered again points at the new data.
+// stored, and from then on the code points at it (so does a code registered
+// again, and a code the catalogue lacks).
 void RegisterKindData(const KindData &data);
-// The data of a registered kind, or null.
+// The data of a kind, or null for a code that is no kind.
 const KindData *FindKindData(const QString &code);
-// The data of a kind (the kind itself when it is one); a kind that was never
-// registered is a programming error.
+// The data of a kind (the kind itself when it is one); a code that is no
+// kind is a programming error.
 const KindData &KindDataOf(const DocumentKind &kind);

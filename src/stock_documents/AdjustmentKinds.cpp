@@ -18,7 +18,5 @@ void StateAdjustmentWindows(KindDefinition &definition)
     namespace B = StandardHeaderBlock;
     definition.blocks = {B::DateAndStaff(), B::Warehouse(), B::Number(), B::Remark()};
     definition.searchCriteria = AdjustmentSearchCriteria;
-    // The warehouse is printed under an object of its own.
-    definition.printFields = {{QStringLiteral("Memo450"), QStringLiteral("ckmc")}};
     definition.windows.built = true;
 }

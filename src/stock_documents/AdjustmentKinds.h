@@ -2,7 +2,7 @@
 // Losses (spbs, "商品报损": goods written off, taken out of one warehouse on
 // approval) and overflows (spby, "商品报溢": surplus goods written on, put into
 // one warehouse on approval): twin kinds without a partner, differing only
-// in their data (StockDocumentKinds.cpp). Header: date and staff, the
+// in their data (engine/kinds/StockKindData.cpp). Header: date and staff, the
 // warehouse ComboBox120 (出库仓库 / 入库仓库, always required), the number and
 // the remark. Their list, entry, edit, settings and import windows are the
 // framework's; the print names the warehouse in "Memo450".
@@ -17,6 +17,6 @@
 // "出库仓库不规范!" / "入库仓库不规范!"), the document dates DateTimePicker1..2.
 QVector<ReportCriterion> AdjustmentSearchCriteria(const KindDefinition &definition);
 
-// Puts the header, search and print objects of a loss or overflow into its
-// definition.
+// Puts the header blocks and the search of a loss or overflow into its
+// definition; built.
 void StateAdjustmentWindows(KindDefinition &definition);

@@ -2,7 +2,7 @@
 // Borrowing and lending: goods borrowed in from a partner (jrd 借入单), the
 // borrowed goods given back (jrghd 借入归还单), goods lent out (jcd 借出单)
 // and the lent goods taken back (jcghd 借出归还单). The four kinds are one
-// design and differ only in their data (StockDocumentKinds.cpp): code, name,
+// design and differ only in their data (engine/kinds/StockKindData.cpp): code, name,
 // number series, the stock direction of their one warehouse (jrd and jcghd
 // bring goods in, jrghd and jcd take them out), the warehouse and date
 // captions, the price the goods lines start with (purchase price for the

@@ -4,7 +4,8 @@
 // it). Both take any partner (往来单位) with its contacts, tax rate,
 // settlement method and the partner's own number (往来单位单号); they have no
 // due date and no source documents. Their windows are the framework's, made
-// from the definitions (StockDocumentKinds.cpp), but for the settings dialog.
+// from the definitions (StockDocumentKinds.cpp, their data
+// engine/kinds/StockKindData.cpp), but for the settings dialog.
 #include "documents/EntrySettingsDialog.h"
 
 // The settings dialog "设置" of both kinds: the framework's, with the tax-rate

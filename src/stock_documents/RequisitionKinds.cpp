@@ -23,12 +23,6 @@ void CompleteRequisitionKind(KindDefinition &s)
 {
     namespace B = StandardHeaderBlock;
     s.blocks = {B::DateAndStaff(), B::Warehouse(), B::Department(), B::Number(), B::Remark()};
-    s.listColumns = {{"djbh", 88}, {"kdrq", 70},  {"ckmc", 80},  {"bmmc", 60},  {"sfsh", 40},
-                     {"shrxm", 50}, {"sfzf", 40},  {"zfrxm", 50}, {"jbrxm", 50}, {"czyxm", 50},
-                     {"czrq", 110}, {"shrq", 110}, {"zfrq", 110}, {"bz", 150}};
-    // The department stands where the partner's number stands on other prints.
-    s.printFields = {{"Memo29", "bmmc"}, {"Memo450", "ckmc"}};
-    s.listShape.quantityBeforeUnit = true;
     s.reports = RequisitionReportDefinition;
     s.windows.built = true;
 }

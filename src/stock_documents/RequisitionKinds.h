@@ -2,7 +2,7 @@
 // Requisitions for use: goods a department takes out of a warehouse for its
 // own use (lyd 领用单) and the goods it brings back (lyghd 领用归还单). The
 // two kinds are one design and differ only in their data
-// (StockDocumentKinds.cpp): code, name, number series,
+// (engine/kinds/StockKindData.cpp): code, name, number series,
 // the stock direction of their one warehouse (lyd takes goods out, lyghd
 // brings them in), the date, warehouse and department captions and the
 // picker codes.
@@ -23,10 +23,10 @@
 
 struct KindDefinition;
 
-// What the two kinds have beyond the data they share with the other stock
-// kinds: their header blocks (date and staff, warehouse, department,
-// number, remark), the list's columns and lines, the print's department
-// object and their reports; built.
+// The window part of the two kinds: their header blocks (date and staff,
+// warehouse, department, number, remark) and their reports; built. The
+// list's columns and lines and the print's department object are in their
+// data.
 void CompleteRequisitionKind(KindDefinition &definition);
 
 // The search "查询" of a requisition list, conditions in the order they are

@@ -1,7 +1,7 @@
 #pragma once
 // What the stocktaking kind (sppd, "商品盘点") has of its own beyond the
-// data of its definition (StockDocumentKinds.cpp): its header, its search and its
-// windows.
+// data of its definition (engine/kinds/StockKindData.cpp): its header, its
+// search and its windows.
 #include <QVector>
 
 #include "documents/KindDefinition.h"

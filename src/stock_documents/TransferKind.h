@@ -1,7 +1,7 @@
 #pragma once
 // What the transfer kind (spdb, "商品调拨") has of its own beyond the data of
-// its definition (StockDocumentKinds.cpp): the header with its two warehouses, its
-// search and its list window.
+// its definition (engine/kinds/StockKindData.cpp): the header with its two
+// warehouses, its search and its list window.
 //
 // A transfer names two warehouses in its header and none in its lines: the
 // issuing warehouse 出库仓库 (ckckbh, ckckmc), which the goods leave, and the
@@ -65,6 +65,6 @@ QVector<ReportCriterion> TransferSearchCriteria(const KindDefinition &definition
 
 // Puts the transfer's header and search into its definition: date and
 // staff, the two warehouses, the number, the remark. Its entry settings
-// (the default warehouses ckck and rkck, StockDocumentKinds.cpp) are kept
+// (the default warehouses ckck and rkck, engine/kinds/StockKindData.cpp) are kept
 // by the framework's settings dialog.
 void StateTransferWindows(KindDefinition &definition);
