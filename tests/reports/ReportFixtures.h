@@ -207,7 +207,8 @@ inline QStringList MaySummaryRows(bool withVoid = false)
     return {"=0/0/0", "G1=14/30/2.14", "G2=5/15/3", withVoid ? "G3=7/10/1.43" : "G3=0/3/0", "G4=0/1.5/0"};
 }
 
-// The summary rows as the grid shows them: "spbh=quantity/amount/average".
+// The summary rows as the grid shows them: "spbh=quantity/amount/average",
+// or "spbh=quantity" where the report shows quantities only.
 inline QStringList SummaryRows(const DBGridEh *grid)
 {
     const DataSetModel *m = grid->dataModel();
@@ -217,16 +218,20 @@ inline QStringList SummaryRows(const DBGridEh *grid)
     const int avg = grid->columnIndex(QStringLiteral("avgwqsdj"));
     QStringList out;
     for (int r = 0; r < m->rowCount(); ++r)
-        out << m->displayText(r, code) + QLatin1Char('=') + m->displayText(r, qty) + QLatin1Char('/')
-                   + m->displayText(r, amount) + QLatin1Char('/') + m->displayText(r, avg);
+        out << m->displayText(r, code) + QLatin1Char('=') + m->displayText(r, qty)
+                   + (amount < 0 ? QString()
+                                 : QLatin1Char('/') + m->displayText(r, amount) + QLatin1Char('/')
+                                       + m->displayText(r, avg));
     return out;
 }
 
-// Footer line 2 of the count, quantity and amount columns: "count|qty|amount".
+// Footer line 2 of the count, quantity and amount columns: "count|qty|amount",
+// or "count|qty" where the report shows quantities only.
 inline QString Footers(const DBGridEh *grid, const QString &qtyField, const QString &amountField)
 {
+    const int amount = grid->columnIndex(amountField);
     return grid->footerText(1, 0) + QLatin1Char('|') + grid->footerText(1, grid->columnIndex(qtyField))
-           + QLatin1Char('|') + grid->footerText(1, grid->columnIndex(amountField));
+           + (amount < 0 ? QString() : QLatin1Char('|') + grid->footerText(1, amount));
 }
 
 // A report window, shown, with its criteria dialog shown.

@@ -110,22 +110,14 @@ private Q_SLOTS:
         closeTestApp();
     }
 
-    // Names and columns of both windows; their shipped templates.
-    void windows()
+    // The detail shows each line's unit price, the summary has none (its
+    // columns are the eight sums). The windows' names, columns, boxes and
+    // templates are tested with every kind's in documents/tst_kindreports.
+    void unitPriceInDetailOnly()
     {
         for (const bool summary : {false, true}) {
             Pair p = Open(summary);
-            const QString unit = summary ? QStringLiteral("sppdhz") : QStringLiteral("sppdmx");
-            QCOMPARE(p.window->objectName(), "sp_" + unit + "_frm");
-            QCOMPARE(p.dialog->objectName(), "sp_" + unit + "find_frm");
-            QCOMPARE(p.window->definition().menuCode, summary ? QStringLiteral("06b5f3z") : QStringLiteral("06b5f2z"));
-            QCOMPARE(p.window->DBGridEh1->columnCount(), summary ? 15 : 23);
-            // The summary has no unit price.
             QCOMPARE(p.window->DBGridEh1->columnIndex(QStringLiteral("dj")) >= 0, !summary);
-            QCOMPARE(p.dialog->text(p.dialog->indexOf(QStringLiteral("ComboBox2"))), QStringLiteral("N"));
-            const int shrq = p.dialog->indexOf(QStringLiteral("DateTimePicker5"));
-            QVERIFY(p.dialog->fromDate(shrq) && !p.dialog->fromDate(shrq)->isChecked());
-            VerifyShippedTemplate(*p.window);
         }
     }
 
