@@ -123,6 +123,12 @@ inline void SetStock(const QString &spbh, const QString &ckbh, double kcsl, doub
          {spbh, ckbh, kcsl, rksl, cksl, qcsl});
 }
 
+// An unapproved stocktaking of the warehouse, which locks its stock.
+inline void OpenStocktaking(const QString &ckbh)
+{
+    Exec(QStringLiteral("insert into sp_sppdb (djbh, ckbh, sfsh) values ('KP0001', ?, 'N')"), {ckbh});
+}
+
 inline StockRow Stock(const QString &spbh, const QString &ckbh)
 {
     StockRow r;

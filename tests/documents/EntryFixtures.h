@@ -3,6 +3,7 @@
 // (persons, warehouses, settlement methods, suppliers with contacts, goods),
 // entry settings, and helpers that act on the dialogs as a user does: typing
 // into a grid cell, adding a line by code, acting inside a modal window.
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -21,6 +22,22 @@
 #include "documents/DocumentForm.h"
 
 namespace entry {
+
+// The messages of the document windows that more than one kind shows.
+namespace Texts {
+inline const QString Saved = QStringLiteral("数据保存成功!");
+inline const QString ApproveStatus = QStringLiteral("审核过后,单据将不能修改与删除,真的要审核吗?");
+inline const QString ApproveIn = QStringLiteral("审核过后,商品的库存数量将会相应的增加,单据将不能修改与删除,真的要审核吗?");
+inline const QString ApproveOut = QStringLiteral("审核过后,商品的库存数量将会相应的减少,单据将不能修改与删除,真的要审核吗?");
+inline const QString UnapproveIn = QStringLiteral("反审过后,商品的库存数量将会相应的增加,单据将可以修改与删除,真的要反审吗?");
+inline const QString UnapproveOut = QStringLiteral("反审过后,商品的库存数量将会相应的减少,单据将可以修改与删除,真的要反审吗?");
+inline const QString VoidIn = QStringLiteral("作废过后,商品的库存数量将会相应的增加,单据将不能反审,真的要作废吗?");
+inline const QString VoidOut = QStringLiteral("作废过后,商品的库存数量将会相应的减少,单据将不能反审,真的要作废吗?");
+inline const QString Locked =
+    QStringLiteral("此仓库的盘点资料有些没有审核,请先到商品盘点管理界面审核这些资料,不要的请删除!");
+inline const QString NotApproved = QStringLiteral("此单据还没有审核!");
+inline const QString IsVoid = QStringLiteral("此单据已经被作废!");
+} // namespace Texts
 
 // Prices every goods row carries, so that a line price names its column.
 constexpr double Cost = 1.25;    // spcbj
@@ -201,6 +218,54 @@ inline DocumentForm *OpenKindDialog(const QString &kind, DocumentDialogRole role
             return nullptr;
     }
     return form;
+}
+
+// The text a header box of the dialog shows (a line edit or a combo box);
+// "(none)" when the dialog has no such box.
+inline QString HeaderShown(DocumentForm *form, const QString &name)
+{
+    QWidget *w = form->Header->findChild<QWidget *>(name);
+    if (!w)
+        w = form->findChild<QWidget *>(name);
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e->text();
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return c->currentText();
+    return QStringLiteral("(none)");
+}
+
+// Inside a source picker: stands on `djbh` and takes its current line (all =
+// false; the line `spbh` when given) or every line; "连续选择" unticked, so
+// the picker closes after the pick.
+inline void PickSource(QWidget *w, const QString &djbh, bool all, const QString &spbh = QString())
+{
+    auto *p = static_cast<SourceDocumentPicker *>(w);
+    QVERIFY(GoTo(p->ADOQuery1, QStringLiteral("djbh"), djbh));
+    if (!spbh.isEmpty())
+        QVERIFY(GoTo(p->ClientDataSet1, QStringLiteral("spbh"), spbh));
+    p->CheckBox1->setChecked(false);
+    (all ? p->SpeedButton2 : p->SpeedButton55)->click();
+}
+
+// Opens the picker of the `source` kind's documents through the dialog's
+// popup item `item` (其它信息&B) and runs `step` in it; false when the item
+// is missing or the picker did not show.
+inline bool InSourcePicker(DocumentForm *form, const QString &source, const QString &item,
+                           const std::function<void(QWidget *)> &step)
+{
+    OnModal picking(QStringLiteral("sp_") + source + QStringLiteral("glselect_frm"), step);
+    QAction *a = form->popupItem(item);
+    if (!a)
+        return false;
+    a->trigger();
+    return picking.done;
+}
+
+// Takes every line of the `source` kind's document `djbh` into the dialog
+// through its picker (popup item `item`).
+inline bool TakeWholeSource(DocumentForm *form, const QString &source, const QString &item, const QString &djbh)
+{
+    return InSourcePicker(form, source, item, [djbh](QWidget *p) { PickSource(p, djbh, true); });
 }
 
 // What a test of the kinds' windows keeps from its init() to its cleanup():

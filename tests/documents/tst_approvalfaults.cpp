@@ -13,13 +13,7 @@
 Q_DECLARE_METATYPE(fixture::StockRow)
 
 using namespace entry;
-
-namespace {
-
-const QString ApproveIn = QStringLiteral("审核过后,商品的库存数量将会相应的增加,单据将不能修改与删除,真的要审核吗?");
-const QString ApproveOut = QStringLiteral("审核过后,商品的库存数量将会相应的减少,单据将不能修改与删除,真的要审核吗?");
-
-} // namespace
+using namespace entry::Texts;
 
 class TestApprovalFaults : public QObject, public KindTestFixture {
     Q_OBJECT

@@ -21,15 +21,9 @@
 Q_DECLARE_METATYPE(fixture::StockRow)
 
 using namespace entry;
+using namespace entry::Texts;
 
 namespace {
-
-const QString ApproveIn = QStringLiteral("审核过后,商品的库存数量将会相应的增加,单据将不能修改与删除,真的要审核吗?");
-const QString UnapproveOut = QStringLiteral("反审过后,商品的库存数量将会相应的减少,单据将可以修改与删除,真的要反审吗?");
-const QString VoidOut = QStringLiteral("作废过后,商品的库存数量将会相应的减少,单据将不能反审,真的要作废吗?");
-const QString ApproveOut = QStringLiteral("审核过后,商品的库存数量将会相应的减少,单据将不能修改与删除,真的要审核吗?");
-const QString UnapproveIn = QStringLiteral("反审过后,商品的库存数量将会相应的增加,单据将可以修改与删除,真的要反审吗?");
-const QString VoidIn = QStringLiteral("作废过后,商品的库存数量将会相应的增加,单据将不能反审,真的要作废吗?");
 
 using KindWindows::PopupItems;
 using KindWindows::Titles;

@@ -19,35 +19,12 @@
 Q_DECLARE_METATYPE(fixture::StockRow)
 
 using namespace entry;
+using namespace entry::Texts;
+using KindWindows::Numbers;
 
 namespace {
 
-const QString Saved = QStringLiteral("数据保存成功!");
-const QString ApproveIn = QStringLiteral("审核过后,商品的库存数量将会相应的增加,单据将不能修改与删除,真的要审核吗?");
-const QString ApproveOut = QStringLiteral("审核过后,商品的库存数量将会相应的减少,单据将不能修改与删除,真的要审核吗?");
-
 using Boxes = QMap<QString, QString>; // control name -> text
-
-QStringList Numbers(const DataSet *headers)
-{
-    QStringList out;
-    for (int r = 0; r < headers->recordCount(); ++r)
-        out << headers->valueAt(r, QStringLiteral("djbh")).toString();
-    return out;
-}
-
-// The text a header box of the dialog shows (a line edit or a combo box).
-QString Shown(DocumentForm *form, const QString &name)
-{
-    QWidget *w = form->Header->findChild<QWidget *>(name);
-    if (!w)
-        w = form->findChild<QWidget *>(name);
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e->text();
-    if (auto *c = qobject_cast<QComboBox *>(w))
-        return c->currentText();
-    return QStringLiteral("(none)");
-}
 
 QString Stored(const QString &kind, const QString &djbh, const QString &column)
 {
@@ -62,31 +39,6 @@ QString StoredLines(const QString &kind, const QString &djbh, const QString &lin
                               .arg(link, FindDocumentKind(kind)->lineTable()),
                           {djbh})
         .toString();
-}
-
-// Inside the source picker: stands on `djbh` and takes its current line
-// (all = false) or every line; the picker closes after a pick.
-void Pick(QWidget *w, const QString &djbh, bool all, const QString &spbh = QString())
-{
-    auto *p = static_cast<SourceDocumentPicker *>(w);
-    QVERIFY(GoTo(p->ADOQuery1, QStringLiteral("djbh"), djbh));
-    if (!spbh.isEmpty())
-        QVERIFY(GoTo(p->ClientDataSet1, QStringLiteral("spbh"), spbh));
-    p->CheckBox1->setChecked(false);
-    (all ? p->SpeedButton2 : p->SpeedButton55)->click();
-}
-
-// Opens the source picker of a dialog through its popup item (其它信息&B)
-// and runs `step` in it.
-bool InPicker(DocumentForm *form, const QString &source, const QString &item,
-              const std::function<void(QWidget *)> &step)
-{
-    OnModal picking(QStringLiteral("sp_") + source + QStringLiteral("glselect_frm"), step);
-    QAction *a = form->popupItem(item);
-    if (!a)
-        return false;
-    a->trigger();
-    return picking.done;
 }
 
 } // namespace
@@ -255,13 +207,13 @@ void TestReturnWalk::returnAndExchangeOfOneSource()
         QVERIFY(form);
         DocumentHeaderBlocks *h = form->Header;
         QStringList listed;
-        QVERIFY(InPicker(form, source, pickerItem, [&](QWidget *p) {
+        QVERIFY(InSourcePicker(form, source, pickerItem, [&](QWidget *p) {
             listed = Numbers(static_cast<SourceDocumentPicker *>(p)->ADOQuery1);
-            Pick(p, doc, true);
+            PickSource(p, doc, true);
         }));
         QCOMPARE(listed, offeredDocs);
         for (auto it = shown.cbegin(); it != shown.cend(); ++it)
-            QCOMPARE(it.key() + '=' + Shown(form, it.key()), it.key() + '=' + it.value());
+            QCOMPARE(it.key() + '=' + HeaderShown(form, it.key()), it.key() + '=' + it.value());
         QCOMPARE(h->ComboBox51->currentText(), ContactText(contact, contactId));
         QCOMPARE(LineCodes(form->ClientDataSet1), QStringList({"SP01", "SP02"}));
         QCOMPARE(Cell(form, 0, link).toString(), doc);
@@ -300,9 +252,9 @@ void TestReturnWalk::returnAndExchangeOfOneSource()
         auto *form = qobject_cast<DocumentEntryForm *>(w);
         QVERIFY(form);
         QStringList listed;
-        QVERIFY(InPicker(form, source, pickerItem, [&](QWidget *p) {
+        QVERIFY(InSourcePicker(form, source, pickerItem, [&](QWidget *p) {
             listed = Numbers(static_cast<SourceDocumentPicker *>(p)->ADOQuery1);
-            Pick(p, doc, false, QStringLiteral("SP02"));
+            PickSource(p, doc, false, QStringLiteral("SP02"));
         }));
         QVERIFY(listed.contains(doc));
         QCOMPARE(LineCodes(form->ClientDataSet1), QStringList{"SP02"});
@@ -313,7 +265,7 @@ void TestReturnWalk::returnAndExchangeOfOneSource()
         // Taken into a return and into an exchange, the source is offered
         // to neither any more.
         form->SpeedButton1->click();
-        QVERIFY(InPicker(form, source, pickerItem, [&listed](QWidget *p) {
+        QVERIFY(InSourcePicker(form, source, pickerItem, [&listed](QWidget *p) {
             listed = Numbers(static_cast<SourceDocumentPicker *>(p)->ADOQuery1);
             p->close();
         }));
@@ -330,7 +282,7 @@ void TestReturnWalk::returnAndExchangeOfOneSource()
     QCOMPARE(fixture::Stock("SP02", "CK01"), exchangeSP02); // no incoming side
     OnModal againReturn(QStringLiteral("sp_") + returnKind + QStringLiteral("gladd_frm"), [&](QWidget *w) {
         QStringList listed;
-        QVERIFY(InPicker(static_cast<DocumentForm *>(w), source, pickerItem, [&listed](QWidget *p) {
+        QVERIFY(InSourcePicker(static_cast<DocumentForm *>(w), source, pickerItem, [&listed](QWidget *p) {
             listed = Numbers(static_cast<SourceDocumentPicker *>(p)->ADOQuery1);
             p->close();
         }));

@@ -1,10 +1,10 @@
-// What is the purchase returns' and exchanges' own: the receipt picker and
-// the save refusing another supplier's receipt, the approval taking the
+// What is the purchase returns' and exchanges' own: the approval taking the
 // stored lines, an edit refused once approved, a return's free quantity and
 // the receipt's flag kept after a delete. Their lists, dialogs, approval
-// faults and the road receipt → return and exchange → reports are tested
-// with the other kinds in tests/documents (tst_returnkinds,
-// tst_approvalfaults, tst_returnwalk).
+// faults, the taking of a receipt's lines (another supplier's refused by the
+// picker and the save) and the road receipt → return and exchange → reports
+// are tested with the other kinds in tests/documents (tst_returnkinds,
+// tst_approvalfaults, tst_sourcelines, tst_returnwalk).
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -23,10 +23,9 @@
 #include "shell/RegisterWindows.h"
 
 using namespace entry;
+using namespace entry::Texts;
 
 namespace {
-
-const QString Saved = QStringLiteral("数据保存成功!");
 
 // The receipts the pickers offer: CJ1 of GYS01 (approved, into 一号库),
 // CJ3 of GYS03 (approved), CJ2 of GYS01 (not approved).
@@ -44,66 +43,37 @@ QString Flag(const char *flag, const QString &receipt = Receipt)
     return Stored("cgzh", receipt, flag);
 }
 
-// Inside the receipt picker: stands on `receipt` and takes its current line
-// (all = false) or every line; the picker closes after a pick.
-void Pick(QWidget *w, const QString &receipt, bool all, const QString &spbh = QString())
-{
-    auto *p = static_cast<SourceDocumentPicker *>(w);
-    QVERIFY(GoTo(p->ADOQuery1, QStringLiteral("djbh"), receipt));
-    if (!spbh.isEmpty())
-        QVERIFY(GoTo(p->ClientDataSet1, QStringLiteral("spbh"), spbh));
-    p->CheckBox1->setChecked(false);
-    (all ? p->SpeedButton2 : p->SpeedButton55)->click();
-}
-
-// Opens the receipt picker of a dialog (其它信息&B › 采购进货) and runs `step` in it.
-bool InPicker(DocumentForm *form, const std::function<void(QWidget *)> &step)
-{
-    OnModal picking(QStringLiteral("sp_cgzhglselect_frm"), step);
-    form->MenuItem3Click();
-    return picking.done;
-}
-
 } // namespace
 
-class TestPurchaseReturns : public QObject {
+class TestPurchaseReturns : public QObject, public KindTestFixture {
     Q_OBJECT
 
 private slots:
     void init();
     void cleanup();
 
-    void otherSupplierRefusedByThePicker_data();
-    void otherSupplierRefusedByThePicker();
-    void otherSupplierRefusedBySave_data();
-    void otherSupplierRefusedBySave();
     void approvalTakesTheStoredLines();
     void editRefusedOnceApproved();
     void quantityFreeAndFlagKept();
 
 private:
     // The kind's list (shown) and its new-document or edit dialog (shown).
-    DocumentForm *open(const char *kind, DocumentDialogRole role = DocumentDialogRole::Add);
+    DocumentForm *open(const QString &kind, DocumentDialogRole role = DocumentDialogRole::Add)
+    {
+        return OpenKindDialog(kind, role, m_list);
+    }
 
-    std::unique_ptr<TestAppDir> m_app;
-    std::unique_ptr<MessageRecorder> m_msgs;
     std::unique_ptr<DocumentListWindow> m_list;
-    Contacts m_c;
 };
 
 void TestPurchaseReturns::init()
 {
-    m_app = std::make_unique<TestAppDir>();
-    QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
-    fixture::Session();
-    m_msgs = std::make_unique<MessageRecorder>();
-    m_c = Seed();
-    RegisterAllDocumentKinds();
+    openKindTest();
 
     using fixture::Line;
     const DocumentKind &cgzh = fixture::Kind("cgzh");
     const QVariantMap received = {{"wldwbh", "GYS01"}, {"wldwmc", "大成供应"}, {"ckbh", "CK01"}, {"ckmc", "一号库"},
-                                  {"lxr_xm", "王五"},   {"lxr_bh", QString::number(m_c.wangWu)},
+                                  {"lxr_xm", "王五"},   {"lxr_bh", QString::number(m_contacts.wangWu)},
                                   {"lxr_bm", "进货时部门"}, {"lxr_lxdh", "进货时电话"},
                                   {"hsl", 9},           {"jzfs", "现金"},
                                   {"wldwdh", "GY-778"}, {"sfsh", "Y"}};
@@ -124,112 +94,7 @@ void TestPurchaseReturns::init()
 void TestPurchaseReturns::cleanup()
 {
     m_list.reset();
-    m_msgs.reset();
-    m_app.reset();
-}
-
-DocumentForm *TestPurchaseReturns::open(const char *kind, DocumentDialogRole role)
-{
-    return OpenKindDialog(QString::fromLatin1(kind), role, m_list);
-}
-
-// ------------------------------------------------------------------ another supplier's receipt
-
-void TestPurchaseReturns::otherSupplierRefusedByThePicker_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("edit");
-    QTest::addColumn<QString>("supplier");
-    QTest::addColumn<bool>("all");
-    QTest::addColumn<QString>("message");
-    const QString returnRefusal = QStringLiteral("此单据的供应商与采购退货单的供应商不一致,不能选中!");
-    const QString exchangeRefusal = QStringLiteral("此单据的供应商与采购换货单的供应商不一致,不能选中!");
-    QTest::newRow("new return, one line") << "cgth" << false << "GYS03" << false << returnRefusal;
-    QTest::newRow("new return, every line") << "cgth" << false << "GYS03" << true << returnRefusal;
-    QTest::newRow("exchange edit, every line") << "cghh" << true << "GYS03" << true << exchangeRefusal;
-    QTest::newRow("same supplier in other letters") << "cgth" << false << "gys01" << true << QString();
-}
-
-// While the header names a supplier, a receipt of another supplier is
-// refused: nothing is appended and the header stays; the supplier's own
-// receipts are taken (letter case ignored).
-void TestPurchaseReturns::otherSupplierRefusedByThePicker()
-{
-    QFETCH(QString, kind);
-    QFETCH(bool, edit);
-    QFETCH(QString, supplier);
-    QFETCH(bool, all);
-    QFETCH(QString, message);
-    fixture::InsertDocument(*FindDocumentKind(kind), QStringLiteral("X1"), {}, {{"ckbh", "CK02"}, {"ckmc", "二号库"}});
-    DocumentForm *f = open(qPrintable(kind), edit ? DocumentDialogRole::Edit : DocumentDialogRole::Add);
-    QVERIFY(f);
-    DocumentHeaderBlocks *h = f->Header;
-    h->Edit3->setText(supplier);
-    h->Edit3Exit();
-    h->ComboBox120->setEditText(QStringLiteral("二号库"));
-    bool stillOpen = false;
-    m_msgs->clear();
-    QVERIFY(InPicker(f, [&](QWidget *p) {
-        Pick(p, Receipt, all, QStringLiteral("SP02"));
-        stillOpen = p->isVisible();
-        p->close();
-    }));
-    QCOMPARE(h->Edit3->text(), supplier);
-    QCOMPARE(h->ComboBox120->currentText(), QStringLiteral("二号库"));
-    if (!message.isEmpty()) {
-        QCOMPARE(m_msgs->texts(), QStringList{message});
-        QVERIFY(stillOpen);
-        QCOMPARE(f->ClientDataSet1->recordCount(), 0);
-        return;
-    }
-    QCOMPARE(m_msgs->texts(), QStringList());
-    QCOMPARE(LineCodes(f->ClientDataSet1), QStringList({"SP01", "SP02"}));
-}
-
-void TestPurchaseReturns::otherSupplierRefusedBySave_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("edit");
-    QTest::newRow("new return") << "cgth" << false;
-    QTest::newRow("exchange edit") << "cghh" << true;
-}
-
-// Lines taken from a receipt keep naming it when the supplier is changed
-// afterwards; the save refuses them, stores nothing and marks nothing.
-void TestPurchaseReturns::otherSupplierRefusedBySave()
-{
-    QFETCH(QString, kind);
-    QFETCH(bool, edit);
-    const DocumentKind &k = *FindDocumentKind(kind);
-    fixture::InsertDocument(k, QStringLiteral("X1"), {fixture::Line{"SP04", 1, 1}},
-                            {{"ckbh", "CK01"}, {"ckmc", "一号库"}, {"wldwbh", "GYS01"}, {"czyxm", "录单员"}});
-    DocumentForm *f = open(qPrintable(kind), edit ? DocumentDialogRole::Edit : DocumentDialogRole::Add);
-    QVERIFY(f);
-    DocumentHeaderBlocks *h = f->Header;
-    if (!edit)
-        h->Edit3->clear();
-    QVERIFY(InPicker(f, [](QWidget *p) { Pick(p, Receipt, true); }));
-    QCOMPARE(h->Edit3->text(), QStringLiteral("GYS01"));
-    h->Edit3->setText(QStringLiteral("GYS03"));
-    h->Edit3Exit();
-    m_msgs->clear();
-    f->SpeedButton2Click();
-    QCOMPARE(m_msgs->texts(), QStringList{QStringLiteral("进货单号%1的供应商与本单据的供应商不一致!").arg(Receipt)});
-    QVERIFY(!f->isSaved());
-    const char *flag = kind == QLatin1String("cgth") ? "sfone" : "sftwo";
-    QCOMPARE(Flag(flag), QStringLiteral("N"));
-    QCOMPARE(Count(QStringLiteral("select count(*) from %1").arg(k.headerTable())), 1);
-    QCOMPARE(Count(QStringLiteral("select count(*) from %1").arg(k.lineTable())), 1);
-    QCOMPARE(fixture::HeaderText(k, "X1", "wldwbh"), QStringLiteral("GYS01"));
-    QCOMPARE(fixture::HeaderText(k, "X1", "czyxm"), QStringLiteral("录单员"));
-
-    // Back to the receipt's supplier, the same lines are saved.
-    h->Edit3->setText(QStringLiteral("GYS01"));
-    h->Edit3Exit();
-    m_msgs->clear();
-    f->SpeedButton2Click();
-    QCOMPARE(m_msgs->texts(), QStringList{Saved});
-    QCOMPARE(Flag(flag), QStringLiteral("Y"));
+    closeKindTest();
 }
 
 // ------------------------------------------------------------------ approval and edit
@@ -281,7 +146,7 @@ void TestPurchaseReturns::quantityFreeAndFlagKept()
 {
     DocumentForm *f = open("cgth");
     QVERIFY(f);
-    QVERIFY(InPicker(f, [](QWidget *p) { Pick(p, Receipt, false, QStringLiteral("SP01")); }));
+    QVERIFY(InSourcePicker(f, "cgzh", "MenuItem3", [](QWidget *p) { PickSource(p, Receipt, false, "SP01"); }));
     QVERIFY(TypeCell(f, 0, "sl", "50"));
     m_msgs->clear();
     f->SpeedButton2Click();

@@ -1,7 +1,10 @@
 // Purchase requisitions and purchase orders on the real windows: their lists,
 // their entry and edit dialogs (the requisition's department block, the
-// order's requisition picker and messages), and the road requisition →
-// order → receipt, each approved, the receipt's approval moving stock.
+// requisition search in the order's picker, a requisition without contact,
+// the kinds' messages), and the road requisition → order → receipt, each
+// approved, the receipt's approval moving stock. How the order takes lines
+// from a requisition is tested with the other routes in
+// tests/documents/tst_sourcelines.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,24 +40,15 @@
 #include "shell/RegisterWindows.h"
 
 using namespace entry;
+using namespace entry::Texts;
 
 namespace {
 
-const QString Saved = QStringLiteral("数据保存成功!");
-const QString ApproveQuestion = QStringLiteral("审核过后,单据将不能修改与删除,真的要审核吗?");
 const QString Office = QStringLiteral("000000010001"); // 办公室, under 采购部门
 
-using KindWindows::Titles;
-
-QStringList Numbers(const DataSet *headers)
-{
-    QStringList out;
-    for (int r = 0; r < headers->recordCount(); ++r)
-        out << headers->valueAt(r, QStringLiteral("djbh")).toString();
-    return out;
-}
-
+using KindWindows::Numbers;
 using KindWindows::PopupItems;
+using KindWindows::Titles;
 
 QColor CaptionOf(DocumentForm *form, const char *control)
 {
@@ -71,20 +65,6 @@ void ChooseDepartment(QWidget *w, const QString &code)
     picker->SpeedButton6Click();
 }
 
-// Opens a source picker through `open` and takes every line of the source
-// `djbh`; the picker then closes (连续选择 unticked).
-void PickWhole(const QString &pickerName, const QString &djbh, const std::function<void()> &open)
-{
-    OnModal picking(pickerName, [djbh](QWidget *w) {
-        auto *p = static_cast<SourceDocumentPicker *>(w);
-        QVERIFY(GoTo(p->ADOQuery1, QStringLiteral("djbh"), djbh));
-        p->CheckBox1->setChecked(false);
-        p->SpeedButton2->click();
-    });
-    open();
-    QVERIFY(picking.done);
-}
-
 QString Stored(const char *kind, const QString &djbh, const char *column)
 {
     return fixture::HeaderText(fixture::Kind(kind), djbh, QString::fromLatin1(column));
@@ -92,7 +72,7 @@ QString Stored(const char *kind, const QString &djbh, const char *column)
 
 } // namespace
 
-class TestRequisitionOrder : public QObject {
+class TestRequisitionOrder : public QObject, public KindTestFixture {
     Q_OBJECT
 
 private slots:
@@ -111,57 +91,33 @@ private slots:
     void kindMessages();
     void printAfterSave_data();
     void printAfterSave();
-    void requisitionPicker();
-    void pickIntoEitherOrderDialog_data();
-    void pickIntoEitherOrderDialog();
+    void requisitionSearchInThePicker();
     void requisitionWithoutContact();
     void wholeRoad();
 
 private:
     // The kind's list (shown) and its new-document or edit dialog (shown).
-    DocumentForm *open(const char *kind, DocumentDialogRole role = DocumentDialogRole::Add);
+    DocumentForm *open(const QString &kind, DocumentDialogRole role = DocumentDialogRole::Add)
+    {
+        return OpenKindDialog(kind, role, m_list);
+    }
     void insertRequisitions();
 
-    std::unique_ptr<TestAppDir> m_app;
-    std::unique_ptr<MessageRecorder> m_msgs;
     std::unique_ptr<DocumentListWindow> m_list;
-    Contacts m_c;
 };
 
 void TestRequisitionOrder::init()
 {
-    m_app = std::make_unique<TestAppDir>();
-    QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
-    fixture::Session();
-    m_msgs = std::make_unique<MessageRecorder>();
-    m_c = Seed();
+    openKindTest();
     fixture::Exec(QStringLiteral("insert into sp_bmb (bmbh, bmmc) values ('00000001', '采购部门'), (?, '办公室'), "
                                  "('00000002', '仓储部')"),
                   {Office});
-    RegisterAllDocumentKinds();
 }
 
 void TestRequisitionOrder::cleanup()
 {
     m_list.reset();
-    m_msgs.reset();
-    m_app.reset();
-}
-
-DocumentForm *TestRequisitionOrder::open(const char *kind, DocumentDialogRole role)
-{
-    if (QLatin1String(kind) == QLatin1String("cgsq"))
-        m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind("cgsq"));
-    else
-        m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind("cgdd"));
-    m_list->show();
-    auto *form = qobject_cast<DocumentForm *>(DocumentDialogs::create(QString::fromLatin1(kind), role, m_list.get()));
-    if (form) {
-        form->show();
-        if (!QTest::qWaitForWindowExposed(form))
-            return nullptr;
-    }
-    return form;
+    closeKindTest();
 }
 
 // CS0001 approved, contact 王五; CS0002 unapproved; CS0003 void; CS0004 used
@@ -173,7 +129,7 @@ void TestRequisitionOrder::insertRequisitions()
     const QVariantMap base = {{"wldwbh", "GYS01"}, {"wldwmc", "大成供应"}, {"bmbh", Office}, {"bmmc", "办公室"},
                               {"hsl", 9}, {"jzfs", "现金"}, {"sfsh", "Y"}};
     QVariantMap withContact = base;
-    withContact.insert({{"lxr_xm", "王五"}, {"lxr_bh", QString::number(m_c.wangWu)}, {"lxr_bm", "申请时部门"},
+    withContact.insert({{"lxr_xm", "王五"}, {"lxr_bh", QString::number(m_contacts.wangWu)}, {"lxr_bm", "申请时部门"},
                         {"lxr_lxdh", "申请时电话"}});
     fixture::InsertDocument(cgsq, "CS0001", {Line{"SP01", 3, 2}, Line{"SP02", 1, 4}}, withContact);
     QVariantMap unapproved = withContact;
@@ -228,7 +184,7 @@ void TestRequisitionOrder::listsOfTheKinds()
     const DocumentKind &k = *FindDocumentKind(kind);
     fixture::InsertDocument(k, QStringLiteral("X1"), {fixture::Line{"SP01", 2, 3}},
                             {{"bmmc", "办公室"}, {"wldwbh", "GYS01"}});
-    DocumentForm *dialog = open(qPrintable(kind));
+    DocumentForm *dialog = open(kind);
     QVERIFY(dialog);
     dialog->close();
     DocumentListWindow *w = m_list.get();
@@ -242,7 +198,7 @@ void TestRequisitionOrder::listsOfTheKinds()
 
     m_msgs->clear();
     w->SpeedButton6->click();
-    QCOMPARE(m_msgs->texts(), QStringList{ApproveQuestion});
+    QCOMPARE(m_msgs->texts(), QStringList{ApproveStatus});
     QCOMPARE(fixture::HeaderText(k, "X1", "sfsh"), QStringLiteral("Y"));
     QCOMPARE(fixture::HeaderText(k, "X1", "shrxm"), QStringLiteral("管理员"));
     QCOMPARE(fixture::Value("select count(*) from sp_spkcb").toInt(), 0);
@@ -286,7 +242,7 @@ void TestRequisitionOrder::dialogsOfTheKinds()
     QFETCH(QStringList, popup);
     QFETCH(QString, lastColumn);
     fixture::InsertDocument(*FindDocumentKind(kind), QStringLiteral("X1"), {fixture::Line{"SP01", 2, 3}});
-    DocumentForm *f = open(qPrintable(kind), edit ? DocumentDialogRole::Edit : DocumentDialogRole::Add);
+    DocumentForm *f = open(kind, edit ? DocumentDialogRole::Edit : DocumentDialogRole::Add);
     QVERIFY(f);
     DocumentHeaderBlocks *h = f->Header;
     QCOMPARE(f->objectName(), form);
@@ -473,7 +429,7 @@ void TestRequisitionOrder::kindMessages()
     QFETCH(QString, duplicate);
     QFETCH(QString, series);
     Setting(kind + QStringLiteral("gl_wldw"), QStringLiteral("Y"));
-    DocumentForm *f = open(qPrintable(kind));
+    DocumentForm *f = open(kind);
     QVERIFY(f);
     AddByCode(f, QStringLiteral("SP01"));
     m_msgs->clear();
@@ -524,7 +480,7 @@ void TestRequisitionOrder::printAfterSave()
     QDir().mkpath(AppPath(QStringLiteral("report")));
     QVERIFY(QFile::copy(SourcePath(QStringLiteral("resources/") + file), AppPath(file)));
     Setting(QStringLiteral("cgsqgl_sqbm"), QStringLiteral("N"), Office);
-    DocumentForm *f = open(qPrintable(kind));
+    DocumentForm *f = open(kind);
     QVERIFY(f);
     f->Header->Edit3->setText(QStringLiteral("GYS01"));
     f->Header->Edit3Exit();
@@ -550,43 +506,18 @@ void TestRequisitionOrder::printAfterSave()
 
 // ------------------------------------------------------------------ the requisition picker
 
-// Opened from the new order's "采购申请": the requisitions not yet followed
-// up and not void, newest first; the requisition search's columns; an
-// unapproved requisition is refused until it is approved in the picker.
-void TestRequisitionOrder::requisitionPicker()
+// The requisition search over the order's requisition picker searches the
+// picker's list: a department takes in the departments below it. (What the
+// picker offers, refuses, approves and fills in is tested with the other
+// routes in tests/documents/tst_sourcelines.)
+void TestRequisitionOrder::requisitionSearchInThePicker()
 {
     insertRequisitions();
     DocumentForm *f = open("cgdd");
     QVERIFY(f);
-    OnModal picking(QStringLiteral("sp_cgsqglselect_frm"), [this](QWidget *w) {
-        auto *p = qobject_cast<SourceDocumentPicker *>(w);
-        QVERIFY(p);
-        QCOMPARE(p->windowTitle(), QStringLiteral("采购申请管理"));
-        QCOMPARE(p->callerCode(), 1);
-        QCOMPARE(p->iniSection(), QStringLiteral("CGSQGL"));
+    QVERIFY(InSourcePicker(f, "cgsq", "N2", [](QWidget *w) {
+        auto *p = static_cast<SourceDocumentPicker *>(w);
         QCOMPARE(Numbers(p->ADOQuery1), (QStringList{"CS0005", "CS0002", "CS0001"}));
-        QCOMPARE(Titles(p->DBGridEh1),
-                 (QStringList{"单据编号", "申请日期", "供应商编号", "供应商名称", "总额", "税率(%)", "结帐方式",
-                              "申请部门", "地址", "电话", "传真", "联系人", "部门", "联系电话", "审核", "审核人", "作废",
-                              "作废人", "经办人", "操作员", "审核日期", "作废日期", "操作日期", "备注"}));
-        QCOMPARE(Titles(p->DBGridEh2), (QStringList{"商品编号", "商品名称", "商品规格", "分类名称", "单位", "数量",
-                                                   "单价", "金额", "条形码", "备注"}));
-        QVERIFY(GoTo(p->ADOQuery1, QStringLiteral("djbh"), QStringLiteral("CS0002")));
-        m_msgs->clear();
-        p->SpeedButton55Click();
-        QCOMPARE(m_msgs->texts(), QStringList{"此单据还没有审核!"});
-        p->SpeedButton6->click();
-        QCOMPARE(m_msgs->texts(), (QStringList{"此单据还没有审核!", ApproveQuestion}));
-        p->SpeedButton55Click();
-        QCOMPARE(m_msgs->count(), 2);
-        // Used and void requisitions come back with 全部&A; void ones are refused.
-        p->SpeedButton1Click();
-        QCOMPARE(Numbers(p->ADOQuery1), (QStringList{"CS0005", "CS0004", "CS0003", "CS0002", "CS0001"}));
-        QVERIFY(GoTo(p->ADOQuery1, QStringLiteral("djbh"), QStringLiteral("CS0003")));
-        p->SpeedButton2Click();
-        QCOMPARE(m_msgs->texts().last(), QStringLiteral("此单据已经被作废!"));
-        // The requisition search over the picker's list: a department takes
-        // in the departments below it.
         OnModal searching(QStringLiteral("sp_cgsqglselectfind_frm"), [](QWidget *d) {
             auto *search = static_cast<DocumentSearchDialog *>(d);
             search->setPickedNode(QStringLiteral("Edit25"), QStringLiteral("00000001"), QStringLiteral("采购部门"));
@@ -597,62 +528,7 @@ void TestRequisitionOrder::requisitionPicker()
         QVERIFY(searching.done);
         QCOMPARE(Numbers(p->ADOQuery1), (QStringList{"CS0004", "CS0003", "CS0002", "CS0001"}));
         p->close();
-    });
-    f->N2Click();
-    QVERIFY(picking.done);
-    QCOMPARE(Stored("cgsq", "CS0002", "sfsh"), QStringLiteral("Y"));
-    QCOMPARE(LineCodes(f->ClientDataSet1), QStringList{"SP03"});
-    QCOMPARE(Cell(f, 0, "sqdh").toString(), QStringLiteral("CS0002"));
-    QCOMPARE(Cell(f, 0, "dj").toDouble(), 1.5); // the requisition's price, not the order's price source
-    QCOMPARE(f->Header->Edit3->text(), QStringLiteral("GYS01"));
-}
-
-void TestRequisitionOrder::pickIntoEitherOrderDialog_data()
-{
-    QTest::addColumn<bool>("edit");
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("supplier");
-    QTest::newRow("new order") << false << 1 << "GYS01";
-    QTest::newRow("order edit") << true << 2 << "GYS03";
-}
-
-// Either order dialog takes a requisition line with its number in sqdh (the
-// header only while the supplier is empty); its save marks the requisition
-// used, so the next opening no longer lists it.
-void TestRequisitionOrder::pickIntoEitherOrderDialog()
-{
-    QFETCH(bool, edit);
-    QFETCH(int, code);
-    QFETCH(QString, supplier);
-    insertRequisitions();
-    fixture::InsertDocument(fixture::Kind("cgdd"), QStringLiteral("CD0001"), {fixture::Line{"SP04", 1, 3}},
-                            {{"wldwbh", "GYS03"}, {"wldwmc", "远方供应"}});
-    DocumentForm *f = open("cgdd", edit ? DocumentDialogRole::Edit : DocumentDialogRole::Add);
-    QVERIFY(f);
-    OnModal picking(QStringLiteral("sp_cgsqglselect_frm"), [code](QWidget *w) {
-        auto *p = static_cast<SourceDocumentPicker *>(w);
-        QCOMPARE(p->callerCode(), code);
-        QVERIFY(GoTo(p->ADOQuery1, QStringLiteral("djbh"), QStringLiteral("CS0001")));
-        QVERIFY(GoTo(p->ClientDataSet1, QStringLiteral("spbh"), QStringLiteral("SP02")));
-        p->CheckBox1->setChecked(false);
-        p->SpeedButton55Click(); // closes: 连续选择 unticked
-    });
-    f->N2Click();
-    QVERIFY(picking.done);
-    const int last = f->ClientDataSet1->recordCount() - 1;
-    QCOMPARE(Cell(f, last, "spbh").toString(), QStringLiteral("SP02"));
-    QCOMPARE(Cell(f, last, "sqdh").toString(), QStringLiteral("CS0001"));
-    QCOMPARE(Cell(f, last, "je").toDouble(), 4.0);
-    QCOMPARE(f->Header->Edit3->text(), supplier);
-    QCOMPARE(Stored("cgsq", "CS0001", "sfone"), QStringLiteral("N")); // nothing stored before the save
-    m_msgs->clear();
-    f->SpeedButton2Click();
-    QCOMPARE(m_msgs->texts(), QStringList{Saved});
-    QCOMPARE(Stored("cgsq", "CS0001", "sfone"), QStringLiteral("Y"));
-    QCOMPARE(Stored("cgsq", "CS0005", "sfone"), QStringLiteral("N"));
-    const QString djbh = edit ? QStringLiteral("CD0001") : f->Header->Edit6->text();
-    QCOMPARE(fixture::Value("select sqdh from sp_cgddjlb where djbh=? and spbh='SP02'", {djbh}).toString(),
-             QStringLiteral("CS0001"));
+    }));
 }
 
 // A requisition without a contact leaves the contact that the order's
@@ -664,15 +540,13 @@ void TestRequisitionOrder::requisitionWithoutContact()
     DocumentForm *f = open("cgdd");
     QVERIFY(f);
     DocumentHeaderBlocks *h = f->Header;
-    const QString zhangSan = ContactText(QStringLiteral("张三"), m_c.zhangSan);
+    const QString zhangSan = ContactText(QStringLiteral("张三"), m_contacts.zhangSan);
     h->ComboBox51->setEditText(zhangSan);
-    const auto pickAll = [f](const char *djbh) {
-        PickWhole(QStringLiteral("sp_cgsqglselect_frm"), QString::fromLatin1(djbh), [f] { f->N2Click(); });
-    };
+    const auto pickAll = [f](const char *djbh) { QVERIFY(TakeWholeSource(f, "cgsq", "N2", djbh)); };
     pickAll("CS0005");
     QCOMPARE(h->Edit3->text(), QStringLiteral("GYS01"));
     QCOMPARE(h->ComboBox51->currentText(), zhangSan);
-    QCOMPARE(h->contactId(), QString::number(m_c.zhangSan));
+    QCOMPARE(h->contactId(), QString::number(m_contacts.zhangSan));
     QCOMPARE(h->Edit91->text(), QStringLiteral("5"));
     QCOMPARE(h->ComboBox92->currentText(), QStringLiteral("现金"));
 
@@ -680,7 +554,7 @@ void TestRequisitionOrder::requisitionWithoutContact()
     QCOMPARE(f->ClientDataSet1->recordCount(), 0);
     h->Edit3->clear();
     pickAll("CS0001");
-    QCOMPARE(h->ComboBox51->currentText(), ContactText(QStringLiteral("王五"), m_c.wangWu));
+    QCOMPARE(h->ComboBox51->currentText(), ContactText(QStringLiteral("王五"), m_contacts.wangWu));
     QCOMPARE(h->Edit56->text(), QStringLiteral("申请时部门"));
     QCOMPARE(h->Edit58->text(), QStringLiteral("申请时电话"));
     QCOMPARE(h->Edit91->text(), QStringLiteral("9"));
@@ -710,7 +584,7 @@ void TestRequisitionOrder::wholeRoad()
         QVERIFY(department.done);
         h->Edit3->setText(QStringLiteral("GYS01"));
         h->Edit3Exit();
-        h->ComboBox51->setCurrentIndex(h->ComboBox51->findText(ContactText(QStringLiteral("张三"), m_c.zhangSan)));
+        h->ComboBox51->setCurrentIndex(h->ComboBox51->findText(ContactText(QStringLiteral("张三"), m_contacts.zhangSan)));
         AddByCode(form, QStringLiteral("SP01"));
         AddByCode(form, QStringLiteral("SP02"));
         QVERIFY(TypeCell(form, 0, "sl", "4"));
@@ -730,7 +604,7 @@ void TestRequisitionOrder::wholeRoad()
     QCOMPARE(Stored("cgsq", cs, "ze").toDouble(), 15.0);
     m_msgs->clear();
     requisitions.SpeedButton6->click();
-    QCOMPARE(m_msgs->texts(), QStringList{ApproveQuestion});
+    QCOMPARE(m_msgs->texts(), QStringList{ApproveStatus});
     QCOMPARE(Stored("cgsq", cs, "sfsh"), QStringLiteral("Y"));
 
     // ---- the order, from the requisition
@@ -740,9 +614,9 @@ void TestRequisitionOrder::wholeRoad()
     OnModal addOrder(QStringLiteral("sp_cgddgladd_frm"), [&](QWidget *w) {
         auto *form = qobject_cast<DocumentEntryForm *>(w);
         QVERIFY(form);
-        PickWhole(QStringLiteral("sp_cgsqglselect_frm"), cs, [form] { form->N2Click(); });
+        QVERIFY(TakeWholeSource(form, "cgsq", "N2", cs));
         QCOMPARE(form->Header->Edit3->text(), QStringLiteral("GYS01"));
-        QCOMPARE(form->Header->ComboBox51->currentText(), ContactText(QStringLiteral("张三"), m_c.zhangSan));
+        QCOMPARE(form->Header->ComboBox51->currentText(), ContactText(QStringLiteral("张三"), m_contacts.zhangSan));
         QCOMPARE(LineCodes(form->ClientDataSet1), (QStringList{"SP01", "SP02"}));
         QCOMPARE(Cell(form, 1, "sqdh").toString(), cs);
         m_msgs->clear();
@@ -752,12 +626,10 @@ void TestRequisitionOrder::wholeRoad()
         QCOMPARE(Stored("cgsq", cs, "sfone"), QStringLiteral("Y"));
         form->SpeedButton1->click(); // the next order: the requisition is no longer offered
         QStringList listed = {QStringLiteral("not opened")};
-        OnModal reopening(QStringLiteral("sp_cgsqglselect_frm"), [&listed](QWidget *p) {
+        QVERIFY(InSourcePicker(form, "cgsq", "N2", [&listed](QWidget *p) {
             listed = Numbers(static_cast<SourceDocumentPicker *>(p)->ADOQuery1);
             p->close();
-        });
-        form->N2Click();
-        QVERIFY(reopening.done);
+        }));
         QCOMPARE(listed, QStringList());
         form->SpeedButton4->click();
     });
@@ -768,7 +640,7 @@ void TestRequisitionOrder::wholeRoad()
     QVERIFY(GoTo(orders.ADOQuery1, QStringLiteral("djbh"), cd));
     m_msgs->clear();
     orders.SpeedButton6->click();
-    QCOMPARE(m_msgs->texts(), QStringList{ApproveQuestion});
+    QCOMPARE(m_msgs->texts(), QStringList{ApproveStatus});
     QCOMPARE(Stored("cgdd", cd, "sfsh"), QStringLiteral("Y"));
 
     // ---- the receipt, from the order
@@ -777,7 +649,7 @@ void TestRequisitionOrder::wholeRoad()
     OnModal addReceipt(QStringLiteral("sp_cgzhgladd_frm"), [&](QWidget *w) {
         auto *form = qobject_cast<DocumentEntryForm *>(w);
         QVERIFY(form);
-        PickWhole(QStringLiteral("sp_cgddglselect_frm"), cd, [form] { form->N1Click(); });
+        QVERIFY(TakeWholeSource(form, "cgdd", "N1", cd));
         QCOMPARE(Cell(form, 0, "dddh").toString(), cd);
         QCOMPARE(Cell(form, 0, "sqdh").toString(), cs);
         form->Header->ComboBox120->setEditText(QStringLiteral("一号库"));
@@ -791,8 +663,7 @@ void TestRequisitionOrder::wholeRoad()
     QCOMPARE(Stored("cgdd", cd, "sfone"), QStringLiteral("Y"));
     m_msgs->clear();
     receipts.SpeedButton6->click();
-    QCOMPARE(m_msgs->texts(),
-             QStringList{"审核过后,商品的库存数量将会相应的增加,单据将不能修改与删除,真的要审核吗?"});
+    QCOMPARE(m_msgs->texts(), QStringList{ApproveIn});
     QCOMPARE(fixture::Stock("SP01", "CK01").kcsl, 4.0);
     QCOMPARE(fixture::Stock("SP02", "CK01").kcsl, 2.0);
 }

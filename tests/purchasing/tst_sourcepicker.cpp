@@ -1,7 +1,10 @@
-// The source-document pickers on real widgets: the purchase-order picker
-// into a purchase receipt and the purchase-receipt picker into a return or
-// exchange (line dataset targets), and the order picker opened from the
-// receipt's entry dialog, whose save marks the order followed up.
+// The source-document picker on real widgets, over the purchase-order picker
+// into a purchase receipt (a line dataset target): its list buttons and
+// search, its refusals, the header and line copies, the duplicate question,
+// picking every line, a refused line, the caller it serves and the
+// remembered 连续选择. What the picker offers, approves and fills into each
+// kind's dialog is tested once for every route in
+// tests/documents/tst_sourcelines.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -14,7 +17,6 @@
 #include "../documents/EntryFixtures.h"
 #include "../pickers_stock/PickerTestSupport.h"
 #include "TestSupport.h"
-#include "common/sp_public_unit.h"
 #include "platform/db/DataSet.h"
 #include "platform/grid/DBGridEh.h"
 #include "documents/DocumentSearchDialog.h"
@@ -23,8 +25,8 @@
 
 namespace {
 
-const QString NotApproved = QStringLiteral("此单据还没有审核!");
-const QString IsVoid = QStringLiteral("此单据已经被作废!");
+using entry::Texts::IsVoid;
+using entry::Texts::NotApproved;
 const QString NothingChosen = QStringLiteral("没有选中数据!");
 
 // A follow-on dialog reduced to what a picker sees of it: its lines, its
@@ -73,7 +75,6 @@ private:
     std::unique_ptr<TestAppDir> m_app;
     entry::Contacts m_contacts;
     QPointer<SourceDocumentPicker> m_orders;
-    QPointer<SourceDocumentPicker> m_receipts;
 
     const DocumentKind &cgdd() const { return fixture::Kind("cgdd"); }
     const DocumentKind &cgzh() const { return fixture::Kind("cgzh"); }
@@ -124,67 +125,13 @@ private Q_SLOTS:
         InsertDocument(cgdd(), QStringLiteral("CD0004"), {Line{"SP02", 1, 2}},
                        with({{QStringLiteral("sfsh"), QStringLiteral("Y")}, {QStringLiteral("sfone"), QStringLiteral("Y")}}));
         InsertDocument(cgdd(), QStringLiteral("CD0005"), {}, approved);
-
-        // Receipts: CJ0001 neither returned nor exchanged, CJ0002 returned,
-        // CJ0003 exchanged, CJ0004 void.
-        const QVariantMap receipt = with({{QStringLiteral("sfsh"), QStringLiteral("Y")},
-                                          {QStringLiteral("ckbh"), QStringLiteral("CK01")},
-                                          {QStringLiteral("ckmc"), QStringLiteral("一号库")},
-                                          {QStringLiteral("wldwdh"), QStringLiteral("GD-778")}});
-        InsertDocument(cgzh(), QStringLiteral("CJ0001"), {Line{"SP01", 3, 2.5}, Line{"SP04", 1, 1}}, receipt);
-        SetLink(cgzh(), QStringLiteral("CJ0001"), QStringLiteral("SP01"), QStringLiteral("sqdh"), QStringLiteral("CS0001"));
-        SetLink(cgzh(), QStringLiteral("CJ0001"), QStringLiteral("SP01"), QStringLiteral("dddh"), QStringLiteral("CD0001"));
-        QVariantMap returned = receipt, exchanged = receipt, voided = receipt;
-        returned.insert(QStringLiteral("sfone"), QStringLiteral("Y"));
-        exchanged.insert(QStringLiteral("sftwo"), QStringLiteral("Y"));
-        voided.insert(QStringLiteral("sfzf"), QStringLiteral("Y"));
-        InsertDocument(cgzh(), QStringLiteral("CJ0002"), {Line{"SP01", 1, 1}}, returned);
-        InsertDocument(cgzh(), QStringLiteral("CJ0003"), {Line{"SP01", 1, 1}}, exchanged);
-        InsertDocument(cgzh(), QStringLiteral("CJ0004"), {Line{"SP01", 1, 1}}, voided);
         QVERIFY(tx.commit());
     }
 
     void cleanup()
     {
         delete m_orders.data();
-        delete m_receipts.data();
         m_app.reset();
-    }
-
-    // The caller's list: sources whose follow-on flag for the target is "N"
-    // and which are not void, newest number first; the caller code by target.
-    void callerList_data()
-    {
-        QTest::addColumn<QString>("source");
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<bool>("editMode");
-        QTest::addColumn<int>("code");
-        QTest::addColumn<QStringList>("listed");
-        const QStringList orders = {"CD0005", "CD0002", "CD0001"};
-        QTest::newRow("orders into a new receipt") << "cgdd" << "cgzh" << false << 1 << orders;
-        QTest::newRow("orders into a receipt's edit") << "cgdd" << "cgzh" << true << 2 << orders;
-        QTest::newRow("receipts into a new return") << "cgzh" << "cgth" << false << 1
-                                                    << QStringList{"CJ0003", "CJ0001"};
-        QTest::newRow("receipts into a return's edit") << "cgzh" << "cgth" << true << 2
-                                                       << QStringList{"CJ0003", "CJ0001"};
-        QTest::newRow("receipts into a new exchange") << "cgzh" << "cghh" << false << 7
-                                                      << QStringList{"CJ0002", "CJ0001"};
-        QTest::newRow("receipts into an exchange's edit") << "cgzh" << "cghh" << true << 8
-                                                          << QStringList{"CJ0002", "CJ0001"};
-    }
-    void callerList()
-    {
-        QFETCH(QString, source);
-        QFETCH(QString, target);
-        QFETCH(bool, editMode);
-        QFETCH(int, code);
-        QFETCH(QStringList, listed);
-        FakeDialog dialog;
-        SourceDocumentPicker picker(*FindDocumentKind(source));
-        QVERIFY(picker.Prepare(dialog.target(*FindDocumentKind(target), editMode)));
-        QCOMPARE(picker.callerCode(), code);
-        QCOMPARE(Numbers(picker.ADOQuery1), listed);
-        QCOMPARE(picker.windowTitle(), FindDocumentKind(source)->listCaption());
     }
 
     // "全部&A" and "最近&U" drop the flag condition: followed-up and void
@@ -303,18 +250,6 @@ private Q_SLOTS:
         QCOMPARE(dialog.lines->recordCount(), 3);
         QVERIFY(!p->isVisible());
         QCOMPARE(messages.count(), 0);
-    }
-
-    // A target already holding another supplier takes no header, only lines.
-    void filledTargetTakesNoHeader()
-    {
-        FakeDialog dialog;
-        dialog.partner = QStringLiteral("GYS03");
-        SourceDocumentPicker *p = orders(dialog, QStringLiteral("CD0001"));
-        p->SpeedButton2->click();
-        QVERIFY(dialog.copies.isEmpty());
-        QCOMPARE(dialog.partner, QStringLiteral("GYS03"));
-        QCOMPARE(dialog.lines->recordCount(), 3);
     }
 
     // "选中&S" asks before adding goods already among the lines (any letter
@@ -438,154 +373,6 @@ private Q_SLOTS:
                      .value(QStringLiteral("CGDDGL/BS"))
                      .toString(),
                  QStringLiteral("1"));
-    }
-
-    // "审核&W" follows the order list's approve right, in the button and in
-    // the handler; approving changes the row in place, and it can be picked.
-    void approveInPlace()
-    {
-        CurrentOperator.OperatorCode = QStringLiteral("00007");
-        CurrentOperator.Rights = QStringLiteral("04a2f1k5z_1/04a3f1k5z_0/");
-        FakeDialog dialog;
-        SourceDocumentPicker *p = orders(dialog, QStringLiteral("CD0002"));
-        QVERIFY(!p->SpeedButton6->isEnabled());
-        MessageRecorder messages;
-        p->SpeedButton6Click();
-        QCOMPARE(messages.count(), 0);
-        QCOMPARE(fixture::HeaderText(cgdd(), QStringLiteral("CD0002"), QStringLiteral("sfsh")), QStringLiteral("N"));
-
-        CurrentOperator.Rights = QStringLiteral("04a2f1k5z_0/");
-        p->hide();
-        p->show();
-        QVERIFY(p->SpeedButton6->isEnabled());
-        p->SpeedButton55->click();
-        QCOMPARE(messages.texts(), QStringList{NotApproved});
-        messages.clear();
-        p->SpeedButton6->click();
-        QCOMPARE(messages.texts(), QStringList{QStringLiteral("审核过后,单据将不能修改与删除,真的要审核吗?")});
-        QCOMPARE(fixture::HeaderText(cgdd(), QStringLiteral("CD0002"), QStringLiteral("sfsh")), QStringLiteral("Y"));
-        QCOMPARE(fixture::HeaderText(cgdd(), QStringLiteral("CD0002"), QStringLiteral("shrbh")), QStringLiteral("00007"));
-        QCOMPARE(p->ADOQuery1->text(QStringLiteral("djbh")), QStringLiteral("CD0002"));
-        QCOMPARE(p->ADOQuery1->text(QStringLiteral("sfsh")), QStringLiteral("Y"));
-        QCOMPARE(Numbers(p->ADOQuery1), (QStringList{"CD0005", "CD0002", "CD0001"})); // not re-queried
-        messages.clear();
-        p->SpeedButton55->click();
-        QCOMPARE(messages.count(), 0);
-        QCOMPARE(dialog.lines->recordCount(), 1);
-        QCOMPARE(dialog.at(0, "dddh").toString(), QStringLiteral("CD0002"));
-    }
-
-    // The receipt picker into a return or an exchange: the header with the
-    // warehouse and the supplier's number, each line naming the receipt in
-    // zhdh and keeping its order and requisition; the target's question.
-    void receiptPicker_data()
-    {
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<QString>("question");
-        QTest::newRow("return") << "cgth" << QStringLiteral("采购退货中已经添加了这个商品编号,是否还要添加?");
-        QTest::newRow("exchange") << "cghh" << QStringLiteral("采购换货中已经添加了这个商品编号,是否还要添加?");
-    }
-    void receiptPicker()
-    {
-        QFETCH(QString, target);
-        QFETCH(QString, question);
-        FakeDialog dialog;
-        m_receipts = new SourceDocumentPicker(KindWindows::Kind("cgzh"));
-        QVERIFY(m_receipts->Prepare(dialog.target(*FindDocumentKind(target))));
-        m_receipts->show();
-        QCOMPARE(m_receipts->objectName(), QStringLiteral("sp_cgzhglselect_frm"));
-        QVERIFY(PickerTest::GoTo(m_receipts->ADOQuery1, QStringLiteral("CJ0001"), QStringLiteral("djbh")));
-        MessageRecorder messages;
-        m_receipts->SpeedButton2->click();
-        QCOMPARE(messages.count(), 0);
-        QCOMPARE(dialog.copies.size(), 1);
-        QCOMPARE(dialog.copies.first().value(QStringLiteral("ckmc")).toString(), QStringLiteral("一号库"));
-        QCOMPARE(dialog.copies.first().value(QStringLiteral("wldwdh")).toString(), QStringLiteral("GD-778"));
-        QCOMPARE(dialog.lines->recordCount(), 2);
-        QCOMPARE(dialog.at(0, "zhdh").toString(), QStringLiteral("CJ0001"));
-        QCOMPARE(dialog.at(0, "dddh").toString(), QStringLiteral("CD0001"));
-        QCOMPARE(dialog.at(0, "sqdh").toString(), QStringLiteral("CS0001"));
-        QCOMPARE(dialog.at(1, "zhdh").toString(), QStringLiteral("CJ0001"));
-        QVERIFY(dialog.at(1, "dddh").toString().isEmpty());
-        messages.answerNext(false);
-        m_receipts->SpeedButton55->click();
-        QCOMPARE(messages.texts(), QStringList{question});
-        QCOMPARE(dialog.lines->recordCount(), 2);
-    }
-
-    // Approving a receipt from its picker is the stock approval: stock in,
-    // in one go with the header.
-    void receiptApprovalMovesStock()
-    {
-        fixture::Exec(QStringLiteral("update sp_cgzhb set sfsh='N' where djbh='CJ0001'"));
-        FakeDialog dialog;
-        m_receipts = new SourceDocumentPicker(KindWindows::Kind("cgzh"));
-        QVERIFY(m_receipts->Prepare(dialog.target(fixture::Kind("cgth"))));
-        m_receipts->show();
-        QVERIFY(PickerTest::GoTo(m_receipts->ADOQuery1, QStringLiteral("CJ0001"), QStringLiteral("djbh")));
-        QVERIFY(m_receipts->SpeedButton6->isEnabled());
-        MessageRecorder messages;
-        m_receipts->SpeedButton6->click();
-        QCOMPARE(messages.texts(),
-                 QStringList{QStringLiteral("审核过后,商品的库存数量将会相应的增加,单据将不能修改与删除,真的要审核吗?")});
-        QCOMPARE(fixture::Stock(QStringLiteral("SP01"), QStringLiteral("CK01")).kcsl, 3.0);
-        QCOMPARE(m_receipts->ADOQuery1->text(QStringLiteral("sfsh")), QStringLiteral("Y"));
-    }
-
-    // The receipt's entry dialog: "采购订单" opens the order picker; the
-    // picked order fills the empty header and the lines; the save marks the
-    // order followed up, so the next opening no longer lists it.
-    void orderIntoEntryDialogAndSaved()
-    {
-        RegisterAllDocumentKinds();
-        DocumentListWindow list(KindWindows::Kind("cgzh"));
-        DocumentEntryForm form(KindWindows::Kind("cgzh"), &list);
-        form.show();
-        QAction *item = form.popupItem(QStringLiteral("N1"));
-        QVERIFY(item && item->isEnabled());
-        QCOMPARE(item->text(), QStringLiteral("采购订单"));
-
-        MessageRecorder messages;
-        entry::OnModal picking(QStringLiteral("sp_cgddglselect_frm"), [](QWidget *w) {
-            auto *p = static_cast<SourceDocumentPicker *>(w);
-            PickerTest::GoTo(p->ADOQuery1, QStringLiteral("CD0001"), QStringLiteral("djbh"));
-            p->CheckBox1->setChecked(false);
-            p->SpeedButton2->click();
-        });
-        form.N1Click();
-        QVERIFY(picking.done);
-        QCOMPARE(messages.count(), 0);
-        DocumentHeaderBlocks *h = form.Header;
-        QCOMPARE(h->Edit3->text(), QStringLiteral("GYS01"));
-        QCOMPARE(h->Edit4->text(), QStringLiteral("大成供应"));
-        QCOMPARE(h->Edit50->text(), QStringLiteral("杭州路1号"));
-        QCOMPARE(h->ComboBox51->currentText(), entry::ContactText(QStringLiteral("张三"), m_contacts.zhangSan));
-        QCOMPARE(h->contactId(), QString::number(m_contacts.zhangSan));
-        QCOMPARE(h->Edit56->text(), QStringLiteral("采购部"));
-        QCOMPARE(h->Edit91->text(), QStringLiteral("17"));
-        QCOMPARE(h->ComboBox92->currentText(), QStringLiteral("现金"));
-        QVERIFY(h->Edit10->text().isEmpty()); // the order's remark stays behind
-        QVERIFY(h->Edit1->text().isEmpty());  // and its handling staff
-        QCOMPARE(entry::LineCodes(form.ClientDataSet1), (QStringList{"SP01", "SP02", "SP03"}));
-        QCOMPARE(entry::Cell(&form, 0, QStringLiteral("je")).toDouble(), 7.5);
-        QCOMPARE(entry::Cell(&form, 0, QStringLiteral("dddh")).toString(), QStringLiteral("CD0001"));
-
-        h->ComboBox120->setEditText(QStringLiteral("一号库"));
-        form.SpeedButton2Click();
-        QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据保存成功!")});
-        QCOMPARE(fixture::HeaderText(cgdd(), QStringLiteral("CD0001"), QStringLiteral("sfone")), QStringLiteral("Y"));
-        QCOMPARE(fixture::HeaderText(cgdd(), QStringLiteral("CD0002"), QStringLiteral("sfone")), QStringLiteral("N"));
-
-        form.SpeedButton1Click(); // 开新单&N
-        QStringList listed;
-        entry::OnModal reopening(QStringLiteral("sp_cgddglselect_frm"), [&listed](QWidget *w) {
-            auto *p = static_cast<SourceDocumentPicker *>(w);
-            listed = Numbers(p->ADOQuery1);
-            p->close();
-        });
-        form.N1Click();
-        QVERIFY(reopening.done);
-        QCOMPARE(listed, (QStringList{"CD0005", "CD0002"}));
     }
 };
 

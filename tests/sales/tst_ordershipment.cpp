@@ -1,8 +1,10 @@
 // Sales orders and sales shipments on the real windows: their lists and
 // dialogs, the customer's staff they store, the prices their lines take, the
-// shipment's approval taking goods out of stock, the sales-order picker
-// (order into shipment), the shipment picker (shipment into return or
-// exchange), the prints, and the road order → shipment.
+// shipment's approval taking goods out of stock, the dates and the
+// customer's record a shipment takes from an order, the prints, and the road
+// order → shipment. How a shipment takes lines from an order, and a return
+// or exchange from a shipment, is tested with the other routes in
+// tests/documents/tst_sourcelines.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,7 +21,6 @@
 
 #include "../documents/DocumentFixtures.h"
 #include "../documents/EntryFixtures.h"
-#include "../pickers_stock/PickerTestSupport.h"
 #include "TestSupport.h"
 #include "documents/DocumentDialogs.h"
 #include "documents/LineImportDialog.h"
@@ -37,16 +38,10 @@
 #include "shell/sp_mainmenu.h"
 
 using namespace entry;
+using namespace entry::Texts;
 
 namespace {
 
-const QString Saved = QStringLiteral("数据保存成功!");
-const QString StatusApprove = QStringLiteral("审核过后,单据将不能修改与删除,真的要审核吗?");
-const QString OutApprove = QStringLiteral("审核过后,商品的库存数量将会相应的减少,单据将不能修改与删除,真的要审核吗?");
-const QString OutUnapprove = QStringLiteral("反审过后,商品的库存数量将会相应的增加,单据将可以修改与删除,真的要反审吗?");
-const QString OutVoid = QStringLiteral("作废过后,商品的库存数量将会相应的增加,单据将不能反审,真的要作废吗?");
-const QString Locked =
-    QStringLiteral("此仓库的盘点资料有些没有审核,请先到商品盘点管理界面审核这些资料,不要的请删除!");
 constexpr double CustomerPrice = 9.5; // KH01's price of SP01
 
 using KindWindows::Titles;
@@ -62,32 +57,6 @@ using KindWindows::PopupItems;
 QString Stored(const char *kind, const QString &djbh, const char *column)
 {
     return fixture::HeaderText(fixture::Kind(kind), djbh, QString::fromLatin1(column));
-}
-
-QStringList Numbers(const DataSet *headers)
-{
-    QStringList out;
-    for (int r = 0; r < headers->recordCount(); ++r)
-        out << headers->valueAt(r, QStringLiteral("djbh")).toString();
-    return out;
-}
-
-// Opens a source picker through `open`, takes every line of the source
-// `djbh` (listing all sources when the caller's list lacks it); the picker
-// then closes (连续选择 unticked).
-void PickWhole(const QString &pickerName, const QString &djbh, const std::function<void()> &open)
-{
-    OnModal picking(pickerName, [djbh](QWidget *w) {
-        auto *p = static_cast<SourceDocumentPicker *>(w);
-        if (!GoTo(p->ADOQuery1, QStringLiteral("djbh"), djbh)) {
-            p->SpeedButton1Click();
-            QVERIFY(GoTo(p->ADOQuery1, QStringLiteral("djbh"), djbh));
-        }
-        p->CheckBox1->setChecked(false);
-        p->SpeedButton2->click();
-    });
-    open();
-    QVERIFY(picking.done);
 }
 
 // The five staff boxes of the customer (主任, 开发员, 跟单员, 业务员, 所属部门).
@@ -121,15 +90,9 @@ void ChangeSalesman()
     fixture::Exec(QStringLiteral("update sp_wldwb set ywybh='RY15', ywyxm='新业务' where wldwbh='KH01'"));
 }
 
-// An open stocktaking of a warehouse locks its stock.
-void OpenStocktaking(const QString &ckbh)
-{
-    fixture::Exec(QStringLiteral("insert into sp_sppdb (djbh, ckbh, sfsh) values ('KP0001', ?, 'N')"), {ckbh});
-}
-
 } // namespace
 
-class TestOrderShipment : public QObject {
+class TestOrderShipment : public QObject, public KindTestFixture {
     Q_OBJECT
 
 private slots:
@@ -152,42 +115,29 @@ private slots:
     void shipmentStock();
     void stocktakingLock_data();
     void stocktakingLock();
-    void orderPickerIntoShipment();
-    void shipmentPickerRoutes_data();
-    void shipmentPickerRoutes();
-    void shipmentPickerApproves();
+    void orderDatesAndCustomerRecord();
     void shipmentPrint();
     void wholeRoad();
 
 private:
-    // The kind's list (shown) and, unless `role` is null, its dialog (shown).
-    DocumentForm *open(const char *kind, DocumentDialogRole role = DocumentDialogRole::Add);
-    // A shipment that passes every check: RY01, 一号库, KH01 with 赵六.
-    void fillShipment(DocumentForm *form);
+    // The kind's list (shown) and its new-document or edit dialog (shown).
+    DocumentForm *open(const QString &kind, DocumentDialogRole role = DocumentDialogRole::Add)
+    {
+        return OpenKindDialog(kind, role, m_list);
+    }
 
-    std::unique_ptr<TestAppDir> m_app;
-    std::unique_ptr<MessageRecorder> m_msgs;
     std::unique_ptr<DocumentListWindow> m_list;
-    Contacts m_c;
-    qint64 m_zhaoLiu = 0; // KH01's contact
 };
 
+// The fixture's customer KH01 (his staff, tax rate, settlement and contact
+// 赵六), KH02 without staff, and KH01's agreed price of SP01.
 void TestOrderShipment::init()
 {
-    m_app = std::make_unique<TestAppDir>();
-    QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
-    fixture::Session();
-    m_msgs = std::make_unique<MessageRecorder>();
-    m_c = Seed();
-    // KH01 with his sales staff, tax rate and settlement; KH02 without.
+    openKindTest();
     fixture::Exec(QStringLiteral(
         "insert into sp_wldwb (wldwbh, wldwmc, dz, dh, cz, hsl, jzfs, ty, zrbh, zrxm, kfybh, kfyxm, gdybh, gdyxm, "
         "ywybh, ywyxm, bmbh, bmmc) values "
-        "('KH01', '东方商贸', '东方路1号', '021-1', '021-2', 6, '现金', 'N', 'RY11', '周主任', 'RY12', '吴开发', "
-        "'RY13', '郑跟单', 'RY14', '王业务', '00000003', '销售部'), "
         "('KH02', '西方商贸', '西方路', '', '', null, '', 'N', '', '', '', '', '', '', '', '', '', '')"));
-    m_zhaoLiu = AddContact(QStringLiteral("KH01"), QStringLiteral("赵六"), QStringLiteral("采购部"),
-                           QStringLiteral("138006"));
     fixture::Exec(QStringLiteral("insert into sp_sp_khb (spbh, khbh, spdj, khlh) values ('SP01', 'KH01', ?, 'K-01')"),
                   {CustomerPrice});
 }
@@ -196,35 +146,7 @@ void TestOrderShipment::cleanup()
 {
     TfrReport::setPreviewHook({});
     m_list.reset();
-    m_msgs.reset();
-    m_app.reset();
-}
-
-DocumentForm *TestOrderShipment::open(const char *kind, DocumentDialogRole role)
-{
-    if (QLatin1String(kind) == QLatin1String("xsdd"))
-        m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind("xsdd"));
-    else
-        m_list = std::make_unique<DocumentListWindow>(KindWindows::Kind("xsch"));
-    m_list->show();
-    auto *form = qobject_cast<DocumentForm *>(DocumentDialogs::create(QString::fromLatin1(kind), role, m_list.get()));
-    if (form) {
-        form->show();
-        if (!QTest::qWaitForWindowExposed(form))
-            return nullptr;
-    }
-    return form;
-}
-
-void TestOrderShipment::fillShipment(DocumentForm *form)
-{
-    DocumentHeaderBlocks *h = form->Header;
-    h->Edit1->setText(QStringLiteral("RY01"));
-    h->Edit1Exit();
-    h->ComboBox120->setEditText(QStringLiteral("一号库"));
-    h->Edit3->setText(QStringLiteral("KH01"));
-    h->Edit3Exit();
-    h->ComboBox51->setCurrentIndex(h->ComboBox51->findText(ContactText(QStringLiteral("赵六"), m_zhaoLiu)));
+    closeKindTest();
 }
 
 // ------------------------------------------------------------------ lists
@@ -270,7 +192,7 @@ void TestOrderShipment::listsOfTheKinds()
     QVERIFY(MenuEntryAvailable(handler));
     QCOMPARE(FindMainMenuEntry(handler)->formName, form);
     QCOMPARE(FindMainMenuEntry(handler)->caption, caption);
-    DocumentForm *dialog = open(qPrintable(kind));
+    DocumentForm *dialog = open(kind);
     QVERIFY(dialog);
     dialog->close();
     DocumentListWindow *w = m_list.get();
@@ -320,7 +242,7 @@ void TestOrderShipment::dialogsOfTheKinds()
     QFETCH(QStringList, popup);
     QFETCH(QString, lastColumn);
     fixture::InsertDocument(*FindDocumentKind(kind), QStringLiteral("X1"), {fixture::Line{"SP01", 2, 3}});
-    DocumentForm *f = open(qPrintable(kind), edit ? DocumentDialogRole::Edit : DocumentDialogRole::Add);
+    DocumentForm *f = open(kind, edit ? DocumentDialogRole::Edit : DocumentDialogRole::Add);
     QVERIFY(f);
     DocumentHeaderBlocks *h = f->Header;
     QCOMPARE(f->objectName(), form);
@@ -378,7 +300,7 @@ void TestOrderShipment::customerStaff()
                             {{"wldwbh", "KH01"}, {"wldwmc", "东方商贸"}, {"ckbh", "CK01"}, {"ckmc", "一号库"},
                              {"zrbh", "RY91"}, {"zrxm", saved[0]}, {"ywybh", "RY94"}, {"ywyxm", saved[3]},
                              {"bmbh", "00000009"}, {"bmmc", saved[4]}});
-    DocumentForm *f = open(qPrintable(kind), edit ? DocumentDialogRole::Edit : DocumentDialogRole::Add);
+    DocumentForm *f = open(kind, edit ? DocumentDialogRole::Edit : DocumentDialogRole::Add);
     QVERIFY(f);
     DocumentHeaderBlocks *h = f->Header;
     QCOMPARE(StaffShown(f), edit ? saved : QStringList(5, QString()));
@@ -476,7 +398,7 @@ void TestOrderShipment::linePrices()
     QFETCH(double, price);
     if (setting != "-")
         Setting(kind + "gl_dj", "N", setting);
-    DocumentForm *f = open(qPrintable(kind));
+    DocumentForm *f = open(kind);
     QVERIFY(f);
     AddByCode(f, QStringLiteral("SP02"));
     QCOMPARE(Cell(f, 0, "dj").toDouble(), price);
@@ -503,7 +425,7 @@ void TestOrderShipment::customerGoodsPrice()
     Setting(kind + "gl_dj", "N", "7");
     fixture::InsertDocument(*FindDocumentKind(kind), QStringLiteral("X1"), {},
                             {{"wldwbh", "KH01"}, {"wldwmc", "东方商贸"}});
-    DocumentForm *f = open(qPrintable(kind), edit ? DocumentDialogRole::Edit : DocumentDialogRole::Add);
+    DocumentForm *f = open(kind, edit ? DocumentDialogRole::Edit : DocumentDialogRole::Add);
     QVERIFY(f);
     if (!edit) {
         f->popupItem(QStringLiteral("MenuItem2"))->trigger();
@@ -553,13 +475,13 @@ void TestOrderShipment::shipmentStock()
     DocumentListWindow list(KindWindows::Kind("xsch"));
     list.show();
     list.SpeedButton6->click();
-    QCOMPARE(m_msgs->texts(), QStringList{OutApprove});
+    QCOMPARE(m_msgs->texts(), QStringList{ApproveOut});
     QCOMPARE(Stored("xsch", "XC0001", "sfsh"), QStringLiteral("Y"));
     QCOMPARE(fixture::Stock("SP01", "CK01"), Row(5, 10, 5));
     QCOMPARE(fixture::Stock("SP02", "CK01"), Row(-4, 0, 4));
     m_msgs->clear();
     (voiding ? list.SpeedButton8 : list.SpeedButton7)->click();
-    QCOMPARE(m_msgs->texts(), QStringList{voiding ? OutVoid : OutUnapprove});
+    QCOMPARE(m_msgs->texts(), QStringList{voiding ? VoidIn : UnapproveIn});
     QCOMPARE(Stored("xsch", "XC0001", "sfsh"), voiding ? QStringLiteral("Y") : QStringLiteral("N"));
     QCOMPARE(Stored("xsch", "XC0001", "sfzf"), voiding ? QStringLiteral("Y") : QStringLiteral("N"));
     QCOMPARE(fixture::Stock("SP01", "CK01"), Row(10, 10, 0));
@@ -584,7 +506,7 @@ void TestOrderShipment::stocktakingLock()
     fixture::SetStock("SP01", "CK01", 10, 10, 0, 0);
     fixture::InsertDocument(fixture::Kind("xsch"), QStringLiteral("XC0001"), {fixture::Line{"SP01", 3, 5}},
                             {{"ckbh", "CK01"}, {"ckmc", "一号库"}, {"sfsh", sfsh}});
-    OpenStocktaking(QStringLiteral("CK01"));
+    fixture::OpenStocktaking(QStringLiteral("CK01"));
     DocumentListWindow list(KindWindows::Kind("xsch"));
     list.show();
     list.findChild<QPushButton *>(QStringLiteral("SpeedButton%1").arg(button))->click();
@@ -594,89 +516,44 @@ void TestOrderShipment::stocktakingLock()
     QCOMPARE(fixture::Stock("SP01", "CK01"), fixture::Row(10, 10, 0));
 }
 
-// ------------------------------------------------------------------ the sales-order picker
+// ------------------------------------------------------------------ from a sales order
 
-// "销售订单" of the new shipment lists the orders not yet shipped and not
-// void; an unapproved order is refused; a picked order brings its customer
-// (looked up again, with the staff his record holds), dates, contact, tax
-// rate, settlement and customer's number into an empty header, its lines
-// with their prices and dddh, and never a warehouse. The duplicate question
-// names the shipment.
-void TestOrderShipment::orderPickerIntoShipment()
+// What a shipment takes from a sales order beyond the lines and the header
+// every route fills in: the customer looked up again (his name and the
+// staff his record holds, not the order's), the order's dates, and never a
+// warehouse, not even over one entered before. An order of another
+// customer taken afterwards brings its lines only; the save marks both
+// orders shipped.
+void TestOrderShipment::orderDatesAndCustomerRecord()
 {
+    using fixture::Line;
     const DocumentKind &xsdd = fixture::Kind("xsdd");
-    const QVariantMap order = {{"wldwbh", "KH01"},      {"wldwmc", "旧名称"},     {"lxr_xm", "赵六"},
-                               {"lxr_bh", QString::number(m_zhaoLiu)}, {"lxr_bm", "订单时部门"},
-                               {"lxr_lxdh", "订单时电话"}, {"hsl", 17},            {"jzfs", "月结"},
-                               {"wldwdh", "KD-9"},    {"sfsh", "Y"},            {"zrxm", "订单时主任"},
-                               {"kdrq", "2026-11-05"}, {"fkqx", "2026-12-20"}};
-    fixture::InsertDocument(xsdd, QStringLiteral("XD0001"), {fixture::Line{"SP01", 3, 8}, fixture::Line{"SP02", 1, 4}},
-                            order);
-    QVariantMap unapproved = order;
-    unapproved.insert("sfsh", "N");
-    fixture::InsertDocument(xsdd, QStringLiteral("XD0002"), {fixture::Line{"SP03", 1, 1}}, unapproved);
-    QVariantMap shipped = order;
-    shipped.insert("sfone", "Y");
-    fixture::InsertDocument(xsdd, QStringLiteral("XD0003"), {fixture::Line{"SP03", 1, 1}}, shipped);
-    QVariantMap voided = order;
-    voided.insert("sfzf", "Y");
-    fixture::InsertDocument(xsdd, QStringLiteral("XD0004"), {fixture::Line{"SP03", 1, 1}}, voided);
-
+    fixture::InsertDocument(xsdd, QStringLiteral("XD0001"), {Line{"SP01", 3, 8}, Line{"SP02", 1, 4}},
+                            {{"wldwbh", "KH01"}, {"wldwmc", "旧名称"}, {"zrxm", "订单时主任"}, {"wldwdh", "KD-9"},
+                             {"sfsh", "Y"}, {"kdrq", "2026-11-05"}, {"fkqx", "2026-12-20"}});
+    fixture::InsertDocument(xsdd, QStringLiteral("XD0002"), {Line{"SP03", 1, 1}}, {{"wldwbh", "KH01"}});
+    fixture::InsertDocument(xsdd, QStringLiteral("XD0005"), {Line{"SP04", 2, 3}},
+                            {{"wldwbh", "KH02"}, {"hsl", 3}, {"wldwdh", "KD-5"}, {"sfsh", "Y"}, {"kdrq", "2026-10-01"}});
     DocumentForm *f = open("xsch");
     QVERIFY(f);
     DocumentHeaderBlocks *h = f->Header;
     h->ComboBox120->setEditText(QStringLiteral("二号库"));
-    OnModal picking(QStringLiteral("sp_xsddglselect_frm"), [this](QWidget *w) {
-        auto *p = qobject_cast<SourceDocumentPicker *>(w);
-        QVERIFY(p);
-        QCOMPARE(p->windowTitle(), QStringLiteral("销售订单管理"));
-        QCOMPARE(p->callerCode(), 1);
-        QCOMPARE(Numbers(p->ADOQuery1), (QStringList{"XD0002", "XD0001"}));
-        QCOMPARE(p->DBGridEh1->column(1).title, QStringLiteral("出货日期"));
-        QVERIFY(GoTo(p->ADOQuery1, QStringLiteral("djbh"), QStringLiteral("XD0002")));
-        m_msgs->clear();
-        p->SpeedButton55Click();
-        QCOMPARE(m_msgs->texts(), QStringList{"此单据还没有审核!"});
-        QVERIFY(GoTo(p->ADOQuery1, QStringLiteral("djbh"), QStringLiteral("XD0001")));
-        p->CheckBox1->setChecked(true);
-        p->SpeedButton55Click(); // SP01
-        m_msgs->clear();
-        m_msgs->answerNext(false);
-        p->SpeedButton55Click(); // SP01 again: the question, No
-        QCOMPARE(m_msgs->texts(), QStringList{"销售出货中已经添加了这个商品编号,是否还要添加?"});
-        p->close();
-    });
-    f->popupItem(QStringLiteral("N1"))->trigger();
-    QVERIFY(picking.done);
+    QVERIFY(TakeWholeSource(f, "xsdd", "N1", "XD0001"));
     QCOMPARE(h->Edit3->text(), QStringLiteral("KH01"));
     QCOMPARE(h->Edit4->text(), QStringLiteral("东方商贸"));
-    QCOMPARE(h->ComboBox51->currentText(), ContactText(QStringLiteral("赵六"), m_zhaoLiu));
-    QCOMPARE(h->Edit56->text(), QStringLiteral("订单时部门"));
-    QCOMPARE(h->Edit91->text(), QStringLiteral("17"));
-    QCOMPARE(h->ComboBox92->currentText(), QStringLiteral("月结"));
-    QCOMPARE(h->Edit77->text(), QStringLiteral("KD-9"));
     QCOMPARE(h->ComboBox120->currentText(), QStringLiteral("二号库"));
     QCOMPARE(h->DateTimePicker1->date(), QDate(2026, 11, 5));
     QVERIFY(h->DateTimePicker3->isChecked());
     QCOMPARE(h->DateTimePicker3->date(), QDate(2026, 12, 20));
-    QCOMPARE(StaffShown(f), KH01Staff); // the customer's record, not the order's
-    QCOMPARE(LineCodes(f->ClientDataSet1), QStringList{"SP01"});
-    QCOMPARE(Cell(f, 0, "dj").toDouble(), 8.0);
-    QCOMPARE(Cell(f, 0, "dddh").toString(), QStringLiteral("XD0001"));
+    QCOMPARE(StaffShown(f), KH01Staff);
 
-    // With a customer present, an order of another customer brings lines only.
-    fixture::InsertDocument(xsdd, QStringLiteral("XD0005"), {fixture::Line{"SP04", 2, 3}},
-                            {{"wldwbh", "KH02"}, {"hsl", 3}, {"wldwdh", "KD-5"}, {"sfsh", "Y"}, {"kdrq", "2026-10-01"}});
-    PickWhole(QStringLiteral("sp_xsddglselect_frm"), QStringLiteral("XD0005"),
-              [f] { f->popupItem(QStringLiteral("N1"))->trigger(); });
+    QVERIFY(TakeWholeSource(f, "xsdd", "N1", "XD0005"));
     QCOMPARE(h->Edit3->text(), QStringLiteral("KH01"));
-    QCOMPARE(h->Edit91->text(), QStringLiteral("17"));
     QCOMPARE(h->Edit77->text(), QStringLiteral("KD-9"));
     QCOMPARE(h->DateTimePicker1->date(), QDate(2026, 11, 5));
-    QCOMPARE(LineCodes(f->ClientDataSet1), (QStringList{"SP01", "SP04"}));
-    QCOMPARE(Cell(f, 1, "dddh").toString(), QStringLiteral("XD0005"));
+    QCOMPARE(LineCodes(f->ClientDataSet1), (QStringList{"SP01", "SP02", "SP04"}));
+    QCOMPARE(Cell(f, 2, "dddh").toString(), QStringLiteral("XD0005"));
 
-    // Saved, the shipment marks both orders shipped.
     h->Edit1->setText(QStringLiteral("RY01"));
     h->Edit1Exit();
     QVERIFY(TypeCell(f, 0, "sl", "3"));
@@ -686,137 +563,6 @@ void TestOrderShipment::orderPickerIntoShipment()
     QCOMPARE(Stored("xsdd", "XD0001", "sfone"), QStringLiteral("Y"));
     QCOMPARE(Stored("xsdd", "XD0005", "sfone"), QStringLiteral("Y"));
     QCOMPARE(Stored("xsdd", "XD0002", "sfone"), QStringLiteral("N"));
-}
-
-// ------------------------------------------------------------------ the shipment picker
-
-void TestOrderShipment::shipmentPickerRoutes_data()
-{
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<bool>("edit");
-    QTest::addColumn<int>("callerCode");
-    QTest::addColumn<QStringList>("listed");
-    QTest::addColumn<QString>("question");
-    const QString returns = QStringLiteral("销售退货中已经添加了这个商品编号,是否还要添加?");
-    const QString exchanges = QStringLiteral("销售换货中已经添加了这个商品编号,是否还要添加?");
-    // XC0002 returned, XC0003 exchanged, XC0004 void.
-    QTest::newRow("new return") << "xsth" << false << 1 << QStringList{"XC0003", "XC0001"} << returns;
-    QTest::newRow("return edit") << "xsth" << true << 2 << QStringList{"XC0003", "XC0001"} << returns;
-    QTest::newRow("new exchange") << "xshh" << false << 3 << QStringList{"XC0002", "XC0001"} << exchanges;
-    QTest::newRow("exchange edit") << "xshh" << true << 4 << QStringList{"XC0002", "XC0001"} << exchanges;
-}
-
-// The shipment picker serves the returns (shipments not yet returned) and
-// the exchanges (not yet exchanged) under their caller codes; a copied line
-// keeps the order number of the shipment line in dddh and names the shipment
-// in chdh; the header copy brings the shipment's warehouse; the return's or
-// exchange's save then sets the shipment's flag.
-void TestOrderShipment::shipmentPickerRoutes()
-{
-    QFETCH(QString, target);
-    QFETCH(bool, edit);
-    QFETCH(int, callerCode);
-    QFETCH(QStringList, listed);
-    QFETCH(QString, question);
-    const DocumentKind &xsch = fixture::Kind("xsch");
-    const QVariantMap shipment = {{"wldwbh", "KH01"}, {"ckbh", "CK02"}, {"ckmc", "二号库"}, {"sfsh", "Y"}};
-    const auto with = [&shipment](const char *column, const char *value) {
-        QVariantMap m = shipment;
-        m.insert(QString::fromLatin1(column), QString::fromLatin1(value));
-        return m;
-    };
-    fixture::InsertDocument(xsch, QStringLiteral("XC0001"), {fixture::Line{"SP01", 3, 8}, fixture::Line{"SP02", 1, 4}},
-                            shipment);
-    fixture::Exec(QStringLiteral("update sp_xschjlb set dddh='XD0007' where djbh='XC0001' and spbh='SP01'"));
-    fixture::InsertDocument(xsch, QStringLiteral("XC0002"), {fixture::Line{"SP01", 1, 1}}, with("sfone", "Y"));
-    fixture::InsertDocument(xsch, QStringLiteral("XC0003"), {fixture::Line{"SP01", 1, 1}}, with("sftwo", "Y"));
-    fixture::InsertDocument(xsch, QStringLiteral("XC0004"), {fixture::Line{"SP01", 1, 1}}, with("sfzf", "Y"));
-
-    const KindDefinition &kind = *FindKindDefinition(target);
-    std::unique_ptr<DataSet> lines = PickerTest::MakeLines(kind);
-    QString partner;
-    QVariantMap copied;
-    SourcePickTarget t;
-    t.kind = &kind;
-    t.editMode = edit;
-    t.lines = lines.get();
-    t.partnerEmpty = [&partner] { return partner.isEmpty(); };
-    t.copyHeader = [&](const QVariantMap &source) {
-        copied = source;
-        partner = source.value(QStringLiteral("wldwbh")).toString();
-    };
-    // The route the follow-on kind states opens this picker.
-    const SourceRoute *route = kind.routeFrom(QStringLiteral("xsch"));
-    QVERIFY(route);
-    std::unique_ptr<SourceDocumentPicker> picker = KindWindows::Picker(target, QStringLiteral("xsch"));
-    QVERIFY(qobject_cast<SourceDocumentPicker *>(picker.get()));
-    QCOMPARE(picker->objectName(), QStringLiteral("sp_xschglselect_frm"));
-    QCOMPARE(picker->windowTitle(), QStringLiteral("销售出货管理"));
-    QVERIFY(picker->Prepare(t));
-    picker->show();
-    QCOMPARE(picker->callerCode(), callerCode);
-    QCOMPARE(Numbers(picker->ADOQuery1), listed);
-    QCOMPARE(picker->DBGridEh1->column(2).title, QStringLiteral("出库仓库"));
-    QCOMPARE(Titles(picker->DBGridEh2).mid(8), (QStringList{"条形码", "订单单号", "备注"}));
-    QVERIFY(GoTo(picker->ADOQuery1, QStringLiteral("djbh"), QStringLiteral("XC0001")));
-    picker->CheckBox1->setChecked(true);
-    picker->SpeedButton2Click();
-    QCOMPARE(copied.value("ckmc").toString(), QStringLiteral("二号库"));
-    QCOMPARE(LineCodes(lines.get()), (QStringList{"SP01", "SP02"}));
-    QCOMPARE(lines->valueAt(0, "dddh").toString(), QStringLiteral("XD0007"));
-    QCOMPARE(lines->valueAt(0, "chdh").toString(), QStringLiteral("XC0001"));
-    QCOMPARE(lines->valueAt(1, "dddh").toString(), QString());
-    QCOMPARE(lines->valueAt(1, "chdh").toString(), QStringLiteral("XC0001"));
-    m_msgs->clear();
-    m_msgs->answerNext(false);
-    picker->SpeedButton55Click();
-    QCOMPARE(m_msgs->texts(), QStringList{question});
-    QCOMPARE(lines->recordCount(), 2);
-    picker->close();
-}
-
-// The picker's approve button is the shipment's own approval: it takes the
-// stock out of the shipment's warehouse, and is refused by the stocktaking
-// lock as in the list.
-void TestOrderShipment::shipmentPickerApproves()
-{
-    fixture::SetStock("SP01", "CK01", 10, 10, 0, 0);
-    fixture::InsertDocument(fixture::Kind("xsch"), QStringLiteral("XC0001"), {fixture::Line{"SP01", 3, 8}},
-                            {{"wldwbh", "KH01"}, {"ckbh", "CK01"}, {"ckmc", "一号库"}});
-    const KindDefinition &xsth = *FindKindDefinition("xsth");
-    std::unique_ptr<DataSet> lines = PickerTest::MakeLines(xsth);
-    SourcePickTarget t;
-    t.kind = &xsth;
-    t.lines = lines.get();
-    t.partnerEmpty = [] { return false; };
-    t.copyHeader = [](const QVariantMap &) {};
-    SourceDocumentPicker picker(KindWindows::Kind("xsch"));
-    QVERIFY(picker.Prepare(t));
-    picker.show();
-    QVERIFY(picker.SpeedButton6->isEnabled());
-    OpenStocktaking(QStringLiteral("CK01"));
-    picker.SpeedButton6Click();
-    QCOMPARE(m_msgs->texts(), QStringList{Locked});
-    QCOMPARE(fixture::Stock("SP01", "CK01"), fixture::Row(10, 10, 0));
-    fixture::Exec(QStringLiteral("delete from sp_sppdb"));
-    m_msgs->clear();
-    picker.SpeedButton6Click();
-    QCOMPARE(m_msgs->texts(), QStringList{OutApprove});
-    QCOMPARE(Stored("xsch", "XC0001", "sfsh"), QStringLiteral("Y"));
-    QCOMPARE(fixture::Stock("SP01", "CK01"), fixture::Row(7, 10, 3));
-    // Approved in place: its lines can be taken at once.
-    picker.CheckBox1->setChecked(true);
-    picker.SpeedButton2Click();
-    QCOMPARE(LineCodes(lines.get()), QStringList{"SP01"});
-
-    // Without the shipment list's approve right the button is off and the
-    // command does nothing.
-    CurrentOperator.OperatorCode = QStringLiteral("00003");
-    CurrentOperator.Rights = QStringLiteral("05a2f1k6z_0");
-    picker.close();
-    QVERIFY(picker.Prepare(t));
-    picker.show();
-    QVERIFY(!picker.SpeedButton6->isEnabled());
 }
 
 // ------------------------------------------------------------------ print
@@ -875,7 +621,7 @@ void TestOrderShipment::wholeRoad()
         h->Edit1Exit();
         h->Edit3->setText(QStringLiteral("KH01"));
         h->Edit3Exit();
-        h->ComboBox51->setCurrentIndex(h->ComboBox51->findText(ContactText(QStringLiteral("赵六"), m_zhaoLiu)));
+        h->ComboBox51->setCurrentIndex(h->ComboBox51->findText(ContactText(QStringLiteral("赵六"), m_customerContact)));
         h->Edit77->setText(QStringLiteral("KD-77"));
         AddByCode(form, QStringLiteral("SP01"));
         AddByCode(form, QStringLiteral("SP02"));
@@ -896,7 +642,7 @@ void TestOrderShipment::wholeRoad()
     QCOMPARE(Stored("xsdd", xd, "sfone"), QStringLiteral("N"));
     m_msgs->clear();
     orders.SpeedButton6->click();
-    QCOMPARE(m_msgs->texts(), QStringList{StatusApprove});
+    QCOMPARE(m_msgs->texts(), QStringList{ApproveStatus});
     QCOMPARE(Stored("xsdd", xd, "sfsh"), QStringLiteral("Y"));
     QCOMPARE(fixture::Value("select count(*) from sp_spkcb").toInt(), 1);
 
@@ -907,7 +653,7 @@ void TestOrderShipment::wholeRoad()
     OnModal addShipment(QStringLiteral("sp_xschgladd_frm"), [&](QWidget *w) {
         auto *form = dynamic_cast<DocumentEntryForm *>(w);
         QVERIFY(form);
-        PickWhole(QStringLiteral("sp_xsddglselect_frm"), xd, [form] { form->popupItem(QStringLiteral("N1"))->trigger(); });
+        QVERIFY(TakeWholeSource(form, "xsdd", "N1", xd));
         QCOMPARE(form->Header->Edit3->text(), QStringLiteral("KH01"));
         QCOMPARE(form->Header->Edit77->text(), QStringLiteral("KD-77"));
         QCOMPARE(LineCodes(form->ClientDataSet1), (QStringList{"SP01", "SP02"}));
@@ -939,7 +685,7 @@ void TestOrderShipment::wholeRoad()
 
     // ---- approval, locks, unapproval, void
     QVERIFY(GoTo(shipments.ADOQuery1, QStringLiteral("djbh"), xc));
-    OpenStocktaking(QStringLiteral("CK01"));
+    fixture::OpenStocktaking(QStringLiteral("CK01"));
     m_msgs->clear();
     shipments.SpeedButton6->click();
     QCOMPARE(m_msgs->texts(), QStringList{Locked});
@@ -947,14 +693,14 @@ void TestOrderShipment::wholeRoad()
     fixture::Exec(QStringLiteral("update sp_sppdb set sfsh='Y'"));
     m_msgs->clear();
     shipments.SpeedButton6->click();
-    QCOMPARE(m_msgs->texts(), QStringList{OutApprove});
+    QCOMPARE(m_msgs->texts(), QStringList{ApproveOut});
     QCOMPARE(Stored("xsch", xc, "sfsh"), QStringLiteral("Y"));
     QCOMPARE(fixture::Stock("SP01", "CK01"), fixture::Row(6, 10, 4));
     QCOMPARE(fixture::Stock("SP02", "CK01"), fixture::Row(-2, 0, 2));
 
     m_msgs->clear();
     shipments.SpeedButton7->click();
-    QCOMPARE(m_msgs->texts(), QStringList{OutUnapprove});
+    QCOMPARE(m_msgs->texts(), QStringList{UnapproveIn});
     QCOMPARE(Stored("xsch", xc, "sfsh"), QStringLiteral("N"));
     QCOMPARE(fixture::Stock("SP01", "CK01"), fixture::Row(10, 10, 0));
     QCOMPARE(fixture::Stock("SP02", "CK01"), fixture::Row(0, 0, 0));
@@ -968,7 +714,7 @@ void TestOrderShipment::wholeRoad()
     fixture::Exec(QStringLiteral("delete from sp_sppdb"));
     m_msgs->clear();
     shipments.SpeedButton8->click();
-    QCOMPARE(m_msgs->texts(), QStringList{OutVoid});
+    QCOMPARE(m_msgs->texts(), QStringList{VoidIn});
     QCOMPARE(Stored("xsch", xc, "sfzf"), QStringLiteral("Y"));
     QCOMPARE(fixture::Stock("SP01", "CK01"), fixture::Row(10, 10, 0));
     QCOMPARE(fixture::Stock("SP02", "CK01"), fixture::Row(0, 0, 0));

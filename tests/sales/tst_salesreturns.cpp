@@ -21,10 +21,9 @@
 #include "shell/RegisterWindows.h"
 
 using namespace entry;
+using namespace entry::Texts;
 
 namespace {
-
-const QString Saved = QStringLiteral("数据保存成功!");
 
 // The shipment the picker offers: XC1 of KH01 (approved, out of 一号库).
 const QString Shipment = QStringLiteral("XC2405060001");
@@ -49,29 +48,9 @@ QString StoredLines(const char *kind, const QString &djbh)
         .toString();
 }
 
-// Inside the shipment picker: stands on `shipment` and takes its current
-// line (all = false) or every line; the picker closes after a pick.
-void Pick(QWidget *w, const QString &shipment, bool all, const QString &spbh = QString())
-{
-    auto *p = static_cast<SourceDocumentPicker *>(w);
-    QVERIFY(GoTo(p->ADOQuery1, QStringLiteral("djbh"), shipment));
-    if (!spbh.isEmpty())
-        QVERIFY(GoTo(p->ClientDataSet1, QStringLiteral("spbh"), spbh));
-    p->CheckBox1->setChecked(false);
-    (all ? p->SpeedButton2 : p->SpeedButton55)->click();
-}
-
-// Opens the shipment picker of a dialog (其它信息&B › 销售出货) and runs `step` in it.
-bool InPicker(DocumentForm *form, const std::function<void(QWidget *)> &step)
-{
-    OnModal picking(QStringLiteral("sp_xschglselect_frm"), step);
-    form->N1Click();
-    return picking.done;
-}
-
 } // namespace
 
-class TestSalesReturns : public QObject {
+class TestSalesReturns : public QObject, public KindTestFixture {
     Q_OBJECT
 
 private slots:
@@ -81,28 +60,17 @@ private slots:
     void editFailureKeepsEveryChange();
 
 private:
-    // The kind's list (shown) and its new-document or edit dialog (shown).
-    DocumentForm *open(const char *kind, DocumentDialogRole role = DocumentDialogRole::Add);
-
-    std::unique_ptr<TestAppDir> m_app;
-    std::unique_ptr<MessageRecorder> m_msgs;
     std::unique_ptr<DocumentListWindow> m_list;
 };
 
 void TestSalesReturns::init()
 {
-    m_app = std::make_unique<TestAppDir>();
-    QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
-    fixture::Session();
-    m_msgs = std::make_unique<MessageRecorder>();
-    Seed();
-    RegisterAllDocumentKinds();
-    const qint64 zhaoLiu = SeedCustomer();
+    openKindTest();
 
     using fixture::Line;
     const DocumentKind &xsch = fixture::Kind("xsch");
     const QVariantMap shipped = {{"wldwbh", "KH01"},   {"wldwmc", "东方商贸"}, {"ckbh", "CK01"},
-                                 {"ckmc", "一号库"},   {"lxr_xm", "赵六"},     {"lxr_bh", QString::number(zhaoLiu)},
+                                 {"ckmc", "一号库"},   {"lxr_xm", "赵六"},     {"lxr_bh", QString::number(m_customerContact)},
                                  {"lxr_bm", "采购部"}, {"lxr_lxdh", "138006"}, {"hsl", 6},
                                  {"jzfs", "现金"},     {"wldwdh", "KH-778"},   {"yje", 12},
                                  {"sfsh", "Y"}};
@@ -113,13 +81,7 @@ void TestSalesReturns::init()
 void TestSalesReturns::cleanup()
 {
     m_list.reset();
-    m_msgs.reset();
-    m_app.reset();
-}
-
-DocumentForm *TestSalesReturns::open(const char *kind, DocumentDialogRole role)
-{
-    return OpenKindDialog(QString::fromLatin1(kind), role, m_list);
+    closeKindTest();
 }
 
 // An exchange edit whose marking of the shipment fails stores nothing — no
@@ -131,12 +93,12 @@ void TestSalesReturns::editFailureKeepsEveryChange()
     const DocumentKind &k = fixture::Kind("xshh");
     fixture::InsertDocument(k, "XH1", {fixture::Line{"SP01", 2, 2.5}, fixture::Line{"SP03", 1, 1}},
                             {{"ckbh", "CK01"}, {"ckmc", "一号库"}, {"wldwbh", "KH01"}});
-    DocumentForm *f = open("xshh", DocumentDialogRole::Edit);
+    DocumentForm *f = OpenKindDialog("xshh", DocumentDialogRole::Edit, m_list);
     QVERIFY(f);
     QVERIFY(TypeCell(f, 0, "sl", "5"));
     f->ClientDataSet1->moveTo(1);
     f->SpeedButton10Click();
-    QVERIFY(InPicker(f, [](QWidget *p) { Pick(p, Shipment, false, QStringLiteral("SP02")); }));
+    QVERIFY(InSourcePicker(f, "xsch", "N1", [](QWidget *p) { PickSource(p, Shipment, false, "SP02"); }));
     QCOMPARE(LineCodes(f->ClientDataSet1), QStringList({"SP01", "SP02"}));
     const QString stored = StoredLines("xshh", "XH1");
     fixture::Exec(QStringLiteral("create trigger fail before update on sp_xschb begin select raise(abort, 'x'); end"));

@@ -25,21 +25,13 @@
 #include "KindWindows.h"
 
 using namespace entry;
+using namespace entry::Texts;
 
 namespace {
 
-const QString Saved = QStringLiteral("数据保存成功!");
-
+using KindWindows::Numbers;
 using KindWindows::PopupItems;
 using KindWindows::Titles;
-
-QStringList Numbers(const DataSet *headers)
-{
-    QStringList out;
-    for (int r = 0; r < headers->recordCount(); ++r)
-        out << headers->valueAt(r, QStringLiteral("djbh")).toString();
-    return out;
-}
 
 using Boxes = QMap<QString, QString>; // control name -> text
 
@@ -65,7 +57,7 @@ void KindRows()
 
 } // namespace
 
-class TestBorrowing : public QObject {
+class TestBorrowing : public QObject, public KindTestFixture {
     Q_OBJECT
 
 private slots:
@@ -87,26 +79,18 @@ private:
     DocumentListWindow *openList(const QString &kind);
     DocumentForm *openEntry(const QString &kind);
 
-    std::unique_ptr<TestAppDir> m_app;
-    std::unique_ptr<MessageRecorder> m_msgs;
     std::unique_ptr<QWidget> m_list;
-    Contacts m_c;
 };
 
 void TestBorrowing::init()
 {
-    m_app = std::make_unique<TestAppDir>();
-    QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
-    fixture::Session();
-    m_msgs = std::make_unique<MessageRecorder>();
-    m_c = Seed();
+    openKindTest();
 }
 
 void TestBorrowing::cleanup()
 {
     m_list.reset();
-    m_msgs.reset();
-    m_app.reset();
+    closeKindTest();
 }
 
 DocumentListWindow *TestBorrowing::openList(const QString &kind)
@@ -143,7 +127,7 @@ void TestBorrowing::road()
     const DocumentKind &k = *FindDocumentKind(kind);
     DocumentForm *f = openEntry(kind);
     QVERIFY(f);
-    FillHeader(f, m_c);
+    FillHeader(f, m_contacts);
     f->Header->Edit10->setText(QStringLiteral("借还备注"));
     AddByCode(f, QStringLiteral("SP01"));
     AddByCode(f, QStringLiteral("SP02"));
@@ -161,7 +145,7 @@ void TestBorrowing::road()
     QStringList stored;
     for (const QString &column : header)
         stored << fixture::HeaderText(k, djbh, column);
-    QCOMPARE(stored, QStringList({"CK01", "一号库", "GYS01", "大成供应", "张三", QString::number(m_c.zhangSan), "13",
+    QCOMPARE(stored, QStringList({"CK01", "一号库", "GYS01", "大成供应", "张三", QString::number(m_contacts.zhangSan), "13",
                                   "张经办", "借还备注", "N"}));
     QCOMPARE(fixture::HeaderText(k, djbh, "ze").toDouble(), 5 * price);
     f->close();

@@ -39,10 +39,9 @@
 Q_DECLARE_METATYPE(fixture::StockRow)
 
 using namespace entry;
+using namespace entry::Texts;
 
 namespace {
-
-const QString Saved = QStringLiteral("数据保存成功!");
 
 using KindWindows::PopupItems;
 using KindWindows::Titles;
@@ -76,7 +75,7 @@ QString Stored(const char *kind, const QString &djbh, const char *column)
 
 } // namespace
 
-class TestOtherStock : public QObject {
+class TestOtherStock : public QObject, public KindTestFixture {
     Q_OBJECT
 
 private slots:
@@ -109,28 +108,20 @@ private:
     // GYS01 with 张三, partner's number WL-7, one line SP01 × 3.
     QString saveThroughEntry(const QString &kind);
 
-    std::unique_ptr<TestAppDir> m_app;
-    std::unique_ptr<MessageRecorder> m_msgs;
     std::unique_ptr<DocumentListWindow> m_list;
     std::unique_ptr<QDialog> m_dialog;
-    Contacts m_c;
 };
 
 void TestOtherStock::init()
 {
-    m_app = std::make_unique<TestAppDir>();
-    QVERIFY2(m_app->ok(), qPrintable(m_app->error()));
-    fixture::Session();
-    m_msgs = std::make_unique<MessageRecorder>();
-    m_c = Seed();
+    openKindTest();
 }
 
 void TestOtherStock::cleanup()
 {
     m_dialog.reset();
     m_list.reset();
-    m_msgs.reset();
-    m_app.reset();
+    closeKindTest();
 }
 
 DocumentListWindow *TestOtherStock::openList(const QString &kind)
@@ -162,7 +153,7 @@ QString TestOtherStock::saveThroughEntry(const QString &kind)
     DocumentForm *f = openForm(kind);
     if (!f)
         return QString();
-    FillHeader(f, m_c);
+    FillHeader(f, m_contacts);
     f->Header->Edit77->setText(QStringLiteral("WL-7"));
     f->Header->Edit10->setText(QStringLiteral("样品"));
     AddByCode(f, QStringLiteral("SP01"));
@@ -297,7 +288,7 @@ void TestOtherStock::documentMovesStock()
     const char *code = k.constData();
     const QVector<QPair<const char *, QString>> header = {
         {"wldwbh", "GYS01"},    {"wldwmc", "大成供应"},  {"dz", "杭州路1号"},   {"dh", "0571-1"},
-        {"cz", "0571-2"},       {"lxr_xm", "张三"},      {"lxr_bh", QString::number(m_c.zhangSan)},
+        {"cz", "0571-2"},       {"lxr_xm", "张三"},      {"lxr_bh", QString::number(m_contacts.zhangSan)},
         {"lxr_bm", "采购部"},   {"lxr_lxdh", "139001"}, {"hsl", "13"},         {"jzfs", "月结"},
         {"wldwdh", "WL-7"},     {"ckbh", "CK01"},        {"ckmc", "一号库"},    {"jbrbh", "RY01"},
         {"jbrxm", "张经办"},    {"bz", "样品"},          {"sfsh", "N"},         {"czyxm", "管理员"},
@@ -454,7 +445,7 @@ void TestOtherStock::settingsGiveTheNewDocument()
     QCOMPARE(h->Edit91->text(), QStringLiteral("6"));
     QCOMPARE(h->ComboBox92->currentText(), QStringLiteral("现金"));
     QCOMPARE(h->ComboBox51->count(), 1);
-    QCOMPARE(h->ComboBox51->itemText(0), ContactText("李四", m_c.liSi));
+    QCOMPARE(h->ComboBox51->itemText(0), ContactText("李四", m_contacts.liSi));
     QCOMPARE(DocumentHeaderBlocks::CaptionColor(h->caption("Edit3")), DocumentHeaderBlocks::Red());
     AddByCode(f, "SP02");
     QCOMPARE(Cell(f, 0, "dj").toDouble(), price);
@@ -546,7 +537,7 @@ void TestOtherStock::editOfTheRemarkOnly()
     fixture::InsertDocument(k, djbh, {fixture::Line{"SP01", 2, 2.5}, fixture::Line{"SP02", 1, 4}},
                             {{"wldwbh", "GYS01"}, {"wldwmc", "大成供应"}, {"dz", "旧地址"}, {"hsl", 9},
                              {"jzfs", "现金"}, {"wldwdh", "WL-1"}, {"ckbh", "CK01"}, {"ckmc", "一号库"},
-                             {"lxr_xm", "张三"}, {"lxr_bh", QString::number(m_c.zhangSan)}, {"lxr_bm", "采购部"},
+                             {"lxr_xm", "张三"}, {"lxr_bh", QString::number(m_contacts.zhangSan)}, {"lxr_bm", "采购部"},
                              {"lxr_lxdh", "139001"}, {"czybh", "RY09"}, {"czrq", "2024-05-06 08:00:00"},
                              {"bz", "旧备注"}});
     const QStringList lines = StoredLines(k, djbh);
@@ -557,7 +548,7 @@ void TestOtherStock::editOfTheRemarkOnly()
     QCOMPARE(h->Edit6->text(), djbh);
     QCOMPARE(h->Edit77->text(), QStringLiteral("WL-1"));
     QCOMPARE(h->Edit91->text(), QStringLiteral("9"));
-    QCOMPARE(h->ComboBox51->currentText(), ContactText("张三", m_c.zhangSan));
+    QCOMPARE(h->ComboBox51->currentText(), ContactText("张三", m_contacts.zhangSan));
     h->Edit10->setText(QStringLiteral("新备注"));
     m_msgs->clear();
     f->SpeedButton2Click();
@@ -572,7 +563,7 @@ void TestOtherStock::editOfTheRemarkOnly()
     QCOMPARE(Stored(c, djbh, "hsl"), QStringLiteral("9"));
     QCOMPARE(Stored(c, djbh, "dz"), QStringLiteral("杭州路1号")); // the partner as it is now
     QCOMPARE(Stored(c, djbh, "wldwdh"), QStringLiteral("WL-1"));
-    QCOMPARE(Stored(c, djbh, "lxr_bh"), QString::number(m_c.zhangSan));
+    QCOMPARE(Stored(c, djbh, "lxr_bh"), QString::number(m_contacts.zhangSan));
     QCOMPARE(Stored(c, djbh, "ze"), QStringLiteral("9"));
     QCOMPARE(StoredLines(k, djbh), lines);
     QCOMPARE(fixture::Value("select count(*) from sp_lsh where dh=?", {k.series}).toInt(), 0);

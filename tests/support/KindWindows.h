@@ -34,6 +34,7 @@
 #include "documents/KindDefinition.h"
 #include "documents/LineImportDialog.h"
 #include "documents/SourcePicker.h"
+#include "platform/db/DataSet.h"
 #include "platform/grid/DBGridEh.h"
 #include "reports/CriteriaDialog.h"
 #include "reports/ReportPair.h"
@@ -48,6 +49,15 @@ inline QStringList Titles(DBGridEh *grid)
     for (int c = 0; c < grid->columnCount(); ++c)
         t << grid->column(c).title;
     return t;
+}
+
+// The document numbers (djbh) of a header dataset, in row order.
+inline QStringList Numbers(const DataSet *headers)
+{
+    QStringList out;
+    for (int r = 0; r < headers->recordCount(); ++r)
+        out << headers->valueAt(r, QStringLiteral("djbh")).toString();
+    return out;
 }
 
 // The entries of a document form's line menu: "object name" "caption".
