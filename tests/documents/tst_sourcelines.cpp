@@ -136,10 +136,9 @@ Boxes HeaderNow(DocumentForm *form)
 
 QString StoredLinks(const QString &kind, const QString &link, const QString &source)
 {
-    return fixture::Value(QStringLiteral("select group_concat(spbh, ' ') from (select spbh from %1 where %2=? order by id)")
-                              .arg(FindDocumentKind(kind)->lineTable(), link),
-                          {source})
-        .toString();
+    const QString sql =
+        QStringLiteral("select group_concat(spbh, ' ') from (select spbh from %1 where %2=? order by id)");
+    return fixture::Value(sql.arg(FindDocumentKind(kind)->lineTable(), link), {source}).toString();
 }
 
 } // namespace
@@ -184,6 +183,7 @@ void TestSourceLines::pickIntoTheDialog_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("edit");
+    QTest::addColumn<bool>("emptied");        // the edited document's partner erased before the pick
     QTest::addColumn<QString>("item");        // the popup item that opens the picker
     QTest::addColumn<QString>("itemCaption");
     QTest::addColumn<int>("callerCode");
@@ -219,9 +219,9 @@ void TestSourceLines::pickIntoTheDialog_data()
                                    "跟单员", "业务员", "所属部门", "联系人", "部门", "联系电话", "审核", "审核人",
                                    "作废", "作废人", "经办人", "操作员", "审核日期", "作废日期", "操作日期", "备注"};
 
-    // A new document takes the source's partner with his contact, tax rate,
-    // settlement, partner's number and warehouse (never its remark or
-    // handling staff); an edited one keeps its header.
+    // A document without partner takes the source's partner with his
+    // contact, tax rate, settlement, partner's number and warehouse (never
+    // its remark or handling staff); one with a partner keeps its header.
     const Boxes purchaseNew = {{"Edit3", "GYS01"},   {"Edit4", "大成供应"}, {"Edit50", "杭州路1号"},
                                {"Edit56", "来源时部门"}, {"Edit58", "来源时电话"}, {"Edit91", "9"},
                                {"ComboBox92", "现金"}, {"Edit1", ""},       {"Edit10", ""}};
@@ -237,21 +237,21 @@ void TestSourceLines::pickIntoTheDialog_data()
     const QVariantMap none;
 
     const QString orderQuestion = QStringLiteral("采购订单中已经添加了这个商品编号,是否还要添加?");
-    QTest::newRow("cgsq->cgdd new") << "cgsq" << "cgdd" << false << "N2" << "采购申请" << 1 << "CGSQGL" << "sfone"
+    QTest::newRow("cgsq->cgdd new") << "cgsq" << "cgdd" << false << false << "N2" << "采购申请" << 1 << "CGSQGL" << "sfone"
                                     << "" << requisitions << goods + QStringList{"备注"} << "sqdh" << none
                                     << purchaseNew << "王五" << orderQuestion;
-    QTest::newRow("cgsq->cgdd edit") << "cgsq" << "cgdd" << true << "N2" << "采购申请" << 2 << "CGSQGL" << "sfone"
+    QTest::newRow("cgsq->cgdd edit") << "cgsq" << "cgdd" << true << false << "N2" << "采购申请" << 2 << "CGSQGL" << "sfone"
                                      << "" << requisitions << goods + QStringList{"备注"} << "sqdh" << none
                                      << purchaseEdit << "" << orderQuestion;
 
     const QString receiptQuestion = QStringLiteral("采购进货中已经添加了这个商品编号,是否还要添加?");
     const QStringList orderLines = goods + QStringList{"申请单号", "备注"};
     const QVariantMap fromRequisition = {{"sqdh", "CS0009"}};
-    QTest::newRow("cgdd->cgzh new") << "cgdd" << "cgzh" << false << "N1" << "采购订单" << 1 << "CGDDGL" << "sfone"
+    QTest::newRow("cgdd->cgzh new") << "cgdd" << "cgzh" << false << false << "N1" << "采购订单" << 1 << "CGDDGL" << "sfone"
                                     << "" << orders << orderLines << "dddh" << fromRequisition
                                     << plus(purchaseNew, {{"ComboBox120", ""}, {"Edit77", ""}}) << "王五"
                                     << receiptQuestion;
-    QTest::newRow("cgdd->cgzh edit") << "cgdd" << "cgzh" << true << "N1" << "采购订单" << 2 << "CGDDGL" << "sfone"
+    QTest::newRow("cgdd->cgzh edit") << "cgdd" << "cgzh" << true << false << "N1" << "采购订单" << 2 << "CGDDGL" << "sfone"
                                      << "" << orders << orderLines << "dddh" << fromRequisition
                                      << plus(purchaseEdit, {{"ComboBox120", "一号库"}, {"Edit77", "X-1"}}) << ""
                                      << receiptQuestion;
@@ -262,25 +262,25 @@ void TestSourceLines::pickIntoTheDialog_data()
     const QVariantMap fromOrder = {{"sqdh", "CS0009"}, {"dddh", "CD0009"}};
     const Boxes receiptNew = plus(purchaseNew, {{"ComboBox120", "二号库"}, {"Edit77", "GY-778"}});
     const Boxes receiptEdit = plus(purchaseEdit, {{"ComboBox120", "一号库"}, {"Edit77", "X-1"}});
-    QTest::newRow("cgzh->cgth new") << "cgzh" << "cgth" << false << "MenuItem3" << "采购进货" << 1 << "CGZHGL"
+    QTest::newRow("cgzh->cgth new") << "cgzh" << "cgth" << false << false << "MenuItem3" << "采购进货" << 1 << "CGZHGL"
                                     << "sfone" << "sftwo" << receipts << receiptLines << "zhdh" << fromOrder
                                     << receiptNew << "王五" << returnQuestion;
-    QTest::newRow("cgzh->cgth edit") << "cgzh" << "cgth" << true << "MenuItem3" << "采购进货" << 2 << "CGZHGL"
+    QTest::newRow("cgzh->cgth edit") << "cgzh" << "cgth" << true << false << "MenuItem3" << "采购进货" << 2 << "CGZHGL"
                                      << "sfone" << "sftwo" << receipts << receiptLines << "zhdh" << fromOrder
                                      << receiptEdit << "" << returnQuestion;
-    QTest::newRow("cgzh->cghh new") << "cgzh" << "cghh" << false << "MenuItem3" << "采购进货" << 7 << "CGZHGL"
+    QTest::newRow("cgzh->cghh new") << "cgzh" << "cghh" << false << false << "MenuItem3" << "采购进货" << 7 << "CGZHGL"
                                     << "sftwo" << "sfone" << receipts << receiptLines << "zhdh" << fromOrder
                                     << receiptNew << "王五" << exchangeQuestion;
-    QTest::newRow("cgzh->cghh edit") << "cgzh" << "cghh" << true << "MenuItem3" << "采购进货" << 8 << "CGZHGL"
+    QTest::newRow("cgzh->cghh edit") << "cgzh" << "cghh" << true << false << "MenuItem3" << "采购进货" << 8 << "CGZHGL"
                                      << "sftwo" << "sfone" << receipts << receiptLines << "zhdh" << fromOrder
                                      << receiptEdit << "" << exchangeQuestion;
 
     // A sales order brings no warehouse.
     const QString shipmentQuestion = QStringLiteral("销售出货中已经添加了这个商品编号,是否还要添加?");
-    QTest::newRow("xsdd->xsch new") << "xsdd" << "xsch" << false << "N1" << "销售订单" << 1 << "CSDDGL" << "sfone"
+    QTest::newRow("xsdd->xsch new") << "xsdd" << "xsch" << false << false << "N1" << "销售订单" << 1 << "CSDDGL" << "sfone"
                                     << "" << salesOrders << goods + QStringList{"备注"} << "dddh" << none
                                     << plus(salesNew, {{"ComboBox120", ""}}) << "赵六" << shipmentQuestion;
-    QTest::newRow("xsdd->xsch edit") << "xsdd" << "xsch" << true << "N1" << "销售订单" << 2 << "CSDDGL" << "sfone"
+    QTest::newRow("xsdd->xsch edit") << "xsdd" << "xsch" << true << false << "N1" << "销售订单" << 2 << "CSDDGL" << "sfone"
                                      << "" << salesOrders << goods + QStringList{"备注"} << "dddh" << none
                                      << plus(salesEdit, {{"ComboBox120", "一号库"}}) << "" << shipmentQuestion;
 
@@ -289,19 +289,18 @@ void TestSourceLines::pickIntoTheDialog_data()
     const QStringList shipmentLines = goods + QStringList{"订单单号", "备注"};
     const QVariantMap fromSalesOrder = {{"dddh", "XD0009"}};
     const Boxes shipmentNew = plus(salesNew, {{"ComboBox120", "二号库"}});
-    const Boxes shipmentEdit = plus(salesEdit, {{"ComboBox120", "一号库"}});
-    QTest::newRow("xsch->xsth new") << "xsch" << "xsth" << false << "N1" << "销售出货" << 1 << "XSCHGL" << "sfone"
+    QTest::newRow("xsch->xsth new") << "xsch" << "xsth" << false << false << "N1" << "销售出货" << 1 << "XSCHGL" << "sfone"
                                     << "sftwo" << shipments << shipmentLines << "chdh" << fromSalesOrder
                                     << shipmentNew << "赵六" << salesReturnQuestion;
-    QTest::newRow("xsch->xsth edit") << "xsch" << "xsth" << true << "N1" << "销售出货" << 2 << "XSCHGL" << "sfone"
+    QTest::newRow("xsch->xsth edit") << "xsch" << "xsth" << true << true << "N1" << "销售出货" << 2 << "XSCHGL" << "sfone"
                                      << "sftwo" << shipments << shipmentLines << "chdh" << fromSalesOrder
-                                     << shipmentEdit << "" << salesReturnQuestion;
-    QTest::newRow("xsch->xshh new") << "xsch" << "xshh" << false << "N1" << "销售出货" << 3 << "XSCHGL" << "sftwo"
+                                     << shipmentNew << "赵六" << salesReturnQuestion;
+    QTest::newRow("xsch->xshh new") << "xsch" << "xshh" << false << false << "N1" << "销售出货" << 3 << "XSCHGL" << "sftwo"
                                     << "sfone" << shipments << shipmentLines << "chdh" << fromSalesOrder
                                     << shipmentNew << "赵六" << salesExchangeQuestion;
-    QTest::newRow("xsch->xshh edit") << "xsch" << "xshh" << true << "N1" << "销售出货" << 4 << "XSCHGL" << "sftwo"
+    QTest::newRow("xsch->xshh edit") << "xsch" << "xshh" << true << true << "N1" << "销售出货" << 4 << "XSCHGL" << "sftwo"
                                      << "sfone" << shipments << shipmentLines << "chdh" << fromSalesOrder
-                                     << shipmentEdit << "" << salesExchangeQuestion;
+                                     << shipmentNew << "赵六" << salesExchangeQuestion;
 }
 
 // The dialog's popup item opens the source kind's picker under the route's
@@ -318,6 +317,7 @@ void TestSourceLines::pickIntoTheDialog()
     QFETCH(QString, source);
     QFETCH(QString, target);
     QFETCH(bool, edit);
+    QFETCH(bool, emptied);
     QFETCH(QString, item);
     QFETCH(QString, itemCaption);
     QFETCH(int, callerCode);
@@ -348,6 +348,8 @@ void TestSourceLines::pickIntoTheDialog()
     QAction *a = f->popupItem(item);
     QVERIFY(a && a->isEnabled());
     QCOMPARE(a->text(), itemCaption);
+    if (emptied)
+        f->Header->Edit3->clear();
     const int before = f->ClientDataSet1->recordCount();
     bool stayedOpen = false;
     bool closed = false;
@@ -377,6 +379,7 @@ void TestSourceLines::pickIntoTheDialog()
         m_msgs->clear();
         p->SpeedButton55Click();
         stayedOpen = p->isVisible();
+        QCOMPARE(m_msgs->count(), 0);
         m_msgs->answerNext(false);
         p->SpeedButton55Click(); // SP01 again: the question, No
         QCOMPARE(m_msgs->texts(), QStringList{question});
@@ -385,6 +388,7 @@ void TestSourceLines::pickIntoTheDialog()
         QVERIFY(GoTo(p->ClientDataSet1, QStringLiteral("spbh"), QStringLiteral("SP02")));
         p->SpeedButton55Click();
         closed = !p->isVisible();
+        QCOMPARE(m_msgs->texts(), QStringList{question});
         p->close();
     }));
     QVERIFY(stayedOpen);
@@ -395,6 +399,7 @@ void TestSourceLines::pickIntoTheDialog()
     QCOMPARE(Cell(f, before, "dj").toDouble(), 8.0); // the source's price, whatever the target's price source
     QCOMPARE(Cell(f, before, "je").toDouble(), 24.0);
     QCOMPARE(Cell(f, before + 1, "spbh").toString(), QStringLiteral("SP02"));
+    QCOMPARE(Cell(f, before + 1, "je").toDouble(), 4.0);
     for (int r : {before, before + 1})
         QCOMPARE(Cell(f, r, link).toString(), doc);
     for (auto it = links.cbegin(); it != links.cend(); ++it) {

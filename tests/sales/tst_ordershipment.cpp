@@ -533,7 +533,8 @@ void TestOrderShipment::orderDatesAndCustomerRecord()
                              {"sfsh", "Y"}, {"kdrq", "2026-11-05"}, {"fkqx", "2026-12-20"}});
     fixture::InsertDocument(xsdd, QStringLiteral("XD0002"), {Line{"SP03", 1, 1}}, {{"wldwbh", "KH01"}});
     fixture::InsertDocument(xsdd, QStringLiteral("XD0005"), {Line{"SP04", 2, 3}},
-                            {{"wldwbh", "KH02"}, {"hsl", 3}, {"wldwdh", "KD-5"}, {"sfsh", "Y"}, {"kdrq", "2026-10-01"}});
+                            {{"wldwbh", "KH02"}, {"hsl", 3}, {"wldwdh", "KD-5"}, {"sfsh", "Y"},
+                             {"kdrq", "2026-10-01"}});
     DocumentForm *f = open("xsch");
     QVERIFY(f);
     DocumentHeaderBlocks *h = f->Header;

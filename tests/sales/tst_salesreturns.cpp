@@ -70,7 +70,8 @@ void TestSalesReturns::init()
     using fixture::Line;
     const DocumentKind &xsch = fixture::Kind("xsch");
     const QVariantMap shipped = {{"wldwbh", "KH01"},   {"wldwmc", "东方商贸"}, {"ckbh", "CK01"},
-                                 {"ckmc", "一号库"},   {"lxr_xm", "赵六"},     {"lxr_bh", QString::number(m_customerContact)},
+                                 {"ckmc", "一号库"},   {"lxr_xm", "赵六"},
+                                 {"lxr_bh", QString::number(m_customerContact)},
                                  {"lxr_bm", "采购部"}, {"lxr_lxdh", "138006"}, {"hsl", 6},
                                  {"jzfs", "现金"},     {"wldwdh", "KH-778"},   {"yje", 12},
                                  {"sfsh", "Y"}};
