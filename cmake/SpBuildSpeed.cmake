@@ -73,6 +73,22 @@ function(sp_moc_own_headers)
       get_target_property(_automoc ${_t} AUTOMOC)
       if(_automoc)
         set_property(TARGET ${_t} PROPERTY AUTOMOC_EXECUTABLE ${_wrapper})
+        # moc's step is redone when a file it read or the folder's
+        # CMakeLists.txt changes, not when a glob picks up a new source (whose
+        # moc output would then be missing): when the target's sources have
+        # changed since the last configure, its step's stamp goes.
+        get_target_property(_sources ${_t} SOURCES)
+        get_target_property(_bin ${_t} BINARY_DIR)
+        string(JOIN "\n" _now ${_sources})
+        set(_list ${CMAKE_BINARY_DIR}/autogen-sources/${_t}.txt)
+        set(_before "")
+        if(EXISTS ${_list})
+          file(READ ${_list} _before)
+        endif()
+        if(NOT _before STREQUAL _now)
+          file(WRITE ${_list} "${_now}")
+          file(REMOVE ${_bin}/${_t}_autogen/timestamp)
+        endif()
       endif()
     endforeach()
   endwhile()
