@@ -46,6 +46,7 @@ cleanup() {
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
   [ -n "$APPDIR" ] && rm -rf "$APPDIR"
+  return 0 # the run's own status stands, not the last test's here
 }
 trap cleanup EXIT
 
