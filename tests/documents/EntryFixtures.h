@@ -20,6 +20,7 @@
 #include "TestSupport.h"
 #include "documents/DocumentDialogs.h"
 #include "documents/DocumentForm.h"
+#include "documents/LineImportDialog.h"
 
 namespace entry {
 
@@ -259,6 +260,25 @@ inline bool InSourcePicker(DocumentForm *form, const QString &source, const QStr
         return false;
     a->trigger();
     return picking.done;
+}
+
+// Clicks 导入&R of the dialog and runs `step` in the kind's line import
+// dialog once it shows; false when it did not show.
+inline bool InLineImport(DocumentForm *form, const QString &kind,
+                         const std::function<void(DocumentLineImportDialog *)> &step)
+{
+    OnModal importing(QStringLiteral("sp_djdr_") + kind + QStringLiteral("_frm"),
+                      [&step](QWidget *w) { step(static_cast<DocumentLineImportDialog *>(w)); });
+    form->SpeedButton34->click();
+    return importing.done;
+}
+
+// The import dialog of 导入&R goes to the lines of the dialog that opened it
+// and names the kind's template in its note.
+inline void ImportsIntoItsDialog(DocumentLineImportDialog *d, const QString &importTemplate)
+{
+    QVERIFY(d->Memo1->toPlainText().contains(QStringLiteral("称为:") + importTemplate));
+    QCOMPARE(d->target().lines, static_cast<DocumentForm *>(d->parentWidget())->ClientDataSet1);
 }
 
 // Takes every line of the `source` kind's document `djbh` into the dialog

@@ -255,14 +255,10 @@ void TestReturnKinds::dialogsOfTheKinds()
     QCOMPARE(PopupItems(f), popup);
     QCOMPARE(f->DBGridEh1->column(f->DBGridEh1->columnCount() - 1).title, sourceColumn);
     QCOMPARE(FindDocumentKind(kind)->importTemplate, importTemplate);
-    OnModal importing(QStringLiteral("sp_djdr_") + kind + QStringLiteral("_frm"), [&importTemplate](QWidget *w) {
-        auto *d = static_cast<DocumentLineImportDialog *>(w);
-        QVERIFY(d->Memo1->toPlainText().contains(QStringLiteral("称为:") + importTemplate));
-        QCOMPARE(d->target().lines, static_cast<DocumentForm *>(d->parentWidget())->ClientDataSet1);
+    QVERIFY(InLineImport(f, kind, [&importTemplate](DocumentLineImportDialog *d) {
+        ImportsIntoItsDialog(d, importTemplate);
         d->close();
-    });
-    f->SpeedButton34->click();
-    QVERIFY(importing.done);
+    }));
 }
 
 QTEST_MAIN(TestReturnKinds)

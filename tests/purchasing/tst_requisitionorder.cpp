@@ -264,14 +264,10 @@ void TestRequisitionOrder::dialogsOfTheKinds()
     QCOMPARE(f->DBGridEh1->column(f->DBGridEh1->columnCount() - 1).title, lastColumn);
     // 导入&R: the kind's import over the dialog's lines, naming its template.
     const QString template_ = FindDocumentKind(kind)->importTemplate;
-    OnModal importing(QStringLiteral("sp_djdr_") + kind + QStringLiteral("_frm"), [&template_](QWidget *w) {
-        auto *d = static_cast<DocumentLineImportDialog *>(w);
-        QVERIFY(d->Memo1->toPlainText().contains(QStringLiteral("称为:") + template_));
-        QCOMPARE(d->target().lines, static_cast<DocumentForm *>(d->parentWidget())->ClientDataSet1);
+    QVERIFY(InLineImport(f, kind, [&template_](DocumentLineImportDialog *d) {
+        ImportsIntoItsDialog(d, template_);
         d->close();
-    });
-    f->SpeedButton34->click();
-    QVERIFY(importing.done);
+    }));
 }
 
 // ------------------------------------------------------------------ the department block

@@ -204,13 +204,10 @@ void TestBorrowing::windows()
     f->MenuItem2Click();
     QCOMPARE(m_msgs->texts(), QStringList{"往来单位编号不能为空!"});
 
-    OnModal importing("sp_djdr_" + kind + "_frm", [&k](QWidget *w) {
-        auto *d = static_cast<DocumentLineImportDialog *>(w);
+    QVERIFY(InLineImport(f, kind, [&k](DocumentLineImportDialog *d) {
         QVERIFY(d->Memo1->toPlainText().contains(QStringLiteral("称为:") + k.name + QStringLiteral(".xlsx")));
         d->close();
-    });
-    f->SpeedButton34->click();
-    QVERIFY(importing.done);
+    }));
 }
 
 // The warehouse is required whatever the settings say, and named by the

@@ -220,14 +220,10 @@ void TestOtherStock::windowsOfTheKinds()
                                              "N1 商品库存信息"}));
         QCOMPARE(f->DBGridEh1->column(f->DBGridEh1->columnCount() - 1).title, QStringLiteral("条形码"));
         // 导入&R: the kind's import over the dialog's lines, naming its template.
-        OnModal importing("sp_djdr_" + kind + "_frm", [&](QWidget *d) {
-            auto *import = static_cast<DocumentLineImportDialog *>(d);
-            QVERIFY(import->Memo1->toPlainText().contains("称为:" + name + "单.xlsx"));
-            QCOMPARE(import->target().lines, f->ClientDataSet1);
-            import->close();
-        });
-        f->SpeedButton34->click();
-        QVERIFY(importing.done);
+        QVERIFY(InLineImport(f, kind, [&name](DocumentLineImportDialog *d) {
+            ImportsIntoItsDialog(d, name + "单.xlsx");
+            d->close();
+        }));
     }
 
     auto *settings = qobject_cast<EntrySettingsDialog *>(openDialog(kind, DocumentDialogRole::Settings));

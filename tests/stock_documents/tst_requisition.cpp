@@ -296,19 +296,13 @@ void TestRequisition::windows()
     QVERIFY(!h->Edit3 && !h->Edit91 && !h->ComboBox92 && !h->Edit77);
     QCOMPARE(Titles(f->DBGridEh1),
              QStringList({"商品编号", "商品名称", "商品规格", "分类名称", "单位", "数量", "备注", "条形码"}));
-    QStringList popup;
-    for (QAction *a : f->PopupMenu4->actions())
-        popup << a->objectName() + QLatin1Char(' ') + a->text();
-    QCOMPARE(popup, QStringList{"N1 商品库存信息"});
+    QCOMPARE(KindWindows::PopupItems(f), QStringList{"N1 商品库存信息"});
 
-    OnModal importing("sp_djdr_" + kind + "_frm", [&k](QWidget *w) {
-        auto *d = static_cast<DocumentLineImportDialog *>(w);
+    QVERIFY(InLineImport(f, kind, [&k](DocumentLineImportDialog *d) {
         QVERIFY(d->Memo1->toPlainText().contains(QStringLiteral("称为:") + k.name + QStringLiteral(".xlsx")));
         QVERIFY(!d->CheckBox2->isVisible());
         d->close();
-    });
-    f->SpeedButton34->click();
-    QVERIFY(importing.done);
+    }));
 }
 
 void TestRequisition::search_data()

@@ -747,18 +747,15 @@ void TestTransfers::importRoundsByDisplaySettings()
     DocumentForm *f = openForm(kind);
     QVERIFY(f);
     QString note;
-    OnModal importing("sp_djdr_" + kind + "_frm", [&](QWidget *w) {
-        auto *d = static_cast<DocumentLineImportDialog *>(w);
+    m_msgs->clear();
+    QVERIFY(InLineImport(f, kind, [&](DocumentLineImportDialog *d) {
         note = d->Memo1->toPlainText();
         d->RadioButton1->setChecked(true);
         d->CheckBox2->setChecked(true);
         d->Edit20->setText(path);
         d->SpeedButton1->click();
         d->close();
-    });
-    m_msgs->clear();
-    f->SpeedButton34->click();
-    QVERIFY(importing.done);
+    }));
     QVERIFY(note.contains("称为:" + FindDocumentKind(kind)->name + "单.xlsx"));
     QCOMPARE(m_msgs->texts(), QStringList{QStringLiteral("数据导入成功!")});
     QCOMPARE(f->ClientDataSet1->recordCount(), 2);
