@@ -95,9 +95,7 @@ ReportDefinition PartnerKindReport(const KindDefinition &kind, KindReport role)
 
 const KindDefinition &RegisterKindDefinition(KindDefinition definition)
 {
-    definition.sourceLinks.clear();
-    for (const LinkColumn &l : definition.links)
-        definition.sourceLinks << l.field;
+    SetSourceLinks(definition);
     KindDefinition *stored = EditableKindDefinition(definition.code);
     if (stored) {
         *stored = std::move(definition); // in place: references to the kind stay valid

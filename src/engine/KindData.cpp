@@ -43,6 +43,13 @@ QString KindData::linkTitle(const QString &field) const
     return QString();
 }
 
+void SetSourceLinks(KindData &kind)
+{
+    kind.sourceLinks.clear();
+    for (const LinkColumn &l : kind.links)
+        kind.sourceLinks << l.field;
+}
+
 void SetGoodsPickers(KindData &kind, int add)
 {
     kind.addPickerCode = add;

@@ -105,6 +105,9 @@ struct KindData : DocumentKind {
     QString linkTitle(const QString &field) const;
 };
 
+// The kind's sourceLinks: the fields of its links, in their order.
+void SetSourceLinks(KindData &kind);
+
 // The goods pickers of the new-document and edit dialogs: the codes add,
 // add + 1 (a row), add + 2 (edit) and add + 3 (a row in the edit dialog).
 void SetGoodsPickers(KindData &kind, int add);

@@ -36,9 +36,7 @@ const std::deque<KindData> &AllKindData()
         std::deque<KindData> kinds;
         for (const QVector<KindData> &area : {PurchaseKindData(), SalesKindData(), StockKindData(), MoneyKindData()})
             for (KindData data : area) {
-                data.sourceLinks.clear();
-                for (const LinkColumn &l : data.links)
-                    data.sourceLinks << l.field;
+                SetSourceLinks(data);
                 kinds.push_back(std::move(data));
             }
         return kinds;
