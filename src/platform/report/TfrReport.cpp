@@ -337,7 +337,11 @@ void TfrLayout::fitColumns()
         excess -= spare * share;
     }
 
-    // The new edges, and every object standing on column edges moved to them.
+    // The new edges, and the lines band's cells with the titles over them
+    // and the totals under them (objects of the page header, the page footer
+    // and the summary standing on column edges) moved to them. The report
+    // title is a document's header: its boxes keep their place, wherever
+    // they stand.
     QVector<double> oldEdge, newEdge;
     double x = first;
     for (int k = 0; k < n; ++k) {
@@ -356,6 +360,8 @@ void TfrLayout::fitColumns()
         return false;
     };
     for (TfrObject &o : objects) {
+        if (o.band == TfrBandType::ReportTitle)
+            continue;
         double left = 0, right = 0;
         if (edge(o.left, &left) && edge(o.left + o.width, &right) && right > left) {
             o.left = left;

@@ -32,9 +32,10 @@
 // summary object under it), as a grid's columns fit on screen. When the
 // columns then no longer fit the page, the columns whose texts need less
 // than they have give up the difference, and after that the widened ones
-// give back part of their gain; their texts then wrap. Objects of any band
-// that start and end on column edges (titles, totals, the page-wide title)
-// move with those edges.
+// give back part of their gain; their texts then wrap. The objects of the
+// page header, page footer and summary that start and end on column edges
+// (the titles over the columns, the totals under them) move with those
+// edges; the report title's (a document's header, a list's title) never do.
 //
 // Text expressions in brackets:
 //   [field]          the field of the band's dataset for the row being printed;
