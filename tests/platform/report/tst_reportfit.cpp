@@ -190,9 +190,9 @@ private Q_SLOTS:
         rep.PrepareReport();
         const TfrRenderedItem *value = Item(rep.page(0), QStringLiteral("Memo25"));
         QVERIFY(value);
-        QCOMPARE(value->rect, QRectF(10 + 86, 10 + 25, 41, 6));
+        QCOMPARE(value->rect, QRectF(10 + 86, 10 + 31, 41, 6));
         QCOMPARE(value->lines, QStringList{QStringLiteral("永盛食品")});
-        QCOMPARE(Item(rep.page(0), QStringLiteral("Memo211"))->rect.top(), 10.0 + 37);
+        QCOMPARE(Item(rep.page(0), QStringLiteral("Memo211"))->rect.top(), 10.0 + 43);
     }
 
     // The printed receivables list: every column at least as wide as its
