@@ -333,6 +333,8 @@ bool TfrTemplate::parse(const QByteArray &data, QString *error)
                 ok = toBool(value, &o.frame);
             } else if (key == QLatin1String("Format")) {
                 o.format = value.trimmed();
+            } else if (key == QLatin1String("EmptyAsZero")) {
+                ok = toBool(value, &o.emptyAsZero);
             } else if (key == QLatin1String("Text")) {
                 o.text = unescapeText(value);
             }
@@ -390,6 +392,8 @@ QByteArray TfrTemplate::write() const
         line(QStringLiteral("Frame"), o.frame ? QStringLiteral("1") : QStringLiteral("0"));
         if (!o.format.isEmpty())
             line(QStringLiteral("Format"), o.format);
+        if (o.emptyAsZero)
+            line(QStringLiteral("EmptyAsZero"), QStringLiteral("1"));
         line(QStringLiteral("Text"), escapeText(o.text));
     }
     return out.toUtf8();

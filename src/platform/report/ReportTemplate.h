@@ -29,6 +29,7 @@
 //   Align=Center             Left | Center | Right
 //   Frame=0
 //   Format=0.##              optional number mask
+//   EmptyAsZero=1            optional: an empty value prints as the mask's 0
 //   Text=[field] text        \n is a line break, \\ a backslash
 //
 // Blank lines and lines starting with ';' or '#' are ignored; unknown keys
@@ -83,6 +84,9 @@ public:
     Align align = AlignLeft;
     bool frame = false;
     QString format; // number mask such as "0.##" or "#,##0.00"; empty: as stored
+    // A field without a value prints as zero through the mask, as a grid's
+    // column with that mask shows it (a list printed as it is on screen).
+    bool emptyAsZero = false;
     QString text;   // may hold [field], [SUM(field)], [COUNT], [PAGE#], [TOTALPAGES], [DATE]
 
     QString Text() const { return text; }

@@ -723,6 +723,8 @@ QString TfrLayout::evaluate(const TfrObject &o, TfrBandType band) const
                 out += FormatNumberMask(num, o.format);
             else
                 out += v.toString();
+        } else if (o.emptyAsZero && !o.format.isEmpty()) {
+            out += FormatNumberMask(0.0, o.format);
         }
         i = close + 1;
     }

@@ -132,6 +132,7 @@ private Q_SLOTS:
     void masterDetailPages();
     void longReportMadePageByPage();
     void fieldsMasksAndUnknownTokens();
+    void emptyValueAsZero();
     void exportPdf();
     void paintDrawsText();
     void previewWindow();
@@ -234,6 +235,7 @@ void TestReport::parseRejects_data()
     QTest::newRow("object of an unknown band") << QByteArray("[Report]\nVersion=1\n[Object Memo1]\nBand=Footer\n");
     QTest::newRow("unknown section") << QByteArray("[Report]\nVersion=1\n[Script]\n");
     QTest::newRow("line without =") << QByteArray("[Report]\nVersion=1\n[Page]\nA4\n");
+    QTest::newRow("bad empty-as-zero") << QByteArray("[Report]\nVersion=1\n[Object Memo1]\nEmptyAsZero=maybe\n");
 }
 
 void TestReport::parseRejects()
@@ -451,6 +453,36 @@ void TestReport::fieldsMasksAndUnknownTokens()
     QVERIFY(unbound.LoadFromFile(fixture(QStringLiteral("sp_test_a4.frf"))));
     unbound.PrepareReport();
     QVERIFY(objectTexts(unbound.page(0), QStringLiteral("Memo18")).isEmpty());
+}
+
+// A masked object marked EmptyAsZero prints a field without a value as the
+// mask's zero (as a grid column with that mask shows it); the template file
+// keeps the mark.
+void TestReport::emptyValueAsZero()
+{
+    TfrReport rep;
+    QVERIFY(rep.LoadFromFile(fixture(QStringLiteral("sp_test_a4.frf"))));
+    TfrObject *cell = rep.FindObject(QStringLiteral("Memo18")); // [sl], mask 0.##
+    QVERIFY(cell && !cell->emptyAsZero);
+    cell->emptyAsZero = true;
+    DataSet ds;
+    ds.setFields({{QStringLiteral("sl"), DataSet::FieldKind::Float}});
+    ds.createDataSet();
+    for (const QVariant &v : {QVariant(), QVariant(2.5), QVariant(0.0)}) {
+        ds.append();
+        ds.setValue(QStringLiteral("sl"), v);
+        ds.post();
+    }
+    rep.setDataSet(QStringLiteral("frDBDataSet1"), &ds);
+    rep.PrepareReport();
+    QCOMPARE(objectTexts(rep.page(0), QStringLiteral("Memo18")), (QStringList{"0", "2.5", "0"}));
+
+    const QByteArray written = rep.reportTemplate().write();
+    QVERIFY(written.contains("Format=0.##\nEmptyAsZero=1\nText=[sl]\n"));
+    TfrTemplate back;
+    QVERIFY(back.parse(written));
+    QVERIFY(back.object(QStringLiteral("Memo18"))->emptyAsZero);
+    QCOMPARE(back.write(), written);
 }
 
 void TestReport::exportPdf()

@@ -195,6 +195,50 @@ private Q_SLOTS:
         QCOMPARE(Item(rep.page(0), QStringLiteral("Memo211"))->rect.top(), 10.0 + 43);
     }
 
+    // The goods list prints a price or stock limit without a value as 0, as
+    // the list's grid shows it; a value as it is, and the texts as they are.
+    void goodsListPrintsZeroAsTheGrid()
+    {
+        DataSet goods;
+        const QStringList numbers{"spcbj", "spjj", "spbj", "sppfj", "spsj", "spkcxx", "spkcsx"};
+        QVector<DataSet::Field> defs{{QStringLiteral("spbh")}, {QStringLiteral("spmc")}, {QStringLiteral("sptxm")}};
+        for (const QString &f : numbers)
+            defs << DataSet::Field{f, DataSet::FieldKind::Float};
+        goods.setFields(defs);
+        goods.createDataSet();
+        goods.append();
+        goods.setValue(QStringLiteral("spbh"), QStringLiteral("SP01"));
+        goods.setValue(QStringLiteral("spmc"), QStringLiteral("可口可乐"));
+        QVERIFY(goods.post());
+        goods.append();
+        goods.setValue(QStringLiteral("spbh"), QStringLiteral("SP02"));
+        for (const QString &f : numbers)
+            goods.setValue(f, 12.5);
+        QVERIFY(goods.post());
+        TfrReport rep;
+        QVERIFY(rep.LoadFromFile(Template(QStringLiteral("spxx"))));
+        rep.setDataSet(QStringLiteral("frDBDataSet1"), &goods);
+        rep.PrepareReport();
+        int checked = 0;
+        for (const TfrObject &o : rep.reportTemplate().objects) {
+            if (o.band != TfrBandType::MasterData)
+                continue;
+            const QVector<TfrRenderedItem> cells = Items(rep, o.name);
+            QStringList texts;
+            for (const TfrRenderedItem &cell : cells)
+                if (cell.band == TfrBandType::MasterData)
+                    texts << cell.text;
+            const QString field = o.text.mid(1, o.text.size() - 2);
+            if (numbers.contains(field)) {
+                QCOMPARE(texts, (QStringList{"0", "12.5"}));
+                ++checked;
+            } else if (field == QLatin1String("sptxm")) {
+                QCOMPARE(texts, (QStringList{"", ""}));
+            }
+        }
+        QCOMPARE(checked, numbers.size());
+    }
+
     // The printed receivables list: every column at least as wide as its
     // title and its cells, the columns in step with their titles and
     // totals, and the whole row on the page.
