@@ -1,16 +1,23 @@
 #pragma once
 // The print preview of a prepared report: one page at a time, page
-// navigation, zoom, printing, saving as PDF. It opens maximised with the page
-// as wide as the window (zoom "页宽"), so that a landscape page needs no
-// sideways scrolling; the page then follows the window's width until another
-// zoom is chosen.
+// navigation, zoom, opening and saving prepared reports (a report file of
+// the program's own, PreparedReportFile.h; a PDF as the save's second file
+// type), printing, finding a text, a short help, and closing. It opens
+// maximised with the page as wide as the window (zoom "页宽"), so that a
+// landscape page needs no sideways scrolling; the page then follows the
+// window's width until another zoom is chosen.
+//
+// Keys: PgUp/PgDn the page before and after, Home/End the first and last
+// page, Ctrl+F find, F3 find the next, Ctrl+P print, Esc close.
 #include <QDialog>
+#include <memory>
+
+#include "platform/report/TfrReport.h"
 
 class QComboBox;
 class QLabel;
 class QScrollArea;
 class QToolButton;
-class TfrReport;
 class TfrPageView;
 
 class TfrPreviewForm : public QDialog {
@@ -18,7 +25,10 @@ class TfrPreviewForm : public QDialog {
 public:
     // The report must be prepared and outlive the window.
     explicit TfrPreviewForm(TfrReport *report, QWidget *parent = nullptr);
+    ~TfrPreviewForm() override;
 
+    // The report shown: the one given, or the one opened from a file.
+    const TfrReport *report() const { return m_report; }
     int currentPage() const { return m_page; } // from 0
     int pageCount() const;
     void setCurrentPage(int index);
@@ -29,13 +39,32 @@ public:
     void setPageWidthZoom();
     QString pageLabelText() const;
 
+    // Finds the text from the start of the current page on, through the last
+    // page and round from the first; the page that holds it is shown with
+    // the text marked. A text found nowhere gets a message. false: not found.
+    bool find(const QString &text, bool caseSensitive);
+    // The next place of the text last found: after the mark, or from the
+    // start of the current page when another page was turned to since;
+    // without a text it asks for one, as findText does.
+    bool findNext();
+    // The marked text: its page (-1 none) and place on the page.
+    int markedPage() const { return m_markPage; }
+    TfrTextMark mark() const { return m_mark; }
+
+    // The help of the buttons and keys shown by 帮助.
+    static QString helpText();
+
 public Q_SLOTS:
     void firstPage() { setCurrentPage(0); }
     void priorPage() { setCurrentPage(m_page - 1); }
     void nextPage() { setCurrentPage(m_page + 1); }
     void lastPage() { setCurrentPage(pageCount() - 1); }
+    void openReport();
+    void saveReport();
     void printReport();
-    void saveAsPdf();
+    void findText();
+    void findNextText() { findNext(); }
+    void showHelp();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -45,8 +74,11 @@ private:
     void refresh();
     double pixelsPerMm(double zoom) const;
     double pageWidthZoom() const;
+    bool findFrom(int page, int item, qsizetype from);
+    TfrZoom currentZoom() const;
 
     TfrReport *m_report;
+    std::unique_ptr<TfrReport> m_opened; // a report opened from a file
     TfrPageView *m_view;
     QScrollArea *m_scroll;
     QLabel *m_pageLabel;
@@ -54,4 +86,8 @@ private:
     int m_page = 0;
     double m_zoom = 1.0;
     ZoomMode m_zoomMode = ZoomMode::PageWidth;
+    QString m_findText;
+    bool m_findCase = false;
+    int m_markPage = -1;
+    TfrTextMark m_mark;
 };

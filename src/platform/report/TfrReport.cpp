@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -10,11 +11,14 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSet>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
 
+#include "platform/faults/Faults.h"
+#include "platform/report/PreparedReportFile.h"
 #include "platform/report/TfrDesignerForm.h"
 #include "platform/report/TfrPreviewForm.h"
 
@@ -739,6 +743,7 @@ TfrReport::~TfrReport() = default;
 bool TfrReport::LoadFromFile(const QString &path)
 {
     clearPages();
+    m_openedFile = false;
     m_error.clear();
     m_fileName = path;
     return m_template.load(path, &m_error);
@@ -780,6 +785,8 @@ void TfrReport::clearPages()
 
 void TfrReport::PrepareReport()
 {
+    if (m_openedFile)
+        return;
     clearPages();
     m_preparedHook = onMasterRow;
     m_printed = m_template.objects;
@@ -880,14 +887,16 @@ double ReportTextWidth(const TfrObject &object, const QString &text)
     return widest / (kMeasurePxPerMm * kMeasureShare) + 2 * ReportTextMarginX + 0.05;
 }
 
-void TfrReport::paintPage(QPainter *painter, int index, double pixelsPerMm) const
+void TfrReport::paintPage(QPainter *painter, int index, double pixelsPerMm, const TfrTextMark *mark) const
 {
     if (index < 0 || index >= pageCount())
         return;
     painter->save();
     QPen pen(Qt::black);
     pen.setWidthF(qMax(1.0, 0.2 * pixelsPerMm));
-    for (const TfrRenderedItem &item : page(index).items) {
+    const QVector<TfrRenderedItem> &items = page(index).items;
+    for (int itemIndex = 0; itemIndex < items.size(); ++itemIndex) {
+        const TfrRenderedItem &item = items.at(itemIndex);
         const QRectF rect(item.rect.x() * pixelsPerMm, item.rect.y() * pixelsPerMm,
                           item.rect.width() * pixelsPerMm, item.rect.height() * pixelsPerMm);
         if (item.frame) {
@@ -913,9 +922,29 @@ void TfrReport::paintPage(QPainter *painter, int index, double pixelsPerMm) cons
         // Clear of the side frame lines; a line taller than the padded box
         // may still use the whole height of the object.
         painter->setClipRect(QRectF(textRect.left(), rect.top(), textRect.width(), rect.height()));
+        const bool marked = mark && mark->item == itemIndex && mark->length > 0;
+        const QFontMetricsF metrics(font, painter->device());
+        qsizetype lineStart = 0; // where the line starts in the item's text
         for (const QString &line : item.lines) {
-            painter->drawText(QRectF(textRect.left(), top, textRect.width(), lineHeight),
-                              halign | Qt::AlignVCenter | Qt::TextDontClip, line);
+            const QRectF lineRect(textRect.left(), top, textRect.width(), lineHeight);
+            if (marked) {
+                // The part of the marked text on this line, measured from
+                // where the line's text starts as aligned.
+                lineStart = qMax(lineStart, item.text.indexOf(line, lineStart));
+                const qsizetype from = qMax<qsizetype>(mark->from, lineStart);
+                const qsizetype to = qMin<qsizetype>(mark->from + mark->length, lineStart + line.size());
+                if (from < to) {
+                    const double width = metrics.horizontalAdvance(line);
+                    const double x = halign == Qt::AlignHCenter ? lineRect.center().x() - width / 2
+                                     : halign == Qt::AlignRight ? lineRect.right() - width
+                                                                : lineRect.left();
+                    const double before = metrics.horizontalAdvance(line.left(from - lineStart));
+                    const double part = metrics.horizontalAdvance(line.mid(from - lineStart, to - from));
+                    painter->fillRect(QRectF(x + before, top, part, lineHeight), QColor(255, 230, 0));
+                }
+                lineStart += line.size();
+            }
+            painter->drawText(lineRect, halign | Qt::AlignVCenter | Qt::TextDontClip, line);
             top += lineHeight;
         }
         painter->restore();
@@ -975,9 +1004,76 @@ bool TfrReport::ExportToPdf(const QString &path)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    printer.setDocName(QFileInfo(m_fileName).completeBaseName());
+    printer.setDocName(documentName());
     setupPrinter(&printer);
     return PrintTo(&printer) && QFileInfo(path).size() > 0;
+}
+
+QString TfrReport::documentName() const
+{
+    return m_openedFile ? m_documentName : QFileInfo(m_fileName).completeBaseName();
+}
+
+bool TfrReport::SavePrepared(const QString &path, const TfrZoom &zoom)
+{
+    m_error.clear();
+    if (pageCount() == 0) {
+        m_error = QStringLiteral("nothing prepared");
+        return false;
+    }
+    PreparedReportHeader header;
+    header.documentName = documentName();
+    header.paperWidth = paperWidth();
+    header.paperHeight = paperHeight();
+    header.landscape = m_template.page.landscape;
+    header.zoom = zoom;
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly)
+                         && WritePreparedReport(&file, header, pageCount(),
+                                                [this](int i) -> const TfrPreparedPage & { return page(i); })
+                         && file.commit();
+    if (!written)
+        m_error = Fault::Technical(file.errorString(), path);
+    return written;
+}
+
+PreparedReportStatus TfrReport::OpenPrepared(const QString &path, TfrZoom *zoom)
+{
+    // A whole file is read; one that is too big to be ours is not.
+    constexpr qint64 kMaxSize = qint64(1) << 30;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return PreparedReportStatus::Unreadable;
+    PreparedReport read;
+    const QByteArray head = file.read(8);
+    PreparedReportStatus status = ReadPreparedReport(head, &read);
+    if (status == PreparedReportStatus::NotAReport)
+        return status;
+    if (file.size() > kMaxSize)
+        return PreparedReportStatus::Damaged;
+    const QByteArray rest = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return PreparedReportStatus::Unreadable;
+    status = ReadPreparedReport(head + rest, &read);
+    if (status != PreparedReportStatus::Ok)
+        return status;
+
+    clearPages();
+    m_template.clear();
+    m_template.page.size = QStringLiteral("Custom");
+    m_template.page.landscape = read.landscape;
+    m_template.page.width = read.landscape ? read.paperHeight : read.paperWidth;
+    m_template.page.height = read.landscape ? read.paperWidth : read.paperHeight;
+    m_printed.clear();
+    m_pages = std::move(read.pages);
+    m_starts.resize(m_pages.size());
+    m_fileName = path;
+    m_documentName = read.documentName;
+    m_openedFile = true;
+    m_error.clear();
+    if (zoom)
+        *zoom = read.zoom;
+    return PreparedReportStatus::Ok;
 }
 
 void TfrReport::ShowReport(QWidget *parent)

@@ -65,6 +65,8 @@ class QPrinter;
 class QWidget;
 class TfrPreviewForm;
 class TfrDesignerForm;
+struct TfrZoom;
+enum class PreparedReportStatus;
 
 // One text item of a prepared page, in millimetres from the paper's corner.
 struct TfrRenderedItem {
@@ -83,6 +85,13 @@ struct TfrRenderedItem {
 struct TfrPreparedPage {
     QVector<TfrRenderedItem> items;
     QStringList texts() const; // the item texts in drawing order
+};
+
+// A piece of an item's text marked on the page (a text found).
+struct TfrTextMark {
+    int item = -1;  // index in the page's items; -1: nothing marked
+    int from = 0;   // in the item's text
+    int length = 0;
 };
 
 // Where a page of a prepared report starts: the band that comes first and
@@ -132,6 +141,8 @@ public:
     // Columns of a list are fitted to their first rows only, and never
     // widened beyond ReportMaxFitWidth.
     static constexpr int FitRows = 100;
+    // A report opened from a prepared report file has nothing to prepare:
+    // it keeps the pages it was opened with.
     void PrepareReport();
     int pageCount() const { return int(m_starts.size()); }
     // A prepared page. The reference holds until PrepareReport, and for a page
@@ -142,8 +153,24 @@ public:
     double paperWidth() const { return m_template.page.paperWidth(); }
     double paperHeight() const { return m_template.page.paperHeight(); }
     // Paints one prepared page with the paper's corner at the painter's
-    // origin, at pixelsPerMm device pixels per millimetre.
-    void paintPage(QPainter *painter, int index, double pixelsPerMm) const;
+    // origin, at pixelsPerMm device pixels per millimetre; the marked text,
+    // if any, on a yellow ground.
+    void paintPage(QPainter *painter, int index, double pixelsPerMm, const TfrTextMark *mark = nullptr) const;
+
+    // ---- prepared report files (PreparedReportFile.h)
+    // Writes every prepared page, as the preview shows it, with the zoom it
+    // shows it at, to a new file that replaces `path` only once complete;
+    // false (lastError) when it cannot.
+    bool SavePrepared(const QString &path, const TfrZoom &zoom);
+    // Reads such a file: its pages become this report's pages, which show,
+    // print and export as they were saved (the template and the datasets
+    // no longer count), and *zoom the zoom they were saved at. On any other
+    // status the report is left as it was.
+    PreparedReportStatus OpenPrepared(const QString &path, TfrZoom *zoom);
+    bool isOpenedFile() const { return m_openedFile; }
+    // The name of the printed document (a PDF's title): the template's or
+    // the opened file's.
+    QString documentName() const;
 
     // ---- output
     // Prepares and shows the modal print preview. Under the offscreen platform
@@ -178,6 +205,8 @@ private:
     QVector<TfrObject> m_printed; // the template's objects as laid out when prepared
     QString m_fileName;
     QString m_error;
+    bool m_openedFile = false; // pages opened from a prepared report file
+    QString m_documentName;    // of an opened file
     QHash<QString, QPointer<DataSet>> m_dataSets; // by lower-case name
     QVector<TfrPageStart> m_starts;               // every page of the prepared report
     mutable QVector<TfrPreparedPage> m_pages;     // the pages made so far from the first

@@ -12,13 +12,20 @@
 #include <QRegularExpression>
 #include <QComboBox>
 #include <QScrollArea>
+#include <QRandomGenerator>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QtEndian>
 
 #include "TestSupport.h"
 #include "platform/db/DataSet.h"
+#include "platform/dialogs/FileDialogs.h"
+#include "platform/report/PreparedReportFile.h"
 #include "platform/report/TfrDesignerForm.h"
 #include "platform/report/TfrPreviewForm.h"
 #include "platform/report/TfrReport.h"
@@ -107,6 +114,104 @@ QStringList objectTexts(const TfrPreparedPage &page, const QString &objectName)
     return out;
 }
 
+// Everything a prepared page prints, item by item.
+QStringList pageContent(const TfrPreparedPage &page)
+{
+    QStringList out;
+    for (const TfrRenderedItem &i : page.items) {
+        QString rect;
+        QDebug(&rect) << i.rect;
+        out << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+                   .arg(i.objectName, i.text, i.lines.join(QLatin1Char('/')), rect, i.fontFamily)
+                   .arg(i.fontSize)
+                   .arg(i.bold)
+                   .arg(int(i.align))
+                   .arg(i.frame);
+    }
+    return out;
+}
+
+QImage paintedPage(const TfrReport &rep, int index)
+{
+    QImage image(int(rep.paperWidth() * 4), int(rep.paperHeight() * 4), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    rep.paintPage(&p, index, 4);
+    return image;
+}
+
+QToolButton *button(QWidget *window, const char *name)
+{
+    return window->findChild<QToolButton *>(QLatin1String(name));
+}
+
+// The preview saves through the save dialog as answered: that file name and
+// file type (1 the report file, 2 PDF).
+void answerSave(const QString &fileName, int filterIndex)
+{
+    FileDlg::SetSaveResponder([=](const FileDlg::SaveRequest &) {
+        return FileDlg::SaveResult{true, fileName, filterIndex};
+    });
+}
+
+void answerOpen(const QString &fileName)
+{
+    FileDlg::SetOpenResponder([=](const FileDlg::OpenRequest &) { return FileDlg::SaveResult{true, fileName, 1}; });
+}
+
+// A small report of one page saved by its preview: its file's bytes.
+QByteArray savedSmallReport(const QString &folder)
+{
+    TfrReport rep;
+    if (!rep.LoadFromFile(fixture(QStringLiteral("sp_test_masterdetail.frf"))))
+        return {};
+    const QString path = folder + QStringLiteral("/small.spr");
+    rep.PrepareReport();
+    TfrZoom zoom;
+    return rep.SavePrepared(path, zoom) ? readAll(path) : QByteArray();
+}
+
+// The page that holds the text, as the preview's find marks it: the marked
+// item's text.
+QString markedText(const TfrPreviewForm *preview)
+{
+    const TfrTextMark m = preview->mark();
+    if (preview->markedPage() < 0)
+        return QString();
+    return preview->report()->page(preview->markedPage()).items.at(m.item).text.mid(m.from, m.length);
+}
+
+// Answers the find dialog the preview opens next: the text, the case.
+void answerFind(const QString &text, bool caseSensitive)
+{
+    QTimer::singleShot(0, [=] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QStringLiteral("frFindDialog"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("FindEdit"))->setText(text);
+        dialog->findChild<QCheckBox *>(QStringLiteral("CaseBox"))->setChecked(caseSensitive);
+        dialog->findChild<QPushButton *>(QStringLiteral("OkButton"))->click();
+    });
+}
+
+// Shows the preview of the five-page master-detail report and runs `step`
+// in it; the test fails when the preview was not shown.
+void inFivePagePreview(const std::function<void(TfrPreviewForm *, TfrReport &)> &step)
+{
+    TfrReport rep;
+    QVERIFY(rep.LoadFromFile(fixture(QStringLiteral("sp_test_masterdetail.frf"))));
+    MasterDetail data({20, 20, 20});
+    data.bind(rep);
+    int seen = 0;
+    TfrReport::setPreviewHook([&](TfrPreviewForm *preview) {
+        ++seen;
+        step(preview, rep);
+    });
+    rep.ShowReport();
+    TfrReport::setPreviewHook({});
+    QCOMPARE(seen, 1);
+}
+
 } // namespace
 
 class TestReport : public QObject {
@@ -116,6 +221,8 @@ private Q_SLOTS:
     {
         TfrReport::setPreviewHook({});
         TfrReport::setDesignerHook({});
+        FileDlg::SetSaveResponder({});
+        FileDlg::SetOpenResponder({});
     }
 
     void formatNumber_data();
@@ -138,6 +245,16 @@ private Q_SLOTS:
     void previewWindow();
     void previewOpensMaximisedAtPageWidth_data();
     void previewOpensMaximisedAtPageWidth();
+    void previewSavesAndOpens_data();
+    void previewSavesAndOpens();
+    void previewRefusesBadFiles_data();
+    void previewRefusesBadFiles();
+    void everyCutOrChangedFileIsRefused();
+    void findGoesAcrossPages();
+    void findKnowsLetterCase_data();
+    void findKnowsLetterCase();
+    void previewHelp();
+    void previewKeys();
     void designerSavesUnchanged_data();
     void designerSavesUnchanged();
     void designerEditsAreSaved();
@@ -616,6 +733,345 @@ void TestReport::previewOpensMaximisedAtPageWidth()
     });
     rep.ShowReport();
     QCOMPARE(seen, 1);
+}
+
+void TestReport::previewSavesAndOpens_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("zoom"); // 0: the page's width
+    QTest::newRow("five small pages at 150%") << "sp_test_masterdetail.frf" << 1.5;
+    QTest::newRow("A4 landscape at the page's width") << "sp_test_a4.frf" << 0.0;
+}
+
+// 保存 writes the prepared pages to a report file; another report's preview
+// opens it with 打开 and shows the same pages, texts, lines and zoom, and
+// makes a PDF of them as of a prepared report.
+void TestReport::previewSavesAndOpens()
+{
+    QFETCH(QString, file);
+    QFETCH(double, zoom);
+    QTemporaryDir dir;
+    TfrReport rep;
+    QVERIFY(rep.LoadFromFile(fixture(file)));
+    MasterDetail data({20, 20, 20});
+    data.bind(rep);
+    SetReportCompanyName(&rep, QStringLiteral("深圳测试贸易有限公司"));
+    const QString saved = dir.filePath(QStringLiteral("report")); // the type chosen adds its extension
+    MessageRecorder messages;
+    int seen = 0;
+    TfrReport::setPreviewHook([&](TfrPreviewForm *preview) {
+        ++seen;
+        if (zoom > 0)
+            preview->setZoom(zoom);
+        preview->setCurrentPage(preview->pageCount() - 1);
+        answerSave(saved, 1);
+        button(preview, "SaveButton")->click();
+    });
+    rep.ShowReport();
+    QCOMPARE(seen, 1);
+    QVERIFY(QFile::exists(saved + QStringLiteral(".spr")));
+    QVERIFY(messages.texts().isEmpty());
+
+    TfrReport other;
+    QVERIFY(other.LoadFromFile(fixture(QStringLiteral("sp_test_a4.frf"))));
+    TfrReport::setPreviewHook([&](TfrPreviewForm *preview) {
+        ++seen;
+        answerOpen(saved + QStringLiteral(".spr"));
+        button(preview, "OpenButton")->click();
+        QVERIFY(messages.texts().isEmpty());
+        const TfrReport *shown = preview->report();
+        QVERIFY(shown != &other);
+        QCOMPARE(preview->pageCount(), rep.pageCount());
+        QCOMPARE(preview->currentPage(), 0);
+        QCOMPARE(preview->pageLabelText(), QStringLiteral("第 1 页 / 共 %1 页").arg(rep.pageCount()));
+        QCOMPARE(preview->zoomMode(), zoom > 0 ? TfrPreviewForm::ZoomMode::Fixed : TfrPreviewForm::ZoomMode::PageWidth);
+        if (zoom > 0)
+            QCOMPARE(preview->zoom(), zoom);
+        QCOMPARE(shown->paperWidth(), rep.paperWidth());
+        QCOMPARE(shown->paperHeight(), rep.paperHeight());
+        for (int i = 0; i < rep.pageCount(); ++i) {
+            QCOMPARE(pageContent(shown->page(i)), pageContent(rep.page(i)));
+            QVERIFY(paintedPage(*shown, i) == paintedPage(rep, i));
+        }
+
+        // A PDF of the opened pages (the typed extension wins over the type
+        // chosen), the pages kept as they were opened.
+        answerSave(dir.filePath(QStringLiteral("again.PDF")), 1);
+        button(preview, "SaveButton")->click();
+        QVERIFY(messages.texts().isEmpty());
+        const QString pdf = QString::fromLatin1(readAll(dir.filePath(QStringLiteral("again.PDF"))));
+        QVERIFY(pdf.startsWith(QLatin1String("%PDF-")));
+        QCOMPARE(int(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")))), rep.pageCount());
+        QCOMPARE(preview->pageCount(), rep.pageCount());
+        QCOMPARE(pageContent(preview->report()->page(0)), pageContent(rep.page(0)));
+
+        // Saving over a file asks first; No leaves it.
+        const QByteArray before = readAll(saved + QStringLiteral(".spr"));
+        messages.answerNext(false);
+        answerSave(saved + QStringLiteral(".spr"), 2); // the typed extension wins again
+        preview->setZoom(2.0);
+        button(preview, "SaveButton")->click();
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("这个文件名已经存在,要覆盖吗?")});
+        QCOMPARE(readAll(saved + QStringLiteral(".spr")), before);
+    });
+    other.ShowReport();
+    QCOMPARE(seen, 2);
+}
+
+void TestReport::previewRefusesBadFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // null: no such file
+    QTest::addColumn<QString>("message");
+    const QString notOurs = QStringLiteral("所选文件不是报表文件,不能打开!");
+    const QString damaged = QStringLiteral("报表文件不完整或已损坏,不能打开!");
+    QTemporaryDir dir;
+    const QByteArray whole = savedSmallReport(dir.path());
+    QVERIFY(whole.size() > 100);
+    QByteArray random(4096, '\0');
+    QRandomGenerator generator(49);
+    for (char &c : random)
+        c = char(generator.bounded(256));
+    random[0] = 'x';
+    QByteArray changed = whole;
+    changed[changed.size() / 2] = char(changed.at(changed.size() / 2) ^ 0x20);
+    QByteArray newer = whole;
+    qToLittleEndian<quint32>(PreparedReportVersion + 1, newer.data() + 8);
+    // A page count far beyond the file, behind a right check sum.
+    QByteArray counted = whole.left(whole.size() - 4);
+    const int pagesAt = 8 + 4 + 4 + int(qFromLittleEndian<quint32>(whole.constData() + 12)) + 8 + 8 + 1 + 1 + 8;
+    qToLittleEndian<quint32>(0xFFFFFFF0u, counted.data() + pagesAt);
+    counted.resize(counted.size() + 4);
+    qToLittleEndian<quint32>(PreparedReportCrc(counted.constData(), counted.size() - 4),
+                             counted.data() + counted.size() - 4);
+
+    QTest::newRow("random bytes") << random << notOurs;
+    QTest::newRow("a report template") << readAll(fixture(QStringLiteral("sp_test_a4.frf"))) << notOurs;
+    QTest::newRow("an empty file") << QByteArray("") << damaged;
+    QTest::newRow("cut short") << whole.left(whole.size() / 2) << damaged;
+    QTest::newRow("a byte changed") << changed << damaged;
+    QTest::newRow("a page count beyond the file") << counted << damaged;
+    QTest::newRow("a newer version")
+        << newer << QStringLiteral("这个报表文件是较新版本的程序保存的,请升级程序后再打开!");
+    QTest::newRow("no such file") << QByteArray() << QStringLiteral("读取报表文件时出现错误!");
+}
+
+// A file 打开 cannot show gets its message, and the preview keeps the report,
+// page and zoom it showed.
+void TestReport::previewRefusesBadFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bad.spr"));
+    if (!bytes.isNull()) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+    inFivePagePreview([&](TfrPreviewForm *preview, TfrReport &rep) {
+        preview->setZoom(1.25);
+        preview->setCurrentPage(2);
+        const QStringList shown = pageContent(preview->report()->page(2));
+        MessageRecorder messages;
+        answerOpen(path);
+        button(preview, "OpenButton")->click();
+        QCOMPARE(messages.texts(), QStringList{message});
+        QCOMPARE(preview->report(), &rep);
+        QCOMPARE(preview->pageCount(), 5);
+        QCOMPARE(preview->currentPage(), 2);
+        QCOMPARE(preview->zoom(), 1.25);
+        QCOMPARE(pageContent(preview->report()->page(2)), shown);
+        QCOMPARE(preview->pageLabelText(), QStringLiteral("第 3 页 / 共 5 页"));
+    });
+}
+
+// A saved file cut at any length, or with any one byte changed, and random
+// bytes with or without the file's start are refused; the reader neither
+// crashes nor hands back pages.
+void TestReport::everyCutOrChangedFileIsRefused()
+{
+    QTemporaryDir dir;
+    const QByteArray whole = savedSmallReport(dir.path());
+    QVERIFY(whole.size() > 100);
+    PreparedReport read;
+    QCOMPARE(ReadPreparedReport(whole, &read), PreparedReportStatus::Ok);
+    QCOMPARE(read.pages.size(), 1);
+    for (qsizetype length = 0; length < whole.size(); ++length) {
+        PreparedReport cut;
+        QVERIFY2(ReadPreparedReport(whole.left(length), &cut) == PreparedReportStatus::Damaged,
+                 qPrintable(QString::number(length)));
+        QVERIFY(cut.pages.isEmpty());
+    }
+    for (qsizetype at = 0; at < whole.size(); ++at) {
+        QByteArray changed = whole;
+        changed[at] = char(changed.at(at) ^ 0x5A);
+        PreparedReport bad;
+        QVERIFY2(ReadPreparedReport(changed, &bad) != PreparedReportStatus::Ok, qPrintable(QString::number(at)));
+        QVERIFY(bad.pages.isEmpty());
+    }
+    QRandomGenerator generator(49);
+    for (int round = 0; round < 300; ++round) {
+        QByteArray random(generator.bounded(3000), '\0');
+        for (char &c : random)
+            c = char(generator.bounded(256));
+        PreparedReport bad;
+        QVERIFY(ReadPreparedReport(random, &bad) != PreparedReportStatus::Ok);
+        QCOMPARE(ReadPreparedReport(whole.left(12) + random, &bad), PreparedReportStatus::Damaged);
+        QVERIFY(bad.pages.isEmpty());
+    }
+}
+
+// 查找 goes from the current page to the first page that holds the text and
+// marks it there; 查找下一个 goes on through the pages and round to the
+// first; a text found nowhere gets a message and changes nothing.
+void TestReport::findGoesAcrossPages()
+{
+    inFivePagePreview([](TfrPreviewForm *preview, TfrReport &rep) {
+        auto pageOf = [&](const QString &line) {
+            for (int p = 0; p < rep.pageCount(); ++p)
+                if (objectTexts(rep.page(p), QStringLiteral("Memo7")).contains(line))
+                    return p;
+            return -1;
+        };
+        auto markedLine = [&] {
+            const TfrTextMark m = preview->mark();
+            return rep.page(preview->markedPage()).items.at(m.item).text;
+        };
+        MessageRecorder messages;
+        // "商品2-1" is in the lines 商品2-1 and 商品2-10 to 商品2-19.
+        preview->setCurrentPage(1);
+        answerFind(QStringLiteral("商品2-1"), false);
+        button(preview, "FindButton")->click();
+        QCOMPARE(markedText(preview), QStringLiteral("商品2-1"));
+        QCOMPARE(markedLine(), QStringLiteral("商品2-1"));
+        QCOMPARE(preview->currentPage(), pageOf(QStringLiteral("商品2-1")));
+        QStringList walked, expected;
+        QSet<int> pages;
+        for (int d = 10; d <= 19; ++d) {
+            expected << QStringLiteral("商品2-%1").arg(d);
+            button(preview, "FindNextButton")->click();
+            walked << markedLine();
+            QCOMPARE(preview->currentPage(), preview->markedPage());
+            pages << preview->currentPage();
+        }
+        QCOMPARE(walked, expected);
+        QVERIFY(pages.size() > 1); // across a page break
+        button(preview, "FindNextButton")->click(); // round to the first again
+        QCOMPARE(markedLine(), QStringLiteral("商品2-1"));
+
+        // From the last page on, round to the first page that holds it.
+        preview->lastPage();
+        answerFind(QStringLiteral("商品1-"), false);
+        button(preview, "FindButton")->click();
+        QCOMPARE(markedLine(), QStringLiteral("商品1-1"));
+        QCOMPARE(preview->currentPage(), 0);
+        QVERIFY(messages.texts().isEmpty());
+
+        // The mark is painted on the found text, and only on its page.
+        const auto yellow = [&] {
+            const QImage shot = preview->findChild<QWidget *>(QStringLiteral("PageView"))->grab().toImage();
+            int n = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    n += c.red() > 240 && c.green() > 200 && c.green() < 245 && c.blue() < 40;
+                }
+            return n;
+        };
+        QVERIFY(yellow() > 20);
+        preview->nextPage();
+        QCOMPARE(yellow(), 0);
+
+        // Found nowhere.
+        const int page = preview->currentPage();
+        answerFind(QStringLiteral("商品9-9"), false);
+        button(preview, "FindButton")->click();
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("没有找到“商品9-9”!")});
+        QCOMPARE(preview->currentPage(), page);
+        QCOMPARE(preview->markedPage(), -1);
+    });
+}
+
+void TestReport::findKnowsLetterCase_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("caseSensitive");
+    QTest::addColumn<QString>("found"); // empty: nowhere
+    QTest::newRow("any case") << "dj003" << false << "DJ003";
+    QTest::newRow("case as typed, not there") << "dj003" << true << "";
+    QTest::newRow("case as typed") << "DJ003" << true << "DJ003";
+}
+
+void TestReport::findKnowsLetterCase()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, caseSensitive);
+    QFETCH(QString, found);
+    inFivePagePreview([&](TfrPreviewForm *preview, TfrReport &) {
+        MessageRecorder messages;
+        answerFind(text, caseSensitive);
+        button(preview, "FindButton")->click();
+        QCOMPARE(markedText(preview), found);
+        QCOMPARE(messages.count(), found.isEmpty() ? 1 : 0);
+    });
+}
+
+// 帮助 explains every button of the preview and its keys, in Chinese.
+void TestReport::previewHelp()
+{
+    inFivePagePreview([](TfrPreviewForm *preview, TfrReport &) {
+        MessageRecorder messages;
+        button(preview, "HelpButton")->click();
+        QCOMPARE(messages.count(), 1);
+        const Msg::Shown help = messages.shown().first();
+        QCOMPARE(help.caption, QStringLiteral("帮助"));
+        const QList<QToolButton *> buttons = preview->findChildren<QToolButton *>();
+        QCOMPARE(buttons.size(), 11);
+        for (const QToolButton *b : buttons)
+            QVERIFY2(help.text.contains(b->text()), qPrintable(b->text()));
+        for (const char *key : {"PgUp", "PgDn", "Home", "End", "Ctrl+F", "F3", "Ctrl+P", "Esc", "缩放", "区分大小写"})
+            QVERIFY2(help.text.contains(QString::fromUtf8(key)), key);
+    });
+}
+
+// The keys of the preview: PgUp/PgDn, Home/End, Ctrl+F, F3, Ctrl+P, Esc.
+void TestReport::previewKeys()
+{
+    inFivePagePreview([](TfrPreviewForm *preview, TfrReport &rep) {
+        preview->show();
+        QApplication::setActiveWindow(preview);
+        QVERIFY(QTest::qWaitForWindowActive(preview));
+        QTest::keyClick(preview, Qt::Key_PageDown);
+        QCOMPARE(preview->currentPage(), 1);
+        QTest::keyClick(preview, Qt::Key_End);
+        QCOMPARE(preview->currentPage(), 4);
+        QTest::keyClick(preview, Qt::Key_PageUp);
+        QCOMPARE(preview->currentPage(), 3);
+        QTest::keyClick(preview, Qt::Key_Home);
+        QCOMPARE(preview->currentPage(), 0);
+
+        answerFind(QStringLiteral("商品3-1"), false);
+        QTest::keyClick(preview, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(markedText(preview), QStringLiteral("商品3-1"));
+        // No window manager gives the preview back its activation when the
+        // find dialog closes.
+        QApplication::setActiveWindow(preview);
+        QVERIFY(QTest::qWaitForWindowActive(preview));
+        QTest::keyClick(preview, Qt::Key_F3);
+        QCOMPARE(rep.page(preview->markedPage()).items.at(preview->mark().item).text, QStringLiteral("商品3-10"));
+
+        // Printing needs a printer dialog, which has no screen here: the key
+        // reaches the print command.
+        auto *print = preview->findChild<QShortcut *>(QStringLiteral("PrintButtonKey"));
+        QVERIFY(print);
+        QSignalSpy printed(print, &QShortcut::activated);
+        QTest::keyClick(preview, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(printed.count(), 1);
+
+        QTest::keyClick(preview, Qt::Key_Escape);
+        QVERIFY(!preview->isVisible());
+        QCOMPARE(preview->result(), int(QDialog::Rejected));
+    });
 }
 
 void TestReport::designerSavesUnchanged_data()
