@@ -71,4 +71,11 @@ INSERT INTO sp_xschjlb (djbh, spbh, spmc, sptxm, spgg, spdwmc, spflbh, spflmc, s
   ('XSCH20240318001', 'SP000003', '农夫山泉天然饮用水550ml', '6921168509256', '550ml×24', '箱', '00000001', '饮料', 40, 30.4, 1216, '', ''),
   ('XSCH20240320002', 'SP000002', '可口可乐零度无糖汽水330毫升罐装', '6928804011227', '330ml×24', '箱', '00000001', '饮料', 32, 54, 1728, '', ''),
   ('XSCH20240321003', 'SP000003', '农夫山泉天然饮用水550ml', '6921168509256', '550ml×24', '箱', '00000001', '饮料', 20, 32, 640, '', '');
+-- A transfer between the two warehouses: its print names both.
+INSERT INTO sp_spdbb (djbh, kdrq, czrq, jbrbh, jbrxm, ckckbh, ckckmc, rkckbh, rkckmc, ze, bz, czybh, czyxm) VALUES
+  ('KB20240318001', date('now'), datetime('now'), 'RY0001', '张晓明', 'CK0001', '总仓库', 'CK0002', '东城区分仓库',
+   4896, '补充分仓库存', '00000', '管理员');
+INSERT INTO sp_spdbjlb (djbh, spbh, spmc, sptxm, spgg, spdwmc, spflbh, spflmc, sl, dj, je, bz) VALUES
+  ('KB20240318001', 'SP000001', '康师傅红烧牛肉面经典五连包装120克乘24袋整箱', '6920152400012', '120g×5×24', '箱', '00000002', '方便食品', 48, 96, 4608, ''),
+  ('KB20240318001', 'SP000003', '农夫山泉天然饮用水550ml', '6921168509256', '550ml×24', '箱', '00000001', '饮料', 12, 24, 288, '');
 COMMIT;

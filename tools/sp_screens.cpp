@@ -1,7 +1,8 @@
 // Saves screenshots of the program's windows as a user meets them, for people
 // to look at: the introduction and login windows, the main window with its
 // tile page, every window and dialog of the main menu, and the dialogs,
-// pickers and print previews that the lists open.
+// pickers and print previews that the lists open (the receipt's, the
+// shipment's with its find, the transfer's).
 //
 // Run by scripts/screenshot.sh on a virtual X display of the wanted size, from
 // a program folder of its own (the database there holds the sample rows the
@@ -178,6 +179,32 @@ void ListSteps(const QString &handler, const QString &list)
         Visit(list, QStringLiteral("N1"), QStringLiteral("preview-receipt"));
         Visit(list, QStringLiteral("SpeedButton12")); // 设置&H
         Visit(list, QStringLiteral("N7"));            // 网格列
+    } else if (handler == QLatin1String("N505")) { // 销售出货管理
+        // The shipment's print, then its preview's find: the dialog, and the
+        // customer's name found and marked on the page.
+        const QString preview = QStringLiteral("frPreviewForm");
+        Then(300, [] { g_before = OpenWindows(); });
+        Then(0, [list] { Press(list, QStringLiteral("N1")); });
+        Then(1000, [] { GiveMaximisedTheScreen(); });
+        Then(300, [] { Snap(QStringLiteral("preview-shipment")); });
+        Then(0, [preview] { Press(preview, QStringLiteral("FindButton")); });
+        Then(800, [] {
+            QWidget *find = QApplication::activeModalWidget();
+            auto *edit = find ? find->findChild<QLineEdit *>(QStringLiteral("FindEdit")) : nullptr;
+            if (edit)
+                edit->setText(QStringLiteral("惠民便利店"));
+        });
+        Then(300, [] {
+            Snap(QStringLiteral("frFindDialog"));
+            Press(QStringLiteral("frFindDialog"), QStringLiteral("OkButton"));
+        });
+        Then(800, [] { Snap(QStringLiteral("preview-shipment-found")); });
+        Then(100, [] {
+            for (QWidget *w : NewWindows())
+                w->close();
+        });
+    } else if (handler == QLatin1String("N624")) { // 商品调拨管理
+        Visit(list, QStringLiteral("N1"), QStringLiteral("preview-transfer"));
     } else if (handler == QLatin1String("N301") || handler == QLatin1String("N311") || handler == QLatin1String("N314")) {
         // The personnel, partner and goods lists.
         for (const char *b : {"SpeedButton2", "SpeedButton5", "SpeedButton25"})
