@@ -9,6 +9,7 @@
 #include <QSqlDriver>
 #include <QTimer>
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include <cerrno>
@@ -29,6 +30,12 @@ namespace {
 StepHook &stepHook()
 {
     static StepHook hook;
+    return hook;
+}
+
+std::function<void()> &backupPartHook()
+{
+    static std::function<void()> hook;
     return hook;
 }
 
@@ -202,22 +209,66 @@ bool WriteSetting(const QString &key, const QString &value)
 }
 
 // ---------------------------------------------------------------- held parts
+// True when `path` names the file open as `fd` (and not another, or none).
+bool NamesFile(const QString &path, int fd)
+{
+    struct stat opened {}, named {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(NativePath(path).constData(), &named) == 0
+           && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// Creates a new owner-only file "<prefix>XXXXXX" in `folder` and returns it
+// open for writing (-1 when it cannot), its path in *path.
+int CreateNew(const QString &folder, const QString &prefix, QString *path, QString *error)
+{
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    const QDir dir(folder);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString name = prefix;
+        for (int i = 0; i < 6; ++i)
+            name += letters.at(QRandomGenerator::global()->bounded(int(letters.size())));
+        const QString candidate = dir.filePath(name);
+        // O_EXCL: never an existing file; the mode is given at creation, so
+        // the file is never readable by others, not even for a moment.
+        const int fd = ::open(NativePath(candidate).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                              S_IRUSR | S_IWUSR);
+        if (fd >= 0) {
+            *path = candidate;
+            return fd;
+        }
+        if (errno == EEXIST)
+            continue;
+        SetError(error, QString::fromLocal8Bit(std::strerror(errno)), candidate);
+        return -1;
+    }
+    SetError(error, QStringLiteral("no free temporary name"), folder);
+    return -1;
+}
+
 // A backup's part, locked (flock) by the backup writing it from its creation
 // until it has its real name or is removed. Cleaners take the same lock
-// before they remove a part, so a part in use is never taken away.
+// before they remove a part, so a part in use is never taken away. The lock
+// is taken on the descriptor that created the file; SQLite, which writes the
+// part through a descriptor of its own, locks with fcntl, which is apart from
+// flock, so the two never meet.
 class HeldPart {
 public:
-    explicit HeldPart(const QString &path)
+    HeldPart(const QString &folder, const QString &prefix, QString *error)
     {
-        const QByteArray native = NativePath(path);
-        m_fd = ::open(native.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
-        if (m_fd < 0 || ::flock(m_fd, LOCK_EX) != 0)
-            return;
-        // A cleaner may have removed the file between its creation and the
-        // lock: the lock then holds a file without a name.
-        struct stat held {}, named {};
-        m_held = ::fstat(m_fd, &held) == 0 && ::lstat(native.constData(), &named) == 0
-                 && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            m_fd = CreateNew(folder, prefix, &m_path, error);
+            if (m_fd < 0)
+                return;
+            if (backupPartHook())
+                backupPartHook()();
+            // A cleaner may have taken the new file away before the lock: the
+            // lock then holds a file without a name, and another is made.
+            if (::flock(m_fd, LOCK_EX) == 0 && NamesFile(m_path, m_fd))
+                return;
+            ::close(m_fd);
+            m_fd = -1;
+        }
+        SetError(error, QStringLiteral("temporary file removed"), folder);
     }
     ~HeldPart()
     {
@@ -228,17 +279,19 @@ public:
     }
     HeldPart(const HeldPart &) = delete;
     HeldPart &operator=(const HeldPart &) = delete;
-    bool held() const { return m_held; }
+    bool held() const { return m_fd >= 0; }
+    const QString &path() const { return m_path; }
 
 private:
     int m_fd = -1;
-    bool m_held = false;
+    QString m_path;
 };
 
 enum class Removal { Removed, Held, Failed };
 
 // Removes the file at `path` unless a running backup holds it; the lock is
-// taken for the removal itself, so the file cannot be taken up meanwhile.
+// taken for the removal itself, so the file cannot be taken up meanwhile, and
+// only the file locked is removed.
 Removal RemoveUnlessHeld(const QString &path)
 {
     const int fd = ::open(NativePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
@@ -247,7 +300,7 @@ Removal RemoveUnlessHeld(const QString &path)
     Removal result = Removal::Failed;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
         result = errno == EWOULDBLOCK ? Removal::Held : Removal::Failed;
-    else if (QFile::remove(path))
+    else if (NamesFile(path, fd) && QFile::remove(path))
         result = Removal::Removed;
     ::close(fd);
     return result;
@@ -293,24 +346,12 @@ QStringList RemoveMatching(const QString &folder, const QRegularExpression &patt
 
 QString NewPrivateFile(const QString &folder, const QString &prefix, QString *error)
 {
-    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
-    const QDir dir(folder);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        QString name = prefix;
-        for (int i = 0; i < 6; ++i)
-            name += letters.at(QRandomGenerator::global()->bounded(int(letters.size())));
-        QFile f(dir.filePath(name));
-        // NewOnly: never an existing file; the mode is given at creation, so
-        // the file is never readable by others, not even for a moment.
-        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerOnly))
-            return f.fileName();
-        if (QFileInfo::exists(f.fileName()))
-            continue;
-        SetError(error, f.errorString(), f.fileName());
+    QString path;
+    const int fd = CreateNew(folder, prefix, &path, error);
+    if (fd < 0)
         return {};
-    }
-    SetError(error, QStringLiteral("no free temporary name"), folder);
-    return {};
+    ::close(fd);
+    return path;
 }
 
 bool SyncFile(const QString &path)
@@ -368,15 +409,9 @@ bool BackupDatabase(const QString &target, QString *error)
         WriteSetting(BackupFolderKey, folder);
         RemoveBackupLeftovers(folder);
     }
-    const QString part = NewPrivateFile(folder, BackupPartPrefix, error);
-    if (part.isEmpty())
+    const HeldPart part(folder, BackupPartPrefix, error);
+    if (!part.held())
         return false;
-    const HeldPart hold(part);
-    if (!hold.held()) {
-        // Taken away by a cleaner before it was held; nothing to remove.
-        SetError(error, QStringLiteral("temporary file removed"), part);
-        return false;
-    }
     sqlite3 *source = ConnectionHandle();
     sqlite3 *ownSource = nullptr;
     if (!source) {
@@ -388,21 +423,21 @@ bool BackupDatabase(const QString &target, QString *error)
                    != SQLITE_OK) {
             SetError(error, SqliteError(ownSource, QStringLiteral("no database to back up")), live);
             sqlite3_close(ownSource);
-            QFile::remove(part);
+            QFile::remove(part.path());
             return false;
         }
         source = ownSource;
     }
-    bool ok = BackupInto(source, part, error);
+    bool ok = BackupInto(source, part.path(), error);
     if (ownSource)
         sqlite3_close(ownSource);
-    if (ok && !SyncFile(part)) {
-        SetError(error, QStringLiteral("cannot flush"), part);
+    if (ok && !SyncFile(part.path())) {
+        SetError(error, QStringLiteral("cannot flush"), part.path());
         ok = false;
     }
-    ok = ok && RenameOver(part, target, error);
+    ok = ok && RenameOver(part.path(), target, error);
     if (!ok)
-        QFile::remove(part);
+        QFile::remove(part.path());
     return ok;
 }
 
@@ -478,6 +513,11 @@ bool ReplaceFile(const QString &source, const QString &target, QString *error)
 {
     bool stopped = false;
     return ReplaceFileSteps(source, target, &stopped, error);
+}
+
+void SetBackupPartHook(std::function<void()> hook)
+{
+    backupPartHook() = std::move(hook);
 }
 
 void SetStepHook(StepHook hook)

@@ -46,6 +46,10 @@ inline const QString CompactPartPrefix = QStringLiteral("~CP"); // a compacted c
 inline const QString ReplacePartPrefix = QStringLiteral("~RP"); // a restored copy
 inline const QString SafetyPartPrefix = QStringLiteral("~SF");  // a safety copy being written
 
+// Called by a backup between the creation of its part and the lock it takes
+// on it (tests widen that moment, or clean the folder in it).
+void SetBackupPartHook(std::function<void()> hook);
+
 // Creates a new empty owner-only file "<prefix>XXXXXX" in `folder` and
 // returns its path (empty when it cannot).
 QString NewPrivateFile(const QString &folder, const QString &prefix, QString *error = nullptr);
@@ -62,10 +66,11 @@ bool ReplaceFile(const QString &source, const QString &target, QString *error = 
 
 // Removes the leftovers of the program's own naming in `folder` (above, with
 // their journals); returns the names removed. A backup being written holds
-// its part locked (flock) until it has its real name: such a part, and its
-// journal, belong to a backup still running (of another copy of the program
-// sharing the folder) and are left alone. Nothing but files of this naming
-// is ever removed.
+// its part locked (flock) from the moment it is created until it has its
+// real name: such a part, and its journal, belong to a backup still running
+// (of another copy of the program sharing the folder) and are left alone.
+// Only a file the clean-up could lock is removed, and nothing but files of
+// this naming.
 QStringList RemoveLeftovers(const QString &folder);
 // The same for the backup's parts ("~BK…") only: a folder backups are
 // written to holds nothing else of ours.
