@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <QDir>
+#include <QLockFile>
 
 #include "TestSupport.h"
 #include "common/sp_public_unit.h"
@@ -245,12 +246,16 @@ private Q_SLOTS:
         QCOMPARE(Names(m_app->path(), QStringLiteral("~*")), QStringList());
     }
 
-    // Only the program's own naming is removed at the start.
+    // Only the program's own naming is removed at the start: the copies of
+    // killed runs, and the lock and the new file a settings write killed on
+    // its way leaves beside DezUD.ini.
     void startRemovesOnlyTheProgramsLeftovers()
     {
-        const QStringList ours{"~CPa1B2c3", "~BKzzzzzz", "~BKzzzzzz-journal", "~RPQwErTy", "~SF000000"};
+        const QStringList ours{"~CPa1B2c3", "~BKzzzzzz", "~BKzzzzzz-journal", "~RPQwErTy", "~SF000000",
+                               "DezUD.ini.lock", "DezUD.ini.Qx7pZ2"};
         const QStringList theirs{"~CPa1B2c3.txt", "~XYabcdef", "~CPshort", "CP123456", "sp_data_20240101_0001.pdb",
-                                 "notes.txt"};
+                                 "notes.txt", "DezUD.ini", "DezUD.ini.bak", "DezUD.ini.Qx7pZ2a", "DezUD.ini.lock.old",
+                                 "dezud.ini.lock", "user.ini.Qx7pZ2"};
         for (const QString &name : ours + theirs) {
             QFile f(m_app->file(name));
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -262,6 +267,30 @@ private Q_SLOTS:
             QVERIFY2(!QFileInfo::exists(m_app->file(name)), qPrintable(name));
         for (const QString &name : theirs)
             QVERIFY2(QFileInfo::exists(m_app->file(name)), qPrintable(name));
+    }
+
+    // A settings write in progress holds its lock (QLockFile, as QSettings
+    // takes it): the start leaves the lock and the writer's new file alone.
+    void settingsWriteOfALiveProgramIsLeftAlone()
+    {
+        QLockFile writer(m_app->file(QStringLiteral("DezUD.ini.lock")));
+        QVERIFY(writer.tryLock(0));
+        const QString part = m_app->file(QStringLiteral("DezUD.ini.Qx7pZ2"));
+        QVERIFY(MakeFile(part));
+        {
+            MessageRecorder rec;
+            QVERIFY(Start());
+            QCOMPARE(rec.count(), 0);
+            Db::Close();
+        }
+        QVERIFY(QFileInfo::exists(m_app->file(QStringLiteral("DezUD.ini.lock"))));
+        QVERIFY(QFileInfo::exists(part));
+        writer.unlock();
+        QVERIFY(!QFileInfo::exists(m_app->file(QStringLiteral("DezUD.ini.lock"))));
+        // Once the writer is gone, the next start takes what it left.
+        MessageRecorder rec;
+        QVERIFY(Start());
+        QVERIFY(!QFileInfo::exists(part));
     }
 
     // A backup killed while it writes leaves its part (and journal) in the

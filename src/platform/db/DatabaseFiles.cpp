@@ -306,19 +306,28 @@ Removal RemoveUnlessHeld(const QString &path)
     return result;
 }
 
-// Removes the files of `folder` whose names match `pattern` (the program's
-// own naming); a journal goes with its part, and stays while its part is held.
-QStringList RemoveMatching(const QString &folder, const QRegularExpression &pattern)
+// The name of the file a leftover goes with (a journal with its part), or
+// empty for a file its writer holds locked while it writes it.
+using OwnerOf = QString (*)(const QString &name);
+
+QString JournalOwner(const QString &name)
+{
+    return name.endsWith(JournalSuffix) ? name.chopped(JournalSuffix.size()) : QString();
+}
+
+// Removes the files of `folder` whose names match `pattern`; a file that
+// goes with another goes with it, and stays while the other is held.
+QStringList RemoveMatching(const QString &folder, const QRegularExpression &pattern, OwnerOf ownerOf = JournalOwner)
 {
     QStringList removed;
     if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
         return removed;
     const QDir dir(folder);
-    QStringList parts, journals;
+    QStringList parts, companions;
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
         if (!pattern.match(name).hasMatch())
             continue;
-        (name.endsWith(JournalSuffix) ? journals : parts) << name;
+        (ownerOf(name).isEmpty() ? parts : companions) << name;
     }
     QStringList held;
     for (const QString &name : parts) {
@@ -333,13 +342,29 @@ QStringList RemoveMatching(const QString &folder, const QRegularExpression &patt
             break;
         }
     }
-    for (const QString &name : journals) {
-        if (!held.contains(name.chopped(JournalSuffix.size())) && QFile::remove(dir.filePath(name)))
+    for (const QString &name : companions) {
+        if (!held.contains(ownerOf(name)) && QFile::remove(dir.filePath(name)))
             removed << name;
     }
     if (!removed.isEmpty())
         SyncFolder(folder);
     return removed;
+}
+
+// A settings write (QSettings) holds the lock file "DezUD.ini.lock" locked
+// (QLockFile: flock) while it writes the settings into a new file
+// "DezUD.ini.XXXXXX" (where the file system cannot make a nameless one) and
+// renames that over DezUD.ini. A write killed on the way leaves either; while
+// a live writer holds the lock, both are its own.
+const QString SettingsLockName = SettingsFile + QStringLiteral(".lock");
+
+QStringList RemoveSettingsLeftovers(const QString &folder)
+{
+    static const QRegularExpression pattern(QStringLiteral("^%1\\.(lock|[A-Za-z0-9]{6})$")
+                                                .arg(QRegularExpression::escape(SettingsFile)));
+    return RemoveMatching(folder, pattern, [](const QString &name) {
+        return name == SettingsLockName ? QString() : SettingsLockName;
+    });
 }
 
 } // namespace
@@ -389,7 +414,7 @@ bool RenameOver(const QString &from, const QString &to, QString *error)
 
 QStringList RemoveLeftovers(const QString &folder)
 {
-    return RemoveMatching(folder, LeftoverPattern());
+    return RemoveMatching(folder, LeftoverPattern()) + RemoveSettingsLeftovers(folder);
 }
 
 QStringList RemoveBackupLeftovers(const QString &folder)

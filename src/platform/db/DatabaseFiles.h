@@ -65,12 +65,13 @@ bool RenameOver(const QString &from, const QString &to, QString *error = nullptr
 bool ReplaceFile(const QString &source, const QString &target, QString *error = nullptr);
 
 // Removes the leftovers of the program's own naming in `folder` (above, with
-// their journals); returns the names removed. A backup being written holds
-// its part locked (flock) from the moment it is created until it has its
-// real name: such a part, and its journal, belong to a backup still running
-// (of another copy of the program sharing the folder) and are left alone.
-// Only a file the clean-up could lock is removed, and nothing but files of
-// this naming.
+// their journals), and those of a settings write killed in DezUD.ini's folder
+// (its lock "DezUD.ini.lock" and its new file "DezUD.ini.XXXXXX"); returns
+// the names removed. A backup being written holds its part locked (flock)
+// from the moment it is created until it has its real name, and a settings
+// write holds its lock so: such a part, or lock, and what goes with it belong
+// to a program still running and are left alone. Only a file the clean-up
+// could lock is removed, and nothing but files of this naming.
 QStringList RemoveLeftovers(const QString &folder);
 // The same for the backup's parts ("~BK…") only: a folder backups are
 // written to holds nothing else of ours.
