@@ -181,7 +181,7 @@ bool Tsp_main_frm::PrepareDatabaseFile()
         }
     }
     DbFiles::RemoveLeftovers(folder);
-    DbFiles::RemoveBackupLeftovers(DbFiles::RememberedBackupFolder());
+    DbFiles::RemoveRememberedBackupLeftovers();
     switch (DbFiles::ProbeDatabaseFile(m_databasePath)) {
     case DbFiles::FileState::Usable:
         return true;

@@ -51,10 +51,10 @@ public:
     // first to come to the front. A missing database with a safety copy or a
     // complete restored copy beside it offers to put that back (the safety
     // copy of a restore marked finished is removed instead); leftovers of
-    // the program's temporary files are removed, here and in the folder of
-    // the latest backup; a read-only or locked file
-    // is named as such; any other database that cannot be opened gives
-    // "系统启动时异常!".
+    // the program's temporary files and of a settings write are removed,
+    // here and in every folder a backup wrote to that has not been cleaned
+    // since; a read-only or locked file is named as such; any other database
+    // that cannot be opened gives "系统启动时异常!".
     StartResult FormCreate();
     // True when no other copy runs in this program folder; from then on this
     // window holds the lock (and listens for later copies) until it is freed

@@ -273,6 +273,14 @@ private Q_SLOTS:
     // takes it): the start leaves the lock and the writer's new file alone.
     void settingsWriteOfALiveProgramIsLeftAlone()
     {
+        {
+            // A start that cleans and forgets the folder of the backup made
+            // by init(), so that the start below has nothing to write in the
+            // settings (it would wait for the writer).
+            MessageRecorder rec;
+            QVERIFY(Start());
+            Db::Close();
+        }
         QLockFile writer(m_app->file(QStringLiteral("DezUD.ini.lock")));
         QVERIFY(writer.tryLock(0));
         const QString part = m_app->file(QStringLiteral("DezUD.ini.Qx7pZ2"));
@@ -334,6 +342,54 @@ private Q_SLOTS:
         for (const QString &name : theirs + running)
             QVERIFY2(QFileInfo::exists(folder.filePath(name)), qPrintable(name));
         QVERIFY(DbFiles::IsCompleteDatabase(folder.filePath(QStringLiteral("monday.BAK"))));
+    }
+
+    // A backup killed in a folder that is then taken away (a removable disk)
+    // leaves its part there; backups into another folder and starts while
+    // the folder is away do not make the program forget it: the first start
+    // that finds it there again removes the part.
+    void leftoverInAFolderThatWasAwayIsRemoved_data()
+    {
+        QTest::addColumn<int>("startsWhileAway");
+        QTest::newRow("back before the next start") << 0;
+        QTest::newRow("away at one start") << 1;
+        QTest::newRow("away at two starts") << 2;
+    }
+    void leftoverInAFolderThatWasAwayIsRemoved()
+    {
+        QFETCH(int, startsWhileAway);
+        QTemporaryDir disks;
+        const QDir base(disks.path());
+        // The list of folders is kept in the settings file: a name with a
+        // comma and letters outside ASCII comes back whole.
+        const QString removable = base.filePath(QStringLiteral("移动盘, 备份"));
+        const QString away = base.filePath(QStringLiteral("taken away"));
+        const QString other = base.filePath(QStringLiteral("other"));
+        QVERIFY(base.mkpath(removable) && base.mkpath(other));
+        QVERIFY(DbFiles::BackupDatabase(QDir(removable).filePath(QStringLiteral("monday.BAK"))));
+        const QString killed = QStringLiteral("~BKa1B2c3");
+        QVERIFY(MakeFile(QDir(removable).filePath(killed))); // the part of a backup killed there
+
+        QVERIFY(QDir().rename(removable, away));
+        QVERIFY(DbFiles::BackupDatabase(QDir(other).filePath(QStringLiteral("tuesday.BAK"))));
+        QVERIFY(MakeFile(QDir(other).filePath(killed)));
+        for (int i = 0; i < startsWhileAway; ++i) {
+            MessageRecorder rec;
+            QVERIFY(Start());
+            QCOMPARE(rec.count(), 0);
+            Db::Close();
+            QVERIFY(!QFileInfo::exists(QDir(other).filePath(killed)));
+            QVERIFY(QFileInfo::exists(QDir(away).filePath(killed)));
+        }
+        QVERIFY(QDir().rename(away, removable));
+
+        MessageRecorder rec;
+        QVERIFY(Start());
+        QCOMPARE(rec.count(), 0);
+        QVERIFY(!QFileInfo::exists(QDir(removable).filePath(killed)));
+        QVERIFY(!QFileInfo::exists(QDir(other).filePath(killed)));
+        QVERIFY(DbFiles::IsCompleteDatabase(QDir(removable).filePath(QStringLiteral("monday.BAK"))));
+        QVERIFY(DbFiles::IsCompleteDatabase(QDir(other).filePath(QStringLiteral("tuesday.BAK"))));
     }
 
     // A restore killed after its safety copy was made and the restored

@@ -178,34 +178,52 @@ bool IsSafetyName(const QString &name)
 }
 
 // ---------------------------------------------------------------- settings
-// What the file work keeps across runs, in DezUD.ini beside the program.
+// What the file work keeps across runs, in DezUD.ini beside the program, as
+// lists (a single value reads as a list of one).
 const QString SettingsFile = QStringLiteral("DezUD.ini");
-const QString BackupFolderKey = QStringLiteral("BACKUP/FOLDER");
+// Every folder a backup has written to since a start last cleaned it (the
+// key's name is from when it held the latest one).
+const QString BackupFoldersKey = QStringLiteral("BACKUP/FOLDER");
 const QString FinishedRestoreKey = QStringLiteral("RESTORE/FINISHED");
 
-QString ReadSetting(const QString &key)
+QStringList ReadSetting(const QString &key)
 {
     const QString path = AppPath(SettingsFile);
     if (!QFileInfo::exists(path))
         return {};
     const QSettings ini(path, QSettings::IniFormat);
-    return ini.value(key).toString();
+    return ini.value(key).toStringList();
 }
 
-// Writes (an empty value removes) the key and flushes the file to the disk
+// Writes (an empty list removes) the key and flushes the file to the disk
 // (QSettings writes a new file and renames it; the folder is flushed here).
-bool WriteSetting(const QString &key, const QString &value)
+bool WriteSetting(const QString &key, const QStringList &values)
 {
-    if (ReadSetting(key) == value)
+    if (ReadSetting(key) == values)
         return true;
     QSettings ini(AppPath(SettingsFile), QSettings::IniFormat);
-    if (value.isEmpty())
+    if (values.isEmpty())
         ini.remove(key);
     else
-        ini.setValue(key, value);
+        ini.setValue(key, values);
     ini.sync();
     SyncFolder(AppDir());
     return ini.status() == QSettings::NoError;
+}
+
+// Adds `value` to the list of `key`, written to the disk before it returns.
+void Remember(const QString &key, const QString &value)
+{
+    QStringList values = ReadSetting(key);
+    if (!values.contains(value))
+        WriteSetting(key, values << value);
+}
+
+void Forget(const QString &key, const QString &value)
+{
+    QStringList values = ReadSetting(key);
+    if (values.removeAll(value) > 0)
+        WriteSetting(key, values);
 }
 
 // ---------------------------------------------------------------- held parts
@@ -422,16 +440,31 @@ QStringList RemoveBackupLeftovers(const QString &folder)
     return RemoveMatching(folder, BackupLeftoverPattern());
 }
 
-QString RememberedBackupFolder()
+QStringList RememberedBackupFolders()
 {
-    return ReadSetting(BackupFolderKey);
+    return ReadSetting(BackupFoldersKey);
+}
+
+QStringList RemoveRememberedBackupLeftovers()
+{
+    QStringList removed;
+    for (const QString &folder : RememberedBackupFolders()) {
+        // A folder that is not there (a disk taken away) stays remembered
+        // until a start finds it.
+        if (!QDir::isAbsolutePath(folder) || !QFileInfo(folder).isDir())
+            continue;
+        for (const QString &name : RemoveBackupLeftovers(folder))
+            removed << QDir(folder).filePath(name);
+        Forget(BackupFoldersKey, folder);
+    }
+    return removed;
 }
 
 bool BackupDatabase(const QString &target, QString *error)
 {
     const QString folder = QFileInfo(target).absolutePath();
     if (QFileInfo(folder).isDir()) {
-        WriteSetting(BackupFolderKey, folder);
+        Remember(BackupFoldersKey, folder);
         RemoveBackupLeftovers(folder);
     }
     const HeldPart part(folder, BackupPartPrefix, error);
@@ -594,7 +627,7 @@ bool RestoreFile(const QString &backup, const QString &live, QString *safety, QS
 
 void MarkRestoreFinished(const QString &safety)
 {
-    WriteSetting(FinishedRestoreKey, QFileInfo(safety).fileName());
+    WriteSetting(FinishedRestoreKey, {QFileInfo(safety).fileName()});
 }
 
 void FinishRestore(const QString &safety)
@@ -609,7 +642,7 @@ void FinishRestore(const QString &safety)
 
 QStringList RemoveFinishedSafetyCopies(const QString &folder)
 {
-    const QString name = ReadSetting(FinishedRestoreKey);
+    const QString name = ReadSetting(FinishedRestoreKey).value(0);
     if (name.isEmpty())
         return {};
     QStringList removed;
@@ -622,7 +655,7 @@ QStringList RemoveFinishedSafetyCopies(const QString &folder)
     // The mark goes once its file is gone; a mark that names anything else
     // is no mark of ours.
     if (!ours || !QFileInfo::exists(path))
-        WriteSetting(FinishedRestoreKey, QString());
+        WriteSetting(FinishedRestoreKey, {});
     return removed;
 }
 

@@ -77,10 +77,15 @@ QStringList RemoveLeftovers(const QString &folder);
 // written to holds nothing else of ours.
 QStringList RemoveBackupLeftovers(const QString &folder);
 
-// The folder of the latest backup, kept in DezUD.ini beside the program. A
-// backup cleans its folder of leftovers and records it before it writes its
-// part, so that the next start cleans that folder too, should the backup die.
-QString RememberedBackupFolder();
+// Every folder a backup has written to since a start last cleaned it, kept
+// in DezUD.ini beside the program. A backup records its folder (and cleans
+// it of leftovers) before it makes its part, so that should it die, a later
+// start cleans that folder too, however many backups went elsewhere since.
+QStringList RememberedBackupFolders();
+// The start's clean-up of those folders: each folder that is there is
+// cleaned of the backup's leftovers and forgotten; one that is not (a disk
+// taken away) stays remembered. Returns the paths removed.
+QStringList RemoveRememberedBackupLeftovers();
 
 // ---------------------------------------------------------------- restore
 // The steps of a restore's file work, in order.
