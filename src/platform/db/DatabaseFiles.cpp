@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -184,7 +185,9 @@ const QString SettingsFile = QStringLiteral("DezUD.ini");
 // Every folder a backup has written to since a start last cleaned it (the
 // key's name is from when it held the latest one).
 const QString BackupFoldersKey = QStringLiteral("BACKUP/FOLDER");
-const QString FinishedRestoreKey = QStringLiteral("RESTORE/FINISHED");
+// The safety copies of the restores this program started, by name (the
+// key's name is from when it held the one copy of a finished restore).
+const QString SafetyCopiesKey = QStringLiteral("RESTORE/FINISHED");
 
 QStringList ReadSetting(const QString &key)
 {
@@ -499,12 +502,15 @@ bool BackupDatabase(const QString &target, QString *error)
     return ok;
 }
 
-BackupCheck CheckBackupFile(const QString &path)
+namespace {
+// The version in the system row of `path` when it is a database of this
+// program (nothing when it is no database, or another program's).
+std::optional<QString> OwnVersionOf(const QString &path)
 {
     if (!QFileInfo(path).isFile())
-        return BackupCheck::NotOurs;
+        return std::nullopt;
     sqlite3 *db = nullptr;
-    BackupCheck result = BackupCheck::NotOurs;
+    std::optional<QString> version;
     if (sqlite3_open_v2(NativePath(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt *stmt = nullptr;
         if (sqlite3_prepare_v2(db, "select xtmc, xtbb from sp_xtbb limit 1", -1, &stmt, nullptr) == SQLITE_OK
@@ -514,19 +520,17 @@ BackupCheck CheckBackupFile(const QString &path)
                 return t ? QString::fromUtf8(t).trimmed() : QString();
             };
             if (text(0) == ProgramProductCode)
-                result = Db::CompareVersions(text(1), ProgramVersionText) > 0 ? BackupCheck::TooNew
-                                                                             : BackupCheck::Usable;
+                version = text(1);
         }
         sqlite3_finalize(stmt);
     }
     sqlite3_close(db);
-    return result;
+    return version;
 }
 
-bool IsCompleteDatabase(const QString &path)
+// SQLite's quick check of the whole file.
+bool PassesQuickCheck(const QString &path)
 {
-    if (CheckBackupFile(path) != BackupCheck::Usable)
-        return false;
     sqlite3 *db = nullptr;
     bool whole = false;
     if (sqlite3_open_v2(NativePath(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
@@ -540,6 +544,20 @@ bool IsCompleteDatabase(const QString &path)
     }
     sqlite3_close(db);
     return whole;
+}
+} // namespace
+
+BackupCheck CheckBackupFile(const QString &path)
+{
+    const std::optional<QString> version = OwnVersionOf(path);
+    if (!version)
+        return BackupCheck::NotOurs;
+    return Db::CompareVersions(*version, ProgramVersionText) > 0 ? BackupCheck::TooNew : BackupCheck::Usable;
+}
+
+bool IsCompleteDatabase(const QString &path)
+{
+    return CheckBackupFile(path) == BackupCheck::Usable && PassesQuickCheck(path);
 }
 
 namespace {
@@ -587,22 +605,40 @@ bool RestoreFile(const QString &backup, const QString &live, QString *safety, QS
 {
     const QString folder = QFileInfo(live).absolutePath();
     QString safetyName;
+    // A failure (not a stop) before the last rename: the live file is still
+    // the old database, and the safety copy is not needed.
+    const auto dropSafetyCopy = [&] {
+        if (safetyName.isEmpty())
+            return;
+        if (QFile::remove(safetyName))
+            SyncFolder(folder);
+        Forget(SafetyCopiesKey, QFileInfo(safetyName).fileName());
+        safetyName.clear();
+    };
     if (QFileInfo::exists(live)) {
+        // Named and recorded before it is written: whenever the restore
+        // dies, a start that finds the database in place sound removes it.
+        safetyName = SafetyFileName(folder, QDate::currentDate());
+        RecordSafetyCopy(safetyName);
         // The safety copy is a copy: the live file stays in its place.
         const QString part = NewPrivateFile(folder, SafetyPartPrefix, error);
-        if (part.isEmpty())
+        if (part.isEmpty()) {
+            dropSafetyCopy();
             return false;
+        }
         bool stopped = false;
         if (!CopyInto(live, part, RestoreStep::SafetyCopyStarted, &stopped, error)) {
-            if (!stopped)
+            if (!stopped) {
                 QFile::remove(part);
+                dropSafetyCopy();
+            }
             return false;
         }
         if (!Continue(RestoreStep::SafetyCopyWritten))
             return false;
-        safetyName = SafetyFileName(folder, QDate::currentDate());
         if (!RenameOver(part, safetyName, error)) {
             QFile::remove(part);
+            dropSafetyCopy();
             return false;
         }
         if (!Continue(RestoreStep::SafetyCopyNamed))
@@ -612,11 +648,9 @@ bool RestoreFile(const QString &backup, const QString &live, QString *safety, QS
         *safety = safetyName;
     bool stopped = false;
     if (!ReplaceFileSteps(backup, live, &stopped, error)) {
-        // The live file is still the old database: the safety copy is not
-        // needed (a stopped run leaves it, as a killed program would).
-        if (!stopped && !safetyName.isEmpty()) {
-            QFile::remove(safetyName);
-            SyncFolder(folder);
+        // A stopped run leaves the safety copy, as a killed program would.
+        if (!stopped) {
+            dropSafetyCopy();
             if (safety)
                 safety->clear();
         }
@@ -625,42 +659,53 @@ bool RestoreFile(const QString &backup, const QString &live, QString *safety, QS
     return Continue(RestoreStep::RestoredCopyInPlace);
 }
 
-void MarkRestoreFinished(const QString &safety)
+void RecordSafetyCopy(const QString &safety)
 {
-    WriteSetting(FinishedRestoreKey, {QFileInfo(safety).fileName()});
+    Remember(SafetyCopiesKey, QFileInfo(safety).fileName());
 }
 
 void FinishRestore(const QString &safety)
 {
     if (safety.isEmpty())
         return;
-    MarkRestoreFinished(safety);
     if (!Continue(RestoreStep::RestoreMarkedFinished))
         return;
-    RemoveFinishedSafetyCopies(QFileInfo(safety).absolutePath());
+    RemoveRecordedSafetyCopies(QDir(QFileInfo(safety).absolutePath()).filePath(Db::DatabaseFileName));
 }
 
-QStringList RemoveFinishedSafetyCopies(const QString &folder)
+QStringList RemoveRecordedSafetyCopies(const QString &live)
 {
-    const QString name = ReadSetting(FinishedRestoreKey).value(0);
-    if (name.isEmpty())
+    const QStringList recorded = ReadSetting(SafetyCopiesKey);
+    if (recorded.isEmpty())
         return {};
-    QStringList removed;
-    const QString path = QDir(folder).filePath(name);
-    const bool ours = IsSafetyName(name);
-    if (ours && QFile::remove(path)) {
-        removed << name;
-        SyncFolder(folder);
+    // The database in place must be whole and of the program's own version:
+    // only then is it the old database or the restored one, sound.
+    const std::optional<QString> version = OwnVersionOf(live);
+    if (!version || Db::CompareVersions(*version, ProgramVersionText) != 0 || !PassesQuickCheck(live))
+        return {};
+    const QDir folder(QFileInfo(live).absolutePath());
+    QStringList removed, kept;
+    for (const QString &name : recorded) {
+        // A record that names anything but a safety copy is no record of ours.
+        if (!IsSafetyName(name))
+            continue;
+        if (QFile::remove(folder.filePath(name)))
+            removed << name;
+        else if (QFileInfo::exists(folder.filePath(name)))
+            kept << name;
     }
-    // The mark goes once its file is gone; a mark that names anything else
-    // is no mark of ours.
-    if (!ours || !QFileInfo::exists(path))
-        WriteSetting(FinishedRestoreKey, {});
+    if (!removed.isEmpty())
+        SyncFolder(folder.path());
+    // A record goes once its file is gone.
+    WriteSetting(SafetyCopiesKey, kept);
     return removed;
 }
 
 bool PutBack(const QString &safety, const QString &live, QString *error)
 {
+    // Put back or not, the copy is no longer one the program removes: should
+    // the rename fail, it stays for the user.
+    Forget(SafetyCopiesKey, QFileInfo(safety).fileName());
     if (!QFileInfo::exists(safety)) {
         SetError(error, QStringLiteral("no safety copy"), safety);
         return false;

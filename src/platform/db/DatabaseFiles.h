@@ -96,7 +96,7 @@ enum class RestoreStep {
     RestoredCopyStarted, // part of the restored copy written beside the database
     RestoredCopyWritten, // the restored copy complete and flushed
     RestoredCopyInPlace, // the restored copy renamed over the database
-    RestoreMarkedFinished, // the restored database opened, the restore marked finished (FinishRestore)
+    RestoreMarkedFinished, // the restored database open and of the program's version (FinishRestore)
 };
 // Called after each step; returning false stops the work right there, leaving
 // every file as it is, as a program killed at that moment would (tests).
@@ -107,23 +107,32 @@ void SetStepHook(StepHook hook);
 // database `live` is copied to its safety name (SafetyFileName, returned in
 // *safety), `backup` is copied beside it and renamed over it. `live` exists
 // throughout: it is the old database until the last rename and the restored
-// one after it. A failure before the rename removes the safety copy again.
+// one after it. The safety copy is recorded (RecordSafetyCopy) before it is
+// written. A failure before the rename removes the safety copy again.
 bool RestoreFile(const QString &backup, const QString &live, QString *safety = nullptr, QString *error = nullptr);
-// Puts the safety copy back in the place of `live` (one rename).
+// Puts the safety copy back in the place of `live` (one rename). The copy is
+// no longer recorded from then on: one that could not be put back stays.
 bool PutBack(const QString &safety, const QString &live, QString *error = nullptr);
 
+// The safety copies of the restores this program started are recorded in
+// DezUD.ini (flushed) before they are written. While a restore runs, the
+// database in place is the old one, which its safety copy repeats, until
+// the last rename, and the restored one, whole, after it: so once the
+// database in place is found sound, the recorded copies are no longer needed,
+// whenever their restores ended. A copy that is not recorded (one the program
+// cannot account for) is never removed; nor is any while the database is
+// missing or does not open (the start offers it then).
+void RecordSafetyCopy(const QString &safety);
 // A restore is finished once its restored database is open and of the
-// program's version. Its safety copy is then marked as no longer needed
-// (DezUD.ini, flushed) before it is removed, so that a run killed between the
-// two leaves a mark from which the next start removes the copy. The safety
-// copy of a restore that was not marked finished stays (and is offered when
-// the database is missing).
+// program's version: its safety copy (and any other recorded) is removed.
+// A run killed before leaves the record, from which the next start removes it.
 void FinishRestore(const QString &safety);
-void MarkRestoreFinished(const QString &safety);
-// Removes from `folder` the safety copy of a finished restore (only a file
-// of the safety naming, SafetyFileName) and forgets the mark once the file is
+// When `live` is a whole database of this program and of its own version
+// (SQLite's quick check; an older one waits until it has been brought up to
+// it), removes the recorded safety copies from its folder (only files of the
+// safety naming, SafetyFileName) and forgets the records whose files are
 // gone; returns the names removed.
-QStringList RemoveFinishedSafetyCopies(const QString &folder);
+QStringList RemoveRecordedSafetyCopies(const QString &live);
 
 // ---------------------------------------------------------------- start-up
 // A database that can take the place of a missing sp_data.pdb: a safety copy
