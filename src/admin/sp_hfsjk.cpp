@@ -47,9 +47,9 @@ Tsp_hfsjk_frm::Tsp_hfsjk_frm(QWidget *parent)
 bool Tsp_hfsjk_frm::Work()
 {
     const QString live = AppPath(Db::DatabaseFileName);
-    // A mark left over from an earlier restore must not name this one's
-    // safety copy (the same name is taken again on the same day).
-    DbFiles::RemoveFinishedSafetyCopies(AppDir());
+    // The database in place is the one in use: the safety copies of earlier
+    // restores that a start has not removed yet are not needed.
+    DbFiles::RemoveRecordedSafetyCopies(live);
     if (!DbFiles::RestoreFile(ChosenFile, live, &SafetyFile)) {
         // Nothing replaced the database; the safety copy is gone again.
         DbFiles::ReopenProgramDatabase();

@@ -27,6 +27,8 @@ protected:
 //     (the program's folder holds a whole database at every moment) and
 //     opens it, all within the progress dialog's work;
 //  4. once the restored database is open and of the program's version, the
-//     restore is marked finished and the safety copy deleted; otherwise the
-//     safety copy is put back, reopened and "恢复数据库失败!" shown.
+//     restore is finished and the safety copy deleted (it was recorded
+//     before it was written, so a start deletes it should the program die
+//     first); otherwise the safety copy is put back, reopened and
+//     "恢复数据库失败!" shown (a copy that cannot be put back stays).
 void N806Click();

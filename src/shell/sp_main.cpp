@@ -158,6 +158,9 @@ Tsp_main_frm::StartResult Tsp_main_frm::FormCreate()
         return StartResult::DatabaseFailed;
     }
     m_ownsConnection = true;
+    // The database in place opened: once it is also found sound, the safety
+    // copies of the program's restores are not needed.
+    DbFiles::RemoveRecordedSafetyCopies(m_databasePath);
     MainShown = QStringLiteral("N");
     return StartResult::Ready;
 }
@@ -165,12 +168,11 @@ Tsp_main_frm::StartResult Tsp_main_frm::FormCreate()
 bool Tsp_main_frm::PrepareDatabaseFile()
 {
     const QString folder = ::AppDir();
-    // The safety copy of a restore that was finished is not needed; only
-    // that of an unfinished one is kept and offered.
-    DbFiles::RemoveFinishedSafetyCopies(folder);
     if (!QFileInfo::exists(m_databasePath)) {
         // A restore that died (or a file deleted by hand) may have left a
-        // whole database under another name: offered, newest first.
+        // whole database under another name: offered, newest first. Every
+        // safety copy is offered, that of a finished restore too: with the
+        // database gone, it may be the only copy of the data.
         for (const DbFiles::Replacement &r : DbFiles::ReplacementCandidates(folder)) {
             const QString text = (r.restoredCopy ? StartupMsg::OfferRestoredCopy : StartupMsg::OfferSafetyCopy)
                                      .arg(QFileInfo(r.path).fileName(), r.modified.toString(DateFormats::DateTime));
@@ -181,7 +183,7 @@ bool Tsp_main_frm::PrepareDatabaseFile()
         }
     }
     DbFiles::RemoveLeftovers(folder);
-    DbFiles::RemoveBackupLeftovers(DbFiles::RememberedBackupFolder());
+    DbFiles::RemoveRememberedBackupLeftovers();
     switch (DbFiles::ProbeDatabaseFile(m_databasePath)) {
     case DbFiles::FileState::Usable:
         return true;

@@ -5,11 +5,13 @@
 #include <QtTest>
 
 #include <QDir>
+#include <QLockFile>
 
 #include "TestSupport.h"
 #include "common/sp_public_unit.h"
 #include "platform/db/AppDir.h"
 #include "platform/db/Database.h"
+#include "platform/db/Migrations.h"
 #include "admin/sp_hfsjk.h"
 #include "platform/db/DatabaseFiles.h"
 #include "shell/sp_main.h"
@@ -133,28 +135,29 @@ private Q_SLOTS:
     // Killed after each step of its file work, the restore leaves a folder
     // from which the program starts on the old database (before the last
     // rename) or on the restored one (after it); no temporary file survives
-    // the start.
+    // the start, nor the safety copy: the database in place is the old one,
+    // which the copy repeats, or the restored one, whole.
     void killedRestoreStartsOnOldOrRestoredDatabase_data()
     {
         QTest::addColumn<int>("step");
         QTest::addColumn<bool>("restored");
-        QTest::addColumn<bool>("safetyCopyKept");
-        QTest::newRow("safety copy half written") << int(RestoreStep::SafetyCopyStarted) << false << false;
-        QTest::newRow("safety copy written") << int(RestoreStep::SafetyCopyWritten) << false << false;
-        QTest::newRow("safety copy named") << int(RestoreStep::SafetyCopyNamed) << false << true;
-        QTest::newRow("restored copy half written") << int(RestoreStep::RestoredCopyStarted) << false << true;
-        QTest::newRow("restored copy written") << int(RestoreStep::RestoredCopyWritten) << false << true;
-        QTest::newRow("restored copy in place") << int(RestoreStep::RestoredCopyInPlace) << true << true;
+        QTest::newRow("safety copy half written") << int(RestoreStep::SafetyCopyStarted) << false;
+        QTest::newRow("safety copy written") << int(RestoreStep::SafetyCopyWritten) << false;
+        QTest::newRow("safety copy named") << int(RestoreStep::SafetyCopyNamed) << false;
+        QTest::newRow("restored copy half written") << int(RestoreStep::RestoredCopyStarted) << false;
+        QTest::newRow("restored copy written") << int(RestoreStep::RestoredCopyWritten) << false;
+        QTest::newRow("restored copy in place") << int(RestoreStep::RestoredCopyInPlace) << true;
     }
     void killedRestoreStartsOnOldOrRestoredDatabase()
     {
         QFETCH(int, step);
         QFETCH(bool, restored);
-        QFETCH(bool, safetyCopyKept);
         QStringList seen;
         DbFiles::SetStepHook([&](RestoreStep s) {
-            // Every copy in the making lies beside the database, owner-only.
-            for (const QString &name : Names(m_app->path(), QStringLiteral("~*")))
+            // Every copy in the making lies beside the database, owner-only,
+            // and so does the safety copy.
+            for (const QString &name : Names(m_app->path(), QStringLiteral("~*"))
+                                           + Names(m_app->path(), QStringLiteral("sp_data_*.pdb")))
                 if (!OwnerOnly(QDir(m_app->path()).filePath(name)))
                     seen << name + QStringLiteral(" is readable by others");
             return int(s) != step;
@@ -172,10 +175,7 @@ private Q_SLOTS:
         QCOMPARE(Companies(QStringLiteral("原有公司")), 1);
         QCOMPARE(Companies(QStringLiteral("备份公司")), restored ? 1 : 0);
         QCOMPARE(Names(m_app->path(), QStringLiteral("~*")), QStringList());
-        const QStringList safeties = Names(m_app->path(), QStringLiteral("sp_data_*.pdb"));
-        QCOMPARE(safeties.size(), safetyCopyKept ? 1 : 0);
-        if (safetyCopyKept)
-            QVERIFY(OwnerOnly(QDir(m_app->path()).filePath(safeties.first())));
+        QCOMPARE(Names(m_app->path(), QStringLiteral("sp_data_*.pdb")), QStringList());
     }
 
     // With the database file gone (a restore of an older version of the
@@ -245,12 +245,16 @@ private Q_SLOTS:
         QCOMPARE(Names(m_app->path(), QStringLiteral("~*")), QStringList());
     }
 
-    // Only the program's own naming is removed at the start.
+    // Only the program's own naming is removed at the start: the copies of
+    // killed runs, and the lock and the new file a settings write killed on
+    // its way leaves beside DezUD.ini.
     void startRemovesOnlyTheProgramsLeftovers()
     {
-        const QStringList ours{"~CPa1B2c3", "~BKzzzzzz", "~BKzzzzzz-journal", "~RPQwErTy", "~SF000000"};
+        const QStringList ours{"~CPa1B2c3", "~BKzzzzzz", "~BKzzzzzz-journal", "~RPQwErTy", "~SF000000",
+                               "DezUD.ini.lock", "DezUD.ini.Qx7pZ2"};
         const QStringList theirs{"~CPa1B2c3.txt", "~XYabcdef", "~CPshort", "CP123456", "sp_data_20240101_0001.pdb",
-                                 "notes.txt"};
+                                 "notes.txt", "DezUD.ini", "DezUD.ini.bak", "DezUD.ini.Qx7pZ2a", "DezUD.ini.lock.old",
+                                 "dezud.ini.lock", "user.ini.Qx7pZ2"};
         for (const QString &name : ours + theirs) {
             QFile f(m_app->file(name));
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -262,6 +266,38 @@ private Q_SLOTS:
             QVERIFY2(!QFileInfo::exists(m_app->file(name)), qPrintable(name));
         for (const QString &name : theirs)
             QVERIFY2(QFileInfo::exists(m_app->file(name)), qPrintable(name));
+    }
+
+    // A settings write in progress holds its lock (QLockFile, as QSettings
+    // takes it): the start leaves the lock and the writer's new file alone.
+    void settingsWriteOfALiveProgramIsLeftAlone()
+    {
+        {
+            // A start that cleans and forgets the folder of the backup made
+            // by init(), so that the start below has nothing to write in the
+            // settings (it would wait for the writer).
+            MessageRecorder rec;
+            QVERIFY(Start());
+            Db::Close();
+        }
+        QLockFile writer(m_app->file(QStringLiteral("DezUD.ini.lock")));
+        QVERIFY(writer.tryLock(0));
+        const QString part = m_app->file(QStringLiteral("DezUD.ini.Qx7pZ2"));
+        QVERIFY(MakeFile(part));
+        {
+            MessageRecorder rec;
+            QVERIFY(Start());
+            QCOMPARE(rec.count(), 0);
+            Db::Close();
+        }
+        QVERIFY(QFileInfo::exists(m_app->file(QStringLiteral("DezUD.ini.lock"))));
+        QVERIFY(QFileInfo::exists(part));
+        writer.unlock();
+        QVERIFY(!QFileInfo::exists(m_app->file(QStringLiteral("DezUD.ini.lock"))));
+        // Once the writer is gone, the next start takes what it left.
+        MessageRecorder rec;
+        QVERIFY(Start());
+        QVERIFY(!QFileInfo::exists(part));
     }
 
     // A backup killed while it writes leaves its part (and journal) in the
@@ -307,46 +343,107 @@ private Q_SLOTS:
         QVERIFY(DbFiles::IsCompleteDatabase(folder.filePath(QStringLiteral("monday.BAK"))));
     }
 
-    // A restore killed after its safety copy was made and the restored
-    // database put in place leaves the safety copy. The next start removes it
-    // when the restore was marked finished, and keeps (and, with the database
-    // gone, offers) it when not. A mark never removes anything but the
-    // safety copy it names.
-    void safetyCopyOfAFinishedRestoreIsRemovedAtStart_data()
+    // A backup killed in a folder that is then taken away (a removable disk)
+    // leaves its part there; backups into another folder and starts while
+    // the folder is away do not make the program forget it: the first start
+    // that finds it there again removes the part.
+    void leftoverInAFolderThatWasAwayIsRemoved_data()
     {
-        QTest::addColumn<QString>("mark");         // "", "safety", "database", "other"
-        QTest::addColumn<bool>("databaseMissing");
-        QTest::addColumn<bool>("kept");
-        QTest::addColumn<bool>("offered");
-        QTest::newRow("finished") << "safety" << false << false << false;
-        QTest::newRow("finished, database gone") << "safety" << true << false << false;
-        QTest::newRow("not finished") << "" << false << true << false;
-        QTest::newRow("not finished, database gone") << "" << true << true << true;
-        QTest::newRow("mark naming the database") << "database" << false << true << false;
-        QTest::newRow("mark naming another safety copy") << "other" << false << true << false;
+        QTest::addColumn<int>("startsWhileAway");
+        QTest::newRow("back before the next start") << 0;
+        QTest::newRow("away at one start") << 1;
+        QTest::newRow("away at two starts") << 2;
     }
-    void safetyCopyOfAFinishedRestoreIsRemovedAtStart()
+    void leftoverInAFolderThatWasAwayIsRemoved()
     {
-        QFETCH(QString, mark);
-        QFETCH(bool, databaseMissing);
-        QFETCH(bool, kept);
-        QFETCH(bool, offered);
-        DbFiles::SetStepHook([](RestoreStep s) { return s != RestoreStep::RestoredCopyInPlace; });
-        QString safety;
-        QVERIFY(!DbFiles::RestoreFile(m_backup, m_app->dbPath(), &safety));
-        DbFiles::SetStepHook(nullptr);
-        QVERIFY(QFileInfo::exists(safety));
-        if (mark == QLatin1String("safety"))
-            DbFiles::MarkRestoreFinished(safety);
-        else if (mark == QLatin1String("database"))
-            DbFiles::MarkRestoreFinished(m_app->dbPath());
-        else if (mark == QLatin1String("other"))
-            DbFiles::MarkRestoreFinished(m_app->file(QStringLiteral("sp_data_19990101_0001.pdb")));
-        if (databaseMissing)
-            QVERIFY(QFile::remove(m_app->dbPath()));
+        QFETCH(int, startsWhileAway);
+        QTemporaryDir disks;
+        const QDir base(disks.path());
+        // The list of folders is kept in the settings file: a name with a
+        // comma and letters outside ASCII comes back whole.
+        const QString removable = base.filePath(QStringLiteral("移动盘, 备份"));
+        const QString away = base.filePath(QStringLiteral("taken away"));
+        const QString other = base.filePath(QStringLiteral("other"));
+        QVERIFY(base.mkpath(removable) && base.mkpath(other));
+        QVERIFY(DbFiles::BackupDatabase(QDir(removable).filePath(QStringLiteral("monday.BAK"))));
+        const QString killed = QStringLiteral("~BKa1B2c3");
+        QVERIFY(MakeFile(QDir(removable).filePath(killed))); // the part of a backup killed there
+
+        QVERIFY(QDir().rename(removable, away));
+        QVERIFY(DbFiles::BackupDatabase(QDir(other).filePath(QStringLiteral("tuesday.BAK"))));
+        QVERIFY(MakeFile(QDir(other).filePath(killed)));
+        for (int i = 0; i < startsWhileAway; ++i) {
+            MessageRecorder rec;
+            QVERIFY(Start());
+            QCOMPARE(rec.count(), 0);
+            Db::Close();
+            QVERIFY(!QFileInfo::exists(QDir(other).filePath(killed)));
+            QVERIFY(QFileInfo::exists(QDir(away).filePath(killed)));
+        }
+        QVERIFY(QDir().rename(away, removable));
 
         MessageRecorder rec;
-        const bool opens = !databaseMissing || offered;
+        QVERIFY(Start());
+        QCOMPARE(rec.count(), 0);
+        QVERIFY(!QFileInfo::exists(QDir(removable).filePath(killed)));
+        QVERIFY(!QFileInfo::exists(QDir(other).filePath(killed)));
+        QVERIFY(DbFiles::IsCompleteDatabase(QDir(removable).filePath(QStringLiteral("monday.BAK"))));
+        QVERIFY(DbFiles::IsCompleteDatabase(QDir(other).filePath(QStringLiteral("tuesday.BAK"))));
+    }
+
+    // A restore killed after its safety copy was made and the restored
+    // database put in place leaves the safety copy. The next start removes
+    // it once the database in place has opened and is sound, when the copy is
+    // one the program recorded for its restore; never while the database is
+    // missing (it offers the copy, the only one of the data) or does not
+    // open; and never a copy it cannot account for. A record never removes
+    // anything but the safety copy it names.
+    void safetyCopyIsRemovedOnlyBesideASoundDatabase_data()
+    {
+        QTest::addColumn<QString>("record");   // "safety" (the restore's own), "none", "database", "other"
+        QTest::addColumn<QString>("database"); // "sound", "missing", "unusable"
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("recorded") << "safety" << "sound" << false << false;
+        QTest::newRow("recorded, database gone") << "safety" << "missing" << true << true;
+        QTest::newRow("recorded, database unusable") << "safety" << "unusable" << true << false;
+        QTest::newRow("not recorded") << "none" << "sound" << true << false;
+        QTest::newRow("not recorded, database gone") << "none" << "missing" << true << true;
+        QTest::newRow("record naming the database") << "database" << "sound" << true << false;
+        QTest::newRow("record naming another safety copy") << "other" << "sound" << true << false;
+    }
+    void safetyCopyIsRemovedOnlyBesideASoundDatabase()
+    {
+        QFETCH(QString, record);
+        QFETCH(QString, database);
+        QFETCH(bool, kept);
+        QFETCH(bool, offered);
+        QString safety;
+        if (record == QLatin1String("safety")) {
+            DbFiles::SetStepHook([](RestoreStep s) { return s != RestoreStep::RestoredCopyInPlace; });
+            QVERIFY(!DbFiles::RestoreFile(m_backup, m_app->dbPath(), &safety));
+            DbFiles::SetStepHook(nullptr);
+        } else {
+            // The same files, made by hand: a copy the program did not record.
+            safety = DbFiles::SafetyFileName(m_app->path(), QDate::currentDate());
+            QVERIFY(QFile::copy(m_app->dbPath(), safety));
+            QVERIFY(DbFiles::ReplaceFile(m_backup, m_app->dbPath()));
+        }
+        QVERIFY(QFileInfo::exists(safety));
+        if (record == QLatin1String("database"))
+            DbFiles::RecordSafetyCopy(m_app->dbPath());
+        else if (record == QLatin1String("other"))
+            DbFiles::RecordSafetyCopy(m_app->file(QStringLiteral("sp_data_19990101_0001.pdb")));
+        if (database == QLatin1String("missing")) {
+            QVERIFY(QFile::remove(m_app->dbPath()));
+        } else if (database == QLatin1String("unusable")) {
+            QFile file(m_app->dbPath());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QVERIFY(file.write(QByteArray(8192, 'x')) == 8192);
+        }
+
+        MessageRecorder rec;
+        const bool opens = database == QLatin1String("sound") || offered;
         QVERIFY(Start(opens ? Tsp_main_frm::StartResult::Ready : Tsp_main_frm::StartResult::DatabaseFailed));
         QCOMPARE(QFileInfo::exists(safety), kept && !offered);
         QCOMPARE(rec.count() > 0 && rec.shown().first().question, offered);
@@ -361,13 +458,13 @@ private Q_SLOTS:
         }
     }
 
-    // The mark goes with its safety copy: a later restore of the same day,
-    // whose safety copy takes the same name, is not taken for finished.
-    void markIsForgottenWithItsSafetyCopy()
+    // The record goes with its safety copy: a later copy of the same name
+    // that the program did not record is kept.
+    void recordIsForgottenWithItsSafetyCopy()
     {
         const QString safety = DbFiles::SafetyFileName(m_app->path(), QDate::currentDate());
         QVERIFY(QFile::copy(m_app->dbPath(), safety));
-        DbFiles::MarkRestoreFinished(safety);
+        DbFiles::RecordSafetyCopy(safety);
         {
             MessageRecorder rec;
             QVERIFY(Start());
@@ -375,10 +472,33 @@ private Q_SLOTS:
         }
         QVERIFY(!QFileInfo::exists(safety));
         QCOMPARE(DbFiles::SafetyFileName(m_app->path(), QDate::currentDate()), safety);
-        QVERIFY(QFile::copy(m_app->dbPath(), safety)); // the next restore's, unfinished
+        QVERIFY(QFile::copy(m_app->dbPath(), safety)); // not the program's
         MessageRecorder rec;
         QVERIFY(Start());
         QVERIFY(QFileInfo::exists(safety));
+    }
+
+    // A restore of a backup made by an older version of the program, killed
+    // with the restored database in place: the start keeps the safety copy
+    // while that database has not passed the version check (the login
+    // brings it up to the program's version); the next start removes it.
+    void safetyCopyStaysUntilTheRestoredDatabaseIsUpgraded()
+    {
+        QVERIFY(ExecOnFile(m_backup, QStringLiteral("update sp_xtbb set xtbb='V2.07.07'")));
+        DbFiles::SetStepHook([](RestoreStep s) { return s != RestoreStep::RestoredCopyInPlace; });
+        QString safety;
+        QVERIFY(!DbFiles::RestoreFile(m_backup, m_app->dbPath(), &safety));
+        DbFiles::SetStepHook(nullptr);
+        MessageRecorder rec;
+        QVERIFY(Start());
+        QVERIFY(QFileInfo::exists(safety));
+        QCOMPARE(Db::CheckAndUpgrade(ProgramProductCode, ProgramVersionText, Db::Migrations()),
+                 Db::VersionCheck::Upgraded);
+        Db::Close();
+        QVERIFY(Start());
+        QVERIFY(!QFileInfo::exists(safety));
+        QCOMPARE(Companies(QStringLiteral("备份公司")), 1);
+        QCOMPARE(rec.count(), 0);
     }
 
     // The restore marks itself finished before it removes its safety copy: a
@@ -404,6 +524,56 @@ private Q_SLOTS:
         QCOMPARE(rec.count(), 0);
         QCOMPARE(Names(m_app->path(), QStringLiteral("sp_data_*.pdb")), QStringList());
         QCOMPARE(Companies(QStringLiteral("备份公司")), 1);
+    }
+
+    // With sp_data.pdb gone and the safety copy of a finished restore beside
+    // it (the program died before it removed the copy), that copy may be the
+    // only one of the data: the start offers it as it offers any other, and
+    // keeps it when it is refused.
+    void missingDatabaseBesideTheCopyOfAFinishedRestore_data()
+    {
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("taken") << true;
+        QTest::newRow("refused") << false;
+    }
+    void missingDatabaseBesideTheCopyOfAFinishedRestore()
+    {
+        QFETCH(bool, taken);
+        DatabaseProgressDialog::TimerInterval = 1;
+        DbFiles::SetStepHook([](RestoreStep s) { return s != RestoreStep::RestoreMarkedFinished; });
+        bool succeeded = false;
+        QString safety;
+        {
+            Tsp_hfsjk_frm dialog;
+            dialog.ChosenFile = m_backup;
+            dialog.exec();
+            succeeded = dialog.Succeeded;
+            safety = dialog.SafetyFile;
+        }
+        DbFiles::SetStepHook(nullptr);
+        QVERIFY(succeeded);
+        Db::Close();
+        QVERIFY(QFileInfo::exists(safety));
+        QVERIFY(QFile::remove(m_app->dbPath()));
+
+        MessageRecorder rec;
+        rec.answerNext(taken);
+        QVERIFY(Start(taken ? Tsp_main_frm::StartResult::Ready : Tsp_main_frm::StartResult::DatabaseFailed));
+        QVERIFY(rec.count() > 0);
+        QVERIFY(rec.shown().first().question);
+        const QString offer = rec.shown().first().text;
+        QVERIFY2(offer.startsWith(StartupMsg::OfferSafetyCopy.left(StartupMsg::OfferSafetyCopy.indexOf('%')))
+                     && offer.contains(QFileInfo(safety).fileName()),
+                 qPrintable(offer));
+        if (taken) {
+            QCOMPARE(rec.count(), 1);
+            QCOMPARE(Companies(QStringLiteral("原有公司")), 1); // the database before the restore
+            QCOMPARE(Companies(QStringLiteral("备份公司")), 0);
+        } else {
+            QCOMPARE(rec.texts().mid(1), QStringList{StartupMsg::Failed});
+            QVERIFY(QFileInfo::exists(safety));
+            QVERIFY(DbFiles::IsCompleteDatabase(safety));
+        }
     }
 
     // A finished restore keeps the database's permissions; backups and

@@ -9,7 +9,9 @@
 #include <QSqlDriver>
 #include <QTimer>
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -29,6 +31,12 @@ namespace {
 StepHook &stepHook()
 {
     static StepHook hook;
+    return hook;
+}
+
+std::function<void()> &backupPartHook()
+{
+    static std::function<void()> hook;
     return hook;
 }
 
@@ -171,53 +179,117 @@ bool IsSafetyName(const QString &name)
 }
 
 // ---------------------------------------------------------------- settings
-// What the file work keeps across runs, in DezUD.ini beside the program.
+// What the file work keeps across runs, in DezUD.ini beside the program, as
+// lists (a single value reads as a list of one).
 const QString SettingsFile = QStringLiteral("DezUD.ini");
-const QString BackupFolderKey = QStringLiteral("BACKUP/FOLDER");
-const QString FinishedRestoreKey = QStringLiteral("RESTORE/FINISHED");
+// Every folder a backup has written to since a start last cleaned it (the
+// key's name is from when it held the latest one).
+const QString BackupFoldersKey = QStringLiteral("BACKUP/FOLDER");
+// The safety copies of the restores this program started, by name (the
+// key's name is from when it held the one copy of a finished restore).
+const QString SafetyCopiesKey = QStringLiteral("RESTORE/FINISHED");
 
-QString ReadSetting(const QString &key)
+QStringList ReadSetting(const QString &key)
 {
     const QString path = AppPath(SettingsFile);
     if (!QFileInfo::exists(path))
         return {};
     const QSettings ini(path, QSettings::IniFormat);
-    return ini.value(key).toString();
+    return ini.value(key).toStringList();
 }
 
-// Writes (an empty value removes) the key and flushes the file to the disk
+// Writes (an empty list removes) the key and flushes the file to the disk
 // (QSettings writes a new file and renames it; the folder is flushed here).
-bool WriteSetting(const QString &key, const QString &value)
+bool WriteSetting(const QString &key, const QStringList &values)
 {
-    if (ReadSetting(key) == value)
+    if (ReadSetting(key) == values)
         return true;
     QSettings ini(AppPath(SettingsFile), QSettings::IniFormat);
-    if (value.isEmpty())
+    if (values.isEmpty())
         ini.remove(key);
     else
-        ini.setValue(key, value);
+        ini.setValue(key, values);
     ini.sync();
     SyncFolder(AppDir());
     return ini.status() == QSettings::NoError;
 }
 
+// Adds `value` to the list of `key`, written to the disk before it returns.
+void Remember(const QString &key, const QString &value)
+{
+    QStringList values = ReadSetting(key);
+    if (!values.contains(value))
+        WriteSetting(key, values << value);
+}
+
+void Forget(const QString &key, const QString &value)
+{
+    QStringList values = ReadSetting(key);
+    if (values.removeAll(value) > 0)
+        WriteSetting(key, values);
+}
+
 // ---------------------------------------------------------------- held parts
+// True when `path` names the file open as `fd` (and not another, or none).
+bool NamesFile(const QString &path, int fd)
+{
+    struct stat opened {}, named {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(NativePath(path).constData(), &named) == 0
+           && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// Creates a new owner-only file "<prefix>XXXXXX" in `folder` and returns it
+// open for writing (-1 when it cannot), its path in *path.
+int CreateNew(const QString &folder, const QString &prefix, QString *path, QString *error)
+{
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    const QDir dir(folder);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString name = prefix;
+        for (int i = 0; i < 6; ++i)
+            name += letters.at(QRandomGenerator::global()->bounded(int(letters.size())));
+        const QString candidate = dir.filePath(name);
+        // O_EXCL: never an existing file; the mode is given at creation, so
+        // the file is never readable by others, not even for a moment.
+        const int fd = ::open(NativePath(candidate).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                              S_IRUSR | S_IWUSR);
+        if (fd >= 0) {
+            *path = candidate;
+            return fd;
+        }
+        if (errno == EEXIST)
+            continue;
+        SetError(error, QString::fromLocal8Bit(std::strerror(errno)), candidate);
+        return -1;
+    }
+    SetError(error, QStringLiteral("no free temporary name"), folder);
+    return -1;
+}
+
 // A backup's part, locked (flock) by the backup writing it from its creation
 // until it has its real name or is removed. Cleaners take the same lock
-// before they remove a part, so a part in use is never taken away.
+// before they remove a part, so a part in use is never taken away. The lock
+// is taken on the descriptor that created the file; SQLite, which writes the
+// part through a descriptor of its own, locks with fcntl, which is apart from
+// flock, so the two never meet.
 class HeldPart {
 public:
-    explicit HeldPart(const QString &path)
+    HeldPart(const QString &folder, const QString &prefix, QString *error)
     {
-        const QByteArray native = NativePath(path);
-        m_fd = ::open(native.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
-        if (m_fd < 0 || ::flock(m_fd, LOCK_EX) != 0)
-            return;
-        // A cleaner may have removed the file between its creation and the
-        // lock: the lock then holds a file without a name.
-        struct stat held {}, named {};
-        m_held = ::fstat(m_fd, &held) == 0 && ::lstat(native.constData(), &named) == 0
-                 && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            m_fd = CreateNew(folder, prefix, &m_path, error);
+            if (m_fd < 0)
+                return;
+            if (backupPartHook())
+                backupPartHook()();
+            // A cleaner may have taken the new file away before the lock: the
+            // lock then holds a file without a name, and another is made.
+            if (::flock(m_fd, LOCK_EX) == 0 && NamesFile(m_path, m_fd))
+                return;
+            ::close(m_fd);
+            m_fd = -1;
+        }
+        SetError(error, QStringLiteral("temporary file removed"), folder);
     }
     ~HeldPart()
     {
@@ -228,17 +300,19 @@ public:
     }
     HeldPart(const HeldPart &) = delete;
     HeldPart &operator=(const HeldPart &) = delete;
-    bool held() const { return m_held; }
+    bool held() const { return m_fd >= 0; }
+    const QString &path() const { return m_path; }
 
 private:
     int m_fd = -1;
-    bool m_held = false;
+    QString m_path;
 };
 
 enum class Removal { Removed, Held, Failed };
 
 // Removes the file at `path` unless a running backup holds it; the lock is
-// taken for the removal itself, so the file cannot be taken up meanwhile.
+// taken for the removal itself, so the file cannot be taken up meanwhile, and
+// only the file locked is removed.
 Removal RemoveUnlessHeld(const QString &path)
 {
     const int fd = ::open(NativePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
@@ -247,25 +321,34 @@ Removal RemoveUnlessHeld(const QString &path)
     Removal result = Removal::Failed;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
         result = errno == EWOULDBLOCK ? Removal::Held : Removal::Failed;
-    else if (QFile::remove(path))
+    else if (NamesFile(path, fd) && QFile::remove(path))
         result = Removal::Removed;
     ::close(fd);
     return result;
 }
 
-// Removes the files of `folder` whose names match `pattern` (the program's
-// own naming); a journal goes with its part, and stays while its part is held.
-QStringList RemoveMatching(const QString &folder, const QRegularExpression &pattern)
+// The name of the file a leftover goes with (a journal with its part), or
+// empty for a file its writer holds locked while it writes it.
+using OwnerOf = QString (*)(const QString &name);
+
+QString JournalOwner(const QString &name)
+{
+    return name.endsWith(JournalSuffix) ? name.chopped(JournalSuffix.size()) : QString();
+}
+
+// Removes the files of `folder` whose names match `pattern`; a file that
+// goes with another goes with it, and stays while the other is held.
+QStringList RemoveMatching(const QString &folder, const QRegularExpression &pattern, OwnerOf ownerOf = JournalOwner)
 {
     QStringList removed;
     if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
         return removed;
     const QDir dir(folder);
-    QStringList parts, journals;
+    QStringList parts, companions;
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
         if (!pattern.match(name).hasMatch())
             continue;
-        (name.endsWith(JournalSuffix) ? journals : parts) << name;
+        (ownerOf(name).isEmpty() ? parts : companions) << name;
     }
     QStringList held;
     for (const QString &name : parts) {
@@ -280,8 +363,8 @@ QStringList RemoveMatching(const QString &folder, const QRegularExpression &patt
             break;
         }
     }
-    for (const QString &name : journals) {
-        if (!held.contains(name.chopped(JournalSuffix.size())) && QFile::remove(dir.filePath(name)))
+    for (const QString &name : companions) {
+        if (!held.contains(ownerOf(name)) && QFile::remove(dir.filePath(name)))
             removed << name;
     }
     if (!removed.isEmpty())
@@ -289,28 +372,32 @@ QStringList RemoveMatching(const QString &folder, const QRegularExpression &patt
     return removed;
 }
 
+// A settings write (QSettings) holds the lock file "DezUD.ini.lock" locked
+// (QLockFile: flock) while it writes the settings into a new file
+// "DezUD.ini.XXXXXX" (where the file system cannot make a nameless one) and
+// renames that over DezUD.ini. A write killed on the way leaves either; while
+// a live writer holds the lock, both are its own.
+const QString SettingsLockName = SettingsFile + QStringLiteral(".lock");
+
+QStringList RemoveSettingsLeftovers(const QString &folder)
+{
+    static const QRegularExpression pattern(QStringLiteral("^%1\\.(lock|[A-Za-z0-9]{6})$")
+                                                .arg(QRegularExpression::escape(SettingsFile)));
+    return RemoveMatching(folder, pattern, [](const QString &name) {
+        return name == SettingsLockName ? QString() : SettingsLockName;
+    });
+}
+
 } // namespace
 
 QString NewPrivateFile(const QString &folder, const QString &prefix, QString *error)
 {
-    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
-    const QDir dir(folder);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        QString name = prefix;
-        for (int i = 0; i < 6; ++i)
-            name += letters.at(QRandomGenerator::global()->bounded(int(letters.size())));
-        QFile f(dir.filePath(name));
-        // NewOnly: never an existing file; the mode is given at creation, so
-        // the file is never readable by others, not even for a moment.
-        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerOnly))
-            return f.fileName();
-        if (QFileInfo::exists(f.fileName()))
-            continue;
-        SetError(error, f.errorString(), f.fileName());
+    QString path;
+    const int fd = CreateNew(folder, prefix, &path, error);
+    if (fd < 0)
         return {};
-    }
-    SetError(error, QStringLiteral("no free temporary name"), folder);
-    return {};
+    ::close(fd);
+    return path;
 }
 
 bool SyncFile(const QString &path)
@@ -348,7 +435,7 @@ bool RenameOver(const QString &from, const QString &to, QString *error)
 
 QStringList RemoveLeftovers(const QString &folder)
 {
-    return RemoveMatching(folder, LeftoverPattern());
+    return RemoveMatching(folder, LeftoverPattern()) + RemoveSettingsLeftovers(folder);
 }
 
 QStringList RemoveBackupLeftovers(const QString &folder)
@@ -356,27 +443,36 @@ QStringList RemoveBackupLeftovers(const QString &folder)
     return RemoveMatching(folder, BackupLeftoverPattern());
 }
 
-QString RememberedBackupFolder()
+QStringList RememberedBackupFolders()
 {
-    return ReadSetting(BackupFolderKey);
+    return ReadSetting(BackupFoldersKey);
+}
+
+QStringList RemoveRememberedBackupLeftovers()
+{
+    QStringList removed;
+    for (const QString &folder : RememberedBackupFolders()) {
+        // A folder that is not there (a disk taken away) stays remembered
+        // until a start finds it.
+        if (!QDir::isAbsolutePath(folder) || !QFileInfo(folder).isDir())
+            continue;
+        for (const QString &name : RemoveBackupLeftovers(folder))
+            removed << QDir(folder).filePath(name);
+        Forget(BackupFoldersKey, folder);
+    }
+    return removed;
 }
 
 bool BackupDatabase(const QString &target, QString *error)
 {
     const QString folder = QFileInfo(target).absolutePath();
     if (QFileInfo(folder).isDir()) {
-        WriteSetting(BackupFolderKey, folder);
+        Remember(BackupFoldersKey, folder);
         RemoveBackupLeftovers(folder);
     }
-    const QString part = NewPrivateFile(folder, BackupPartPrefix, error);
-    if (part.isEmpty())
+    const HeldPart part(folder, BackupPartPrefix, error);
+    if (!part.held())
         return false;
-    const HeldPart hold(part);
-    if (!hold.held()) {
-        // Taken away by a cleaner before it was held; nothing to remove.
-        SetError(error, QStringLiteral("temporary file removed"), part);
-        return false;
-    }
     sqlite3 *source = ConnectionHandle();
     sqlite3 *ownSource = nullptr;
     if (!source) {
@@ -388,30 +484,33 @@ bool BackupDatabase(const QString &target, QString *error)
                    != SQLITE_OK) {
             SetError(error, SqliteError(ownSource, QStringLiteral("no database to back up")), live);
             sqlite3_close(ownSource);
-            QFile::remove(part);
+            QFile::remove(part.path());
             return false;
         }
         source = ownSource;
     }
-    bool ok = BackupInto(source, part, error);
+    bool ok = BackupInto(source, part.path(), error);
     if (ownSource)
         sqlite3_close(ownSource);
-    if (ok && !SyncFile(part)) {
-        SetError(error, QStringLiteral("cannot flush"), part);
+    if (ok && !SyncFile(part.path())) {
+        SetError(error, QStringLiteral("cannot flush"), part.path());
         ok = false;
     }
-    ok = ok && RenameOver(part, target, error);
+    ok = ok && RenameOver(part.path(), target, error);
     if (!ok)
-        QFile::remove(part);
+        QFile::remove(part.path());
     return ok;
 }
 
-BackupCheck CheckBackupFile(const QString &path)
+namespace {
+// The version in the system row of `path` when it is a database of this
+// program (nothing when it is no database, or another program's).
+std::optional<QString> OwnVersionOf(const QString &path)
 {
     if (!QFileInfo(path).isFile())
-        return BackupCheck::NotOurs;
+        return std::nullopt;
     sqlite3 *db = nullptr;
-    BackupCheck result = BackupCheck::NotOurs;
+    std::optional<QString> version;
     if (sqlite3_open_v2(NativePath(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt *stmt = nullptr;
         if (sqlite3_prepare_v2(db, "select xtmc, xtbb from sp_xtbb limit 1", -1, &stmt, nullptr) == SQLITE_OK
@@ -421,19 +520,17 @@ BackupCheck CheckBackupFile(const QString &path)
                 return t ? QString::fromUtf8(t).trimmed() : QString();
             };
             if (text(0) == ProgramProductCode)
-                result = Db::CompareVersions(text(1), ProgramVersionText) > 0 ? BackupCheck::TooNew
-                                                                             : BackupCheck::Usable;
+                version = text(1);
         }
         sqlite3_finalize(stmt);
     }
     sqlite3_close(db);
-    return result;
+    return version;
 }
 
-bool IsCompleteDatabase(const QString &path)
+// SQLite's quick check of the whole file.
+bool PassesQuickCheck(const QString &path)
 {
-    if (CheckBackupFile(path) != BackupCheck::Usable)
-        return false;
     sqlite3 *db = nullptr;
     bool whole = false;
     if (sqlite3_open_v2(NativePath(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
@@ -447,6 +544,20 @@ bool IsCompleteDatabase(const QString &path)
     }
     sqlite3_close(db);
     return whole;
+}
+} // namespace
+
+BackupCheck CheckBackupFile(const QString &path)
+{
+    const std::optional<QString> version = OwnVersionOf(path);
+    if (!version)
+        return BackupCheck::NotOurs;
+    return Db::CompareVersions(*version, ProgramVersionText) > 0 ? BackupCheck::TooNew : BackupCheck::Usable;
+}
+
+bool IsCompleteDatabase(const QString &path)
+{
+    return CheckBackupFile(path) == BackupCheck::Usable && PassesQuickCheck(path);
 }
 
 namespace {
@@ -480,6 +591,11 @@ bool ReplaceFile(const QString &source, const QString &target, QString *error)
     return ReplaceFileSteps(source, target, &stopped, error);
 }
 
+void SetBackupPartHook(std::function<void()> hook)
+{
+    backupPartHook() = std::move(hook);
+}
+
 void SetStepHook(StepHook hook)
 {
     stepHook() = std::move(hook);
@@ -489,22 +605,40 @@ bool RestoreFile(const QString &backup, const QString &live, QString *safety, QS
 {
     const QString folder = QFileInfo(live).absolutePath();
     QString safetyName;
+    // A failure (not a stop) before the last rename: the live file is still
+    // the old database, and the safety copy is not needed.
+    const auto dropSafetyCopy = [&] {
+        if (safetyName.isEmpty())
+            return;
+        if (QFile::remove(safetyName))
+            SyncFolder(folder);
+        Forget(SafetyCopiesKey, QFileInfo(safetyName).fileName());
+        safetyName.clear();
+    };
     if (QFileInfo::exists(live)) {
+        // Named and recorded before it is written: whenever the restore
+        // dies, a start that finds the database in place sound removes it.
+        safetyName = SafetyFileName(folder, QDate::currentDate());
+        RecordSafetyCopy(safetyName);
         // The safety copy is a copy: the live file stays in its place.
         const QString part = NewPrivateFile(folder, SafetyPartPrefix, error);
-        if (part.isEmpty())
+        if (part.isEmpty()) {
+            dropSafetyCopy();
             return false;
+        }
         bool stopped = false;
         if (!CopyInto(live, part, RestoreStep::SafetyCopyStarted, &stopped, error)) {
-            if (!stopped)
+            if (!stopped) {
                 QFile::remove(part);
+                dropSafetyCopy();
+            }
             return false;
         }
         if (!Continue(RestoreStep::SafetyCopyWritten))
             return false;
-        safetyName = SafetyFileName(folder, QDate::currentDate());
         if (!RenameOver(part, safetyName, error)) {
             QFile::remove(part);
+            dropSafetyCopy();
             return false;
         }
         if (!Continue(RestoreStep::SafetyCopyNamed))
@@ -514,11 +648,9 @@ bool RestoreFile(const QString &backup, const QString &live, QString *safety, QS
         *safety = safetyName;
     bool stopped = false;
     if (!ReplaceFileSteps(backup, live, &stopped, error)) {
-        // The live file is still the old database: the safety copy is not
-        // needed (a stopped run leaves it, as a killed program would).
-        if (!stopped && !safetyName.isEmpty()) {
-            QFile::remove(safetyName);
-            SyncFolder(folder);
+        // A stopped run leaves the safety copy, as a killed program would.
+        if (!stopped) {
+            dropSafetyCopy();
             if (safety)
                 safety->clear();
         }
@@ -527,42 +659,53 @@ bool RestoreFile(const QString &backup, const QString &live, QString *safety, QS
     return Continue(RestoreStep::RestoredCopyInPlace);
 }
 
-void MarkRestoreFinished(const QString &safety)
+void RecordSafetyCopy(const QString &safety)
 {
-    WriteSetting(FinishedRestoreKey, QFileInfo(safety).fileName());
+    Remember(SafetyCopiesKey, QFileInfo(safety).fileName());
 }
 
 void FinishRestore(const QString &safety)
 {
     if (safety.isEmpty())
         return;
-    MarkRestoreFinished(safety);
     if (!Continue(RestoreStep::RestoreMarkedFinished))
         return;
-    RemoveFinishedSafetyCopies(QFileInfo(safety).absolutePath());
+    RemoveRecordedSafetyCopies(QDir(QFileInfo(safety).absolutePath()).filePath(Db::DatabaseFileName));
 }
 
-QStringList RemoveFinishedSafetyCopies(const QString &folder)
+QStringList RemoveRecordedSafetyCopies(const QString &live)
 {
-    const QString name = ReadSetting(FinishedRestoreKey);
-    if (name.isEmpty())
+    const QStringList recorded = ReadSetting(SafetyCopiesKey);
+    if (recorded.isEmpty())
         return {};
-    QStringList removed;
-    const QString path = QDir(folder).filePath(name);
-    const bool ours = IsSafetyName(name);
-    if (ours && QFile::remove(path)) {
-        removed << name;
-        SyncFolder(folder);
+    // The database in place must be whole and of the program's own version:
+    // only then is it the old database or the restored one, sound.
+    const std::optional<QString> version = OwnVersionOf(live);
+    if (!version || Db::CompareVersions(*version, ProgramVersionText) != 0 || !PassesQuickCheck(live))
+        return {};
+    const QDir folder(QFileInfo(live).absolutePath());
+    QStringList removed, kept;
+    for (const QString &name : recorded) {
+        // A record that names anything but a safety copy is no record of ours.
+        if (!IsSafetyName(name))
+            continue;
+        if (QFile::remove(folder.filePath(name)))
+            removed << name;
+        else if (QFileInfo::exists(folder.filePath(name)))
+            kept << name;
     }
-    // The mark goes once its file is gone; a mark that names anything else
-    // is no mark of ours.
-    if (!ours || !QFileInfo::exists(path))
-        WriteSetting(FinishedRestoreKey, QString());
+    if (!removed.isEmpty())
+        SyncFolder(folder.path());
+    // A record goes once its file is gone.
+    WriteSetting(SafetyCopiesKey, kept);
     return removed;
 }
 
 bool PutBack(const QString &safety, const QString &live, QString *error)
 {
+    // Put back or not, the copy is no longer one the program removes: should
+    // the rename fail, it stays for the user.
+    Forget(SafetyCopiesKey, QFileInfo(safety).fileName());
     if (!QFileInfo::exists(safety)) {
         SetError(error, QStringLiteral("no safety copy"), safety);
         return false;

@@ -46,6 +46,10 @@ inline const QString CompactPartPrefix = QStringLiteral("~CP"); // a compacted c
 inline const QString ReplacePartPrefix = QStringLiteral("~RP"); // a restored copy
 inline const QString SafetyPartPrefix = QStringLiteral("~SF");  // a safety copy being written
 
+// Called by a backup between the creation of its part and the lock it takes
+// on it (tests widen that moment, or clean the folder in it).
+void SetBackupPartHook(std::function<void()> hook);
+
 // Creates a new empty owner-only file "<prefix>XXXXXX" in `folder` and
 // returns its path (empty when it cannot).
 QString NewPrivateFile(const QString &folder, const QString &prefix, QString *error = nullptr);
@@ -61,20 +65,27 @@ bool RenameOver(const QString &from, const QString &to, QString *error = nullptr
 bool ReplaceFile(const QString &source, const QString &target, QString *error = nullptr);
 
 // Removes the leftovers of the program's own naming in `folder` (above, with
-// their journals); returns the names removed. A backup being written holds
-// its part locked (flock) until it has its real name: such a part, and its
-// journal, belong to a backup still running (of another copy of the program
-// sharing the folder) and are left alone. Nothing but files of this naming
-// is ever removed.
+// their journals), and those of a settings write killed in DezUD.ini's folder
+// (its lock "DezUD.ini.lock" and its new file "DezUD.ini.XXXXXX"); returns
+// the names removed. A backup being written holds its part locked (flock)
+// from the moment it is created until it has its real name, and a settings
+// write holds its lock so: such a part, or lock, and what goes with it belong
+// to a program still running and are left alone. Only a file the clean-up
+// could lock is removed, and nothing but files of this naming.
 QStringList RemoveLeftovers(const QString &folder);
 // The same for the backup's parts ("~BK…") only: a folder backups are
 // written to holds nothing else of ours.
 QStringList RemoveBackupLeftovers(const QString &folder);
 
-// The folder of the latest backup, kept in DezUD.ini beside the program. A
-// backup cleans its folder of leftovers and records it before it writes its
-// part, so that the next start cleans that folder too, should the backup die.
-QString RememberedBackupFolder();
+// Every folder a backup has written to since a start last cleaned it, kept
+// in DezUD.ini beside the program. A backup records its folder (and cleans
+// it of leftovers) before it makes its part, so that should it die, a later
+// start cleans that folder too, however many backups went elsewhere since.
+QStringList RememberedBackupFolders();
+// The start's clean-up of those folders: each folder that is there is
+// cleaned of the backup's leftovers and forgotten; one that is not (a disk
+// taken away) stays remembered. Returns the paths removed.
+QStringList RemoveRememberedBackupLeftovers();
 
 // ---------------------------------------------------------------- restore
 // The steps of a restore's file work, in order.
@@ -85,7 +96,7 @@ enum class RestoreStep {
     RestoredCopyStarted, // part of the restored copy written beside the database
     RestoredCopyWritten, // the restored copy complete and flushed
     RestoredCopyInPlace, // the restored copy renamed over the database
-    RestoreMarkedFinished, // the restored database opened, the restore marked finished (FinishRestore)
+    RestoreMarkedFinished, // the restored database open and of the program's version (FinishRestore)
 };
 // Called after each step; returning false stops the work right there, leaving
 // every file as it is, as a program killed at that moment would (tests).
@@ -96,23 +107,32 @@ void SetStepHook(StepHook hook);
 // database `live` is copied to its safety name (SafetyFileName, returned in
 // *safety), `backup` is copied beside it and renamed over it. `live` exists
 // throughout: it is the old database until the last rename and the restored
-// one after it. A failure before the rename removes the safety copy again.
+// one after it. The safety copy is recorded (RecordSafetyCopy) before it is
+// written. A failure before the rename removes the safety copy again.
 bool RestoreFile(const QString &backup, const QString &live, QString *safety = nullptr, QString *error = nullptr);
-// Puts the safety copy back in the place of `live` (one rename).
+// Puts the safety copy back in the place of `live` (one rename). The copy is
+// no longer recorded from then on: one that could not be put back stays.
 bool PutBack(const QString &safety, const QString &live, QString *error = nullptr);
 
+// The safety copies of the restores this program started are recorded in
+// DezUD.ini (flushed) before they are written. While a restore runs, the
+// database in place is the old one, which its safety copy repeats, until
+// the last rename, and the restored one, whole, after it: so once the
+// database in place is found sound, the recorded copies are no longer needed,
+// whenever their restores ended. A copy that is not recorded (one the program
+// cannot account for) is never removed; nor is any while the database is
+// missing or does not open (the start offers it then).
+void RecordSafetyCopy(const QString &safety);
 // A restore is finished once its restored database is open and of the
-// program's version. Its safety copy is then marked as no longer needed
-// (DezUD.ini, flushed) before it is removed, so that a run killed between the
-// two leaves a mark from which the next start removes the copy. The safety
-// copy of a restore that was not marked finished stays (and is offered when
-// the database is missing).
+// program's version: its safety copy (and any other recorded) is removed.
+// A run killed before leaves the record, from which the next start removes it.
 void FinishRestore(const QString &safety);
-void MarkRestoreFinished(const QString &safety);
-// Removes from `folder` the safety copy of a finished restore (only a file
-// of the safety naming, SafetyFileName) and forgets the mark once the file is
+// When `live` is a whole database of this program and of its own version
+// (SQLite's quick check; an older one waits until it has been brought up to
+// it), removes the recorded safety copies from its folder (only files of the
+// safety naming, SafetyFileName) and forgets the records whose files are
 // gone; returns the names removed.
-QStringList RemoveFinishedSafetyCopies(const QString &folder);
+QStringList RemoveRecordedSafetyCopies(const QString &live);
 
 // ---------------------------------------------------------------- start-up
 // A database that can take the place of a missing sp_data.pdb: a safety copy
