@@ -41,7 +41,7 @@ DatabaseProgressDialog::DatabaseProgressDialog(const QString &formName, const QS
     Animate1->setTextVisible(false);
     Animate1->setMaximumHeight(12);
 
-    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1 = new StepProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);

@@ -124,7 +124,7 @@ Tsp_scjd_frm::Tsp_scjd_frm(const QVector<ClearingItem> &items, QWidget *parent)
     Label1 = new QLabel(QStringLiteral("正在清空数据"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
-    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1 = new StepProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, qMax(1, int(items.size())));
     ProgressBar1->setValue(0);

@@ -66,7 +66,8 @@ LineImportOutcome FinishLineImport(
     progress->show();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    const SheetRows sheetRows{rows, [&sheet](int row, int column) { return sheet.cell(row, column); }};
+    const SheetRows sheetRows{rows, [&sheet](int row, int column) { return sheet.cell(row, column); },
+                              [&sheet](int row, int column) { return sheet.value(row, column); }};
     QString failure;
     const LineImportOutcome outcome = appendLines(sheetRows, &failure, [&progress] {
         progress->ProgressBar1->StepIt();

@@ -128,7 +128,7 @@ LineImportOutcome AppendSheetGoodsLines(const DocumentKind &kind, const SheetRow
             continue;
 
         double quantity = 0;
-        if (!CellNumber(rows.cell(r, 4), &quantity)) {
+        if (!CellNumber(rows.value(r, 4), &quantity)) {
             end.refuse(r, LineImportMsg::QuantityNotNumber);
             break;
         }
@@ -138,7 +138,7 @@ LineImportOutcome AppendSheetGoodsLines(const DocumentKind &kind, const SheetRow
         }
         double price = 0;
         if (sheetPrice) {
-            if (!CellNumber(rows.cell(r, 5), &price)) {
+            if (!CellNumber(rows.value(r, 5), &price)) {
                 end.refuse(r, LineImportMsg::PriceNotNumber);
                 break;
             }
@@ -211,7 +211,7 @@ LineImportOutcome AppendSheetSettlementLines(const DocumentKind &kind, const She
             break;
         if (number.isEmpty())
             continue;
-        const QString amount = rows.cell(r, 2);
+        const QString amount = rows.value(r, 2);
         const QString remark = rows.cell(r, 3);
         if (SettlementLines::HasLineFor(*target, number)) {
             end.refuse(r, word + number + QStringLiteral("已经在") + kind.name + QStringLiteral("中存在了!"));

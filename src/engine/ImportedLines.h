@@ -80,11 +80,15 @@ struct LineImportOutcome {
 // Whether the kind's import reads a price (column 5) at all.
 bool LineImportHasPrice(const DocumentKind &kind);
 
-// The rows of the worksheet read: the last used row, and the trimmed text
-// of a cell (empty outside the sheet).
+// The rows of the worksheet read: the last used row, the trimmed text of a
+// cell as the user sees it (empty outside the sheet), read by the columns of
+// texts (codes, names, remarks), and its stored value, read by the columns of
+// numbers (a number in its shortest form whatever its format shows, "12" for
+// 12 shown as "12箱"; any other cell as its text).
 struct SheetRows {
     int rowCount = 0;
     std::function<QString(int row, int column)> cell;
+    std::function<QString(int row, int column)> value;
 };
 
 // Appends the goods lines of rows 2 .. rowCount to `target` (open, not being

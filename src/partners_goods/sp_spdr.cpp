@@ -53,7 +53,7 @@ bool PrepareGoodsRow(const MasterImportRow &row, QVariantHash *values, QString *
     double lower = 0;
     for (int i = 0; i < numbers.size(); ++i) {
         const GoodsNumber &number = numbers.at(i);
-        const QString cell = row.cell(6 + i);
+        const QString cell = row.value(6 + i);
         double value = 0;
         if (!cell.isEmpty() && !ParseDecimal(cell, &value)) {
             *failure = prefix + QStringLiteral("的") + number.label + QStringLiteral("不是小数类型!");

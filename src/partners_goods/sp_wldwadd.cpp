@@ -242,11 +242,14 @@ void PartnerEditDialog::buildUi()
     staff->addWidget(new QLabel(QStringLiteral("所属部门"), staffBox), 2, 0);
     staff->addLayout(withButton(Edit25, SpeedButton17), 2, 1);
 
-    auto *memos = new QGridLayout;
-    memos->addWidget(label(QStringLiteral("经营产品")), 0, 0);
-    memos->addWidget(Memo1, 0, 1);
-    memos->addWidget(label(QStringLiteral("备注")), 1, 0);
-    memos->addWidget(Memo2, 1, 1);
+    // The two memos side by side: one above the other, the dialog was
+    // taller than a 1366×768 screen leaves a window under its title bar and
+    // the taskbar.
+    auto *memos = new QHBoxLayout;
+    memos->addWidget(label(QStringLiteral("经营产品")));
+    memos->addWidget(Memo1, 1);
+    memos->addWidget(label(QStringLiteral("备注")));
+    memos->addWidget(Memo2, 1);
 
     // Contacts.
     PageControl1 = new QTabWidget(this);

@@ -43,7 +43,7 @@ bool Offered(const MasterImportRow &row, int column, const char *table, const ch
 bool Number(const MasterImportRow &row, int column, const QString &prefix, const QString &what, double maximum,
             QVariant *value, QString *failure)
 {
-    const QString text = row.cell(column);
+    const QString text = row.value(column);
     *value = QVariant();
     if (text.isEmpty())
         return true;

@@ -17,6 +17,11 @@ QString MasterImportRow::cell(int column) const
     return sheet ? sheet->cell(row, column) : QString();
 }
 
+QString MasterImportRow::value(int column) const
+{
+    return sheet ? sheet->value(row, column) : QString();
+}
+
 QString MasterImportLayout::emptyCodeMessage(const QString &name) const
 {
     return rowPrefix() + name + QStringLiteral("的") + entityWord + QStringLiteral("编号不能为空!");

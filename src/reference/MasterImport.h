@@ -41,7 +41,8 @@ struct MasterImportRow {
     int row = 0;
     QString code; // the final code (typed or drawn)
     QString name;
-    QString cell(int column) const; // trimmed text
+    QString cell(int column) const;  // trimmed text, as the user sees it (codes, names)
+    QString value(int column) const; // the stored value (numbers: SheetData::value)
 };
 
 struct MasterImportLayout {

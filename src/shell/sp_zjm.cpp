@@ -181,10 +181,12 @@ Tsp_zjm_frm::Tsp_zjm_frm(QWidget *parent) : QWidget(parent)
     pages->setObjectName(QStringLiteral("cxPageControl1"));
     pages->setTabPosition(QTabWidget::West);
     pages->setIconSize(QSize(24, 24));
-    // Seven side tabs share the height of a 768-pixel screen: each is as
-    // tall as its picture and caption need and no tab ever hides behind
-    // scroll arrows.
-    pages->setStyleSheet(QStringLiteral("QTabBar::tab { min-height: 84px; }"));
+    // Seven side tabs share the height that a 1366×768 desktop with its
+    // taskbar leaves the maximised main window's child area (about 650
+    // pixels): each is as long as its picture and caption need, with a
+    // pixel to spare at either end, and no tab ever hides behind scroll
+    // arrows.
+    pages->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 1px 6px; }"));
     pages->setUsesScrollButtons(false);
     const QList<TabDef> &tabs = Tabs();
     for (int i = 0; i < tabs.size(); ++i) {

@@ -7,12 +7,12 @@
 #include <QRadioButton>
 #include <QtTest>
 #include <memory>
-#include <xlsxwriter.h>
 
 #include "../reports/ReportDriving.h"
 #include "MoneyFixtures.h"
 #include "KindWindows.h"
 #include "TestSupport.h"
+#include "WorkbookFiles.h"
 #include "money/MoneyDocuments.h"
 #include "money/MoneyReports.h"
 #include "partners_goods/TickDateEdit.h"
@@ -36,17 +36,12 @@ QString Caption(QWidget *parent, const char *control)
 }
 
 // Rows of a workbook: each cell a text (empty: no cell).
-bool WriteSheet(const QString &path, const QVector<QStringList> &rows)
+QVector<WorkbookRow> TextRows(const QVector<QStringList> &rows)
 {
-    lxw_workbook *book = workbook_new(QFile::encodeName(path).constData());
-    if (!book)
-        return false;
-    lxw_worksheet *sheet = workbook_add_worksheet(book, "Sheet1");
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows[r].size(); ++c)
-            if (!rows[r][c].isEmpty())
-                worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), rows[r][c].toUtf8().constData(), nullptr);
-    return workbook_close(book) == LXW_NO_ERROR;
+    QVector<WorkbookRow> cells;
+    for (const QStringList &row : rows)
+        cells << WorkbookRow(row.cbegin(), row.cend());
+    return cells;
 }
 
 } // namespace
@@ -166,8 +161,8 @@ void TestMoneyWindows::lineImport()
     FillMoneyHeader(form);
     const QString path = m_s.file(QStringLiteral("lines.xlsx"));
 
-    const auto import = [&](const QVector<QStringList> &rows) {
-        QVERIFY(WriteSheet(path, rows));
+    const auto import = [&](const QVector<WorkbookRow> &rows) {
+        QVERIFY(WriteWorkbook(path, rows));
         entry::OnModal importing(form->kind().importClassName().mid(1), [&](QWidget *w) {
             auto *d = qobject_cast<SettlementImportDialog *>(w);
             QVERIFY(d);
@@ -180,7 +175,7 @@ void TestMoneyWindows::lineImport()
         QVERIFY(importing.done);
     };
     const QStringList heading{"单号", "金额", "备注"};
-    import({heading, {side.doc(1).toLower(), "300", "第一"}, {"", "9", ""}, {side.doc(4), "", "他方"}});
+    import(TextRows({heading, {side.doc(1).toLower(), "300", "第一"}, {"", "9", ""}, {side.doc(4), "", "他方"}}));
     QCOMPARE(m_s.msgs->texts(), QStringList{QStringLiteral("数据导入成功!")});
     QCOMPARE(LineNumbers(form->ClientDataSet1), (QStringList{side.doc(1), side.doc(4)}));
     QCOMPARE(entry::Cell(form, 0, "bckje").toDouble(), 300.0);
@@ -203,14 +198,21 @@ void TestMoneyWindows::lineImport()
                                       + QStringLiteral("款金额不能小于零!")},
     };
     for (const auto &r : refusals) {
-        import({heading, {side.doc(2), "10", ""}, r.badRow});
+        import(TextRows({heading, {side.doc(2), "10", ""}, r.badRow}));
         QCOMPARE(m_s.msgs->texts(), QStringList{r.message});
         QCOMPARE(LineNumbers(form->ClientDataSet1), (QStringList{side.doc(1), side.doc(4)}));
     }
     // "记录数" ends the data.
-    import({heading, {side.doc(2), "1200", ""}, {"记录数", "", ""}, {"NOSUCH", "1", ""}});
+    import(TextRows({heading, {side.doc(2), "1200", ""}, {"记录数", "", ""}, {"NOSUCH", "1", ""}}));
     QCOMPARE(m_s.msgs->texts(), QStringList{QStringLiteral("数据导入成功!")});
     QCOMPARE(entry::Cell(form, 2, "hsje").toDouble(), 0.0); // above the open amount: nothing stays open
+    // The amount is read as the number it is, however the sheet shows it.
+    import({WorkbookRow(heading.cbegin(), heading.cend()),
+            {side.doc(5), Shown(150, QStringLiteral("0\"元\"")), Shown(7, QStringLiteral("0\"号\""))}});
+    QCOMPARE(m_s.msgs->texts(), QStringList{QStringLiteral("数据导入成功!")});
+    QCOMPARE(entry::Cell(form, 3, "bckje").toDouble(), 150.0);
+    QCOMPARE(entry::Cell(form, 3, "hsje").toDouble(), 50.0);
+    QCOMPARE(entry::Cell(form, 3, "bz").toString(), QStringLiteral("7号"));
 }
 
 // Every line with its header in the detail; a document without lines as one

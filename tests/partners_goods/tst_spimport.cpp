@@ -11,10 +11,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <xlsxwriter.h>
-
 #include "GoodsTestHelpers.h"
 #include "TestSupport.h"
+#include "WorkbookFiles.h"
 #include "partners_goods/sp_sp.h"
 #include "partners_goods/sp_spdr.h"
 #include "platform/sheet/SheetReader.h"
@@ -27,27 +26,20 @@ using SheetRows = QVector<QStringList>;
 const QStringList Titles{"商品编号", "商品名称", "商品规格", "分类名称", "单位", "库存下限", "库存上限", "成本价",
                          "进价", "报价", "最低报价", "批发价", "零售价", "条形码", "备注"};
 
+// The title row, then the rows given.
+bool WriteBook(const QString &path, const QVector<WorkbookRow> &rows)
+{
+    return WriteWorkbook(path, QVector<WorkbookRow>{TypedCells(Titles)} + rows);
+}
+
 // Cells in a number's shortest form are written as numbers, as a user's
 // sheet holds them.
 bool WriteBook(const QString &path, const SheetRows &rows)
 {
-    lxw_workbook *book = workbook_new(QFile::encodeName(path).constData());
-    if (!book)
-        return false;
-    lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
-    for (int c = 0; c < Titles.size(); ++c)
-        worksheet_write_string(sheet, 0, c, Titles.at(c).toUtf8().constData(), nullptr);
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows.at(r).size(); ++c) {
-            const QString cell = rows.at(r).at(c);
-            bool number = false;
-            const double v = cell.toDouble(&number);
-            if (number && SheetReader::NumberText(v) == cell)
-                worksheet_write_number(sheet, r + 1, c, v, nullptr);
-            else if (!cell.isEmpty())
-                worksheet_write_string(sheet, r + 1, c, cell.toUtf8().constData(), nullptr);
-        }
-    return workbook_close(book) == LXW_NO_ERROR;
+    QVector<WorkbookRow> cells;
+    for (const QStringList &row : rows)
+        cells << TypedCells(row);
+    return WriteBook(path, cells);
 }
 
 // A good row: code, name, model (规格), category, unit, limits, prices, barcode, remark.
@@ -154,6 +146,29 @@ private Q_SLOTS:
         QCOMPARE(SeriesSerial(QStringLiteral("SPBH")), QStringLiteral("3"));
         QCOMPARE(Count(QStringLiteral("select count(*) from sp_sp_khb")), 0);
         QVERIFY(Column(m_list->ADOQuery1, QStringLiteral("spbh")).contains(QStringLiteral("SP000003")));
+    }
+
+    // The limits and the prices are read as the numbers they are, however the
+    // sheet shows them; the code, the model and the barcode as the user sees
+    // them.
+    void numbersShownInWords()
+    {
+        const QString path = m_app->file(QStringLiteral("shown.xlsx"));
+        const QString yuan = QStringLiteral("0\"元\"");
+        QVERIFY(WriteBook(path, QVector<WorkbookRow>{{Shown(42, QStringLiteral("0000")), "饼干",
+                                                      Shown(200, QStringLiteral("0\"g\"")), "", "箱",
+                                                      Shown(2, QStringLiteral("0\"箱\"")),
+                                                      Shown(12, QStringLiteral("[>=10]0\"箱\";0\"件\"")),
+                                                      Shown(3, yuan), Shown(4, yuan), Shown(5, yuan), Shown(6, yuan),
+                                                      Shown(7, yuan), Shown(8, yuan),
+                                                      Shown(6901, QStringLiteral("0000000")), ""}}));
+        MessageRecorder messages;
+        const MasterImportOutcome out = import(path, false);
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据导入成功!")});
+        QCOMPARE(out.imported, 1);
+        QCOMPARE(Rows(QStringLiteral("select spbh, spmc, spgg, spdwmc, spkcxx, spkcsx, spcbj, spjj, spbj, spzdbj, "
+                                     "sppfj, spsj, sptxm from sp_spb where spbh = '0042'")),
+                 QStringList{"0042|饼干|200g|箱|2|12|3|4|5|6|7|8|0006901"});
     }
 
     // The first bad row rolls back the whole file and the codes drawn for

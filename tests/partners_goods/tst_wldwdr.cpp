@@ -10,10 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <xlsxwriter.h>
-
 #include "PartnerTestHelpers.h"
 #include "TestSupport.h"
+#include "WorkbookFiles.h"
 #include "partners_goods/sp_wldw.h"
 #include "partners_goods/sp_wldwdr.h"
 #include "platform/sheet/SheetReader.h"
@@ -23,27 +22,23 @@ using namespace PartnerTest;
 namespace {
 using Rows = QVector<QStringList>;
 
-// A first sheet with the template's title row and then the rows given;
-// cells in a number's shortest form are written as numbers.
+// A first sheet with the template's title row and then the rows given.
+bool WriteBook(const QString &path, const QVector<WorkbookRow> &rows)
+{
+    WorkbookRow titles;
+    for (int c = 0; c < 25; ++c)
+        titles << QStringLiteral("列%1").arg(c + 1);
+    return WriteWorkbook(path, QVector<WorkbookRow>{titles} + rows);
+}
+
+// The same with rows of texts, those in a number's shortest form written as
+// numbers.
 bool WriteBook(const QString &path, const Rows &rows)
 {
-    lxw_workbook *book = workbook_new(QFile::encodeName(path).constData());
-    if (!book)
-        return false;
-    lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
-    for (int c = 0; c < 25; ++c)
-        worksheet_write_string(sheet, 0, c, QStringLiteral("列%1").arg(c + 1).toUtf8().constData(), nullptr);
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows.at(r).size(); ++c) {
-            const QString cell = rows.at(r).at(c);
-            bool number = false;
-            const double v = cell.toDouble(&number);
-            if (number && SheetReader::NumberText(v) == cell)
-                worksheet_write_number(sheet, r + 1, c, v, nullptr);
-            else if (!cell.isEmpty())
-                worksheet_write_string(sheet, r + 1, c, cell.toUtf8().constData(), nullptr);
-        }
-    return workbook_close(book) == LXW_NO_ERROR;
+    QVector<WorkbookRow> cells;
+    for (const QStringList &row : rows)
+        cells << TypedCells(row);
+    return WriteBook(path, cells);
 }
 
 // A valid row: every reference named and a contact.
@@ -191,6 +186,51 @@ private Q_SLOTS:
         QCOMPARE(Count(QStringLiteral("select count(*) from sp_wldw_lxrb")), 0);
         QCOMPARE(Count(QStringLiteral("select count(*) from sp_lsh")), 0);
         QCOMPARE(m_list->ADOQuery1->recordCount(), listed);
+    }
+
+    // The headcount, the capital and the tax rate are read as the numbers
+    // they are, however the sheet shows them; a text column as the user sees
+    // it.
+    void numbersShownInWords_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QVariant>("cell");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("message"); // empty: imported
+        const QString p = QStringLiteral("往来单位名称为:甲");
+        QTest::newRow("headcount with its unit") << 10 << Shown(50, QStringLiteral("0\"人\"")) << "dgrs" << "50" << "";
+        QTest::newRow("capital with its unit") << 11 << Shown(30, QStringLiteral("0\"万\"")) << "zczj" << "30" << "";
+        QTest::newRow("tax rate with a percent sign") << 17 << Shown(17, QStringLiteral("0\"%\"")) << "hsl" << "17"
+                                                      << "";
+        QTest::newRow("tax rate above 1000 with a percent sign")
+            << 17 << Shown(1001, QStringLiteral("0\"%\"")) << "" << "" << p + "的税率(%)不能大于1000!";
+        QTest::newRow("negative capital in words")
+            << 11 << Shown(-3, QStringLiteral("[<0]\"欠\"0;0")) << "" << "" << p + "的注册资金不能小于零!";
+        QTest::newRow("phone with its zeros") << 5 << Shown(21, QStringLiteral("000")) << "dh" << "021" << "";
+    }
+    void numbersShownInWords()
+    {
+        QFETCH(int, column);
+        QFETCH(QVariant, cell);
+        QFETCH(QString, field);
+        QFETCH(QString, stored);
+        QFETCH(QString, message);
+        WorkbookRow row = TypedCells(ValidRow(QStringLiteral("C1"), QStringLiteral("甲"), QStringLiteral("王")));
+        row[column - 1] = cell;
+        const QString path = m_app->file(QStringLiteral("shown.xlsx"));
+        QVERIFY(WriteBook(path, QVector<WorkbookRow>{row}));
+        MessageRecorder messages;
+        const MasterImportOutcome out = run(path, true);
+        if (!message.isEmpty()) {
+            QCOMPARE(messages.texts(), QStringList{message});
+            QCOMPARE(PartnersInDb(), QStringList{"OLD1:老客户"});
+            return;
+        }
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据导入成功!")});
+        QCOMPARE(out.imported, 1);
+        QCOMPARE(Db::Scalar(QStringLiteral("select %1 from sp_wldwb where wldwbh = 'DW000001'").arg(field)).toString(),
+                 stored);
     }
 
     // A name already stored asks; Yes skips the row, No imports it.

@@ -11,12 +11,12 @@
 #include <QSettings>
 #include <QtTest>
 #include <memory>
-#include <xlsxwriter.h>
 
 #include "../documents/DocumentFixtures.h"
 #include "../documents/EntryFixtures.h"
 #include "../pickers_stock/PickerTestSupport.h"
 #include "TestSupport.h"
+#include "WorkbookFiles.h"
 #include "common/sp_public_unit.h"
 #include "platform/db/DataSet.h"
 #include "platform/dialogs/FileDialogs.h"
@@ -26,8 +26,7 @@
 #include "KindWindows.h"
 #include "shell/RegisterWindows.h"
 
-using Row = QVector<QVariant>; // a double is written as a number, a text as text, nothing as no cell
-using Sheet = QVector<Row>;
+using Row = WorkbookRow; // a double is written as a number, a text as text, nothing as no cell
 
 namespace {
 
@@ -38,24 +37,6 @@ Row Good(int n)
 {
     const QString code = QStringLiteral("G%1").arg(n, 2, 10, QLatin1Char('0'));
     return {code, QStringLiteral("名称") + code, QString(), 1.0, 2.0, QStringLiteral("第%1行").arg(n)};
-}
-
-bool WriteSheet(const QString &path, const Sheet &rows)
-{
-    lxw_workbook *book = workbook_new(QFile::encodeName(path).constData());
-    if (!book)
-        return false;
-    lxw_worksheet *sheet = workbook_add_worksheet(book, "Sheet1");
-    for (int r = 0; r < rows.size(); ++r) {
-        for (int c = 0; c < rows[r].size(); ++c) {
-            const QVariant &v = rows[r][c];
-            if (v.typeId() == QMetaType::Double)
-                worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), v.toDouble(), nullptr);
-            else if (v.typeId() == QMetaType::QString && !v.toString().isEmpty())
-                worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), v.toString().toUtf8().constData(), nullptr);
-        }
-    }
-    return workbook_close(book) == LXW_NO_ERROR;
 }
 
 bool ProgressWindowShown()
@@ -153,6 +134,12 @@ private Q_SLOTS:
                                       << LineImportMsg::NoGoodsWithName(QStringLiteral("无此商品"));
         QTest::newRow("by name, code only") << Row{g, e, e, 1.0, 2.0} << false << true
                                             << LineImportMsg::NoGoodsWithName(QString());
+        QTest::newRow("negative quantity shown in words")
+            << Row{g, n, e, Shown(-5, QStringLiteral("[<0]\"欠\"0;0")), 2.0} << false << true
+            << LineImportMsg::QuantityNegative;
+        QTest::newRow("negative price shown with its own sign")
+            << Row{g, n, e, 1.0, Shown(-2, QStringLiteral("[>0]\"+\"0;[<0]\"-\"0;0"))} << false << true
+            << LineImportMsg::PriceNegative;
     }
     void refusedRowUndoesTheRun()
     {
@@ -161,7 +148,7 @@ private Q_SLOTS:
         QFETCH(bool, fromSheet);
         QFETCH(QString, reason);
         const QString path = file(QStringLiteral("bad.xlsx"));
-        QVERIFY(WriteSheet(path, {Heading, Good(1), Good(2), Good(3), Good(4), Good(5), bad, Good(8)}));
+        QVERIFY(WriteWorkbook(path, {Heading, Good(1), Good(2), Good(3), Good(4), Good(5), bad, Good(8)}));
 
         MessageRecorder messages;
         const LineImportOutcome outcome = run(path, byCode, fromSheet);
@@ -201,12 +188,12 @@ private Q_SLOTS:
         m_priceCode = priceCode;
         const QString e;
         const QString path = file(QStringLiteral("good.xlsx"));
-        QVERIFY(WriteSheet(path, {Heading,
-                                  {QStringLiteral("G01"), e, e, 3.0, 2.345, QStringLiteral("甲")},
-                                  {e, e, e, 5.0, 1.0, QStringLiteral("空行")},
-                                  {QStringLiteral("G02"), e, QStringLiteral("不读"), e, e, e},
-                                  {QStringLiteral("记录数"), 2.0},
-                                  {QStringLiteral("G03"), e, e, 1.0, 1.0}}));
+        QVERIFY(WriteWorkbook(path, {Heading,
+                                     {QStringLiteral("G01"), e, e, 3.0, 2.345, QStringLiteral("甲")},
+                                     {e, e, e, 5.0, 1.0, QStringLiteral("空行")},
+                                     {QStringLiteral("G02"), e, QStringLiteral("不读"), e, e, e},
+                                     {QStringLiteral("记录数"), 2.0},
+                                     {QStringLiteral("G03"), e, e, 1.0, 1.0}}));
 
         MessageRecorder messages;
         const LineImportOutcome outcome = run(path, true, fromSheet);
@@ -230,6 +217,57 @@ private Q_SLOTS:
         QVERIFY(!ProgressWindowShown());
     }
 
+    // The quantity and the price are read as the numbers they are, however
+    // the sheet shows them; the code and the remark as the user sees them.
+    void numbersShownInWords_data()
+    {
+        QTest::addColumn<QVariant>("code");
+        QTest::addColumn<QVariant>("quantity");
+        QTest::addColumn<QVariant>("price");
+        QTest::addColumn<QVariant>("remark");
+        QTest::addColumn<QString>("spbh");
+        QTest::addColumn<double>("sl");
+        QTest::addColumn<double>("dj");
+        QTest::addColumn<QString>("bz");
+        const QVariant g = QStringLiteral("G03");
+        const QString box = QStringLiteral("0\"箱\"");
+        QTest::newRow("quantity with its unit") << g << Shown(12, box) << QVariant(2.0) << QVariant() << "G03" << 12.0
+                                                << 2.0 << "";
+        QTest::newRow("quantity in the section its condition chooses")
+            << g << Shown(12, QStringLiteral("[>=10]0\"箱\";0\"件\"")) << QVariant(2.0) << QVariant() << "G03"
+            << 12.0 << 2.0 << "";
+        QTest::newRow("price with its currency") << g << QVariant(3.0) << Shown(4, QStringLiteral("0\"元\""))
+                                                 << QVariant() << "G03" << 3.0 << 4.0 << "";
+        QTest::newRow("gain shown in words") << g << Shown(5, QStringLiteral("[>0]\"盈\"0;[<0]\"亏\"0;0"))
+                                             << QVariant(1.5) << QVariant() << "G03" << 5.0 << 1.5 << "";
+        QTest::newRow("code and remark as shown") << Shown(4, QStringLiteral("\"G\"00")) << QVariant(1.0)
+                                                  << QVariant(1.0) << Shown(5, box) << "G04" << 1.0 << 1.0 << "5箱";
+    }
+    void numbersShownInWords()
+    {
+        QFETCH(QVariant, code);
+        QFETCH(QVariant, quantity);
+        QFETCH(QVariant, price);
+        QFETCH(QVariant, remark);
+        QFETCH(QString, spbh);
+        QFETCH(double, sl);
+        QFETCH(double, dj);
+        QFETCH(QString, bz);
+        const QString path = file(QStringLiteral("shown.xlsx"));
+        QVERIFY(WriteWorkbook(path, {Heading, {code, QString(), QString(), quantity, price, remark}}));
+
+        MessageRecorder messages;
+        const LineImportOutcome outcome = run(path, true, true);
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据导入成功!")});
+        QCOMPARE(outcome.appended, 1);
+        const auto at = [this](const char *field) { return m_lines->valueAt(2, QString::fromLatin1(field)); };
+        QCOMPARE(at("spbh").toString(), spbh);
+        QCOMPARE(at("sl").toDouble(), sl);
+        QCOMPARE(at("dj").toDouble(), dj);
+        QCOMPARE(at("je").toDouble(), sl * dj);
+        QCOMPARE(at("bz").toString(), bz);
+    }
+
     // A price source the import does not know gives the purchase price for
     // every priced kind, also where the entry dialogs fall back to another.
     void unknownPriceSourceIsPurchasePrice_data()
@@ -246,7 +284,7 @@ private Q_SLOTS:
         const DocumentKind &k = fixture::Kind(kind.toLatin1().constData());
         std::unique_ptr<DataSet> lines = PickerTest::MakeLines(k);
         const QString path = file(QStringLiteral("unknown.xlsx"));
-        QVERIFY(WriteSheet(path, {Heading, {QStringLiteral("G01"), QString(), QString(), 2.0, 9.0}}));
+        QVERIFY(WriteWorkbook(path, {Heading, {QStringLiteral("G01"), QString(), QString(), 2.0, 9.0}}));
         LineImportOptions options;
         options.byCode = true;
         options.priceFromSheet = false;
@@ -270,7 +308,7 @@ private Q_SLOTS:
             return false;
         });
         const QString path = file(QStringLiteral("refused.xlsx"));
-        QVERIFY(WriteSheet(path, {Heading, Good(1), Good(2), Good(3), Good(4)}));
+        QVERIFY(WriteWorkbook(path, {Heading, Good(1), Good(2), Good(3), Good(4)}));
         MessageRecorder messages;
         const LineImportOutcome outcome = run(path, true, true);
         QCOMPARE(messages.texts(), QStringList{QStringLiteral("导入数据时出现错误!")});
@@ -298,7 +336,7 @@ private Q_SLOTS:
         if (!name.isEmpty()) {
             path = file(name);
             if (name != QLatin1String("missing.xlsx"))
-                QVERIFY(WriteSheet(path, {Heading, Good(1)}));
+                QVERIFY(WriteWorkbook(path, {Heading, Good(1)}));
         }
         MessageRecorder messages;
         DocumentLineImportDialog *d = dialog(true, true);
@@ -316,7 +354,7 @@ private Q_SLOTS:
     void bothWorkbookTypes()
     {
         const QString upper = file(QStringLiteral("UPPER.XLSX"));
-        QVERIFY(WriteSheet(upper, {Heading, Good(1)}));
+        QVERIFY(WriteWorkbook(upper, {Heading, Good(1)}));
         {
             MessageRecorder messages;
             run(upper, true, true);
@@ -340,7 +378,7 @@ private Q_SLOTS:
     void headingOnly()
     {
         const QString path = file(QStringLiteral("heading.xlsx"));
-        QVERIFY(WriteSheet(path, {Heading}));
+        QVERIFY(WriteWorkbook(path, {Heading}));
         for (const QString &sheet : {path, SourcePath(QStringLiteral("resources/excel/采购进货单.xlsx"))}) {
             MessageRecorder messages;
             QCOMPARE(run(sheet, true, true).status, LineImportOutcome::NothingToRead);
@@ -398,9 +436,9 @@ private Q_SLOTS:
         entry::Seed();
         RegisterAllDocumentKinds();
         const QString path = file(QStringLiteral("entry.xlsx"));
-        QVERIFY(WriteSheet(path, {Heading,
-                                  {QStringLiteral("SP01"), QString(), QString(), 2.0, 1.5},
-                                  {QStringLiteral("SP02"), QString(), QString(), 4.0, 0.25}}));
+        QVERIFY(WriteWorkbook(path, {Heading,
+                                     {QStringLiteral("SP01"), QString(), QString(), 2.0, 1.5},
+                                     {QStringLiteral("SP02"), QString(), QString(), 4.0, 0.25}}));
         FileDlg::SetOpenResponder([path](const FileDlg::OpenRequest &r) {
             FileDlg::SaveResult res;
             res.accepted = r.title == QStringLiteral("打开") && r.filter.contains(QLatin1String("*.xlsx"))

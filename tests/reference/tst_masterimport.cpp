@@ -10,10 +10,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <xlsxwriter.h>
-
 #include "PersonnelTestHelpers.h"
 #include "TestSupport.h"
+#include "WorkbookFiles.h"
 #include "platform/db/DataSet.h"
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/ProgressWindows.h"
@@ -31,24 +30,10 @@ using Rows = QVector<QStringList>;
 // sheet holds them; "00000" stays text, as in the template's text columns).
 bool WriteBook(const QString &path, const Rows &rows)
 {
-    lxw_workbook *book = workbook_new(QFile::encodeName(path).constData());
-    if (!book)
-        return false;
-    lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
-    const QStringList titles{"人员编号", "人员姓名", "所在部门", "职位名称", "备注"};
-    for (int c = 0; c < titles.size(); ++c)
-        worksheet_write_string(sheet, 0, c, titles.at(c).toUtf8().constData(), nullptr);
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows.at(r).size(); ++c) {
-            const QString cell = rows.at(r).at(c);
-            bool number = false;
-            const double v = cell.toDouble(&number);
-            if (number && SheetReader::NumberText(v) == cell)
-                worksheet_write_number(sheet, r + 1, c, v, nullptr);
-            else if (!cell.isEmpty())
-                worksheet_write_string(sheet, r + 1, c, cell.toUtf8().constData(), nullptr);
-        }
-    return workbook_close(book) == LXW_NO_ERROR;
+    QVector<WorkbookRow> cells{TypedCells({"人员编号", "人员姓名", "所在部门", "职位名称", "备注"})};
+    for (const QStringList &row : rows)
+        cells << TypedCells(row);
+    return WriteWorkbook(path, cells);
 }
 
 QStringList PersonsInDb()

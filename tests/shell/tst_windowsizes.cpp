@@ -1,7 +1,9 @@
-// Every window fits a 1366×768 screen: each child window of the main menu
-// fits the main window's child area, each menu dialog and each dialog opened
-// from a window fits the screen. A window whose least size is larger would
-// put its buttons or scroll bars off screen.
+// Every window fits a 1366×768 desktop with its frame and a 40-pixel
+// taskbar: each child window of the main menu fits the child area of the
+// maximised main window, each menu dialog and each dialog opened from a
+// window fits what the desktop leaves inside a window's frame. A window
+// whose least size is larger would put its buttons or scroll bars off
+// screen.
 #include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
@@ -25,6 +27,7 @@
 #include "partners_goods/sp_spadd.h"
 #include "partners_goods/sp_spfind.h"
 #include "partners_goods/sp_wldwadd.h"
+#include "partners_goods/sp_wldwupdate.h"
 #include "partners_goods/sp_wldwfind.h"
 #include "pickers_stock/LatestTradePicker.h"
 #include "pickers_stock/sp_gys_spglselect.h"
@@ -48,7 +51,11 @@
 #include "shell/sp_zjm.h"
 
 namespace {
-const QSize Screen(1366, 768);
+// A 1366×768 desktop less a 40-pixel taskbar: a window's frame (a title bar
+// of 28 pixels, borders of 8) leaves at most 1350×700 inside it; the
+// maximised main window, without borders, 1366×700.
+const QSize Inside(1350, 700);
+const QSize MainInside(1366, 700);
 
 // The criteria dialog of the receipt's detail report, as its window makes it.
 class ReceiptDetailCriteria : public CriteriaDialog {
@@ -95,13 +102,13 @@ class TestWindowSizes : public QObject {
         QVERIFY(dialog);
         dialog->show();
         QCoreApplication::processEvents();
-        QVERIFY2(Fits(LeastSize(dialog), Screen), qPrintable(Describe(dialog)));
+        QVERIFY2(Fits(LeastSize(dialog), Inside), qPrintable(Describe(dialog)));
         // A maximised window takes whatever screen there is; any other is
         // shown at its own size.
         if (!dialog->isMaximized())
-            QVERIFY2(Fits(dialog->frameGeometry().size(), Screen),
-                 qPrintable(Describe(dialog) + QStringLiteral(", shown %1×%2").arg(dialog->frameGeometry().width())
-                                                   .arg(dialog->frameGeometry().height())));
+            QVERIFY2(Fits(dialog->geometry().size(), Inside),
+                 qPrintable(Describe(dialog) + QStringLiteral(", shown %1×%2").arg(dialog->geometry().width())
+                                                   .arg(dialog->geometry().height())));
         dialog->close();
         delete dialog;
     }
@@ -122,10 +129,10 @@ private Q_SLOTS:
         GateMainMenu(m_bar);
         m_main->setStatusBar(new QStatusBar);
         m_main->statusBar()->showMessage(QStringLiteral("当前日期:"));
-        m_main->setGeometry(QRect(QPoint(0, 0), Screen));
+        m_main->setGeometry(QRect(QPoint(0, 0), MainInside));
         m_main->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_main));
-        QCOMPARE(m_main->size(), Screen);
+        QCOMPARE(m_main->size(), MainInside);
     }
 
     void cleanupTestCase()
@@ -160,7 +167,7 @@ private Q_SLOTS:
                 QWidget *w = QApplication::activeModalWidget();
                 if (!w)
                     return;
-                problem = Fits(LeastSize(w), Screen) && Fits(w->frameGeometry().size(), Screen)
+                problem = Fits(LeastSize(w), Inside) && Fits(w->geometry().size(), Inside)
                               ? QString()
                               : Describe(w);
                 w->close();
@@ -196,7 +203,9 @@ private Q_SLOTS:
         QCOMPARE(tabs->tabText(tabs->count() - 1), QStringLiteral("辅助设置"));
         for (int i = 0; i < tabs->count(); ++i)
             QVERIFY2(bar->rect().contains(bar->tabRect(i)), qPrintable(tabs->tabText(i)));
-        QVERIFY(Fits(LeastSize(page->parentWidget()), m_area->viewport()->size()));
+        const QSize room = m_area->viewport()->size();
+        QVERIFY2(Fits(LeastSize(page->parentWidget()), room),
+                 qPrintable(Describe(page) + QStringLiteral(" in %1×%2").arg(room.width()).arg(room.height())));
     }
 
     void startWindowsFit()
@@ -216,6 +225,8 @@ private Q_SLOTS:
         checkDialog(new Tsp_spadd_frm(&rows));
         checkDialog(new Tsp_spfind_frm(&rows));
         checkDialog(new Tsp_wldwadd_frm(&rows));
+        DataSet contacts;
+        checkDialog(new Tsp_wldwupdate_frm(&rows, &contacts));
         checkDialog(new Tsp_wldwfind_frm(&rows));
         checkDialog(new Tsp_ryadd_frm(&rows));
         checkDialog(new Tsp_ryfind_frm(&rows));

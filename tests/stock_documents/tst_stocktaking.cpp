@@ -11,11 +11,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
-#include <xlsxwriter.h>
 
 #include "../documents/EntryFixtures.h"
 #include "StocktakingFixtures.h"
 #include "TestSupport.h"
+#include "WorkbookFiles.h"
 #include "documents/LineImportDialog.h"
 #include "engine/StockService.h"
 #include "platform/dialogs/FileDialogs.h"
@@ -97,23 +97,6 @@ void InsertCount(const QString &djbh, const QString &ckbh = QStringLiteral("CK01
                                "(?, 'SP02', '商品SP02', 0, -3, 0, 3, 2.5, 0, -7.5, 0, 7.5, ''), "
                                "(?, 'SP99', '', 0, 4, 4, 0, 0, 0, 0, 0, 0, '')"),
                 {djbh, djbh, djbh});
-}
-
-bool WriteSheet(const QString &path, const QVector<QVector<QVariant>> &rows)
-{
-    lxw_workbook *book = workbook_new(QFile::encodeName(path).constData());
-    if (!book)
-        return false;
-    lxw_worksheet *sheet = workbook_add_worksheet(book, "Sheet1");
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows[r].size(); ++c) {
-            const QVariant &v = rows[r][c];
-            if (v.typeId() == QMetaType::Double)
-                worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), v.toDouble(), nullptr);
-            else if (!v.toString().isEmpty())
-                worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), v.toString().toUtf8().constData(), nullptr);
-        }
-    return workbook_close(book) == LXW_NO_ERROR;
 }
 
 } // namespace
@@ -484,12 +467,12 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("count.xlsx"));
-        QVERIFY(WriteSheet(path, {{QStringLiteral("商品编号"), QStringLiteral("商品名称"), QString(),
-                                   QStringLiteral("数量"), QStringLiteral("单价"), QStringLiteral("备注")},
-                                  {QStringLiteral("SP02"), QString(), QString(), 9.0, 1.0},
-                                  {QStringLiteral("SP04"), QString(), QString(), 2.0, 1.5, QStringLiteral("货架")},
-                                  {QStringLiteral("SP01"), QString(), QString(), 3.0, 2.0},
-                                  {QStringLiteral("sp04"), QString(), QString(), 7.0, 1.0}}));
+        QVERIFY(WriteWorkbook(path, {{QStringLiteral("商品编号"), QStringLiteral("商品名称"), QString(),
+                                      QStringLiteral("数量"), QStringLiteral("单价"), QStringLiteral("备注")},
+                                     {QStringLiteral("SP02"), QString(), QString(), 9.0, 1.0},
+                                     {QStringLiteral("SP04"), QString(), QString(), 2.0, 1.5, QStringLiteral("货架")},
+                                     {QStringLiteral("SP01"), QString(), QString(), 3.0, 2.0},
+                                     {QStringLiteral("sp04"), QString(), QString(), 7.0, 1.0}}));
         FileDlg::SetOpenResponder([path](const FileDlg::OpenRequest &) {
             FileDlg::SaveResult res;
             res.accepted = true;

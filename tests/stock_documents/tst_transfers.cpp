@@ -21,12 +21,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
-#include <xlsxwriter.h>
 
 #include "../documents/DocumentFixtures.h"
 #include "../documents/EntryFixtures.h"
 #include "KindWindows.h"
 #include "TestSupport.h"
+#include "WorkbookFiles.h"
 #include "documents/DocumentDialogs.h"
 #include "documents/DocumentHeaderBlocks.h"
 #include "documents/DocumentSearchDialog.h"
@@ -73,23 +73,6 @@ QString StockText(const QString &spbh)
         parts << (r.exists ? QStringLiteral("%1/%2/%3").arg(r.kcsl).arg(r.rksl).arg(r.cksl) : QStringLiteral("-"));
     }
     return parts.join(QLatin1Char(' '));
-}
-
-bool WriteSheet(const QString &path, const QVector<QVector<QVariant>> &rows)
-{
-    lxw_workbook *book = workbook_new(QFile::encodeName(path).constData());
-    if (!book)
-        return false;
-    lxw_worksheet *sheet = workbook_add_worksheet(book, "Sheet1");
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows[r].size(); ++c) {
-            const QVariant &v = rows[r][c];
-            if (v.typeId() == QMetaType::Double)
-                worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), v.toDouble(), nullptr);
-            else if (!v.toString().isEmpty())
-                worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), v.toString().toUtf8().constData(), nullptr);
-        }
-    return workbook_close(book) == LXW_NO_ERROR;
 }
 
 } // namespace
@@ -740,10 +723,10 @@ void TestTransfers::importRoundsByDisplaySettings()
     DisplaySettings.QuantityFormat = QStringLiteral("0");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("lines.xlsx"));
-    QVERIFY(WriteSheet(path, {{QStringLiteral("商品编号"), QStringLiteral("商品名称"), QString(), QStringLiteral("数量"),
-                               QStringLiteral("单价"), QStringLiteral("备注")},
-                              {QStringLiteral("SP01"), QString(), QString(), 2.5, 3.333, QStringLiteral("第一行")},
-                              {QStringLiteral("SP02"), QString(), QString(), QString(), 1.0}}));
+    QVERIFY(WriteWorkbook(path, {{QStringLiteral("商品编号"), QStringLiteral("商品名称"), QString(), QStringLiteral("数量"),
+                                  QStringLiteral("单价"), QStringLiteral("备注")},
+                                 {QStringLiteral("SP01"), QString(), QString(), 2.5, 3.333, QStringLiteral("第一行")},
+                                 {QStringLiteral("SP02"), QString(), QString(), QString(), 1.0}}));
     DocumentForm *f = openForm(kind);
     QVERIFY(f);
     QString note;

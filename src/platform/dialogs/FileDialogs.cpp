@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <cstdio>
 
 namespace FileDlg {
@@ -23,7 +25,45 @@ bool headless()
     const QString platform = QGuiApplication::platformName();
     return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
 }
+
+// Shows the dialog: the file chosen and the filter it was chosen under, or
+// a cancel.
+SaveResult Run(QFileDialog *dialog)
+{
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return {};
+    SaveResult result;
+    result.accepted = true;
+    result.fileName = dialog->selectedFiles().constFirst();
+    result.filterIndex = qMax(1, int(dialog->nameFilters().indexOf(dialog->selectedNameFilter())) + 1);
+    return result;
+}
 } // namespace
+
+std::unique_ptr<QFileDialog> NewFileDialog(const QString &title, const QString &filter, int filterIndex, bool save,
+                                           QWidget *parent)
+{
+    const QStringList filters = QtNameFilters(filter);
+    auto dialog = std::make_unique<QFileDialog>(parent ? parent : QApplication::activeWindow(), title);
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save)
+        dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog->setNameFilters(filters);
+    if (filterIndex >= 1 && filterIndex <= filters.size())
+        dialog->selectNameFilter(filters.at(filterIndex - 1));
+    // The list of files shows its size, type and date columns as wide as
+    // what they hold (the dialog's own widths are made for short English
+    // dates) and gives the name what is left.
+    if (auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        QHeaderView *header = view->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    return dialog;
+}
 
 QStringList QtNameFilters(const QString &filter)
 {
@@ -51,25 +91,9 @@ SaveResult GetSaveFileName(const QString &title, const QString &fileName, const 
         return {};
     }
 
-    const QStringList filters = QtNameFilters(filter);
-    QFileDialog dialog(parent ? parent : QApplication::activeWindow(), title);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    dialog.setNameFilters(filters);
-    if (filterIndex >= 1 && filterIndex <= filters.size())
-        dialog.selectNameFilter(filters.at(filterIndex - 1));
-    dialog.selectFile(fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-
-    SaveResult result;
-    result.accepted = true;
-    result.fileName = dialog.selectedFiles().constFirst();
-    result.filterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
-    if (result.filterIndex < 1)
-        result.filterIndex = 1;
-    return result;
+    const std::unique_ptr<QFileDialog> dialog = NewFileDialog(title, filter, filterIndex, true, parent);
+    dialog->selectFile(fileName);
+    return Run(dialog.get());
 }
 
 SaveResult GetOpenFileName(const QString &title, const QString &filter, int filterIndex, QWidget *parent)
@@ -82,21 +106,7 @@ SaveResult GetOpenFileName(const QString &title, const QString &filter, int filt
         return {};
     }
 
-    const QStringList filters = QtNameFilters(filter);
-    QFileDialog dialog(parent ? parent : QApplication::activeWindow(), title);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(filters);
-    if (filterIndex >= 1 && filterIndex <= filters.size())
-        dialog.selectNameFilter(filters.at(filterIndex - 1));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-
-    SaveResult result;
-    result.accepted = true;
-    result.fileName = dialog.selectedFiles().constFirst();
-    result.filterIndex = qMax(1, int(filters.indexOf(dialog.selectedNameFilter())) + 1);
-    return result;
+    return Run(NewFileDialog(title, filter, filterIndex, false, parent).get());
 }
 
 void SetOpenResponder(OpenResponder responder)

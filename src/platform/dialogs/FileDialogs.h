@@ -10,7 +10,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
+class QFileDialog;
 class QWidget;
 
 namespace FileDlg {
@@ -42,6 +44,13 @@ struct OpenRequest {
 };
 SaveResult GetOpenFileName(const QString &title, const QString &filter, int filterIndex = 1,
                            QWidget *parent = nullptr);
+
+// The dialog both show (tests look at it): the title, the filters with the
+// one at filterIndex chosen, saving (any name, no question about an existing
+// file) or opening an existing file; its list of files shows every column
+// whole.
+std::unique_ptr<QFileDialog> NewFileDialog(const QString &title, const QString &filter, int filterIndex, bool save,
+                                           QWidget *parent = nullptr);
 
 // Converts the program's filter text into Qt name filters, one per entry:
 // "网页(*.htm;*.html)|*.htm;*.html" gives "网页 (*.htm *.html)".

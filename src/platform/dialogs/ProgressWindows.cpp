@@ -9,6 +9,14 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+StepProgressBar::StepProgressBar(QWidget *parent) : QProgressBar(parent)
+{
+    QPalette colours = palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        colours.setColor(group, QPalette::HighlightedText, colours.color(group, QPalette::Text));
+    setPalette(colours);
+}
+
 void StepProgressBar::StepIt()
 {
     setValue(qBound(minimum(), value() + m_step, maximum()));

@@ -17,11 +17,14 @@ class QLabel;
 class QPushButton;
 
 // A progress bar that advances by a fixed step (StepIt), stopping at its
-// maximum.
+// maximum. Its percentage is written in one colour: the style writes the
+// part of the text over the filled bar in a second, light colour, cut where
+// it reckons the filled part ends, which is not quite where it draws it, so
+// that the first digit of "47%" came out half light on the light trough.
 class StepProgressBar : public QProgressBar {
     Q_OBJECT
 public:
-    explicit StepProgressBar(QWidget *parent = nullptr) : QProgressBar(parent) {}
+    explicit StepProgressBar(QWidget *parent = nullptr);
     int step() const { return m_step; }
     void setStep(int step) { m_step = step; }
     void StepIt();

@@ -768,8 +768,13 @@ Qt::Alignment DBGridEh::footerAlignment(int line, int column) const
     if (column < 0 || column >= m_model->columnCount())
         return Qt::AlignLeft;
     const DBGridColumn &col = m_model->columns().at(column);
-    if (line >= 0 && line < col.footers.size() && (col.footers.at(line).alignment & Qt::AlignHorizontal_Mask))
-        return col.footers.at(line).alignment & Qt::AlignHorizontal_Mask;
+    const DBGridFooter *footer = line >= 0 && line < col.footers.size() ? &col.footers.at(line) : nullptr;
+    if (footer && (footer->alignment & Qt::AlignHorizontal_Mask))
+        return footer->alignment & Qt::AlignHorizontal_Mask;
+    // A sum is a number, right-aligned as the column's numbers are, also
+    // while no row tells the kind of a computed column.
+    if (footer && footer->kind == DBGridFooter::Kind::Sum && !(col.alignment & Qt::AlignHorizontal_Mask))
+        return Qt::AlignRight;
     return m_model->alignmentOf(column) & Qt::AlignHorizontal_Mask;
 }
 

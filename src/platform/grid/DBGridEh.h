@@ -86,7 +86,8 @@ public:
     void setFooterStyle(const QColor &text, bool bold);
     QColor footerTextColor() const { return m_footerColor; }
     bool footerBold() const { return m_footerBold; }
-    // Horizontal alignment of a footer cell: the footer's own, else the column's.
+    // Horizontal alignment of a footer cell: the footer's own, else the
+    // column's; a sum in a column without an alignment of its own is right.
     Qt::Alignment footerAlignment(int line, int column) const;
 
     // ---- title sorting

@@ -13,11 +13,11 @@
 
 // How a cell's number format shows a number, as far as an import cares.
 // A format code has up to four sections separated by ';', the fourth for
-// text. Without conditions the first section is
-// how the import reads every number (the sign before it). With a condition
-// in brackets ("[Red][<>50]General;[Blue]000") the first section whose
-// condition a number meets shows it: a section without a condition takes
-// what the other's condition leaves, a third what both leave.
+// text. Without conditions a second section shows the negative numbers and
+// a third zero. With a condition in brackets ("[Red][<>50]General;[Blue]000")
+// the first section whose condition a number meets shows it: a section
+// without a condition takes what the other's condition leaves, a third what
+// both leave.
 struct NumberStyle {
     enum Kind : quint8 {
         Plain,  // the number's shortest text
@@ -32,6 +32,9 @@ struct NumberStyle {
         QString suffix;
         Compare compare = Always; // the section's condition, against limit
         double limit = 0;
+        // The section shows no positive number: its texts give the sign
+        // ("[<0]\"欠\"0"), a negative number is shown without its minus.
+        bool signInText = false;
     };
     // The number sections of the code (at most three); none for a plain format.
     QVector<Section> sections;
@@ -59,6 +62,9 @@ public:
     // the same position wins. False once the cell or text limit is passed:
     // the reader then stops with limitReason().
     bool add(int row, int column, const QString &text);
+    // The same for a number cell: its text as the style shows it, and its
+    // value.
+    bool addNumber(int row, int column, double value, const NumberStyle &style, bool date1904);
     // The same for a text many cells share (a shared string, by its index):
     // it is stored once however many cells show it.
     bool addShared(int row, int column, qsizetype index, const QString &text);
@@ -75,7 +81,7 @@ public:
     void finish(SheetData *out);
 
 private:
-    bool place(int row, int column, quint32 offset, quint32 length);
+    bool place(int row, int column, quint32 offset, quint32 length, quint32 valueLength = 0);
     bool appendText(const QString &text, quint32 *offset, quint32 *length);
 
     QVector<SheetData::Entry> m_cells;

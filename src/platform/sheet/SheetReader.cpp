@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "platform/dialogs/ProgressWindows.h"
@@ -52,16 +53,30 @@ Kind KindBySignature(const QString &path)
 
 } // namespace
 
-QString SheetData::cell(int row, int column) const
+const SheetData::Entry *SheetData::find(int row, int column) const
 {
     if (row < 1 || column < 1 || row > m_rowCount || column > m_columnCount)
-        return QString();
+        return nullptr;
     const quint64 key = CellKey(row, column);
     const auto it = std::lower_bound(m_cells.cbegin(), m_cells.cend(), key,
                                      [](const Entry &e, quint64 k) { return e.key < k; });
-    if (it == m_cells.cend() || it->key != key)
+    return it == m_cells.cend() || it->key != key ? nullptr : &*it;
+}
+
+QString SheetData::cell(int row, int column) const
+{
+    const Entry *e = find(row, column);
+    return e ? QString(m_text.constData() + e->offset, qsizetype(e->length)) : QString();
+}
+
+QString SheetData::value(int row, int column) const
+{
+    const Entry *e = find(row, column);
+    if (!e)
         return QString();
-    return QString(m_text.constData() + it->offset, qsizetype(it->length));
+    if (e->valueLength == 0)
+        return QString(m_text.constData() + e->offset, qsizetype(e->length));
+    return QString(m_text.constData() + e->offset + e->length, qsizetype(e->valueLength));
 }
 
 void SheetData::clear()
@@ -258,6 +273,20 @@ NumberStyle::Section ClassifySection(const QString &section)
     return style;
 }
 
+// Does a section show no positive number? Above 0 the section a number
+// meets changes only at the limits of the conditions, so it is enough to
+// ask for the limits and for the numbers just above them and above 0.
+bool ShowsNoPositive(const NumberStyle &style, const NumberStyle::Section *section)
+{
+    const double up = std::numeric_limits<double>::infinity();
+    QVector<double> probes{std::nextafter(0.0, up)};
+    for (const NumberStyle::Section &s : style.sections)
+        if (s.compare != NumberStyle::Always && s.limit > 0)
+            probes << s.limit << std::nextafter(s.limit, up);
+    return std::none_of(probes.cbegin(), probes.cend(),
+                        [&](double probe) { return style.sectionFor(probe) == section; });
+}
+
 } // namespace
 
 const NumberStyle::Section *NumberStyle::sectionFor(double value) const
@@ -291,15 +320,21 @@ NumberStyle ClassifyNumberFormat(const QString &code)
             return {};
         style.sections.append(section);
     }
-    // Without conditions the first section decides how a number reads: a
-    // negative number keeps its minus sign before the first section's text
-    // ("-007" for "000;[Red]-000"), a number an import can still read.
+    // Without conditions the second section shows the negative numbers and
+    // a third zero: the conditions [>=0];[<0] or [>0];[<0] are implied.
     if (style.sections.size() > 1 && style.sections[0].compare == NumberStyle::Always
-        && style.sections[1].compare == NumberStyle::Always)
-        style.sections.resize(1);
+        && style.sections[1].compare == NumberStyle::Always) {
+        style.sections[0].compare = style.sections.size() > 2 ? NumberStyle::Greater : NumberStyle::GreaterEqual;
+        style.sections[1].compare = NumberStyle::Less;
+    }
     if (style.sections.size() == 1 && style.sections[0].kind == NumberStyle::Plain
         && style.sections[0].compare == NumberStyle::Always)
         style.sections.clear();
+    QVector<bool> noPositive;
+    for (const NumberStyle::Section &section : std::as_const(style.sections))
+        noPositive << ShowsNoPositive(style, &section);
+    for (qsizetype i = 0; i < noPositive.size(); ++i)
+        style.sections[i].signInText = noPositive[i];
     return style;
 }
 
@@ -331,12 +366,15 @@ QString StyledNumberText(double value, const NumberStyle &style, bool date1904)
         QString digits = QString::number(whole);
         if (digits.size() < section->digits)
             digits.prepend(QString(section->digits - digits.size(), u'0'));
-        return (value < 0 ? QStringLiteral("-") : QString()) + section->prefix + digits + section->suffix;
+        const bool minus = value < 0 && !section->signInText;
+        return (minus ? QStringLiteral("-") : QString()) + section->prefix + digits + section->suffix;
     }
     return SheetReader::NumberText(value);
 }
 
 // ---------------------------------------------------------------- builder
+
+static_assert(SheetReader::MaxCellChars <= 0xFFFF, "a cell's text length is kept in 16 bits");
 
 SheetBuilder::SheetBuilder(qsizetype maxCells, const SheetReader::Progress &progress)
     : m_maxCells(std::clamp<qsizetype>(maxCells, 0, SheetReader::MaxCells)), m_progress(progress)
@@ -371,20 +409,21 @@ bool SheetBuilder::appendText(const QString &text, quint32 *offset, quint32 *len
     return true;
 }
 
-bool SheetBuilder::place(int row, int column, quint32 offset, quint32 length)
+bool SheetBuilder::place(int row, int column, quint32 offset, quint32 length, quint32 valueLength)
 {
     m_rowCount = std::max(m_rowCount, row);
     m_columnCount = std::max(m_columnCount, column);
     const quint64 key = CellKey(row, column);
+    const bool filled = length > 0 || valueLength > 0;
     // An empty cell only counts for the used range, unless it may stand in
     // for an earlier cell at its position (cells out of order).
-    if (length == 0 && (m_cells.isEmpty() || key > m_lastKey))
+    if (!filled && (m_cells.isEmpty() || key > m_lastKey))
         return true;
-    if (length > 0 && ++m_filled > m_maxCells) {
+    if (filled && ++m_filled > m_maxCells) {
         m_limitReason = SheetReader::TooManyCellsMessage(m_maxCells);
         return false;
     }
-    m_cells.append({key, offset, length});
+    m_cells.append({key, offset, quint16(length), quint16(valueLength)});
     m_lastKey = std::max(m_lastKey, key);
     return true;
 }
@@ -393,6 +432,20 @@ bool SheetBuilder::add(int row, int column, const QString &text)
 {
     quint32 offset = 0, length = 0;
     return appendText(text, &offset, &length) && place(row, column, offset, length);
+}
+
+bool SheetBuilder::addNumber(int row, int column, double value, const NumberStyle &style, bool date1904)
+{
+    const QString stored = SheetReader::NumberText(value);
+    const QString shown = style.sections.isEmpty() ? stored : StyledNumberText(value, style, date1904);
+    quint32 offset = 0, length = 0, valueOffset = 0, valueLength = 0;
+    if (!appendText(shown, &offset, &length))
+        return false;
+    // The value follows its text when the two differ.
+    if (QStringView(m_text).sliced(offset, length) != stored && !stored.isEmpty()
+        && !appendText(stored, &valueOffset, &valueLength))
+        return false;
+    return place(row, column, offset, length, valueLength);
 }
 
 bool SheetBuilder::addShared(int row, int column, qsizetype index, const QString &text)
@@ -440,7 +493,7 @@ void SheetBuilder::finish(SheetData *out)
     for (qsizetype i = 0; i < m_cells.size(); ++i) {
         if (i + 1 < m_cells.size() && m_cells[i + 1].key == m_cells[i].key)
             continue;
-        if (m_cells[i].length > 0)
+        if (m_cells[i].length > 0 || m_cells[i].valueLength > 0)
             m_cells[kept++] = m_cells[i];
     }
     m_cells.resize(kept);

@@ -9,20 +9,30 @@
 // ignored. Both readers stream the sheet: memory follows the cells present,
 // not the size a file declares.
 //
-// Every cell comes back as trimmed text made from its stored value:
+// Every cell comes back as trimmed text, as the user sees it (cell()):
 //   - text as it stands (shared, inline and rich text alike), at most
 //     MaxCellChars characters;
 //   - numbers in their shortest form: "12", "0.1", "-3.25" (never "12.0"),
 //     with Excel's 15 significant digits, so 0.1+0.2 reads as "0.3";
-//   - whole numbers in a zero-padded format ("000", "\"No.\"0000") as shown:
-//     7 in "000" reads "007"; in a format with conditions, the section
-//     whose condition the number meets decides (50 in
-//     "[Red][<>50]General;[Blue]000" reads "050");
+//   - whole numbers in a format of digits between literal texts as shown:
+//     7 in "000" reads "007", 12 in "0\"箱\"" reads "12箱"; the section of the
+//     format that shows the number decides: without conditions the second
+//     section shows negative numbers and the third zero, with conditions
+//     the first section whose condition the number meets (50 in
+//     "[Red][<>50]General;[Blue]000" reads "050"). A section that shows no
+//     positive number gives the sign itself, so a negative number is shown
+//     without its minus: -5 in "[<0]\"欠\"0;0" reads "欠5", in
+//     "[>0]\"+\"0;[<0]\"-\"0;0" reads "-5";
 //   - numbers in a date or time format (a morning/afternoon marker alone,
 //     "AM/PM" or "A/P", is a time format too) as the program's date text:
 //     'yyyy-MM-dd', 'yyyy-MM-dd HH:mm:ss' when there is a time of day, or
 //     'HH:mm:ss' for a time without a date;
 //   - booleans as "TRUE" / "FALSE", error values as their code ("#N/A").
+//
+// A number cell also keeps its stored number (value()): a column of numbers
+// (a quantity, a price, a rate) reads "12" from 12 shown as "12箱", "-5" from
+// -5 shown as "欠5", where a column of texts (a code, a name) reads what the
+// user sees.
 //
 // Rows and columns are numbered from 1, as in the spreadsheet: row 1 is the
 // title row of an import layout, column 1 is column A.
@@ -44,6 +54,10 @@ public:
     // Trimmed text of a cell; empty for an empty or missing cell and for any
     // position outside the sheet.
     QString cell(int row, int column) const;
+    // The stored value of a cell as text: a number in its shortest form
+    // ("12", "-5", "45366" for a date), whatever its format shows; any other
+    // cell as cell() gives it.
+    QString value(int row, int column) const;
     // Name of the worksheet that was read.
     QString sheetName() const { return m_sheetName; }
     // Cells holding text.
@@ -54,12 +68,16 @@ public:
 private:
     friend class SheetBuilder;
     // One cell: its position and its text, a slice of m_text. Texts that
-    // many cells share (a workbook's shared strings) are stored once.
+    // many cells share (a workbook's shared strings) are stored once. A
+    // number shown otherwise than in its shortest form keeps that form in
+    // the valueLength characters after its text.
     struct Entry {
         quint64 key; // row * 32768 + column
         quint32 offset;
-        quint32 length;
+        quint16 length;      // at most MaxCellChars
+        quint16 valueLength; // 0: the value is the text
     };
+    const Entry *find(int row, int column) const;
     QVector<Entry> m_cells; // cells with text, sorted by key
     QString m_text;
     int m_rowCount = 0;

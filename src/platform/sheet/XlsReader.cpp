@@ -886,24 +886,34 @@ private:
         return damaged();
     }
 
-    QString numberText(quint16 xf, double value) const
+    // The number format of a cell format; general for one the workbook lacks.
+    NumberStyle numberStyle(quint16 xf) const
     {
-        if (xf < m_xfFormats.size()) {
-            const quint16 format = m_xfFormats[xf];
-            const auto custom = m_formats.constFind(format);
-            return StyledNumberText(value, custom != m_formats.cend() ? *custom : BuiltInNumberStyle(format),
-                                    m_date1904);
-        }
-        return SheetReader::NumberText(value);
+        if (xf >= m_xfFormats.size())
+            return NumberStyle();
+        const quint16 format = m_xfFormats[xf];
+        const auto custom = m_formats.constFind(format);
+        return custom != m_formats.cend() ? *custom : BuiltInNumberStyle(format);
     }
+
+    // A cell's column (0-based) within the sheet's limit.
+    bool columnFits(int column)
+    {
+        return column + 1 <= SheetReader::MaxColumns
+               || fail(QStringLiteral("工作表超过%1列。").arg(SheetReader::MaxColumns));
+    }
+    // The builder kept the cell, or the read stops with its reason.
+    bool kept(bool added) { return added || fail(m_builder->limitReason()); }
 
     bool add(int row, int column, const QString &text)
     {
-        if (column > SheetReader::MaxColumns)
-            return fail(QStringLiteral("工作表超过%1列。").arg(SheetReader::MaxColumns));
-        if (!m_builder->add(row + 1, column + 1, text))
-            return fail(m_builder->limitReason());
-        return true;
+        return columnFits(column) && kept(m_builder->add(row + 1, column + 1, text));
+    }
+
+    bool addNumber(int row, int column, quint16 xf, double value)
+    {
+        return columnFits(column)
+               && kept(m_builder->addNumber(row + 1, column + 1, value, numberStyle(xf), m_date1904));
     }
 
     bool readSheet()
@@ -942,16 +952,16 @@ private:
             case R_Number:
                 if (size < 14)
                     return damaged();
-                ok = add(row, column, numberText(xf, F64(p + 6)));
+                ok = addNumber(row, column, xf, F64(p + 6));
                 break;
             case R_Rk:
                 if (size < 10)
                     return damaged();
-                ok = add(row, column, numberText(xf, RkValue(U32(p + 6))));
+                ok = addNumber(row, column, xf, RkValue(U32(p + 6)));
                 break;
             case R_MulRk:
                 for (int i = 0; ok && 4 + 6 * i + 6 <= size - 2; ++i)
-                    ok = add(row, column + i, numberText(U16(p + 4 + 6 * i), RkValue(U32(p + 6 + 6 * i))));
+                    ok = addNumber(row, column + i, U16(p + 4 + 6 * i), RkValue(U32(p + 6 + 6 * i)));
                 break;
             case R_Blank:
                 if (size >= 4)
@@ -976,10 +986,7 @@ private:
                 const quint32 index = U32(p + 6);
                 if (index >= quint32(m_strings.size()))
                     return fail(Damaged(QStringLiteral("共享文本编号 %1").arg(index)));
-                if (column + 1 > SheetReader::MaxColumns)
-                    return fail(QStringLiteral("工作表超过%1列。").arg(SheetReader::MaxColumns));
-                if (!m_builder->addShared(row + 1, column + 1, index, m_strings[index]))
-                    return fail(m_builder->limitReason());
+                ok = columnFits(column) && kept(m_builder->addShared(row + 1, column + 1, index, m_strings[index]));
                 break;
             }
             case R_BoolErr:
@@ -992,7 +999,7 @@ private:
                 if (size < 20)
                     return damaged();
                 if (U16(p + 12) != 0xFFFF) {
-                    ok = add(row, column, numberText(xf, F64(p + 6)));
+                    ok = addNumber(row, column, xf, F64(p + 6));
                 } else {
                     switch (quint8(p[6])) {
                     case 0: // text: in the STRING record that follows

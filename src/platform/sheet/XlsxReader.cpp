@@ -465,8 +465,7 @@ qsizetype SharedIndex(QXmlStreamReader &xml, const SheetContext &ctx, const QStr
     return index;
 }
 
-QString CellText(const SheetContext &ctx, const QString &type, int style, const QString &value,
-                 const std::optional<QString> &inlineText)
+QString CellText(const QString &type, const QString &value, const std::optional<QString> &inlineText)
 {
     if (type == QLatin1String("inlineStr"))
         return inlineText ? *inlineText : DecodeEscapes(value);
@@ -487,17 +486,27 @@ QString CellText(const SheetContext &ctx, const QString &type, int style, const 
         const QDate date = QDate::fromString(v, Qt::ISODate);
         return date.isValid() ? date.toString(Qt::ISODate) : v;
     }
-    // a number
-    const QString v = value.trimmed();
-    if (v.isEmpty())
-        return QString();
+    // a number that does not read as one
+    return value.trimmed();
+}
+
+// The value of a number cell (type "n", none or one unknown); nothing for
+// the text, boolean, error and date cells and for an empty value or one that
+// is no number.
+std::optional<double> CellNumber(const QString &type, const QString &value)
+{
+    for (const char *other : {"inlineStr", "str", "e", "b", "d"})
+        if (type == QLatin1String(other))
+            return std::nullopt;
     bool ok = false;
-    const double number = v.toDouble(&ok);
-    if (!ok)
-        return v;
-    if (style >= 0 && style < ctx.styles->size())
-        return StyledNumberText(number, ctx.styles->at(style), ctx.date1904);
-    return SheetReader::NumberText(number);
+    const double number = value.trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(number) : std::nullopt;
+}
+
+// The number format of a cell format; general for one the styles lack.
+NumberStyle StyleOf(const SheetContext &ctx, int style)
+{
+    return style >= 0 && style < ctx.styles->size() ? ctx.styles->at(style) : NumberStyle();
 }
 
 void ParseSheet(QXmlStreamReader &xml, const SheetContext &ctx, SheetBuilder *builder)
@@ -584,8 +593,10 @@ void ParseSheet(QXmlStreamReader &xml, const SheetContext &ctx, SheetBuilder *bu
                     return;
                 kept = index < 0 ? builder->add(cellRow, cellColumn, QString())
                                  : builder->addShared(cellRow, cellColumn, index, ctx.sharedStrings->at(index));
+            } else if (const std::optional<double> number = CellNumber(type, value)) {
+                kept = builder->addNumber(cellRow, cellColumn, *number, StyleOf(ctx, style), ctx.date1904);
             } else {
-                kept = builder->add(cellRow, cellColumn, CellText(ctx, type, style, value, inlineText));
+                kept = builder->add(cellRow, cellColumn, CellText(type, value, inlineText));
             }
             if (!kept) {
                 xml.raiseError(builder->limitReason());

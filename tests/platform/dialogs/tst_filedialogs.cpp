@@ -1,6 +1,12 @@
 // The save-file dialog helper: the program's filter text turned into Qt
-// filters, the test responder, and no hanging dialog without a screen.
+// filters, the test responder, no hanging dialog without a screen, and the
+// list of files with its columns whole.
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest>
+#include <memory>
 
 #include "platform/dialogs/FileDialogs.h"
 
@@ -43,6 +49,41 @@ private Q_SLOTS:
         QVERIFY(result.accepted);
         QCOMPARE(result.fileName, QStringLiteral("/tmp/x"));
         QCOMPARE(result.filterIndex, 3);
+    }
+
+    // The list of files shows its columns whole within the list, the date of
+    // a backup among them, in the dialog that saves and in the one that
+    // opens.
+    void columnsShownWhole_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("save") << true;
+        QTest::newRow("open") << false;
+    }
+    void columnsShownWhole()
+    {
+        QFETCH(bool, save);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("sp_data20261213.BAK")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("x") == 1);
+        file.close();
+        const std::unique_ptr<QFileDialog> dialog =
+            FileDlg::NewFileDialog(QStringLiteral("备份数据库"), QStringLiteral("*.BAK|*.BAK|所有文件|*.*"), 1, save);
+        dialog->setDirectory(dir.path());
+        dialog->show();
+        auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+        QVERIFY(view && view->isVisible());
+        QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 1);
+        QHeaderView *header = view->header();
+        for (int column = 0; column < header->count(); ++column) {
+            const QModelIndex index = view->model()->index(0, column, view->rootIndex());
+            const QString what = QStringLiteral("column %1 (%2)").arg(column).arg(index.data().toString());
+            QTRY_VERIFY2(header->sectionSize(column) >= view->sizeHintForIndex(index).width(), qPrintable(what));
+            QVERIFY2(header->sectionViewportPosition(column) >= 0
+                         && header->sectionViewportPosition(column) + header->sectionSize(column)
+                                <= view->viewport()->width(),
+                     qPrintable(what));
+        }
     }
 
     void noScreenCountsAsCancelled()

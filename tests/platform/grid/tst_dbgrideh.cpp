@@ -83,6 +83,8 @@ private slots:
     void titleClickHandlerReplacesSort();
 
     void footersFollowRows();
+    void footerAlignedAsWithRows_data();
+    void footerAlignedAsWithRows();
     void currentRowFollowsBothWays();
     void currentRowDrawnWhiteOnPurple();
     void rowColourRule();
@@ -324,6 +326,56 @@ void TestDBGridEh::footersFollowRows()
     grid.setColumnVisible(1, false);
     QCOMPARE(grid.exportFooterLineCount(), 2);
     QCOMPARE(grid.exportFooterText(1, 1), QStringLiteral("6.8"));
+}
+
+void TestDBGridEh::footerAlignedAsWithRows_data()
+{
+    QTest::addColumn<QString>("where"); // the rows of the grouped query
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("alignment");
+    const QString rows = QStringLiteral("1 = 1"), none = QStringLiteral("1 = 0");
+    const int left = Qt::AlignLeft, right = Qt::AlignRight, centre = Qt::AlignHCenter;
+    QTest::newRow("count in a text column") << rows << 0 << 0 << "3" << left;
+    QTest::newRow("count in a text column, no rows") << none << 0 << 0 << "0" << left;
+    QTest::newRow("sum of a computed column") << rows << 1 << 0 << "4" << right;
+    QTest::newRow("sum of a computed column, no rows") << none << 1 << 0 << "0" << right;
+    QTest::newRow("sum of a stored column") << rows << 2 << 0 << "6.75" << right;
+    QTest::newRow("sum of a stored column, no rows") << none << 2 << 0 << "0" << right;
+    QTest::newRow("sum in a centred column") << rows << 3 << 0 << "6.75" << centre;
+    QTest::newRow("sum in a centred column, no rows") << none << 3 << 0 << "0" << centre;
+    QTest::newRow("centred sum") << none << 1 << 1 << "0" << centre;
+}
+
+// A footer sits where it sits over rows also when there are none: the sums
+// of a grouped query's computed columns, whose kind no row tells, stay on
+// the right.
+void TestDBGridEh::footerAlignedAsWithRows()
+{
+    QFETCH(QString, where);
+    QFETCH(int, column);
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    QFETCH(int, alignment);
+    DataSet ds;
+    ds.setSql(QStringLiteral("select spbh, count(*) as n, sl, max(sl) as top from tgrid where %1 "
+                             "group by spbh order by spbh")
+                  .arg(where));
+    QString err;
+    QVERIFY2(ds.open(&err), qPrintable(err));
+    DBGridEh grid;
+    grid.setColumns({
+        DBGridColumn{.fieldName = "spbh", .title = "商品编号", .footers = {DBGridFooter::count()}},
+        DBGridColumn{.fieldName = "n", .title = "张数", .displayFormat = "0",
+                     .footers = {DBGridFooter::sum(), DBGridFooter::sum().centred()}},
+        DBGridColumn{.fieldName = "sl", .title = "数量", .displayFormat = "0.##", .footers = {DBGridFooter::sum()}},
+        DBGridColumn{.fieldName = "top", .title = "最大数量", .alignment = Qt::AlignHCenter, .displayFormat = "0.##",
+                     .footers = {DBGridFooter::sum()}},
+    });
+    grid.setDataSource(&ds);
+    QCOMPARE(grid.footerText(line, column), text);
+    QCOMPARE(int(grid.footerAlignment(line, column)), alignment);
 }
 
 void TestDBGridEh::currentRowFollowsBothWays()

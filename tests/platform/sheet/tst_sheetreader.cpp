@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cmath>
+
 #include <xlsxwriter.h>
 #include <zip.h>
 
@@ -236,6 +238,93 @@ QByteArray FormatsWorkbook()
     return Biff8Sheet(globals, cells);
 }
 
+// A cell of the number table: a number in a format (none: general), or a
+// text when text is set; as the user sees it and as a column of numbers
+// reads it.
+struct ShownCell {
+    const char *what;
+    const char *format;
+    double number;
+    const char *text;
+    const char *shown;
+    const char *value;
+};
+
+const ShownCell ShownCells[] = {
+    {"words after the number", "0\"箱\"", 12, nullptr, "12箱", "12"},
+    {"words after a negative number", "0\"箱\"", -3, nullptr, "-3箱", "-3"},
+    {"words on a fraction: the number", "0\"箱\"", 2.5, nullptr, "2.5", "2.5"},
+    {"section for negatives gives the sign", "[<0]\"欠\"0;0", -5, nullptr, "欠5", "-5"},
+    {"other section of a negative's format", "[<0]\"欠\"0;0", 5, nullptr, "5", "5"},
+    {"minus in the text, not twice", "[>0]\"+\"0;[<0]\"-\"0;0", -5, nullptr, "-5", "-5"},
+    {"plus in the text", "[>0]\"+\"0;[<0]\"-\"0;0", 5, nullptr, "+5", "5"},
+    {"zero in the third section", "[>0]\"+\"0;[<0]\"-\"0;0", 0, nullptr, "0", "0"},
+    {"first condition met", "[>=10]0\"箱\";0\"件\"", 12, nullptr, "12箱", "12"},
+    {"first condition unmet", "[>=10]0\"箱\";0\"件\"", 5, nullptr, "5件", "5"},
+    {"negative in a section for both signs", "[>=10]0\"箱\";0\"件\"", -5, nullptr, "-5件", "-5"},
+    {"loss in words", "[>0]\"盈\"0;[<0]\"亏\"0;0", -5, nullptr, "亏5", "-5"},
+    {"gain in words", "[>0]\"盈\"0;[<0]\"亏\"0;0", 5, nullptr, "盈5", "5"},
+    {"negatives left by the condition", "[>=0]0\"箱\";\"欠\"0\"箱\"", -5, nullptr, "欠5箱", "-5"},
+    {"below a limit that takes positives too", "[<10]\"约\"0;0", -5, nullptr, "-约5", "-5"},
+    {"section for zero and negatives gives the sign", "[<=0]\"欠\"0;0", -5, nullptr, "欠5", "-5"},
+    {"zero in a section for zero and negatives", "[<=0]\"欠\"0;0", 0, nullptr, "欠0", "0"},
+    {"second section without conditions", "\"+\"0;\"-\"0", -5, nullptr, "-5", "-5"},
+    {"first section without conditions", "\"+\"0;\"-\"0", 5, nullptr, "+5", "5"},
+    {"padded code", "0000", 42, nullptr, "0042", "42"},
+    {"date", "yyyy-mm-dd", 45366, nullptr, "2024-03-15", "45366"},
+    {"general", nullptr, 2.5, nullptr, "2.5", "2.5"},
+    {"text of digits", nullptr, 0, "0012", "0012", "0012"},
+    {"text", nullptr, 0, "十二", "十二", "十二"},
+};
+
+// The number table in an .xlsx workbook, a cell a row in column A.
+bool WriteShownXlsx(const QString &path)
+{
+    lxw_workbook *book = workbook_new(QFile::encodeName(path).constData());
+    if (!book)
+        return false;
+    lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
+    lxw_row_t row = 0;
+    for (const ShownCell &c : ShownCells) {
+        lxw_format *format = nullptr;
+        if (c.format) {
+            format = workbook_add_format(book);
+            format_set_num_format(format, c.format);
+        }
+        if (c.text)
+            worksheet_write_string(sheet, row++, 0, c.text, nullptr);
+        else
+            worksheet_write_number(sheet, row++, 0, c.number, format);
+    }
+    return workbook_close(book) == LXW_NO_ERROR;
+}
+
+// The same in a BIFF8 workbook: whole numbers as RK records, the others as
+// NUMBER records, every third number as a formula's result.
+QByteArray ShownXlsWorkbook()
+{
+    QByteArray formats, xfs, cells;
+    int row = 0, custom = 0;
+    for (const ShownCell &c : ShownCells) {
+        int xf = 0;
+        if (c.format) {
+            formats += Format8(164 + custom, QString::fromUtf8(c.format));
+            xfs += Xf(true, 164 + custom);
+            xf = ++custom;
+        }
+        if (c.text)
+            cells += Rec(0x0204, Cell(row, 0, 0) + String8(QString::fromUtf8(c.text)));
+        else if (row % 3 == 2)
+            cells += Formula(row, 0, xf, F64(c.number));
+        else if (c.number == std::floor(c.number))
+            cells += Rk(row, 0, xf, qint32(c.number));
+        else
+            cells += Number(row, 0, xf, c.number);
+        ++row;
+    }
+    return Biff8Sheet(formats + xfs, cells);
+}
+
 QByteArray InCompound(const QByteArray &stream, const QString &name = QStringLiteral("Workbook"))
 {
     return Compound({Stream{name, stream}}).bytes;
@@ -321,6 +410,8 @@ private slots:
     void xlsDamagedInput();
     void xlsxFormats_data();
     void xlsxFormats();
+    void shownTextAndValue_data();
+    void shownTextAndValue();
     void cellLimit_data();
     void cellLimit();
     void cancel();
@@ -1147,6 +1238,40 @@ void TestSheetReader::xlsxFormats()
     QString error;
     QVERIFY2(SheetReader::ReadFirstSheet(path, &data, &error), qPrintable(error));
     QCOMPARE(data.cell(1, cellRef.at(0).unicode() - 'A' + 1), expected);
+}
+
+void TestSheetReader::shownTextAndValue_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("value");
+    const QString xlsx = tempFile(QStringLiteral("shown.xlsx"));
+    QVERIFY(WriteShownXlsx(xlsx));
+    const QString xls = writeFile(QStringLiteral("shown.xls"), InCompound(ShownXlsWorkbook()));
+    for (const QString &path : {xlsx, xls}) {
+        int row = 0;
+        for (const ShownCell &c : ShownCells)
+            QTest::newRow(qPrintable(QFileInfo(path).suffix() + QStringLiteral(": ") + QString::fromUtf8(c.what)))
+                << path << ++row << QString::fromUtf8(c.shown) << QString::fromUtf8(c.value);
+    }
+}
+
+// A number cell reads as the user sees it, with the section of its format
+// that shows it and never a sign twice, and keeps its number for the
+// columns of numbers; a text cell reads as its text both ways.
+void TestSheetReader::shownTextAndValue()
+{
+    QFETCH(QString, path);
+    QFETCH(int, row);
+    QFETCH(QString, shown);
+    QFETCH(QString, value);
+    SheetData data;
+    QString error;
+    QVERIFY2(SheetReader::ReadFirstSheet(path, &data, &error), qPrintable(error));
+    QCOMPARE(data.cell(row, 1), shown);
+    QCOMPARE(data.value(row, 1), value);
+    QCOMPARE(data.value(row, 2), QString());
 }
 
 void TestSheetReader::cellLimit_data()
