@@ -249,8 +249,32 @@ void DocumentListWindow::noticed(const DocumentNotice &notice)
         return;
     if (notice.change == DocumentNotice::Change::Saved && notice.created)
         showNewDocument(notice.number);
-    else if (ADOQuery1->isOpen())
-        refresh();
+    else
+        readDocumentAgain(notice.number);
+}
+
+void DocumentListWindow::readDocumentAgain(const QString &djbh)
+{
+    if (!ADOQuery1->isOpen() || ADOQuery1->state() != DataSet::State::Browse)
+        return;
+    const int row = ADOQuery1->locate(QStringLiteral("djbh"), djbh);
+    if (row < 0)
+        return; // not shown: a notice adds no row
+    QString error;
+    const QVariantMap stored = ADOQuery1->storedRow({djbh}, &error);
+    if (!error.isEmpty()) {
+        Msg::Failure(error, Msg::ReadFailed);
+        return;
+    }
+    if (stored.isEmpty()) {
+        ADOQuery1->removeShownRowAt(row); // the current row moves on only when it was this one
+        return;
+    }
+    ADOQuery1->setShownValuesAt(row, stored);
+    if (djbh == m_linesFor) {
+        m_linesLoaded = false;
+        DataSource1DataChange();
+    }
 }
 
 void DocumentListWindow::showNewDocument(const QString &djbh)

@@ -10,11 +10,13 @@
 // of every committed change of a document of its kind from the engine's
 // notices (engine/DocumentNotices.h), wherever the change was made: a new
 // document becomes its current row after the rows it had (its stored lines
-// under it), an edited one, and a document approved, unapproved, voided or
-// deleted elsewhere, has the list read again (refresh()). Its own approval
-// and deletion commands show the stored result in place instead. A dialog
-// whose save failed calls refresh(), which reads the list again from the
-// database (no row that was not committed stays).
+// under it); a document edited, approved, unapproved, voided or deleted
+// elsewhere has its own row read again in place (a deleted one leaves the
+// list), never the list's whole query, so the rows, their order, the search
+// and the current row stay; a document the list does not show is not added.
+// Its own approval and deletion commands show the stored result in place as
+// well. A dialog whose save failed calls refresh(), which reads the list
+// again from the database (no row that was not committed stays).
 //
 // Commands:
 //   SpeedButton1 "全部&A"   every header, newest number first       k4
@@ -147,6 +149,9 @@ private:
     // The stored header `djbh` becomes the current row, after the rows the
     // list had; nothing is written.
     void showNewDocument(const QString &djbh);
+    // The row of `djbh`, when the list shows it, as the table now holds it
+    // (gone when the document is); the lines follow when they are its lines.
+    void readDocumentAgain(const QString &djbh);
 
     const DocumentKind &m_kind;
     QStringList m_headerFields; // the header table's columns the list holds

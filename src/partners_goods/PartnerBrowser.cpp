@@ -102,6 +102,20 @@ void PartnerBrowser::DataSource1DataChange()
     ADOQuery3->open(); // a failure leaves the contact grid empty
 }
 
+MasterBrowser::Memory PartnerBrowser::remember() const
+{
+    Memory m = MasterBrowser::remember();
+    m.searchTexts = {Edit1->text(), Edit2->text()};
+    return m;
+}
+
+void PartnerBrowser::recall(const Memory &memory)
+{
+    Edit1->setText(memory.searchTexts.value(0));
+    Edit2->setText(memory.searchTexts.value(1));
+    MasterBrowser::recall(memory);
+}
+
 void PartnerBrowser::FormShow()
 {
     MasterBrowser::FormShow();

@@ -33,6 +33,10 @@ public:
     // The contact query's statement for a partner.
     static QString ContactSql();
 
+    // The browser's memory with the quick search's two boxes.
+    Memory remember() const override;
+    void recall(const Memory &memory) override;
+
 public Q_SLOTS:
     void SpeedButton20Click(); // quick search
     void DataSource1DataChange(); // reload the contacts

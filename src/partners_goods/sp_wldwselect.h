@@ -13,7 +13,8 @@
 //       code->setText(partner->PartnerCode); ...
 //   }
 //   ... and when the calling window closes: m_partnerPicker.free();
-// The picker keeps its list, filter and current row between showings; its
+// The picker keeps its list, filter and current row between showings, and
+// another caller's picker starts from them (ReferencePicker.h); its
 // add and edit dialogs write through its own queries, so a partner added
 // while picking is the picker's current row, ready to be chosen.
 #include <optional>

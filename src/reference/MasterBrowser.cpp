@@ -210,6 +210,30 @@ bool MasterBrowser::selectNode(const QString &code)
     return SelectTreeNode(TreeView1, code);
 }
 
+MasterBrowser::Memory MasterBrowser::remember() const
+{
+    Memory m;
+    m.sql = ADOQuery1->sql();
+    m.params = ADOQuery1->params();
+    m.status = statusIndex();
+    m.tree = TreeViewStateOf(TreeView1);
+    if (ADOQuery1->isOpen() && ADOQuery1->recNo() >= 0)
+        m.current = ADOQuery1->text(m_definition.keyField);
+    return m;
+}
+
+void MasterBrowser::recall(const Memory &memory)
+{
+    setStatusIndex(memory.status);
+    BuildCodeTree(TreeView1, TreeListOf(m_definition.tree));
+    RestoreTreeView(TreeView1, memory.tree);
+    if (!reopen(memory.sql, memory.params) || memory.current.isEmpty())
+        return;
+    const int row = ADOQuery1->locate(m_definition.keyField, memory.current);
+    if (row >= 0)
+        ADOQuery1->moveTo(row);
+}
+
 bool MasterBrowser::commandAllowed(Command command) const
 {
     const QString code = m_definition.rights.value(command);

@@ -23,9 +23,14 @@
 //  - closing a list window keeps the grid layout in table/<name>.
 //
 // A picker is not freed when it closes, only hidden: its caller shows it with
-// ShowModal (through KeptPicker) and frees it (ReferencePicker.h).
+// ShowModal (through KeptPicker) and frees it (ReferencePicker.h). What a
+// showing leaves behind (remember(): the list's statement, the status, the
+// tree and the current row) is where the next showing starts, from whichever
+// caller (recall()).
 #include <QHash>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 #include <QVector>
 #include <QWidget>
 #include <optional>
@@ -120,6 +125,20 @@ public:
 
     // Shows the window modally and returns when it is hidden again.
     void ShowModal();
+
+    // What a picker leaves for its next showing (ReferencePicker.h).
+    struct Memory {
+        QString sql; // the list's statement, with its bound values
+        QVariantList params;
+        int status = 0;
+        TreeViewState tree;
+        QString current; // the key of the current row; empty: none
+        QStringList searchTexts; // a browser's own search boxes
+    };
+    virtual Memory remember() const;
+    // Reads the tree and the list again as the memory has them and stands on
+    // its row (the first row when it is no longer listed).
+    virtual void recall(const Memory &memory);
 
 public Q_SLOTS:
     void SpeedButton1Click();  // 全部&A

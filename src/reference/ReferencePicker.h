@@ -14,10 +14,45 @@
 // closing only hides it, so that it keeps its list, filter and current row
 // for the next showing. Picker::Choice is the type of what it hands back,
 // choice() the choice of its latest showing.
+//
+// What a picker leaves behind is one state per picker class, whoever shows
+// it (PickerMemory): Picker::Memory, taken with remember() when a showing
+// ends and put into a caller's own picker with recall() when it is created
+// or when another caller's showing came in between. So a second caller
+// starts where the first left the picker (its list, filter, status, tree and
+// current row). The choice, the rights and the size are set afresh at every
+// showing by the picker itself. A caller freeing its picker when it closes
+// drops that state as well: the next showing, from any caller, starts afresh
+// with a new picker.
 #include <QDialog>
 #include <QPointer>
+#include <any>
 #include <optional>
 #include <type_traits>
+
+// The state one picker class leaves for its next showing (empty: start
+// afresh), and a count that changes whenever it is left or dropped.
+struct PickerMemory {
+    std::any state;
+    quint64 version = 0;
+
+    template <class Picker>
+    static PickerMemory &of()
+    {
+        static PickerMemory memory;
+        return memory;
+    }
+    void leave(std::any left)
+    {
+        state = std::move(left);
+        ++version;
+    }
+    void drop()
+    {
+        state.reset();
+        ++version;
+    }
+};
 
 template <class Picker>
 class KeptPicker {
@@ -32,39 +67,61 @@ public:
     template <class P = Picker>
     auto pick(QWidget *parent = nullptr) -> std::optional<typename P::Choice>
     {
-        Picker *p = make(parent);
-        if constexpr (std::is_base_of_v<QDialog, Picker>)
+        P *p = make<P>(parent);
+        if constexpr (std::is_base_of_v<QDialog, P>)
             p->exec();
         else
             p->ShowModal();
-        if (Picker *still = picker())
-            return still->choice();
-        return std::nullopt;
+        P *still = static_cast<P *>(picker());
+        if (!still)
+            return std::nullopt;
+        PickerMemory &memory = PickerMemory::of<Picker>();
+        memory.leave(still->remember());
+        m_seen = memory.version;
+        return still->choice();
     }
 
-    // Step 1 alone: the picker kept, created when there is none.
+    // Step 1 alone: the picker kept, created when there is none, standing
+    // where the latest showing of any caller left it (a new picker when a
+    // caller dropped that since).
     template <class P = Picker>
     P *make(QWidget *parent = nullptr)
     {
-        if (!m_picker)
+        PickerMemory &memory = PickerMemory::of<Picker>();
+        const bool behind = m_picker && m_seen != memory.version;
+        if (behind && !memory.state.has_value())
+            release();
+        const bool fresh = !m_picker;
+        if (fresh)
             m_picker = static_cast<QObject *>(new P(parent));
-        return picker();
+        P *p = static_cast<P *>(picker());
+        if ((fresh || behind) && memory.state.has_value())
+            p->recall(std::any_cast<const typename P::Memory &>(memory.state));
+        m_seen = memory.version;
+        return p;
     }
 
     // The picker while the caller keeps it (null before the first pick and
     // after free()).
     Picker *picker() const { return static_cast<Picker *>(m_picker.data()); }
 
-    // Step 5.
+    // Step 5; the state every caller's next showing starts from goes too.
     void free()
+    {
+        release();
+        PickerMemory::of<Picker>().drop();
+    }
+
+private:
+    void release()
     {
         QObject *p = m_picker.data();
         m_picker = nullptr;
         delete p;
     }
 
-private:
     QPointer<QObject> m_picker; // deleted as a QObject: owners need not see the class
+    quint64 m_seen = 0;         // the memory's version this picker last left or took
 };
 
 // A tree picker filling a dialog's box: on a choice the node's code goes to

@@ -162,6 +162,27 @@ void SelectTreeRoot(QTreeWidget *tree)
         tree->setCurrentItem(tree->topLevelItem(0));
 }
 
+TreeViewState TreeViewStateOf(QTreeWidget *tree)
+{
+    TreeViewState state;
+    state.current = SelectedNodeCode(tree);
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->childCount() > 0 && !(*it)->isExpanded())
+            state.collapsed << TreeNodeCode(*it);
+    return state;
+}
+
+void RestoreTreeView(QTreeWidget *tree, const TreeViewState &state)
+{
+    tree->expandAll();
+    if (!SelectTreeNode(tree, state.current))
+        SelectTreeRoot(tree);
+    // After the selection, which may open the branch it lies in.
+    for (const QString &code : state.collapsed)
+        if (QTreeWidgetItem *node = FindTreeNode(tree, code))
+            node->setExpanded(false);
+}
+
 namespace {
 
 // Places rows one by one, in code order, under the node most recently placed

@@ -13,6 +13,7 @@
 // the same transaction, and a delete is refused while the dependent table
 // refers to any code of the subtree.
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class QTreeWidget;
@@ -96,6 +97,17 @@ QString SelectedNodeCode(const QTreeWidget *tree);
 bool SelectTreeNode(QTreeWidget *tree, const QString &code);
 // Makes the root (the first top-level node) current, when there is one.
 void SelectTreeRoot(QTreeWidget *tree);
+
+// How a tree stands: its current node and the nodes the user closed (a built
+// tree has every node open).
+struct TreeViewState {
+    QString current = TreeCode::Root;
+    QStringList collapsed;
+};
+TreeViewState TreeViewStateOf(QTreeWidget *tree);
+// Opens every node but the collapsed ones and makes the node current (the
+// root when the tree has no such node).
+void RestoreTreeView(QTreeWidget *tree, const TreeViewState &state);
 
 // Clears the tree and fills it: the root (rootCaption, "0000"), then each row
 // (taken in code order) as the last child of the node most recently placed

@@ -48,6 +48,16 @@ void Tsp_ckselect_frm::FormCreate()
     ComboBox1->setEditText(QString());
 }
 
+Tsp_ckselect_frm::Memory Tsp_ckselect_frm::remember() const
+{
+    return {ComboBox1->currentText()};
+}
+
+void Tsp_ckselect_frm::recall(const Memory &memory)
+{
+    ComboBox1->setEditText(memory.text);
+}
+
 bool Tsp_ckselect_frm::SpeedButton1Click()
 {
     const QString text = ComboBox1->currentText();

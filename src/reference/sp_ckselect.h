@@ -6,8 +6,9 @@
 // read).
 //
 // Kept by its caller as the multi-warehouse chooser is: choice() emptied on
-// every showing and filled by "确定&Y"; closing hides; the caller frees it
-// when it closes itself.
+// every showing and filled by "确定&Y"; closing hides, and the text left in
+// the box is where the next showing starts, from whichever caller; the
+// caller frees it when it closes itself.
 #include <QDialog>
 #include <optional>
 
@@ -24,6 +25,13 @@ public:
 
     // The warehouse confirmed in the latest showing.
     const std::optional<Tsp_ck> &choice() const { return m_choice; }
+
+    // What a showing leaves for the next one (ReferencePicker.h).
+    struct Memory {
+        QString text;
+    };
+    Memory remember() const;
+    void recall(const Memory &memory);
 
     QComboBox *ComboBox1 = nullptr;
     QPushButton *SpeedButton1 = nullptr; // 确定&Y

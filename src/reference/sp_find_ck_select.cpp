@@ -117,6 +117,20 @@ QStringList Tsp_find_ck_select_frm::chosenNames() const
     return names;
 }
 
+Tsp_find_ck_select_frm::Memory Tsp_find_ck_select_frm::remember() const
+{
+    return {chosenNames(), ExcludeButton->isChecked()};
+}
+
+void Tsp_find_ck_select_frm::recall(const Memory &memory)
+{
+    ChosenWarehouseList->emptyDataSet();
+    for (const QString &name : memory.chosen)
+        addChosen(name);
+    ChosenWarehouseList->first();
+    (memory.exclude ? ExcludeButton : IncludeButton)->setChecked(true);
+}
+
 bool Tsp_find_ck_select_frm::addChosen(const QString &name)
 {
     ChosenWarehouseList->append();

@@ -8,8 +8,9 @@
 //
 // Every showing empties choice(), "确定&Y" fills it; any other close leaves
 // it empty. Closing only hides the window; the chosen list and the radio
-// choice survive for the next showing. The caller keeps the chooser as a
-// KeptPicker (ReferencePicker.h) and frees it when it closes itself.
+// choice survive for the next showing, whichever caller shows the chooser
+// next (remember(), recall()). The caller keeps the chooser as a KeptPicker
+// (ReferencePicker.h) and frees it when it closes itself.
 #include <QDialog>
 #include <optional>
 
@@ -46,6 +47,14 @@ public:
 
     // The chosen names, first to last.
     QStringList chosenNames() const;
+
+    // What a showing leaves for the next one (ReferencePicker.h).
+    struct Memory {
+        QStringList chosen;
+        bool exclude = false; // "不包含"
+    };
+    Memory remember() const;
+    void recall(const Memory &memory);
 
 public Q_SLOTS:
     void SpeedButton6Click();

@@ -30,6 +30,17 @@ void TreePicker::FormShow()
     focusNameField();
 }
 
+TreePicker::Memory TreePicker::remember() const
+{
+    return TreeViewStateOf(TreeView1);
+}
+
+void TreePicker::recall(const Memory &memory)
+{
+    loadTree(); // nodes another caller's picker added are there
+    RestoreTreeView(TreeView1, memory);
+}
+
 void TreePicker::SpeedButton6Click()
 {
     QTreeWidgetItem *node = selectedNode();

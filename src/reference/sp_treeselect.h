@@ -10,7 +10,10 @@
 // The tree is built once, when the picker is created; closing only hides the
 // window, so while the caller keeps it (KeptPicker, ReferencePicker.h) every
 // showing presents the tree as the user left it. The region picker alone
-// expands the whole tree again at every showing.
+// expands the whole tree again at every showing. What a showing leaves (the
+// selected node and the closed branches) is one state per list, whichever
+// caller shows its picker next: a caller's picker that another caller's
+// showing came before reads its tree again and stands as that one left it.
 #include <optional>
 
 #include "reference/sp_treeedit.h"
@@ -27,6 +30,11 @@ class TreePicker : public TreeEditor {
 public:
     using Choice = TreeNodePick;
     const std::optional<TreeNodePick> &choice() const { return m_choice; }
+
+    // What a showing leaves for the next one (ReferencePicker.h).
+    using Memory = TreeViewState;
+    Memory remember() const;
+    void recall(const Memory &memory);
 
 public Q_SLOTS:
     void SpeedButton6Click(); // choose

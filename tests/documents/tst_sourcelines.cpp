@@ -469,7 +469,9 @@ void TestSourceLines::approvalInThePicker_data()
 // stocktaking of the source's warehouse where the kind moves stock, then
 // asking the kind's question, approving under the operator and moving the
 // stock. The row changes in place (the list is not read again) and can be
-// picked at once, at the source's price.
+// picked at once, at the source's price. The source kind's list, open
+// meanwhile, shows the approval in the document's row alone: its rows (not
+// one written since it was read), their order and its current row stay.
 void TestSourceLines::approvalInThePicker()
 {
     QFETCH(QString, source);
@@ -499,6 +501,15 @@ void TestSourceLines::approvalInThePicker()
         QCOMPARE(Stored(source, doc, "sfsh"), QStringLiteral("N"));
         p->close();
     }));
+
+    const std::unique_ptr<DocumentListWindow> sources = KindWindows::List(source);
+    QVERIFY(sources);
+    sources->show();
+    QVERIFY(sources->OpenHeaders());
+    QVERIFY(GoTo(sources->ADOQuery1, QStringLiteral("djbh"), Number(source, "0001")));
+    fixture::InsertDocument(*FindDocumentKind(source), Number(source, "0009"), {fixture::Line{"SP01", 1, 1}},
+                            {{"wldwbh", "NOBODY"}});
+    const QStringList sourcesShown = Numbers(sources->ADOQuery1);
 
     CurrentOperator.Rights = right + QStringLiteral("_0/");
     bool closed = false;
@@ -540,6 +551,13 @@ void TestSourceLines::approvalInThePicker()
     QCOMPARE(Cell(f, 0, link).toString(), doc);
     QCOMPARE(Cell(f, 0, "dj").toDouble(), 1.5);
     QCOMPARE(f->Header->Edit3->text(), Partner(source));
+
+    QCOMPARE(Numbers(sources->ADOQuery1), sourcesShown);
+    QCOMPARE(sources->currentNumber(), Number(source, "0001"));
+    const int row = sources->ADOQuery1->locate(QStringLiteral("djbh"), doc);
+    QCOMPARE(sources->ADOQuery1->valueAt(row, QStringLiteral("sfsh")).toString(), QStringLiteral("Y"));
+    QCOMPARE(sources->ADOQuery1->valueAt(row, QStringLiteral("shrxm")).toString(), CurrentOperator.OperatorName);
+    QCOMPARE(KindWindows::RowColour(sources->DBGridEh1, row), QColor(Qt::blue));
 }
 
 // ------------------------------------------------------------------ a source of another partner

@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "KindWindows.h"
 #include "MoneyFixtures.h"
 #include "TestSupport.h"
 #include "engine/ApprovalService.h"
@@ -446,7 +447,9 @@ void TestSettlement::pickerApprovesInPlace_data()
 
 // The picker lists an unapproved document, refuses to pick it, approves it
 // in place under the stocktaking lock with its own stock movement, and then
-// picks it.
+// picks it. The settled kind's list, open meanwhile, shows the approval in
+// the document's row alone: its rows (not one written since it was read),
+// their order and its current row stay.
 void TestSettlement::pickerApprovesInPlace()
 {
     QFETCH(QString, kind);
@@ -460,6 +463,14 @@ void TestSettlement::pickerApprovesInPlace()
     Settled(settled, doc, 300, 0, QStringLiteral("N"));
     fixture::SetStock("SP01", "CK01", 10);
     fixture::Exec(QStringLiteral("insert into sp_sppdb (djbh, ckbh, sfsh, sfzf) values ('PD1', 'CK01', 'N', 'N')"));
+    Settled(settled, side.doc(2), 50);
+    const std::unique_ptr<DocumentListWindow> settledList = KindWindows::List(settled);
+    QVERIFY(settledList);
+    settledList->show();
+    QVERIFY(settledList->OpenHeaders());
+    QVERIFY(entry::GoTo(settledList->ADOQuery1, QStringLiteral("djbh"), side.doc(2)));
+    Settled(settled, side.doc(3), 60); // written behind the list's back
+    const QStringList shown = KindWindows::Numbers(settledList->ADOQuery1);
     list(kind);
     DocumentForm *form = dialog();
     QVERIFY(form);
@@ -495,6 +506,12 @@ void TestSettlement::pickerApprovesInPlace()
     }));
     QCOMPARE(LineNumbers(form->ClientDataSet1), QStringList{doc});
     QCOMPARE(Yje(settled, doc), 0.0); // the approval of the settled document settles nothing
+    QCOMPARE(KindWindows::Numbers(settledList->ADOQuery1), shown);
+    QCOMPARE(settledList->currentNumber(), side.doc(2));
+    const int row = settledList->ADOQuery1->locate(QStringLiteral("djbh"), doc);
+    QCOMPARE(settledList->ADOQuery1->valueAt(row, QStringLiteral("sfsh")).toString(), QStringLiteral("Y"));
+    QCOMPARE(settledList->ADOQuery1->valueAt(row, QStringLiteral("shrxm")).toString(), CurrentOperator.OperatorName);
+    QCOMPARE(KindWindows::RowColour(settledList->DBGridEh1, row), QColor(Qt::blue));
 
     // Without the settled kind's approval right the button is off.
     CurrentOperator.OperatorCode = QStringLiteral("U1");

@@ -1,7 +1,8 @@
 // The partner picker and its caller's side: a choice hands back the
 // seventeen fields of the partner, Esc or "退出&Q" nothing, the empty-list
 // refusal, a partner added in the picker
-// ready to be chosen, rights, and the picker keeping its list between uses.
+// ready to be chosen, rights, and the picker keeping its list between uses,
+// for every caller.
 #include <QtTest>
 
 #include <QLineEdit>
@@ -23,8 +24,9 @@ class TestPartnerPicker : public QObject {
     KeptPicker<Tsp_wldwselect_frm> m_kept; // the test is the caller
     Twldw PartnerPick;                     // what the latest choice handed back
 
-    // Opens the picker as a caller does and runs `step` while it is modal.
-    bool Pick(std::function<void(Tsp_wldwselect_frm *)> step)
+    // Opens the picker as a caller does (the test, or `caller`) and runs
+    // `step` while it is modal.
+    bool Pick(std::function<void(Tsp_wldwselect_frm *)> step, KeptPicker<Tsp_wldwselect_frm> *caller = nullptr)
     {
         OnModal modal([step](QWidget *w) {
             auto *picker = qobject_cast<Tsp_wldwselect_frm *>(w);
@@ -34,7 +36,7 @@ class TestPartnerPicker : public QObject {
             if (picker->isVisible())
                 picker->close(); // whatever the step left open
         });
-        const auto chosen = m_kept.pick();
+        const auto chosen = (caller ? caller : &m_kept)->pick();
         if (chosen)
             PartnerPick = *chosen;
         return chosen.has_value();
@@ -173,6 +175,44 @@ private Q_SLOTS:
         QVERIFY(!Pick([](Tsp_wldwselect_frm *p) {
             QCOMPARE(CodesOf(p->ADOQuery1), QStringList({"A01", "B01", "N01"}));
             QCOMPARE(p->ADOQuery1->text(QStringLiteral("wldwbh")), QStringLiteral("N01"));
+        }));
+    }
+
+    // Another caller's picker starts from what the last showing left: the
+    // quick search with its list, the status and the current row; so does
+    // the first caller's after the other's showing. A caller closing makes
+    // every next showing start afresh.
+    void callersShareWhereThePickerStands()
+    {
+        KeptPicker<Tsp_wldwselect_frm> other; // another window using the picker
+        QVERIFY(!Pick([](Tsp_wldwselect_frm *p) {
+            p->Edit2->setText(QStringLiteral("公司"));
+            p->SpeedButton20Click(); // the status is not applied
+            QCOMPARE(CodesOf(p->ADOQuery1), QStringList({"A01", "B01", "C01"}));
+            QVERIFY(MoveTo(p->ADOQuery1, QStringLiteral("C01")));
+        }));
+        QVERIFY(Pick(
+            [](Tsp_wldwselect_frm *p) {
+                QCOMPARE(p->Edit2->text(), QStringLiteral("公司"));
+                QCOMPARE(CodesOf(p->ADOQuery1), QStringList({"A01", "B01", "C01"}));
+                QCOMPARE(p->ADOQuery1->text(QStringLiteral("wldwbh")), QStringLiteral("C01"));
+                p->setStatusIndex(1);
+                p->RadioGroup1Click();
+                QCOMPARE(CodesOf(p->ADOQuery1), QStringList{"C01"});
+                p->SpeedButton10Click();
+            },
+            &other));
+        QCOMPARE(PartnerPick.PartnerCode, QStringLiteral("C01"));
+
+        QVERIFY(!Pick([](Tsp_wldwselect_frm *p) {
+            QCOMPARE(p->statusIndex(), 1);
+            QCOMPARE(CodesOf(p->ADOQuery1), QStringList{"C01"});
+        }));
+        other.free();
+        QVERIFY(!Pick([](Tsp_wldwselect_frm *p) {
+            QCOMPARE(p->statusIndex(), 0);
+            QVERIFY(p->Edit2->text().isEmpty());
+            QCOMPARE(CodesOf(p->ADOQuery1), QStringList({"A01", "B01"}));
         }));
     }
 

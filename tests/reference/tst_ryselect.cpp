@@ -1,6 +1,7 @@
 // The personnel picker and the caller's side of the picker protocol: the
 // choice handed back (nothing after any other close), the picker surviving
-// between showings, freeing by a caller, rights, filters.
+// between showings, one state left for every caller, freeing by a caller,
+// rights, filters.
 #include <QtTest>
 
 #include <QLineEdit>
@@ -22,8 +23,9 @@ class TestPersonPicker : public QObject {
     KeptPicker<Tsp_ryselect_frm> m_kept; // the test is the caller
     std::optional<Tsp_ry> m_person;      // what the latest pick handed back
 
-    // Shows the picker as a caller does and runs `step` while it is modal.
-    bool Pick(std::function<void(Tsp_ryselect_frm *)> step)
+    // Shows the picker as a caller does (the test, or `caller`) and runs
+    // `step` while it is modal.
+    bool Pick(std::function<void(Tsp_ryselect_frm *)> step, KeptPicker<Tsp_ryselect_frm> *caller = nullptr)
     {
         OnModal modal([step](QWidget *w) {
             auto *picker = qobject_cast<Tsp_ryselect_frm *>(w);
@@ -33,7 +35,7 @@ class TestPersonPicker : public QObject {
             if (picker->isVisible())
                 picker->close(); // whatever the step left open
         });
-        m_person = m_kept.pick();
+        m_person = (caller ? caller : &m_kept)->pick();
         return m_person.has_value();
     }
 
@@ -158,6 +160,56 @@ private Q_SLOTS:
         Pick([](Tsp_ryselect_frm *p) {
             QCOMPARE(p->ADOQuery1->recordCount(), 2);
             QCOMPARE(p->selectedNodeCode(), QStringLiteral("0000"));
+        });
+    }
+
+    // A second caller's picker starts where the first caller's showing left
+    // it (list, status, department, current row), and the first caller's
+    // next showing where the second's left it; each showing empties the
+    // choice and applies the operator's rights of its own. A caller closing
+    // makes every caller's next showing start afresh.
+    void callersShareWhereThePickerStands()
+    {
+        KeptPicker<Tsp_ryselect_frm> other; // another window using the picker
+        Pick([](Tsp_ryselect_frm *p) {
+            p->setStatusIndex(2);
+            QVERIFY(p->selectNode(QStringLiteral("00000001")));
+            p->RadioGroup1Click();
+            QCOMPARE(p->ADOQuery1->recordCount(), 2); // P1 and P2, below and in 销售部
+            QVERIFY(MoveTo(p, QStringLiteral("P2")));
+            p->button(MasterBrowser::CmdExit)->click();
+        });
+        LogInAs(QStringLiteral("U1")); // without the right to add
+        const bool chosen = Pick(
+            [](Tsp_ryselect_frm *p) {
+                QCOMPARE(p->statusIndex(), 2);
+                QCOMPARE(p->selectedNodeCode(), QStringLiteral("00000001"));
+                QCOMPARE(p->ADOQuery1->recordCount(), 2);
+                QCOMPARE(p->ADOQuery1->text(QStringLiteral("rybh")), QStringLiteral("P2"));
+                QVERIFY(!p->button(MasterBrowser::CmdAdd)->isEnabled());
+                p->button(MasterBrowser::CmdAll)->click();
+                QVERIFY(MoveTo(p, QStringLiteral("P3")));
+                p->SpeedButton10Click();
+            },
+            &other);
+        QVERIFY(chosen);
+        QCOMPARE(m_person->PersonCode, QStringLiteral("P3"));
+        QVERIFY(other.picker() != m_kept.picker()); // each caller keeps its own window
+
+        LogInAs(QStringLiteral("00000"));
+        Pick([](Tsp_ryselect_frm *p) {
+            QCOMPARE(p->ADOQuery1->recordCount(), 3); // 全部&A
+            QCOMPARE(p->selectedNodeCode(), QStringLiteral("0000"));
+            QCOMPARE(p->statusIndex(), 2);
+            QCOMPARE(p->ADOQuery1->text(QStringLiteral("rybh")), QStringLiteral("P3"));
+            QVERIFY(p->button(MasterBrowser::CmdAdd)->isEnabled());
+        });
+
+        other.free(); // the other window closes
+        Pick([](Tsp_ryselect_frm *p) {
+            QCOMPARE(p->ADOQuery1->recordCount(), 2); // the first 100 active persons
+            QCOMPARE(p->statusIndex(), 0);
+            QCOMPARE(p->ADOQuery1->text(QStringLiteral("rybh")), QStringLiteral("P1"));
         });
     }
 

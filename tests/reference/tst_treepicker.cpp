@@ -1,5 +1,6 @@
 // The five tree pickers: the choice handed back, on the root and on every way
-// of closing without one; the tree kept between showings.
+// of closing without one; the tree kept between showings, for every caller of
+// a list's picker.
 #include <QtTest>
 
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include "TestSupport.h"
 #include "common/sp_public_unit.h"
 #include "platform/db/Database.h"
+#include "reference/ReferencePicker.h"
 #include "reference/sp_treeselect.h"
 
 Q_DECLARE_METATYPE(TreeListKind)
@@ -37,6 +39,77 @@ void InsertRows(const TreeList &l, const QVector<TreeRow> &rows)
 }
 
 const QVector<TreeRow> Rows = {{"00000001", "华东"}, {"000000010001", "上海"}, {"00000002", "华北"}};
+
+// Picks through a caller's kept picker; `act` runs on the picker shown,
+// which is then closed when it is still open.
+template <class P>
+std::optional<TreeNodePick> PickWith(KeptPicker<P> &caller, std::function<void(TreePicker *)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto *p = qobject_cast<TreePicker *>(QApplication::activeModalWidget());
+        if (!p)
+            return;
+        act(p);
+        if (p->isVisible())
+            p->close();
+    });
+    return caller.pick();
+}
+
+// The node selected in a picker, and whether a node is open.
+QString Selected(TreePicker *p)
+{
+    return TreeNodeCode(p->selectedNode());
+}
+
+bool Open(TreePicker *p, const QString &code)
+{
+    QTreeWidgetItem *node = FindTreeNode(p->treeView(), code);
+    return node && node->isExpanded();
+}
+
+// Two callers of one list's picker, each keeping its own.
+template <class P>
+void CallersShare(TreeListKind kind, bool expandedAgain)
+{
+    InsertRows(TreeListOf(kind), Rows);
+    KeptPicker<P> first, second;
+    PickWith(first, [](TreePicker *p) {
+        FindTreeNode(p->treeView(), "00000001")->setExpanded(false);
+        p->treeView()->setCurrentItem(FindTreeNode(p->treeView(), "00000002"));
+    });
+    InsertRows(TreeListOf(kind), {{"00000003", "新"}});
+
+    QString selected;
+    bool open = !expandedAgain;
+    const auto node = PickWith(second, [&](TreePicker *p) {
+        selected = Selected(p);
+        open = Open(p, "00000001");
+        p->treeView()->setCurrentItem(FindTreeNode(p->treeView(), "00000003"));
+        p->SpeedButton6Click();
+    });
+    QCOMPARE(selected, QStringLiteral("00000002"));
+    QCOMPARE(open, expandedAgain);
+    QVERIFY(node);
+    QCOMPARE(node->NodeText, QStringLiteral("新"));
+
+    // The first caller's picker, built before the node was added, stands
+    // where the second's showing left it.
+    PickWith(first, [&](TreePicker *p) {
+        selected = Selected(p);
+        open = Open(p, "00000001");
+    });
+    QCOMPARE(selected, QStringLiteral("00000003"));
+    QCOMPARE(open, expandedAgain);
+
+    second.free(); // the second window closes
+    PickWith(first, [&](TreePicker *p) {
+        selected = Selected(p);
+        open = Open(p, "00000001");
+    });
+    QCOMPARE(selected, QStringLiteral("0000"));
+    QVERIFY(open);
+}
 
 } // namespace
 
@@ -99,6 +172,8 @@ private Q_SLOTS:
     void doubleClickAnywhereChooses();
     void treeKeptBetweenShowings_data();
     void treeKeptBetweenShowings();
+    void callersShareWhereThePickerStands_data();
+    void callersShareWhereThePickerStands();
     void editsInThePickerCanBeChosen();
     void rightsLeaveChoosing();
 };
@@ -255,6 +330,34 @@ void TestTreePicker::treeKeptBetweenShowings()
     QCOMPARE(expanded, expandedAgain);
     QCOMPARE(selected, QStringLiteral("00000002"));
     QVERIFY(!FindTreeNode(m_picker->treeView(), "00000003"));
+}
+
+// A second caller's picker of a list starts where the first's showing left
+// the tree (its selected node and closed branches), read again with the
+// nodes added since; the first's next showing where the second's left it.
+// A caller closing makes the next showing start afresh.
+void TestTreePicker::callersShareWhereThePickerStands_data()
+{
+    QTest::addColumn<TreeListKind>("kind");
+    QTest::addColumn<bool>("expandedAgain");
+    QTest::newRow("goods categories") << TreeListKind::GoodsCategories << false;
+    QTest::newRow("departments") << TreeListKind::Departments << false;
+    QTest::newRow("regions, expanded at every showing") << TreeListKind::Regions << true;
+    QTest::newRow("industries") << TreeListKind::Industries << false;
+    QTest::newRow("partner categories") << TreeListKind::PartnerCategories << false;
+}
+
+void TestTreePicker::callersShareWhereThePickerStands()
+{
+    QFETCH(TreeListKind, kind);
+    QFETCH(bool, expandedAgain);
+    switch (kind) {
+    case TreeListKind::GoodsCategories: CallersShare<Tsp_flselect_frm>(kind, expandedAgain); break;
+    case TreeListKind::Departments: CallersShare<Tsp_bmselect_frm>(kind, expandedAgain); break;
+    case TreeListKind::Regions: CallersShare<Tsp_dqselect_frm>(kind, expandedAgain); break;
+    case TreeListKind::Industries: CallersShare<Tsp_hyselect_frm>(kind, expandedAgain); break;
+    case TreeListKind::PartnerCategories: CallersShare<Tsp_wldwflselect_frm>(kind, expandedAgain); break;
+    }
 }
 
 void TestTreePicker::editsInThePickerCanBeChosen()

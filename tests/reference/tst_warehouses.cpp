@@ -1,6 +1,6 @@
 // Warehouses and the two warehouse choosers through their real windows on a
 // real database: codes past CK9999, the forbidden separators, the stock guard,
-// and the pick handshake of both choosers.
+// the pick handshake of both choosers and what they leave for every caller.
 #include <QtTest>
 
 #include <QApplication>
@@ -43,7 +43,8 @@ bool SelectRow(DataSet *ds, const QString &field, const QString &value)
     return false;
 }
 
-// Runs `step` with the first modal window that shows, inside its modal loop.
+// Runs `step` with the first modal window that shows, inside its modal loop;
+// a window the step left open (a failed check) is closed.
 class WhenModal {
 public:
     explicit WhenModal(std::function<void(QWidget *)> step) : m_step(std::move(step))
@@ -52,7 +53,10 @@ public:
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             if (QWidget *w = QApplication::activeModalWidget()) {
                 m_timer.stop();
+                QPointer<QWidget> shown(w);
                 m_step(w);
+                if (shown && shown->isVisible())
+                    shown->close();
             }
         });
         m_timer.start();
@@ -353,6 +357,78 @@ private Q_SLOTS:
         QVERIFY(chooser.chosenNames().isEmpty());
         chooser.SpeedButton4->click(); // nothing to remove: no message
         QCOMPARE(m_msg->count(), 0);
+    }
+
+    // Another caller's chooser starts with what the last showing left (the
+    // chosen list with 包含 or 不包含; the stocktaking chooser's text), and
+    // the first caller's next showing with what the other's left. A caller
+    // closing makes the next showing start afresh.
+    void choosersShareWhatTheyWereLeft()
+    {
+        AddWarehouses({"CK0001", "A", "CK0002", "B", "CK0003", "C"});
+        KeptPicker<Tsp_find_ck_select_frm> other; // another window with a "多仓库" button
+        WhenModal first([&](QWidget *w) {
+            auto *chooser = qobject_cast<Tsp_find_ck_select_frm *>(w);
+            QVERIFY(chooser);
+            for (const char *name : {"B", "A"}) {
+                QVERIFY(SelectRow(chooser->ADOQuery1, QStringLiteral("ckmc"), QString::fromLatin1(name)));
+                chooser->SpeedButton6->click();
+            }
+            chooser->ExcludeButton->setChecked(true);
+            chooser->SpeedButton2->click(); // 退出&Q
+        });
+        QVERIFY(!m_chooser.pick());
+        WhenModal second([&](QWidget *w) {
+            auto *chooser = qobject_cast<Tsp_find_ck_select_frm *>(w);
+            QVERIFY(chooser);
+            QCOMPARE(chooser->chosenNames(), (QStringList{"B", "A"}));
+            QVERIFY(chooser->ExcludeButton->isChecked());
+            QVERIFY(SelectRow(chooser->ChosenWarehouseList, QStringLiteral("ckmc"), QStringLiteral("B")));
+            chooser->SpeedButton4->click(); // 删除<
+            chooser->IncludeButton->setChecked(true);
+            chooser->SpeedButton1->click();
+        });
+        const auto chosen = other.pick();
+        QVERIFY(chosen);
+        QCOMPARE(chosen->WarehouseText, QStringLiteral("/A/"));
+        QVERIFY(other.picker() != m_chooser.picker());
+        WhenModal third([&](QWidget *w) {
+            auto *chooser = qobject_cast<Tsp_find_ck_select_frm *>(w);
+            QVERIFY(chooser);
+            QCOMPARE(chooser->chosenNames(), QStringList{"A"});
+            QVERIFY(chooser->IncludeButton->isChecked());
+            chooser->SpeedButton2->click();
+        });
+        QVERIFY(!m_chooser.pick());
+        other.free();
+        WhenModal fourth([&](QWidget *w) {
+            auto *chooser = qobject_cast<Tsp_find_ck_select_frm *>(w);
+            QVERIFY(chooser);
+            QVERIFY(chooser->chosenNames().isEmpty());
+            QVERIFY(chooser->IncludeButton->isChecked());
+            chooser->SpeedButton2->click();
+        });
+        QVERIFY(!m_chooser.pick());
+
+        KeptPicker<Tsp_ckselect_frm> otherStocktaking;
+        WhenModal typed([&](QWidget *) {
+            m_stocktakingChooser.picker()->ComboBox1->setEditText(QStringLiteral("B"));
+            m_stocktakingChooser.picker()->SpeedButton2->click();
+        });
+        QVERIFY(!m_stocktakingChooser.pick());
+        WhenModal kept([&](QWidget *) {
+            QCOMPARE(otherStocktaking.picker()->ComboBox1->currentText(), QStringLiteral("B"));
+            otherStocktaking.picker()->SpeedButton1Click();
+        });
+        const auto counted = otherStocktaking.pick();
+        QVERIFY(counted);
+        QCOMPARE(counted->WarehouseText, QStringLiteral("B"));
+        otherStocktaking.free();
+        WhenModal afresh([&](QWidget *) {
+            QVERIFY(m_stocktakingChooser.picker()->ComboBox1->currentText().isEmpty());
+            m_stocktakingChooser.picker()->SpeedButton2->click();
+        });
+        QVERIFY(!m_stocktakingChooser.pick());
     }
 
     // ------------------------------------------------------------ stocktaking chooser

@@ -20,6 +20,7 @@
 // Header-only: the tests that use it link the shell (the areas and their
 // registration).
 #include <QAction>
+#include <QBrush>
 #include <QDialog>
 #include <QMenu>
 #include <QtTest>
@@ -58,6 +59,13 @@ inline QStringList Numbers(const DataSet *headers)
     for (int r = 0; r < headers->recordCount(); ++r)
         out << headers->valueAt(r, QStringLiteral("djbh")).toString();
     return out;
+}
+
+// The text colour a grid gives a row by its rule (invalid: the grid's own).
+inline QColor RowColour(DBGridEh *grid, int row)
+{
+    const QVariant brush = grid->dataModel()->index(row, 0).data(Qt::ForegroundRole);
+    return brush.isValid() ? brush.value<QBrush>().color() : QColor();
 }
 
 // The entries of a document form's line menu: "object name" "caption".

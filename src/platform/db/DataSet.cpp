@@ -1057,11 +1057,10 @@ bool DataSet::remove(QString *error)
     return true;
 }
 
-bool DataSet::setShownValues(const QVariantMap &values)
+bool DataSet::setShownValuesAt(int row, const QVariantMap &values)
 {
-    if (m_state == State::Insert || m_state == State::Edit || m_current < 0 || m_current >= recordCount())
+    if (m_state == State::Insert || m_state == State::Edit || row < 0 || row >= recordCount())
         return false;
-    const int row = m_current;
     if (m_win) {
         Window &w = *m_win;
         QStringList sets;
@@ -1269,11 +1268,11 @@ bool DataSet::appendShownRow(const QVariantMap &values)
     return true;
 }
 
-bool DataSet::removeShownRow()
+bool DataSet::removeShownRowAt(int row)
 {
-    if (m_state != State::Browse || m_current < 0 || m_current >= recordCount())
+    if (m_state != State::Browse || row < 0 || row >= recordCount())
         return false;
-    const int row = m_current;
+    const int current = m_current;
     if (m_win) {
         Window &w = *m_win;
         if (!w.alive())
@@ -1303,7 +1302,10 @@ bool DataSet::removeShownRow()
     if (m_disable == 0)
         Q_EMIT rowRemoved(row);
     m_current = -1;
-    setCurrent(isEmpty() ? -1 : qMin(row, recordCount() - 1));
+    if (row == current)
+        setCurrent(isEmpty() ? -1 : qMin(row, recordCount() - 1));
+    else
+        setCurrent(row < current ? current - 1 : current);
     m_eof = isEmpty();
     m_bof = isEmpty() || m_current == 0;
     return true;

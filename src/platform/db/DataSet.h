@@ -173,7 +173,9 @@ public:
     // Puts values (by field name) into the current row as the table now
     // holds them. False without a current row or while a row is being
     // edited.
-    bool setShownValues(const QVariantMap &values);
+    bool setShownValues(const QVariantMap &values) { return setShownValuesAt(m_current, values); }
+    // The same for any row shown; the current row stays where it is.
+    bool setShownValuesAt(int row, const QVariantMap &values);
     // Shows a stored row after the last one (whatever the sort), as the
     // current row; fields the values lack are empty. False while a row is
     // being edited.
@@ -181,7 +183,10 @@ public:
     // Takes the current row out of the rows shown; the next row (or the
     // last) becomes current. False without a current row or while a row is
     // being edited.
-    bool removeShownRow();
+    bool removeShownRow() { return removeShownRowAt(m_current); }
+    // Takes any row shown out; another row than the current one leaves the
+    // same row current.
+    bool removeShownRowAt(int row);
 
     // ---- cached updates
     bool hasChanges() const;

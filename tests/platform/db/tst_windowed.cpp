@@ -282,6 +282,58 @@ private Q_SLOTS:
         QVERIFY2(sameValues(everything(windowed), everything(loaded), &where), qPrintable(where));
     }
 
+    // A row other than the current one changed or taken out in place: the
+    // current row stays the same row (its number moves down by one when a
+    // row above it goes), on the loaded and the windowed result alike, and
+    // the rows read as the loaded result's.
+    void shownChangesElsewhereKeepTheCurrentRow_data()
+    {
+        QTest::addColumn<QString>("sort");
+        QTest::addColumn<QString>("change"); // "values" or "remove"
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("currentAfter");
+        QTest::newRow("values above") << QString() << "values" << 20 << 700;
+        QTest::newRow("values below, sorted") << QStringLiteral("spmc DESC, id") << "values" << 1500 << 700;
+        QTest::newRow("removed above") << QString() << "remove" << 30 << 699;
+        QTest::newRow("removed above, sorted") << QStringLiteral("n, id") << "remove" << 699 << 699;
+        QTest::newRow("removed below") << QString() << "remove" << 701 << 700;
+        QTest::newRow("the current row removed") << QString() << "remove" << 700 << 700;
+    }
+    void shownChangesElsewhereKeepTheCurrentRow()
+    {
+        QFETCH(QString, sort);
+        QFETCH(QString, change);
+        QFETCH(int, row);
+        QFETCH(int, currentAfter);
+        DataSet loaded, windowed;
+        open(loaded, false);
+        open(windowed, true);
+        QVERIFY(loaded.setSort(sort));
+        QVERIFY(windowed.setSort(sort));
+        const QVariant removedNext = loaded.valueAt(row + 1, QStringLiteral("id"));
+        for (DataSet *ds : {&loaded, &windowed}) {
+            QVERIFY(ds->moveTo(700));
+            const QVariant current = ds->value(QStringLiteral("id"));
+            const int count = ds->recordCount();
+            QSignalSpy moved(ds, &DataSet::currentChanged);
+            const bool done = change == QLatin1String("values")
+                                  ? ds->setShownValuesAt(row, {{QStringLiteral("spmc"), QStringLiteral("改过")}})
+                                  : ds->removeShownRowAt(row);
+            QVERIFY(done);
+            QCOMPARE(ds->recNo(), currentAfter);
+            QCOMPARE(ds->recordCount(), change == QLatin1String("values") ? count : count - 1);
+            // The same row, or the next one when the current row went.
+            QCOMPARE(ds->value(QStringLiteral("id")), row == 700 ? removedNext : current);
+            if (change == QLatin1String("values"))
+                QCOMPARE(ds->valueAt(row, QStringLiteral("spmc")).toString(), QStringLiteral("改过"));
+            if (change == QLatin1String("values"))
+                QVERIFY(moved.isEmpty()); // views following the current row have nothing to do
+        }
+        QVERIFY(windowed.isWindowActive());
+        QString where;
+        QVERIFY2(sameValues(everything(windowed), everything(loaded), &where), qPrintable(where));
+    }
+
     // storeRow and deleteStored write the table by the update key of the
     // current row without loading the result; storedRow reads a row back.
     void commandsWriteWithoutLoading()
