@@ -4,7 +4,9 @@
 # login windows, the main window with its tile page, every window and dialog
 # of the main menu (lists, reports with their criteria dialogs, permissions,
 # backup ...), the entry, edit and search dialogs, the pickers and the print
-# previews that the lists open.
+# previews that the lists open. The screen has a desktop's taskbar, 40 pixels
+# along its bottom (declared as the screen's work area and drawn dark): the
+# windows are placed clear of it.
 #
 # The windows are driven by the tool sp_screens from a program folder of its
 # own: a fresh database with a few sample rows (scripts/screenshot-data.sql),
@@ -27,6 +29,7 @@ SCREENS=${SP_SCREENS:-1366x768}
 missing=()
 command -v Xvfb >/dev/null || missing+=(xvfb)
 command -v sqlite3 >/dev/null || missing+=(sqlite3)
+command -v xprop >/dev/null || missing+=(x11-utils)
 if [ ${#missing[@]} -gt 0 ]; then
   SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO="sudo"
   export DEBIAN_FRONTEND=noninteractive
@@ -63,9 +66,13 @@ for SCREEN in $SCREENS; do
   # A free display number.
   NUM=99
   while [ -e "/tmp/.X11-unix/X$NUM" ] || [ -e "/tmp/.X$NUM-lock" ]; do NUM=$((NUM + 1)); done
-  Xvfb ":$NUM" -screen 0 "${SCREEN}x24" -nolisten tcp >/dev/null 2>&1 &
+  # -noreset: the display keeps the root window's properties (the work area
+  # below) when the client that set them leaves.
+  Xvfb ":$NUM" -screen 0 "${SCREEN}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$NUM" ] && break; sleep 0.1; done
+  # The work area a desktop with a 40-pixel taskbar at the bottom leaves.
+  DISPLAY=":$NUM" xprop -root -format _NET_WORKAREA 32cccc -set _NET_WORKAREA "0, 0, ${SCREEN%x*}, $((${SCREEN#*x} - 40))"
 
   DEST="$OUT/$SCREEN"
   rm -rf "$DEST"; mkdir -p "$DEST"

@@ -2,7 +2,7 @@
 // to look at: the introduction and login windows, the main window with its
 // tile page, every window and dialog of the main menu, and the dialogs,
 // pickers and print previews that the lists open (the receipt's, the
-// shipment's with its find, the transfer's).
+// shipment's with its find, the transfer's), on a screen with a taskbar.
 //
 // Run by scripts/screenshot.sh on a virtual X display of the wanted size, from
 // a program folder of its own (the database there holds the sample rows the
@@ -24,6 +24,7 @@
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPointer>
+#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 #include <deque>
@@ -120,6 +121,24 @@ QList<QWidget *> NewWindows()
         if (w->isVisible() && !g_before.contains(w))
             out.prepend(w);
     return out;
+}
+
+// The screen outside its available area (the taskbar screenshot.sh declares),
+// drawn dark: the pictures show what the windows leave clear of it.
+void ShowTaskbar()
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QRegion bar = QRegion(screen->geometry()) - screen->availableGeometry();
+    for (const QRect &part : bar) {
+        auto *w = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+        w->setObjectName(QStringLiteral("Taskbar"));
+        w->setAutoFillBackground(true);
+        QPalette colours = w->palette();
+        colours.setColor(QPalette::Window, QColor(40, 44, 52));
+        w->setPalette(colours);
+        w->setGeometry(part);
+        w->show();
+    }
 }
 
 // No window manager on the virtual display: a window that asks to be
@@ -291,6 +310,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    Then(0, [] { ShowTaskbar(); });
     Then(0, [] {
         sp_zcts_frm = new Tsp_zcts_frm;
         sp_zcts_frm->show();

@@ -114,7 +114,7 @@ Tsp_main_frm::Tsp_main_frm(QWidget *parent) : QMainWindow(parent)
 
     if (QScreen *screen = this->screen()) {
         resize(screen->availableGeometry().size() * 3 / 4);
-        move(screen->availableGeometry().center() - rect().center());
+        PlaceOnScreen(this);
     }
     setWindowState(windowState() | Qt::WindowMaximized);
 }

@@ -1,9 +1,9 @@
 #include "shell/sp_startup.h"
 
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
+#include "platform/dialogs/WindowRegistry.h"
 #include "shell/Pictures.h"
 
 Tsp_startup_frm *sp_startup_frm = nullptr;
@@ -21,8 +21,7 @@ Tsp_startup_frm::Tsp_startup_frm(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(image);
-    if (QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    PlaceOnScreen(this);
 }
 
 Tsp_startup_frm::~Tsp_startup_frm()

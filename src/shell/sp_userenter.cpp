@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include "common/DateFormats.h"
 #include "common/Password.h"
@@ -21,6 +20,7 @@
 #include "platform/db/Migrations.h"
 #include "platform/faults/Faults.h"
 #include "platform/dialogs/Messages.h"
+#include "platform/dialogs/WindowRegistry.h"
 #include "shell/HostInfo.h"
 #include "shell/OperationLog.h"
 #include "shell/Pictures.h"
@@ -174,8 +174,7 @@ Tsp_userenter_frm::Tsp_userenter_frm(QWidget *parent)
     ADOQuery1 = new DataSet(this);
     ADOQuery1->setObjectName(QStringLiteral("ADOQuery1"));
 
-    if (QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    PlaceOnScreen(this);
 }
 
 Tsp_userenter_frm::~Tsp_userenter_frm()

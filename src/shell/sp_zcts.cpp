@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
+#include "platform/dialogs/WindowRegistry.h"
 #include "shell/Pictures.h"
 #include "shell/Startup.h"
 #include "shell/sp_mainmenu.h"
@@ -88,8 +88,7 @@ Tsp_zcts_frm::Tsp_zcts_frm(QWidget *parent)
     body->addLayout(links);
     layout->addLayout(body, 1);
 
-    if (QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    PlaceOnScreen(this);
 }
 
 Tsp_zcts_frm::~Tsp_zcts_frm()

@@ -118,6 +118,45 @@ bool InLines(const TfrRenderedItem &item)
     return item.band == TfrBandType::MasterData || item.band == TfrBandType::DetailData;
 }
 
+// Fills a template loaded into `rep` as the windows print it with long
+// values: three rows of long texts in every dataset it reads (kept in
+// `dataSets`), the header as the windows fill it.
+void FillWithLongValues(TfrReport *rep, const QString &file, std::vector<std::unique_ptr<DataSet>> *dataSets)
+{
+    const TfrTemplate &designed = rep->reportTemplate();
+    const QStringList masked = MaskedFields(designed);
+    const QHash<QString, QStringList> fields = TemplateFields(designed);
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        auto ds = std::make_unique<DataSet>();
+        QVector<DataSet::Field> defs;
+        for (const QString &f : it.value())
+            defs << DataSet::Field{f, masked.contains(f.toLower()) ? DataSet::FieldKind::Float
+                                                                    : DataSet::FieldKind::Text};
+        ds->setFields(defs);
+        ds->createDataSet();
+        for (int row = 0; row < 3; ++row) {
+            ds->append();
+            for (const QString &f : it.value())
+                ds->setValue(f, masked.contains(f.toLower()) ? QVariant(1234567.89 * (row + 1)) : LongValue(f));
+            QVERIFY(ds->post());
+        }
+        rep->setDataSet(it.key(), ds.get());
+        dataSets->push_back(std::move(ds));
+    }
+
+    SetReportCompanyName(rep, CurrentCompany.CompanyName);
+    if (const KindDefinition *kind = KindPrinting(file)) {
+        for (const auto &object : DocumentPrintObjects(*kind))
+            if (TfrObject *o = rep->FindObject(object.first))
+                o->SetText(LongValue(object.second).toString());
+        FillPrintExtras(*kind, rep);
+        if (TfrObject *o = rep->FindObject(QStringLiteral("Memo88")))
+            o->SetText(AmountToChineseCapitals(7407407.34));
+    } else if (TfrObject *o = rep->FindObject(QStringLiteral("Memo18"))) {
+        o->SetText(CurrentOperator.OperatorName);
+    }
+}
+
 } // namespace
 
 class TestPrintLayouts : public QObject {
@@ -152,41 +191,10 @@ private Q_SLOTS:
         TfrReport rep;
         QVERIFY(rep.LoadFromFile(SourcePath(QStringLiteral("resources/report/") + file)));
         const TfrTemplate designed = rep.reportTemplate();
-
-        // Three rows of long texts in every dataset the template reads.
-        const QStringList masked = MaskedFields(designed);
         std::vector<std::unique_ptr<DataSet>> dataSets;
-        const QHash<QString, QStringList> fields = TemplateFields(designed);
-        for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
-            auto ds = std::make_unique<DataSet>();
-            QVector<DataSet::Field> defs;
-            for (const QString &f : it.value())
-                defs << DataSet::Field{f, masked.contains(f.toLower()) ? DataSet::FieldKind::Float
-                                                                        : DataSet::FieldKind::Text};
-            ds->setFields(defs);
-            ds->createDataSet();
-            for (int row = 0; row < 3; ++row) {
-                ds->append();
-                for (const QString &f : it.value())
-                    ds->setValue(f, masked.contains(f.toLower()) ? QVariant(1234567.89 * (row + 1)) : LongValue(f));
-                QVERIFY(ds->post());
-            }
-            rep.setDataSet(it.key(), ds.get());
-            dataSets.push_back(std::move(ds));
-        }
-
-        // The header as the windows fill it.
-        SetReportCompanyName(&rep, CurrentCompany.CompanyName);
-        if (const KindDefinition *kind = KindPrinting(file)) {
-            for (const auto &object : DocumentPrintObjects(*kind))
-                if (TfrObject *o = rep.FindObject(object.first))
-                    o->SetText(LongValue(object.second).toString());
-            FillPrintExtras(*kind, &rep);
-            if (TfrObject *o = rep.FindObject(QStringLiteral("Memo88")))
-                o->SetText(AmountToChineseCapitals(7407407.34));
-        } else if (TfrObject *o = rep.FindObject(QStringLiteral("Memo18"))) {
-            o->SetText(CurrentOperator.OperatorName);
-        }
+        FillWithLongValues(&rep, file, &dataSets);
+        if (QTest::currentTestFailed())
+            return;
         // The labels: boxes of fixed text the print left alone.
         QSet<QString> labels;
         for (const TfrObject &o : designed.objects)
@@ -220,6 +228,54 @@ private Q_SLOTS:
                 }
             }
         }
+    }
+
+    void totalsRowClosesTheLines_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const KindDefinition &k : AllKindDefinitions())
+            QTest::newRow(qPrintable(k.printTemplate())) << k.printTemplate().mid(QStringLiteral("report/").size());
+    }
+
+    // A document print whose 合计 row is a row of the lines' table (its
+    // 合计 cell framed) frames a cell under every column: its framed cells
+    // run edge to edge from the lines' left to their right, the remark
+    // column's included.
+    void totalsRowClosesTheLines()
+    {
+        QFETCH(QString, file);
+        TfrReport rep;
+        QVERIFY(rep.LoadFromFile(SourcePath(QStringLiteral("resources/report/") + file)));
+        std::vector<std::unique_ptr<DataSet>> dataSets;
+        FillWithLongValues(&rep, file, &dataSets);
+        if (QTest::currentTestFailed())
+            return;
+        rep.PrepareReport();
+        const TfrPreparedPage &page = rep.page(rep.pageCount() - 1);
+        const auto total = std::find_if(page.items.cbegin(), page.items.cend(), [](const TfrRenderedItem &i) {
+            return i.band == TfrBandType::ReportSummary && i.text == QStringLiteral("合计");
+        });
+        QVERIFY(total != page.items.cend());
+        if (!total->frame)
+            QSKIP("the 合计 of this print stands outside the lines' table");
+        double linesLeft = 1e9, linesRight = -1e9;
+        QVector<QRectF> cells;
+        for (const TfrRenderedItem &i : page.items) {
+            if (i.band == TfrBandType::MasterData && i.frame) {
+                linesLeft = qMin(linesLeft, i.rect.left());
+                linesRight = qMax(linesRight, i.rect.right());
+            }
+            if (i.band == TfrBandType::ReportSummary && i.frame && qAbs(i.rect.top() - total->rect.top()) < 0.01)
+                cells << i.rect;
+        }
+        std::sort(cells.begin(), cells.end(), [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
+        QVERIFY(!cells.isEmpty());
+        QCOMPARE(cells.first().left(), linesLeft);
+        for (int k = 1; k < cells.size(); ++k)
+            QVERIFY2(qAbs(cells.at(k).left() - cells.at(k - 1).right()) < 0.01,
+                     qPrintable(QStringLiteral("a gap at %1 mm").arg(cells.at(k - 1).right())));
+        QVERIFY2(qAbs(cells.last().right() - linesRight) < 0.01,
+                 qPrintable(QStringLiteral("framed to %1 mm of %2").arg(cells.last().right()).arg(linesRight)));
     }
 };
 

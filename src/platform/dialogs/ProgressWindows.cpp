@@ -6,8 +6,9 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
+
+#include "platform/dialogs/WindowRegistry.h"
 
 StepProgressBar::StepProgressBar(QWidget *parent) : QProgressBar(parent)
 {
@@ -40,16 +41,7 @@ QWidget *mainWindow(const QWidget *except)
 void CenterOnMainWindow(QWidget *window)
 {
     QWidget *host = window->parentWidget() ? window->parentWidget()->window() : mainWindow(window);
-    QRect area;
-    if (host && host->isVisible())
-        area = host->frameGeometry();
-    else if (QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    if (area.isValid()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(area.center());
-        window->move(frame.topLeft());
-    }
+    PlaceOnScreen(window, host && host->isVisible() ? host->frameGeometry() : QRect());
 }
 
 Tsp_jd_frm::Tsp_jd_frm(QWidget *parent)

@@ -58,5 +58,6 @@ public:
 };
 
 // Moves a window to the centre of the program's main window (or of the
-// screen when there is none).
+// screen when there is none), inside the screen's available area
+// (PlaceOnScreen, WindowRegistry.h).
 void CenterOnMainWindow(QWidget *window);

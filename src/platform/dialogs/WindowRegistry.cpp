@@ -1,5 +1,6 @@
 #include "platform/dialogs/WindowRegistry.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHash>
@@ -184,14 +185,67 @@ bool FirstChildShow(QWidget *window, const QShowEvent *event, bool *shown)
     return true;
 }
 
-void FitPickerToScreen(QWidget *window)
+namespace {
+
+// The frame round a top-level window: its own once it is shown with one,
+// else that of another shown window, else none.
+QMargins FrameMargins(const QWidget *window)
 {
-    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    auto frameOf = [](const QWidget *w) {
+        const QRect f = w->frameGeometry(), g = w->geometry();
+        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    };
+    if (const QMargins own = frameOf(window); !own.isNull())
+        return own;
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    for (const QWidget *w : tops)
+        if (w != window && w->isVisible())
+            if (const QMargins other = frameOf(w); !other.isNull())
+                return other;
+    return {};
+}
+
+QScreen *ScreenFor(const QWidget *window, const QRect &around)
+{
+    if (QScreen *at = around.isNull() ? nullptr : QGuiApplication::screenAt(around.center()))
+        return at;
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+QRect PlacedFrame(const QSize &frame, const QRect &around, const QRect &area)
+{
+    QRect placed(QPoint(0, 0), frame);
+    placed.moveCenter(around.center());
+    if (placed.right() > area.right())
+        placed.moveRight(area.right());
+    if (placed.bottom() > area.bottom())
+        placed.moveBottom(area.bottom());
+    if (placed.left() < area.left())
+        placed.moveLeft(area.left());
+    if (placed.top() < area.top())
+        placed.moveTop(area.top());
+    return placed;
+}
+
+void PlaceOnScreen(QWidget *window, const QRect &around)
+{
+    QScreen *screen = ScreenFor(window, around);
     if (!screen)
         return;
-    const QRect area = screen->geometry();
-    window->resize(qMax(200, area.width() - 100), qMax(200, area.height() - 100));
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(area.center());
-    window->move(frame.topLeft());
+    const QRect area = screen->availableGeometry();
+    const QSize frame = window->size().grownBy(FrameMargins(window));
+    window->move(PlacedFrame(frame, around.isNull() ? area : around, area).topLeft());
+}
+
+void FitPickerToScreen(QWidget *window)
+{
+    QScreen *screen = ScreenFor(window, QRect());
+    if (!screen)
+        return;
+    const QSize wanted = screen->geometry().size() - QSize(100, 100);
+    const QSize room = screen->availableGeometry().size().shrunkBy(FrameMargins(window));
+    window->resize(qMax(200, qMin(wanted.width(), room.width())), qMax(200, qMin(wanted.height(), room.height())));
+    PlaceOnScreen(window);
 }

@@ -13,6 +13,7 @@
 //
 // A factory that throws opens nothing: no message is shown and nothing else
 // happens (the failure goes to the fault log, Faults.h).
+#include <QRect>
 #include <QString>
 #include <functional>
 
@@ -75,5 +76,18 @@ void MaximizeInHost(QWidget *window);
 bool FirstChildShow(QWidget *window, const QShowEvent *event, bool *shown);
 
 // A picker's window at its showing: the screen it is on less 100 pixels each
-// way (at least 200 by 200), centred on that screen.
+// way (at least 200 by 200, and with its frame no larger than the screen's
+// available area), placed on the screen (PlaceOnScreen).
 void FitPickerToScreen(QWidget *window);
+
+// Places a top-level window, before or while it is shown: its frame (the
+// title bar and borders the window system adds) centred on `around` (the
+// available area of its screen when null) and kept inside that available
+// area, the screen less its taskbar and docks. A window not shown yet has no
+// frame of its own: another shown window's (the main window's) stands for it.
+void PlaceOnScreen(QWidget *window, const QRect &around = QRect());
+
+// Where a frame of that size goes: centred on `around`, and moved into `area`
+// where it would stand out of it (a frame larger than the area keeps to its
+// top and left edges).
+QRect PlacedFrame(const QSize &frame, const QRect &around, const QRect &area);

@@ -2,11 +2,10 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 
 #include "platform/dialogs/Messages.h"
+#include "platform/dialogs/WindowRegistry.h"
 #include "platform/grid/DBGridEh.h"
 
 Tsp_xslsz_frm::Tsp_xslsz_frm(DBGridEh *grid, QWidget *parent) : QDialog(parent), m_grid(grid)
@@ -75,8 +74,7 @@ void Tsp_xslsz_frm::FormShow()
         x += buttonW + gap;
     }
     setFixedSize(width, buttonsY + buttonH + 10);
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    PlaceOnScreen(this);
 }
 
 void Tsp_xslsz_frm::BitBtn1Click()

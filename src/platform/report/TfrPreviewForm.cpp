@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
@@ -173,8 +175,17 @@ int TfrPreviewForm::pageCount() const
 
 void TfrPreviewForm::setCurrentPage(int index)
 {
-    m_page = qBound(0, index, qMax(0, pageCount() - 1));
+    const int page = qBound(0, index, qMax(0, pageCount() - 1));
+    const bool turned = page != m_page;
+    m_page = page;
     refresh();
+    if (turned)
+        toTop();
+}
+
+void TfrPreviewForm::toTop()
+{
+    m_scroll->verticalScrollBar()->setValue(0);
 }
 
 void TfrPreviewForm::setZoom(double zoom)
@@ -273,12 +284,16 @@ void TfrPreviewForm::openReport()
         setPageWidthZoom();
     else
         setZoom(zoom.factor);
+    toTop();
 }
 
 void TfrPreviewForm::saveReport()
 {
-    const FileDlg::SaveResult chosen = FileDlg::GetSaveFileName(
-        QStringLiteral("保存报表"), m_report->documentName(), SaveFilter, 1, this);
+    // The report's title, without the characters a file name cannot hold.
+    static const QRegularExpression notInNames(QStringLiteral("[\\\\/:*?\"<>|]"));
+    const QString proposed = m_report->documentName().replace(notInNames, QStringLiteral("_"));
+    const FileDlg::SaveResult chosen =
+        FileDlg::GetSaveFileName(QStringLiteral("保存报表"), proposed, SaveFilter, 1, this);
     if (!chosen.accepted || chosen.fileName.isEmpty())
         return;
     // The type typed wins over the type chosen.
@@ -376,6 +391,7 @@ bool TfrPreviewForm::findFrom(int page, int item, qsizetype from)
             m_mark.from = int(at);
             m_mark.length = int(m_findText.size());
             setCurrentPage(p);
+            showMark();
             return true;
         }
     }
@@ -383,6 +399,20 @@ bool TfrPreviewForm::findFrom(int page, int item, qsizetype from)
     refresh();
     Msg::Info(QStringLiteral("没有找到“%1”!").arg(m_findText));
     return false;
+}
+
+// Scrolls the marked text into the window, with room round it.
+void TfrPreviewForm::showMark()
+{
+    constexpr int Room = 50;
+    QRectF marked;
+    for (const QRectF &part : m_report->markRects(m_markPage, m_mark, pixelsPerMm(m_zoom), m_view))
+        marked |= part;
+    if (marked.isEmpty())
+        return;
+    const QRect shown = marked.translated(TfrPageView::kGap, TfrPageView::kGap).toAlignedRect();
+    m_scroll->ensureVisible(shown.center().x(), shown.center().y(), shown.width() / 2 + Room,
+                            shown.height() / 2 + Room);
 }
 
 // ---------------------------------------------------------------- help

@@ -5,7 +5,8 @@
 // type), printing, finding a text, a short help, and closing. It opens
 // maximised with the page as wide as the window (zoom "页宽"), so that a
 // landscape page needs no sideways scrolling; the page then follows the
-// window's width until another zoom is chosen.
+// window's width until another zoom is chosen. A page turned to shows from
+// its top; scrolling within a page (the wheel, the arrow keys) is the user's.
 //
 // Keys: PgUp/PgDn the page before and after, Home/End the first and last
 // page, Ctrl+F find, F3 find the next, Ctrl+P print, Esc close.
@@ -31,6 +32,7 @@ public:
     const TfrReport *report() const { return m_report; }
     int currentPage() const { return m_page; } // from 0
     int pageCount() const;
+    // Turns to that page (kept within the pages), shown from its top.
     void setCurrentPage(int index);
     enum class ZoomMode { Fixed, PageWidth };
     ZoomMode zoomMode() const { return m_zoomMode; }
@@ -41,7 +43,8 @@ public:
 
     // Finds the text from the start of the current page on, through the last
     // page and round from the first; the page that holds it is shown with
-    // the text marked. A text found nowhere gets a message. false: not found.
+    // the text marked and scrolled into the window. A text found nowhere
+    // gets a message. false: not found.
     bool find(const QString &text, bool caseSensitive);
     // The next place of the text last found: after the mark, or from the
     // start of the current page when another page was turned to since;
@@ -72,6 +75,8 @@ protected:
 
 private:
     void refresh();
+    void toTop();
+    void showMark();
     double pixelsPerMm(double zoom) const;
     double pageWidthZoom() const;
     bool findFrom(int page, int item, qsizetype from);

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPageRanges>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
@@ -887,6 +888,73 @@ double ReportTextWidth(const TfrObject &object, const QString &text)
     return widest / (kMeasurePxPerMm * kMeasureShare) + 2 * ReportTextMarginX + 0.05;
 }
 
+namespace {
+
+// An item as paintPage paints it on a device at pixelsPerMm: its box, its
+// font and its lines, as a block centred in the box.
+struct PaintedItem {
+    QRectF rect;
+    QRectF textRect; // clear of the frame lines
+    QFont font;
+    double lineHeight = 0;
+    double top = 0; // of the first line
+    int halign = Qt::AlignLeft;
+};
+
+QRectF ItemRect(const TfrRenderedItem &item, double pixelsPerMm)
+{
+    return QRectF(item.rect.x() * pixelsPerMm, item.rect.y() * pixelsPerMm, item.rect.width() * pixelsPerMm,
+                  item.rect.height() * pixelsPerMm);
+}
+
+PaintedItem Painted(const TfrRenderedItem &item, double pixelsPerMm, const QPaintDevice *device)
+{
+    PaintedItem p;
+    p.rect = ItemRect(item, pixelsPerMm);
+    p.halign = item.align == TfrObject::AlignCenter  ? Qt::AlignHCenter
+               : item.align == TfrObject::AlignRight ? Qt::AlignRight
+                                                     : Qt::AlignLeft;
+    p.font = ReportFont(item.fontFamily, item.fontSize, item.bold, pixelsPerMm);
+    const double padX = ReportTextMarginX * pixelsPerMm;
+    const double padY = ReportTextMarginY * pixelsPerMm;
+    p.textRect = p.rect.adjusted(padX, padY, -padX, -padY);
+    p.lineHeight = QFontMetricsF(p.font, device).lineSpacing();
+    p.top = p.textRect.center().y() - item.lines.size() * p.lineHeight / 2;
+    return p;
+}
+
+// The part of the marked text on each line of the item, measured from where
+// the line's text starts as aligned.
+QVector<QRectF> MarkedParts(const TfrRenderedItem &item, const PaintedItem &p, const TfrTextMark &mark,
+                            const QPaintDevice *device)
+{
+    QVector<QRectF> out;
+    if (mark.length <= 0)
+        return out;
+    const QFontMetricsF metrics(p.font, device);
+    qsizetype lineStart = 0; // where the line starts in the item's text
+    double top = p.top;
+    for (const QString &line : item.lines) {
+        lineStart = qMax(lineStart, item.text.indexOf(line, lineStart));
+        const qsizetype from = qMax<qsizetype>(mark.from, lineStart);
+        const qsizetype to = qMin<qsizetype>(mark.from + mark.length, lineStart + line.size());
+        if (from < to) {
+            const double width = metrics.horizontalAdvance(line);
+            const double x = p.halign == Qt::AlignHCenter ? p.textRect.center().x() - width / 2
+                             : p.halign == Qt::AlignRight ? p.textRect.right() - width
+                                                          : p.textRect.left();
+            const double before = metrics.horizontalAdvance(line.left(from - lineStart));
+            const double part = metrics.horizontalAdvance(line.mid(from - lineStart, to - from));
+            out << QRectF(x + before, top, part, p.lineHeight);
+        }
+        lineStart += line.size();
+        top += p.lineHeight;
+    }
+    return out;
+}
+
+} // namespace
+
 void TfrReport::paintPage(QPainter *painter, int index, double pixelsPerMm, const TfrTextMark *mark) const
 {
     if (index < 0 || index >= pageCount())
@@ -897,59 +965,44 @@ void TfrReport::paintPage(QPainter *painter, int index, double pixelsPerMm, cons
     const QVector<TfrRenderedItem> &items = page(index).items;
     for (int itemIndex = 0; itemIndex < items.size(); ++itemIndex) {
         const TfrRenderedItem &item = items.at(itemIndex);
-        const QRectF rect(item.rect.x() * pixelsPerMm, item.rect.y() * pixelsPerMm,
-                          item.rect.width() * pixelsPerMm, item.rect.height() * pixelsPerMm);
         if (item.frame) {
             painter->setPen(pen);
             painter->setBrush(Qt::NoBrush);
-            painter->drawRect(rect);
+            painter->drawRect(ItemRect(item, pixelsPerMm));
         }
         if (item.lines.isEmpty())
             continue;
-        const int halign = item.align == TfrObject::AlignCenter ? Qt::AlignHCenter
-                           : item.align == TfrObject::AlignRight ? Qt::AlignRight
-                                                                 : Qt::AlignLeft;
-        const QFont font = ReportFont(item.fontFamily, item.fontSize, item.bold, pixelsPerMm);
+        const PaintedItem p = Painted(item, pixelsPerMm, painter->device());
         painter->setPen(Qt::black);
-        painter->setFont(font);
-        const double padX = ReportTextMarginX * pixelsPerMm;
-        const double padY = ReportTextMarginY * pixelsPerMm;
-        const QRectF textRect = rect.adjusted(padX, padY, -padX, -padY);
-        // The lines as laid out, as a block centred in the object.
-        const double lineHeight = QFontMetricsF(font, painter->device()).lineSpacing();
-        double top = textRect.center().y() - item.lines.size() * lineHeight / 2;
+        painter->setFont(p.font);
         painter->save();
         // Clear of the side frame lines; a line taller than the padded box
         // may still use the whole height of the object.
-        painter->setClipRect(QRectF(textRect.left(), rect.top(), textRect.width(), rect.height()));
-        const bool marked = mark && mark->item == itemIndex && mark->length > 0;
-        const QFontMetricsF metrics(font, painter->device());
-        qsizetype lineStart = 0; // where the line starts in the item's text
+        painter->setClipRect(QRectF(p.textRect.left(), p.rect.top(), p.textRect.width(), p.rect.height()));
+        if (mark && mark->item == itemIndex)
+            for (const QRectF &part : MarkedParts(item, p, *mark, painter->device()))
+                painter->fillRect(part, QColor(255, 230, 0));
+        double top = p.top;
         for (const QString &line : item.lines) {
-            const QRectF lineRect(textRect.left(), top, textRect.width(), lineHeight);
-            if (marked) {
-                // The part of the marked text on this line, measured from
-                // where the line's text starts as aligned.
-                lineStart = qMax(lineStart, item.text.indexOf(line, lineStart));
-                const qsizetype from = qMax<qsizetype>(mark->from, lineStart);
-                const qsizetype to = qMin<qsizetype>(mark->from + mark->length, lineStart + line.size());
-                if (from < to) {
-                    const double width = metrics.horizontalAdvance(line);
-                    const double x = halign == Qt::AlignHCenter ? lineRect.center().x() - width / 2
-                                     : halign == Qt::AlignRight ? lineRect.right() - width
-                                                                : lineRect.left();
-                    const double before = metrics.horizontalAdvance(line.left(from - lineStart));
-                    const double part = metrics.horizontalAdvance(line.mid(from - lineStart, to - from));
-                    painter->fillRect(QRectF(x + before, top, part, lineHeight), QColor(255, 230, 0));
-                }
-                lineStart += line.size();
-            }
-            painter->drawText(lineRect, halign | Qt::AlignVCenter | Qt::TextDontClip, line);
-            top += lineHeight;
+            painter->drawText(QRectF(p.textRect.left(), top, p.textRect.width(), p.lineHeight),
+                              p.halign | Qt::AlignVCenter | Qt::TextDontClip, line);
+            top += p.lineHeight;
         }
         painter->restore();
     }
     painter->restore();
+}
+
+QVector<QRectF> TfrReport::markRects(int index, const TfrTextMark &mark, double pixelsPerMm,
+                                     const QPaintDevice *device) const
+{
+    if (index < 0 || index >= pageCount())
+        return {};
+    const QVector<TfrRenderedItem> &items = page(index).items;
+    if (mark.item < 0 || mark.item >= items.size())
+        return {};
+    const TfrRenderedItem &item = items.at(mark.item);
+    return MarkedParts(item, Painted(item, pixelsPerMm, device), mark, device);
 }
 
 void TfrReport::setupPrinter(QPrinter *printer) const
@@ -961,38 +1014,73 @@ void TfrReport::setupPrinter(QPrinter *printer) const
     printer->setPageOrientation(p.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer->setFullPage(true);
     printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    printer->setDocName(documentName());
 }
 
-bool TfrReport::PrintTo(QPrinter *printer)
+QVector<int> PrintedPages(const QPrinter &printer, int pageCount)
 {
-    PrepareReport();
+    const QPageRanges ranges = printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
+    QVector<int> run;
+    for (int i = 0; i < pageCount; ++i)
+        if (ranges.isEmpty() || ranges.contains(i + 1))
+            run << i;
+    const int copies = printer.supportsMultipleCopies() ? 1 : qMax(1, printer.copyCount());
+    QVector<int> out;
+    out.reserve(run.size() * copies);
+    if (printer.collateCopies()) {
+        for (int c = 0; c < copies; ++c)
+            out << run;
+    } else {
+        for (int page : std::as_const(run))
+            out << QVector<int>(copies, page);
+    }
+    return out;
+}
+
+bool TfrReport::printPages(QPrinter *printer)
+{
+    const QVector<int> pages = PrintedPages(*printer, pageCount());
+    if (pages.isEmpty()) {
+        m_error = QStringLiteral("no page to print");
+        return false;
+    }
     QPainter painter;
     if (!painter.begin(printer)) {
         m_error = QStringLiteral("cannot start printing");
         return false;
     }
     const double pxPerMm = printer->resolution() / 25.4;
-    for (int i = 0; i < pageCount(); ++i) {
-        if (i > 0 && !printer->newPage()) {
+    for (int k = 0; k < pages.size(); ++k) {
+        if (k > 0 && !printer->newPage()) {
             m_error = QStringLiteral("cannot start a new page");
             painter.end();
             return false;
         }
-        paintPage(&painter, i, pxPerMm);
+        paintPage(&painter, pages.at(k), pxPerMm);
     }
     return painter.end();
+}
+
+bool TfrReport::PrintTo(QPrinter *printer)
+{
+    PrepareReport();
+    return printPages(printer);
 }
 
 bool TfrReport::Print(QWidget *parent)
 {
     if (headless())
         return false;
+    PrepareReport();
     QPrinter printer(QPrinter::HighResolution);
     setupPrinter(&printer);
+    // The dialog's 页数 from the first page to the last.
+    printer.setFromTo(1, qMax(1, pageCount()));
     QPrintDialog dialog(&printer, parent);
+    dialog.setMinMax(1, qMax(1, pageCount()));
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    return PrintTo(&printer);
+    return printPages(&printer);
 }
 
 bool TfrReport::ExportToPdf(const QString &path)
@@ -1004,14 +1092,23 @@ bool TfrReport::ExportToPdf(const QString &path)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    printer.setDocName(documentName());
     setupPrinter(&printer);
     return PrintTo(&printer) && QFileInfo(path).size() > 0;
 }
 
 QString TfrReport::documentName() const
 {
-    return m_openedFile ? m_documentName : QFileInfo(m_fileName).completeBaseName();
+    if (m_openedFile)
+        return m_documentName;
+    // The title is the largest fixed text of the report title; the company
+    // name above it is filled in by the window.
+    const TfrObject *title = nullptr;
+    for (const TfrObject &o : m_template.objects)
+        if (o.band == TfrBandType::ReportTitle && !o.text.simplified().isEmpty() && !o.text.contains(QLatin1Char('['))
+            && o.name.compare(QLatin1String("Memo100"), Qt::CaseInsensitive) != 0
+            && (!title || o.fontSize > title->fontSize))
+            title = &o;
+    return title ? title->text.simplified() : QFileInfo(m_fileName).completeBaseName();
 }
 
 bool TfrReport::SavePrepared(const QString &path, const TfrZoom &zoom)

@@ -60,6 +60,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/report/ReportTemplate.h"
 
+class QPaintDevice;
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -156,6 +157,10 @@ public:
     // origin, at pixelsPerMm device pixels per millimetre; the marked text,
     // if any, on a yellow ground.
     void paintPage(QPainter *painter, int index, double pixelsPerMm, const TfrTextMark *mark = nullptr) const;
+    // Where paintPage puts the marked text on the painter's device: one
+    // rectangle for each line it is on; none when the page has no such text.
+    QVector<QRectF> markRects(int index, const TfrTextMark &mark, double pixelsPerMm,
+                              const QPaintDevice *device) const;
 
     // ---- prepared report files (PreparedReportFile.h)
     // Writes every prepared page, as the preview shows it, with the zoom it
@@ -168,8 +173,11 @@ public:
     // status the report is left as it was.
     PreparedReportStatus OpenPrepared(const QString &path, TfrZoom *zoom);
     bool isOpenedFile() const { return m_openedFile; }
-    // The name of the printed document (a PDF's title): the template's or
-    // the opened file's.
+    // The report's title: the name 保存 proposes and the title of every PDF
+    // and print job made of it. An opened file's is the one it was saved
+    // with; a template's is the fixed text of its report title's largest
+    // object other than the company name (商品信息, 采购进货单 …), or the
+    // template's file name when it has none.
     QString documentName() const;
 
     // ---- output
@@ -177,10 +185,12 @@ public:
     // (tests) it never blocks: with a preview hook set, the hook receives the
     // preview window instead of the user; without one nothing is shown.
     void ShowReport(QWidget *parent = nullptr);
-    // Prepares and prints through the print dialog; false when cancelled or
-    // when no dialog can be shown (offscreen).
+    // Prepares and prints through the print dialog, the pages and copies
+    // chosen there (PrintedPages); false when cancelled or when no dialog can
+    // be shown (offscreen).
     bool Print(QWidget *parent = nullptr);
-    // Prepares and prints to a configured printer, without a dialog.
+    // Prepares and prints to a configured printer, without a dialog: the
+    // pages and copies it is set to (PrintedPages).
     bool PrintTo(QPrinter *printer);
     // Prepares and writes a PDF file.
     bool ExportToPdf(const QString &path);
@@ -193,13 +203,14 @@ public:
     static void setPreviewHook(PreviewHook hook);
     static void setDesignerHook(DesignerHook hook);
 
-    // The QPrinter page setup for this template (paper size, orientation,
-    // full-page coordinates).
+    // The QPrinter setup for this report: paper size, orientation,
+    // full-page coordinates, and the report's title as the document's name.
     void setupPrinter(QPrinter *printer) const;
 
 private:
     friend class TfrLayout;
     void clearPages();
+    bool printPages(QPrinter *printer);
 
     TfrTemplate m_template;
     QVector<TfrObject> m_printed; // the template's objects as laid out when prepared
@@ -219,6 +230,14 @@ private:
     mutable quint64 m_clock = 0;
     std::function<void(int)> m_preparedHook;
 };
+
+// The pages a print of a report of pageCount pages puts out, in the order
+// they come out (indexes from 0), as the printer is set (by the print
+// dialog): the page range chosen (pages counted from 1; beyond the report's
+// pages none), and the copies when the printer leaves them to the program
+// (a PDF file): collated, the whole range again for each copy, else each
+// page that many times. A printer that makes its copies itself gets one.
+QVector<int> PrintedPages(const QPrinter &printer, int pageCount);
 
 // Puts the company name into the object "Memo100" when the report has it.
 // Never fails: a null report or a template without the object is skipped.

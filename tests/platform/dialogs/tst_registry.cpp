@@ -200,6 +200,41 @@ private Q_SLOTS:
         QCOMPARE(made, 2);
         QVERIFY(m_area->subWindowList().isEmpty());
     }
+
+    void placedFrame_data()
+    {
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QRect>("around");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("placed");
+        // A picker of 1266×668 inside a frame of 8-pixel borders and a 28-pixel
+        // title bar, on 1366×768 above a 40-pixel taskbar: centred on the
+        // whole screen its frame would end at 749, under the taskbar.
+        const QRect aboveTaskbar(0, 0, 1366, 728);
+        QTest::newRow("picker above a taskbar") << QSize(1282, 704) << aboveTaskbar << aboveTaskbar
+                                                << QRect(42, 12, 1282, 704);
+        QTest::newRow("picker beside a taskbar on the left")
+            << QSize(1282, 704) << QRect(48, 0, 1318, 768) << QRect(48, 0, 1318, 768) << QRect(66, 32, 1282, 704);
+        QTest::newRow("on a second screen") << QSize(800, 600) << QRect(1366, 0, 1920, 1040)
+                                            << QRect(1366, 0, 1920, 1040) << QRect(1926, 220, 800, 600);
+        QTest::newRow("centred on a window low on the screen: up to the taskbar")
+            << QSize(400, 300) << QRect(0, 400, 1366, 600) << aboveTaskbar << QRect(483, 428, 400, 300);
+        QTest::newRow("centred on a window off the left edge")
+            << QSize(400, 300) << QRect(-900, 100, 1000, 400) << aboveTaskbar << QRect(0, 150, 400, 300);
+        QTest::newRow("larger than the area: at its top left") << QSize(1500, 800) << aboveTaskbar << aboveTaskbar
+                                                               << QRect(0, 0, 1500, 800);
+    }
+
+    // A window's frame goes centred where it is asked and inside the
+    // screen's available area.
+    void placedFrame()
+    {
+        QFETCH(QSize, frame);
+        QFETCH(QRect, around);
+        QFETCH(QRect, area);
+        QFETCH(QRect, placed);
+        QCOMPARE(PlacedFrame(frame, around, area), placed);
+    }
 };
 
 QTEST_MAIN(TestRegistry)

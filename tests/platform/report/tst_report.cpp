@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QtEndian>
 
 #include "TestSupport.h"
@@ -194,6 +196,67 @@ void answerFind(const QString &text, bool caseSensitive)
     });
 }
 
+// The pixels of the find's mark (its yellow ground) in a picture.
+int markPixels(const QImage &image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += c.red() > 240 && c.green() > 200 && c.green() < 245 && c.blue() < 40;
+        }
+    return n;
+}
+
+// The marked text is in the window: all of the mark painted on the page is
+// inside the part of the page the scroll area shows.
+bool markInView(TfrPreviewForm *preview)
+{
+    const int painted = markPixels(preview->findChild<QWidget *>(QStringLiteral("PageView"))->grab().toImage());
+    const int seen = markPixels(preview->findChild<QScrollArea *>()->viewport()->grab().toImage());
+    if (painted == 0 || seen != painted)
+        qWarning("mark: %d pixels painted, %d in view", painted, seen);
+    return painted > 0 && seen == painted;
+}
+
+// The title a PDF file carries in its information dictionary.
+QString pdfTitle(const QByteArray &pdf)
+{
+    const QByteArray key("/Title (");
+    const qsizetype at = pdf.indexOf(key);
+    if (at < 0)
+        return QString();
+    QByteArray text;
+    for (qsizetype i = at + key.size(); i < pdf.size() && pdf.at(i) != ')'; ++i) {
+        if (pdf.at(i) == '\\')
+            ++i;
+        text.append(pdf.at(i));
+    }
+    if (!text.startsWith("\xFE\xFF"))
+        return QString::fromLatin1(text);
+    QString out;
+    for (qsizetype i = 2; i + 1 < text.size(); i += 2)
+        out += QChar(char16_t(uchar(text.at(i)) << 8 | uchar(text.at(i + 1))));
+    return out;
+}
+
+int pdfPages(const QString &path)
+{
+    return int(QString::fromLatin1(readAll(path)).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+}
+
+// Shows the preview in a window of 700×450 (not maximised), active, its page
+// at 200%: taller than the window.
+void showAtTwiceTheSize(TfrPreviewForm *preview)
+{
+    preview->setWindowState(Qt::WindowNoState);
+    preview->resize(700, 450);
+    preview->show();
+    QApplication::setActiveWindow(preview);
+    QVERIFY(QTest::qWaitForWindowActive(preview));
+    preview->setZoom(2.0);
+}
+
 // Shows the preview of the five-page master-detail report and runs `step`
 // in it; the test fails when the preview was not shown.
 void inFivePagePreview(const std::function<void(TfrPreviewForm *, TfrReport &)> &step)
@@ -253,6 +316,15 @@ private Q_SLOTS:
     void findGoesAcrossPages();
     void findKnowsLetterCase_data();
     void findKnowsLetterCase();
+    void findShowsWhatItFound();
+    void turnedPageStartsAtTop_data();
+    void turnedPageStartsAtTop();
+    void printedPages_data();
+    void printedPages();
+    void printsThePagesChosen_data();
+    void printsThePagesChosen();
+    void titleNamesFilesAndPdfs_data();
+    void titleNamesFilesAndPdfs();
     void previewHelp();
     void previewKeys();
     void designerSavesUnchanged_data();
@@ -969,14 +1041,7 @@ void TestReport::findGoesAcrossPages()
 
         // The mark is painted on the found text, and only on its page.
         const auto yellow = [&] {
-            const QImage shot = preview->findChild<QWidget *>(QStringLiteral("PageView"))->grab().toImage();
-            int n = 0;
-            for (int y = 0; y < shot.height(); ++y)
-                for (int x = 0; x < shot.width(); ++x) {
-                    const QColor c = shot.pixelColor(x, y);
-                    n += c.red() > 240 && c.green() > 200 && c.green() < 245 && c.blue() < 40;
-                }
-            return n;
+            return markPixels(preview->findChild<QWidget *>(QStringLiteral("PageView"))->grab().toImage());
         };
         QVERIFY(yellow() > 20);
         preview->nextPage();
@@ -1014,6 +1079,263 @@ void TestReport::findKnowsLetterCase()
         QCOMPARE(markedText(preview), found);
         QCOMPARE(messages.count(), found.isEmpty() ? 1 : 0);
     });
+}
+
+// 查找, 查找下一个 and F3 scroll the page so that the text they mark is in
+// the window, when it lies low on a page taller than the window and on the
+// pages after.
+void TestReport::findShowsWhatItFound()
+{
+    inFivePagePreview([](TfrPreviewForm *preview, TfrReport &rep) {
+        showAtTwiceTheSize(preview);
+        auto *bar = preview->findChild<QScrollArea *>()->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0); // a page taller than the window
+        QCOMPARE(bar->value(), 0);
+
+        // The last line of the first page, below the window.
+        const QString last = objectTexts(rep.page(0), QStringLiteral("Memo7")).last();
+        answerFind(last, true);
+        button(preview, "FindButton")->click();
+        QCOMPARE(markedText(preview), last);
+        QCOMPARE(preview->currentPage(), 0);
+        QVERIFY(bar->value() > 0);
+        QVERIFY(markInView(preview));
+
+        // Every line of the third row, across pages: with the button and F3.
+        preview->setCurrentPage(0);
+        answerFind(QStringLiteral("商品3-"), false);
+        button(preview, "FindButton")->click();
+        QApplication::setActiveWindow(preview);
+        QVERIFY(QTest::qWaitForWindowActive(preview));
+        QSet<int> pages;
+        for (int d = 1; d <= 20; ++d) {
+            QCOMPARE(rep.page(preview->markedPage()).items.at(preview->mark().item).text,
+                     QStringLiteral("商品3-%1").arg(d));
+            QVERIFY2(markInView(preview), qPrintable(QStringLiteral("商品3-%1").arg(d)));
+            pages << preview->currentPage();
+            if (d % 2)
+                QTest::keyClick(preview, Qt::Key_F3);
+            else
+                button(preview, "FindNextButton")->click();
+        }
+        QVERIFY(pages.size() > 1);
+    });
+}
+
+void TestReport::turnedPageStartsAtTop_data()
+{
+    QTest::addColumn<QString>("action"); // a button, or else the key
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("下一页") << "NextButton" << 0 << 1 << 2;
+    QTest::newRow("上一页") << "PriorButton" << 0 << 2 << 1;
+    QTest::newRow("首页") << "FirstButton" << 0 << 3 << 0;
+    QTest::newRow("末页") << "LastButton" << 0 << 1 << 4;
+    QTest::newRow("PgDn") << "" << int(Qt::Key_PageDown) << 0 << 1;
+    QTest::newRow("PgUp") << "" << int(Qt::Key_PageUp) << 4 << 3;
+    QTest::newRow("Home") << "" << int(Qt::Key_Home) << 2 << 0;
+    QTest::newRow("End") << "" << int(Qt::Key_End) << 2 << 4;
+    QTest::newRow("打开 a saved report") << "OpenButton" << 0 << 0 << 0;
+}
+
+// A page turned to shows from its top, wherever the user had scrolled the
+// page before with the wheel and the arrow keys (which keep the page and
+// move within it); a report opened shows its first page from the top.
+void TestReport::turnedPageStartsAtTop()
+{
+    QFETCH(QString, action);
+    QFETCH(int, key);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("saved.spr"));
+    inFivePagePreview([&](TfrPreviewForm *preview, TfrReport &rep) {
+        TfrZoom zoom;
+        zoom.pageWidth = false;
+        zoom.factor = 2.0;
+        QVERIFY(rep.SavePrepared(saved, zoom));
+        showAtTwiceTheSize(preview);
+        preview->setCurrentPage(from);
+        auto *scroll = preview->findChild<QScrollArea *>();
+        auto *bar = scroll->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+
+        // Down the page with the wheel and the arrow keys.
+        const QPointF at = scroll->viewport()->rect().center();
+        QWheelEvent wheel(at, scroll->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -240), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(scroll->viewport(), &wheel);
+        const int wheeled = bar->value();
+        QVERIFY(wheeled > 0);
+        QTest::keyClick(scroll, Qt::Key_Down);
+        QTest::keyClick(scroll, Qt::Key_Down);
+        QVERIFY(bar->value() > wheeled);
+        QCOMPARE(preview->currentPage(), from);
+
+        if (action == QLatin1String("OpenButton"))
+            answerOpen(saved);
+        if (key)
+            QTest::keyClick(preview, Qt::Key(key));
+        else
+            button(preview, qPrintable(action))->click();
+        QCOMPARE(preview->currentPage(), to);
+        QCOMPARE(bar->value(), 0);
+    });
+}
+
+void TestReport::printedPages_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("from"); // 0: all pages
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("collate");
+    QTest::addColumn<QList<int>>("printed");
+    QTest::newRow("all of 7") << 7 << 0 << 0 << 1 << true << QList<int>{0, 1, 2, 3, 4, 5, 6};
+    QTest::newRow("pages 2 to 3 of 7") << 7 << 2 << 3 << 1 << true << QList<int>{1, 2};
+    QTest::newRow("page 7 of 7") << 7 << 7 << 7 << 1 << true << QList<int>{6};
+    QTest::newRow("pages 5 to 9 of 7") << 7 << 5 << 9 << 1 << true << QList<int>{4, 5, 6};
+    QTest::newRow("pages 8 to 9 of 7") << 7 << 8 << 9 << 1 << true << QList<int>{};
+    QTest::newRow("pages 2 to 3, two copies collated") << 7 << 2 << 3 << 2 << true << QList<int>{1, 2, 1, 2};
+    QTest::newRow("pages 2 to 3, two copies uncollated") << 7 << 2 << 3 << 2 << false << QList<int>{1, 1, 2, 2};
+    QTest::newRow("all of 2, three copies uncollated") << 2 << 0 << 0 << 3 << false << QList<int>{0, 0, 0, 1, 1, 1};
+}
+
+// The pages a print puts out, as the print dialog sets the printer: the
+// range, and the copies of a printer that leaves them to the program.
+void TestReport::printedPages()
+{
+    QFETCH(int, pages);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, copies);
+    QFETCH(bool, collate);
+    QFETCH(QList<int>, printed);
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    QVERIFY(!printer.supportsMultipleCopies());
+    if (from > 0) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(from, to);
+    }
+    printer.setCopyCount(copies);
+    printer.setCollateCopies(collate);
+    QCOMPARE(PrintedPages(printer, pages), printed);
+}
+
+void TestReport::printsThePagesChosen_data()
+{
+    QTest::addColumn<bool>("opened"); // an .spr opened, or the report prepared
+    QTest::addColumn<int>("from");    // 0: all pages
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("prepared, all") << false << 0 << 0 << 1 << 7;
+    QTest::newRow("prepared, pages 2 to 3") << false << 2 << 3 << 1 << 2;
+    QTest::newRow("opened, all") << true << 0 << 0 << 1 << 7;
+    QTest::newRow("opened, pages 2 to 3") << true << 2 << 3 << 1 << 2;
+    QTest::newRow("opened, pages 6 to 7, two copies") << true << 6 << 7 << 2 << 4;
+}
+
+// A 7-page report printed to a PDF file through a printer set as the print
+// dialog sets it: the file holds the pages chosen, from a report prepared
+// and from a report file opened alike.
+void TestReport::printsThePagesChosen()
+{
+    QFETCH(bool, opened);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, copies);
+    QFETCH(int, pages);
+    QTemporaryDir dir;
+    TfrReport rep;
+    QVERIFY(rep.LoadFromFile(fixture(QStringLiteral("sp_test_masterdetail.frf"))));
+    MasterDetail data({20, 20, 20, 20});
+    data.bind(rep);
+    rep.PrepareReport();
+    QCOMPARE(rep.pageCount(), 7);
+    TfrReport file;
+    if (opened) {
+        QVERIFY(rep.SavePrepared(dir.filePath(QStringLiteral("seven.spr")), TfrZoom()));
+        QCOMPARE(file.OpenPrepared(dir.filePath(QStringLiteral("seven.spr")), nullptr), PreparedReportStatus::Ok);
+    }
+    TfrReport &printed = opened ? file : rep;
+
+    const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printed.setupPrinter(&printer);
+    if (from > 0) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(from, to);
+    }
+    printer.setCopyCount(copies);
+    QVERIFY(printed.PrintTo(&printer));
+    QCOMPARE(pdfPages(path), pages);
+}
+
+void TestReport::titleNamesFilesAndPdfs_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("goods list") << SourcePath(QStringLiteral("resources/report/sp_spxx.frf")) << "商品信息";
+    QTest::newRow("purchase receipt") << SourcePath(QStringLiteral("resources/report/sp_cgzhgl.frf")) << "采购进货单";
+    QTest::newRow("yearly purchases") << SourcePath(QStringLiteral("resources/report/sp_nfcgeb.frf")) << "年份采购额表";
+    QTest::newRow("no title: the file's name") << fixture(QStringLiteral("sp_test_masterdetail.frf"))
+                                               << "sp_test_masterdetail";
+}
+
+// 保存 proposes the report's title as the file's name, and every PDF made of
+// the report carries it as its title: saved, printed (the printer the print
+// dialog starts from), and saved again from the report file opened.
+void TestReport::titleNamesFilesAndPdfs()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, title);
+    QTemporaryDir dir;
+    TfrReport rep;
+    QVERIFY(rep.LoadFromFile(file));
+    SetReportCompanyName(&rep, QStringLiteral("深圳测试贸易有限公司"));
+    QCOMPARE(rep.documentName(), title);
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    rep.setupPrinter(&printer);
+    QCOMPARE(printer.docName(), title);
+
+    QStringList proposed;
+    auto saveAs = [&](const QString &name, int type) {
+        FileDlg::SetSaveResponder([&proposed, name, type](const FileDlg::SaveRequest &request) {
+            proposed << request.fileName;
+            return FileDlg::SaveResult{true, name, type};
+        });
+    };
+    MessageRecorder messages;
+    int seen = 0;
+    TfrReport::setPreviewHook([&](TfrPreviewForm *preview) {
+        ++seen;
+        if (seen == 1) {
+            saveAs(dir.filePath(QStringLiteral("saved.pdf")), 2);
+            button(preview, "SaveButton")->click();
+            saveAs(dir.filePath(QStringLiteral("saved.spr")), 1);
+            button(preview, "SaveButton")->click();
+            return;
+        }
+        answerOpen(dir.filePath(QStringLiteral("saved.spr")));
+        button(preview, "OpenButton")->click();
+        saveAs(dir.filePath(QStringLiteral("again.pdf")), 2);
+        button(preview, "SaveButton")->click();
+    });
+    rep.ShowReport();
+    TfrReport other;
+    QVERIFY(other.LoadFromFile(fixture(QStringLiteral("sp_test_a4.frf"))));
+    other.ShowReport();
+    QCOMPARE(seen, 2);
+    QVERIFY(messages.texts().isEmpty());
+    QCOMPARE(proposed, QStringList(3, title));
+    QCOMPARE(pdfTitle(readAll(dir.filePath(QStringLiteral("saved.pdf")))), title);
+    QCOMPARE(pdfTitle(readAll(dir.filePath(QStringLiteral("again.pdf")))), title);
 }
 
 // 帮助 explains every button of the preview and its keys, in Chinese.
