@@ -14,7 +14,10 @@
 // (empty means 0), then for priced and count kinds 5 unit price (empty means
 // 0) and 6 remark, for unpriced kinds 5 remark. A row whose first cell is
 // "记录数" ends the data (the footer of an exported lines grid); a row
-// without code and name is skipped. Per row: the goods found by code or by
+// without code and name is skipped. A row holding a formula without its
+// result in a column it reads is refused ("D列是没有计算结果的公式,…"), and
+// so is a quantity or sheet price shown as a date or a time (as a text would
+// be). Per row: the goods found by code or by
 // name (the first match), the quantity and, when taken from the sheet, the
 // price checked, then one line appended and posted: the seven goods texts,
 // sl, dj and je rounded by the display masks (je = the rounded quantity
@@ -37,6 +40,7 @@
 
 #include "common/DocumentKind.h"
 #include "engine/ImportMessages.h"
+#include "engine/ImportedCells.h"
 
 class DataSet;
 
@@ -82,13 +86,15 @@ bool LineImportHasPrice(const DocumentKind &kind);
 
 // The rows of the worksheet read: the last used row, the trimmed text of a
 // cell as the user sees it (empty outside the sheet), read by the columns of
-// texts (codes, names, remarks), and its stored value, read by the columns of
+// texts (codes, names, remarks), its stored value, read by the columns of
 // numbers (a number in its shortest form whatever its format shows, "12" for
-// 12 shown as "12箱"; any other cell as its text).
+// 12 shown as "12箱"; any other cell as its text), and what its text does not
+// tell (a date, a formula without its result).
 struct SheetRows {
     int rowCount = 0;
     std::function<QString(int row, int column)> cell;
     std::function<QString(int row, int column)> value;
+    std::function<SheetCellKind(int row, int column)> kind;
 };
 
 // Appends the goods lines of rows 2 .. rowCount to `target` (open, not being
