@@ -16,9 +16,10 @@
 // below zero "本次收款金额不能小于零!" after "Excel表的第<r>行:". A line
 // takes the stored number, the document's date, total, settled and open
 // amounts (as a line added by number) and the sheet's amount, and is posted
-// by the dialog's line rule. The first refusal, or any error ("导入数据时出现错误!"), removes
-// every line the run appended; success says "数据导入成功!". The partner of
-// the settled documents is not compared, and settled documents are taken.
+// by the dialog's line rule. The first refusal, or any error
+// ("导入数据时出现错误!"), removes every line the run appended; success says
+// "数据导入成功!". The partner of the settled documents is not compared, and
+// settled documents are taken.
 #include "documents/LineImport.h"
 #include "documents/LineImportDialog.h"
 

@@ -69,6 +69,9 @@ private slots:
 private:
     DocumentListWindow *list(const QString &kind) { return m_s.list(kind); }
     DocumentForm *dialog(DocumentDialogRole role = DocumentDialogRole::Add) { return m_s.dialog(role); }
+    // 导入 of the dialog on the workbook at path; the messages shown are
+    // those of the import.
+    void importLines(DocumentForm *form, const QString &path);
 
     Session m_s;
 };
@@ -81,6 +84,20 @@ void TestMoneyWindows::init()
 void TestMoneyWindows::cleanup()
 {
     m_s.stop();
+}
+
+void TestMoneyWindows::importLines(DocumentForm *form, const QString &path)
+{
+    entry::OnModal importing(form->kind().importClassName().mid(1), [&](QWidget *w) {
+        auto *d = qobject_cast<SettlementImportDialog *>(w);
+        QVERIFY(d);
+        d->Edit20->setText(path);
+        d->SpeedButton1Click();
+        d->close();
+    });
+    m_s.msgs->clear();
+    form->SpeedButton34Click();
+    QVERIFY(importing.done);
 }
 
 void TestMoneyWindows::listsAndDialogs_data()
@@ -165,16 +182,7 @@ void TestMoneyWindows::lineImport()
 
     const auto import = [&](const QVector<WorkbookRow> &rows) {
         QVERIFY(WriteWorkbook(path, rows));
-        entry::OnModal importing(form->kind().importClassName().mid(1), [&](QWidget *w) {
-            auto *d = qobject_cast<SettlementImportDialog *>(w);
-            QVERIFY(d);
-            d->Edit20->setText(path);
-            d->SpeedButton1Click();
-            d->close();
-        });
-        m_s.msgs->clear();
-        form->SpeedButton34Click();
-        QVERIFY(importing.done);
+        importLines(form, path);
     };
     const QStringList heading{"单号", "金额", "备注"};
     import(TextRows({heading, {side.doc(1).toLower(), "300", "第一"}, {"", "9", ""}, {side.doc(4), "", "他方"}}));
@@ -264,16 +272,7 @@ void TestMoneyWindows::lineImportDatesAndFormulas()
     row[column - 1] = cell;
     const QString path = m_s.file(file);
     QVERIFY(WriteWorkbook(path, {{QStringLiteral("单号"), QStringLiteral("金额"), QStringLiteral("备注")}, row}));
-    entry::OnModal importing(form->kind().importClassName().mid(1), [&](QWidget *w) {
-        auto *d = qobject_cast<SettlementImportDialog *>(w);
-        QVERIFY(d);
-        d->Edit20->setText(path);
-        d->SpeedButton1Click();
-        d->close();
-    });
-    m_s.msgs->clear();
-    form->SpeedButton34Click();
-    QVERIFY(importing.done);
+    importLines(form, path);
     if (reason.isEmpty()) {
         QCOMPARE(m_s.msgs->texts(), QStringList{QStringLiteral("数据导入成功!")});
         QCOMPARE(entry::Cell(form, 0, "bckje").toDouble(), 150.0);
