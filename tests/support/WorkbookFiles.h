@@ -3,13 +3,14 @@
 // from its first row. An .xlsx is written with the export's library, an .xls
 // (BIFF8) record by record (XlsFixture.h).
 #include <QFile>
-#include <functional>
 #include <QHash>
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+
+#include <functional>
 
 #include <xlsxwriter.h>
 #include <unzip.h>
