@@ -67,7 +67,8 @@ LineImportOutcome FinishLineImport(
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     const SheetRows sheetRows{rows, [&sheet](int row, int column) { return sheet.cell(row, column); },
-                              [&sheet](int row, int column) { return sheet.value(row, column); }};
+                              [&sheet](int row, int column) { return sheet.value(row, column); },
+                              [&sheet](int row, int column) { return ImportedCellKind(sheet, row, column); }};
     QString failure;
     const LineImportOutcome outcome = appendLines(sheetRows, &failure, [&progress] {
         progress->ProgressBar1->StepIt();

@@ -99,6 +99,9 @@ LineImportOutcome AppendSheetGoodsLines(const DocumentKind &kind, const SheetRow
         priceKind.fallbackPriceField = QStringLiteral("spjj");
     const bool sheetPrice = priced && options.priceFromSheet;
     const int remarkColumn = priced ? 6 : 5;
+    // The columns a row reads: code, name, quantity, the sheet's price, remark.
+    const QVector<int> numberColumns = sheetPrice ? QVector<int>{4, 5} : QVector<int>{4};
+    const QVector<int> readColumns = QVector<int>{1, 2} + numberColumns + QVector<int>{remarkColumn};
     const QString keyField = options.byCode ? QStringLiteral("spbh") : QStringLiteral("spmc");
     DataSet goods;
     goods.setSql(QStringLiteral("select * from sp_spb where %1 = ? limit 1").arg(keyField));
@@ -109,8 +112,14 @@ LineImportOutcome AppendSheetGoodsLines(const DocumentKind &kind, const SheetRow
         if (code == ImportMsg::StopRow)
             break;
         const QString name = rows.cell(r, 2);
-        if (code.isEmpty() && name.isEmpty())
+        const int withoutResult = FirstColumnWithoutResult([&](int column) { return rows.kind(r, column); },
+                                                           readColumns, numberColumns);
+        if (code.isEmpty() && name.isEmpty() && (withoutResult == 0 || withoutResult > 2))
             continue;
+        if (withoutResult != 0) {
+            end.refuse(r, ImportMsg::NoFormulaResult(withoutResult));
+            break;
+        }
 
         goods.close();
         goods.setParams({options.byCode ? code : name});
@@ -128,7 +137,7 @@ LineImportOutcome AppendSheetGoodsLines(const DocumentKind &kind, const SheetRow
             continue;
 
         double quantity = 0;
-        if (!CellNumber(rows.value(r, 4), &quantity)) {
+        if (rows.kind(r, 4) == SheetCellKind::DateTime || !CellNumber(rows.value(r, 4), &quantity)) {
             end.refuse(r, LineImportMsg::QuantityNotNumber);
             break;
         }
@@ -138,7 +147,7 @@ LineImportOutcome AppendSheetGoodsLines(const DocumentKind &kind, const SheetRow
         }
         double price = 0;
         if (sheetPrice) {
-            if (!CellNumber(rows.value(r, 5), &price)) {
+            if (rows.kind(r, 5) == SheetCellKind::DateTime || !CellNumber(rows.value(r, 5), &price)) {
                 end.refuse(r, LineImportMsg::PriceNotNumber);
                 break;
             }
@@ -209,8 +218,14 @@ LineImportOutcome AppendSheetSettlementLines(const DocumentKind &kind, const She
         const QString number = rows.cell(r, 1);
         if (number == ImportMsg::StopRow)
             break;
-        if (number.isEmpty())
+        const int withoutResult = FirstColumnWithoutResult([&](int column) { return rows.kind(r, column); },
+                                                           {1, 2, 3}, {2});
+        if (number.isEmpty() && withoutResult != 1)
             continue;
+        if (withoutResult != 0) {
+            end.refuse(r, ImportMsg::NoFormulaResult(withoutResult));
+            break;
+        }
         const QString amount = rows.value(r, 2);
         const QString remark = rows.cell(r, 3);
         if (SettlementLines::HasLineFor(*target, number)) {
@@ -237,7 +252,7 @@ LineImportOutcome AppendSheetSettlementLines(const DocumentKind &kind, const She
         }
         double bckje = 0;
         if (!amount.isEmpty()) {
-            if (!ParseDecimal(amount, &bckje)) {
+            if (rows.kind(r, 2) == SheetCellKind::DateTime || !ParseDecimal(amount, &bckje)) {
                 end.refuse(r, amountWord + QStringLiteral("不是小数类型!"));
                 break;
             }

@@ -14,11 +14,15 @@
 // (empty means 0), then for priced and count kinds 5 unit price (empty means
 // 0) and 6 remark, for unpriced kinds 5 remark. A row whose first cell is
 // "记录数" ends the data (the footer of an exported lines grid); a row
-// without code and name is skipped. Per row: the goods found by code or by
-// name (the first match), the quantity and, when taken from the sheet, the
-// price checked, then one line appended and posted: the seven goods texts,
-// sl, dj and je rounded by the display masks (je = the rounded quantity
-// times the rounded price), bz. Without the sheet's price the goods price by
+// without code and name is skipped (a code or name that is a formula
+// without its result is not empty). A row holding a formula without its
+// result in a column it reads (the quantity and the sheet's price also one
+// with an empty text) is refused ("D列是没有计算结果的公式,…"). Per row: the
+// goods found by code or by name (the first match), the quantity and, when
+// taken from the sheet, the price checked (a date or a time is no number),
+// then one line appended and posted: the seven goods texts, sl, dj and je
+// rounded by the display masks (je = the rounded quantity times the rounded
+// price), bz. Without the sheet's price the goods price by
 // PriceSourceCode (the goods pickers' rule, GoodsPrices.h). A count line
 // takes the quantity as counted pdsl and difference sysl, book and opening
 // quantities and amounts 0, pdje = syje = the rounded quantity times the
@@ -37,6 +41,7 @@
 
 #include "common/DocumentKind.h"
 #include "engine/ImportMessages.h"
+#include "engine/ImportedCells.h"
 
 class DataSet;
 
@@ -82,13 +87,15 @@ bool LineImportHasPrice(const DocumentKind &kind);
 
 // The rows of the worksheet read: the last used row, the trimmed text of a
 // cell as the user sees it (empty outside the sheet), read by the columns of
-// texts (codes, names, remarks), and its stored value, read by the columns of
+// texts (codes, names, remarks), its stored value, read by the columns of
 // numbers (a number in its shortest form whatever its format shows, "12" for
-// 12 shown as "12箱"; any other cell as its text).
+// 12 shown as "12箱"; any other cell as its text), and what its text does not
+// tell (a date, a formula without its result).
 struct SheetRows {
     int rowCount = 0;
     std::function<QString(int row, int column)> cell;
     std::function<QString(int row, int column)> value;
+    std::function<SheetCellKind(int row, int column)> kind;
 };
 
 // Appends the goods lines of rows 2 .. rowCount to `target` (open, not being

@@ -7,16 +7,19 @@
 // Sheet: row 1 headings (never read); rows 2 .. the last used row, column 1
 // the settled document's number (empty: the row is passed over; "记录数" ends
 // the data), column 2 the amount settled now (empty: 0), column 3 the
-// remark. Per row, in order: a number already among the lines (also from an
+// remark. Per row, in order: a formula without its result in one of the
+// three columns "B列是没有计算结果的公式,…" (in the amount's column also
+// an empty text result), a number already among the lines (also from an
 // earlier row) "已经在收款单中存在了!", no such document "不存在!", unapproved
 // "还没有审核!", void "已经被作废!" - each after "Excel表的第<r>行:出货单号:<n>";
-// an amount that is no number "本次收款金额不是小数类型!", below zero
-// "本次收款金额不能小于零!" after "Excel表的第<r>行:". A line takes the stored
-// number, the document's date, total, settled and open amounts (as a line
-// added by number) and the sheet's amount, and is posted by the dialog's
-// line rule. The first refusal, or any error ("导入数据时出现错误!"), removes
-// every line the run appended; success says "数据导入成功!". The partner of
-// the settled documents is not compared, and settled documents are taken.
+// an amount that is no number, or a date or a time, "本次收款金额不是小数类型!",
+// below zero "本次收款金额不能小于零!" after "Excel表的第<r>行:". A line
+// takes the stored number, the document's date, total, settled and open
+// amounts (as a line added by number) and the sheet's amount, and is posted
+// by the dialog's line rule. The first refusal, or any error
+// ("导入数据时出现错误!"), removes every line the run appended; success says
+// "数据导入成功!". The partner of the settled documents is not compared, and
+// settled documents are taken.
 #include "documents/LineImport.h"
 #include "documents/LineImportDialog.h"
 

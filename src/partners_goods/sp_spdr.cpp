@@ -48,14 +48,15 @@ bool PrepareGoodsRow(const MasterImportRow &row, QVariantHash *values, QString *
         return false;
     }
 
-    // Columns 6 to 13: the limits and the six prices, in GoodsNumbers() order.
+    // Columns 6 to 13: the limits and the six prices, in GoodsNumbers() order;
+    // a date or a time is no number.
     const QVector<GoodsNumber> &numbers = GoodsNumbers();
     double lower = 0;
     for (int i = 0; i < numbers.size(); ++i) {
         const GoodsNumber &number = numbers.at(i);
         const QString cell = row.value(6 + i);
         double value = 0;
-        if (!cell.isEmpty() && !ParseDecimal(cell, &value)) {
+        if (row.kind(6 + i) == SheetCellKind::DateTime || (!cell.isEmpty() && !ParseDecimal(cell, &value))) {
             *failure = prefix + QStringLiteral("的") + number.label + QStringLiteral("不是小数类型!");
             return false;
         }
@@ -93,6 +94,8 @@ const MasterImportLayout &GoodsImportLayout()
         .activeField = QStringLiteral("spty"),
         .series = GoodsSeries,
         .refuseAdminCode = false,
+        .columnCount = 15,
+        .numberColumns = {6, 7, 8, 9, 10, 11, 12, 13},
         .prepareRow = PrepareGoodsRow,
     };
     return layout;

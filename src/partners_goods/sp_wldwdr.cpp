@@ -39,7 +39,7 @@ bool Offered(const MasterImportRow &row, int column, const char *table, const ch
 }
 
 // A number cell: empty gives null; otherwise a decimal not below 0 (and, with
-// a maximum, not above it).
+// a maximum, not above it); a date or a time is no number.
 bool Number(const MasterImportRow &row, int column, const QString &prefix, const QString &what, double maximum,
             QVariant *value, QString *failure)
 {
@@ -48,7 +48,7 @@ bool Number(const MasterImportRow &row, int column, const QString &prefix, const
     if (text.isEmpty())
         return true;
     double v = 0;
-    if (!ParseDecimal(text, &v)) {
+    if (row.kind(column) == SheetCellKind::DateTime || !ParseDecimal(text, &v)) {
         *failure = prefix + QStringLiteral("的") + what + QStringLiteral("不是小数类型!");
         return false;
     }
@@ -152,6 +152,8 @@ const MasterImportLayout &PartnerImportLayout()
         .activeField = QStringLiteral("ty"),
         .series = PartnerSeries,
         .refuseAdminCode = false,
+        .columnCount = 25,
+        .numberColumns = {10, 11, 17},
         .prepareRow = PreparePartnerRow,
     };
     return layout;

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <memory>
 
+#include "engine/ImportedLines.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
@@ -22,6 +23,26 @@ QString MasterImportRow::value(int column) const
     return sheet ? sheet->value(row, column) : QString();
 }
 
+SheetCellKind MasterImportRow::kind(int column) const
+{
+    return sheet ? ImportedCellKind(*sheet, row, column) : SheetCellKind::Plain;
+}
+
+SheetCellKind ImportedCellKind(const SheetData &sheet, int row, int column)
+{
+    switch (sheet.content(row, column)) {
+    case SheetData::Content::DateTime:
+        return SheetCellKind::DateTime;
+    case SheetData::Content::NoResult:
+        return SheetCellKind::NoResult;
+    case SheetData::Content::EmptyResult:
+        return SheetCellKind::EmptyResult;
+    case SheetData::Content::Plain:
+        break;
+    }
+    return SheetCellKind::Plain;
+}
+
 QString MasterImportLayout::emptyCodeMessage(const QString &name) const
 {
     return rowPrefix() + name + QStringLiteral("的") + entityWord + QStringLiteral("编号不能为空!");
@@ -37,6 +58,16 @@ QString MasterImportLayout::emptyNameMessage(const QString &code) const
 {
     return entityWord + QStringLiteral("编号为:") + code + QStringLiteral("的") + entityWord + nameWord
            + QStringLiteral("不能为空!");
+}
+
+QString MasterImportLayout::noResultMessage(const MasterImportRow &row, int column) const
+{
+    const QString reason = ImportMsg::NoFormulaResult(column);
+    if (!row.name.isEmpty())
+        return rowPrefix() + row.name + QStringLiteral("的") + reason;
+    if (!row.code.isEmpty())
+        return entityWord + QStringLiteral("编号为:") + row.code + QStringLiteral("的") + reason;
+    return LineImportMsg::RowMessage(row.row, reason);
 }
 
 QString MasterImportLayout::duplicateNameQuestion(const QString &name) const
@@ -126,6 +157,10 @@ MasterImportOutcome ImportMasterSheet(const MasterImportLayout &layout, const QS
             failure = fail(ImportMsg::Failed);
         } else {
             QStringList appendedCodes;
+            // The columns a row reads: the code only when it is typed.
+            QVector<int> readColumns;
+            for (int c = options.autoNumbering ? 2 : 1; c <= layout.columnCount; ++c)
+                readColumns << c;
             for (int r = 2; r <= rows && failure.isEmpty(); ++r) {
                 if (sheet.cell(r, 1) == ImportMsg::StopRow)
                     break;
@@ -134,8 +169,14 @@ MasterImportOutcome ImportMasterSheet(const MasterImportLayout &layout, const QS
                 row.row = r;
                 row.code = sheet.cell(r, 1);
                 row.name = sheet.cell(r, 2);
-                if (row.code.isEmpty() && row.name.isEmpty())
+                const int withoutResult = FirstColumnWithoutResult([&row](int c) { return row.kind(c); },
+                                                                   readColumns, layout.numberColumns);
+                if (row.code.isEmpty() && row.name.isEmpty() && (withoutResult == 0 || withoutResult > 2))
                     continue;
+                if (withoutResult != 0) {
+                    failure = fail(layout.noResultMessage(row, withoutResult));
+                    break;
+                }
 
                 bool ok = true;
                 if (!options.autoNumbering) {

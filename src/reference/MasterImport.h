@@ -12,7 +12,9 @@
 //  3. a progress window runs over rows 2..N while one transaction holds them
 //     all; a row whose first cell is "记录数" (the footer an exported grid
 //     ends with) ends the rows; a row without code and name is skipped;
-//  4. per row: the code checks (typed codes: not empty, not taken, not
+//  4. per row: a formula without its result in a column the row reads
+//     fails the row (ImportMsg::NoFormulaResult; a code or name formula
+//     makes the row no empty one); the code checks (typed codes: not empty, not taken, not
 //     "00000" where the layout reserves it), the name check, the duplicate
 //     name question ("Yes" skips the row), the drawn code (automatic
 //     numbering), the layout's own checks and references, then the row is
@@ -20,12 +22,15 @@
 //  5. the first failing row rolls back every row of the file and every code
 //     drawn for it, shows the row's message and re-reads the host list;
 //     success commits and says "数据导入成功!".
-// Rows are named in messages by their name or code, never by row number.
+// Rows are named in messages by their name or code, never by row number
+// (but for a row whose name and code are formulas without their results).
 #include <QString>
 #include <QVariantHash>
+#include <QVector>
 #include <functional>
 
 #include "engine/ImportMessages.h"
+#include "engine/ImportedCells.h"
 #include "engine/NextMasterCode.h"
 
 class DataSet;
@@ -43,7 +48,12 @@ struct MasterImportRow {
     QString name;
     QString cell(int column) const;  // trimmed text, as the user sees it (codes, names)
     QString value(int column) const; // the stored value (numbers: SheetData::value)
+    SheetCellKind kind(int column) const;
 };
+
+// What a cell holds beyond its text (SheetData::content), for the engines
+// of the imports.
+SheetCellKind ImportedCellKind(const SheetData &sheet, int row, int column);
 
 struct MasterImportLayout {
     QString entityWord;  // "人员", "往来单位", "商品"
@@ -54,6 +64,8 @@ struct MasterImportLayout {
     QString activeField; // "ryty": written "N"
     MasterSeries series;
     bool refuseAdminCode = false; // persons: "00000" belongs to the administrator
+    int columnCount = 2;          // the columns of the layout, from column 1
+    QVector<int> numberColumns;   // those read as numbers
     // The layout's own checks, references and values of the row, run inside
     // the transaction once code and name are final. Puts the other columns of
     // the master row into values (field -> value). It may write dependent
@@ -66,6 +78,9 @@ struct MasterImportLayout {
     QString emptyCodeMessage(const QString &name) const;
     QString codeTakenMessage(const QString &code) const;
     QString emptyNameMessage(const QString &code) const;
+    // The row's formula without its result in a column: the row named by its
+    // name, else its code, else its sheet row.
+    QString noResultMessage(const MasterImportRow &row, int column) const;
     QString duplicateNameQuestion(const QString &name) const;
 };
 

@@ -43,6 +43,7 @@ const MasterImportLayout &PersonnelImportLayout()
         .activeField = QStringLiteral("ryty"),
         .series = PersonnelSeries,
         .refuseAdminCode = true,
+        .columnCount = 5,
         .prepareRow = PreparePersonRow,
     };
     return layout;

@@ -57,6 +57,8 @@ private slots:
     void listsAndDialogs();
     void lineImport_data() { Sides(); }
     void lineImport();
+    void lineImportDatesAndFormulas_data();
+    void lineImportDatesAndFormulas();
     void reports_data() { Sides(); }
     void reports();
     void printWithoutLines();
@@ -67,6 +69,9 @@ private slots:
 private:
     DocumentListWindow *list(const QString &kind) { return m_s.list(kind); }
     DocumentForm *dialog(DocumentDialogRole role = DocumentDialogRole::Add) { return m_s.dialog(role); }
+    // 导入 of the dialog on the workbook at path; the messages shown are
+    // those of the import.
+    void importLines(DocumentForm *form, const QString &path);
 
     Session m_s;
 };
@@ -79,6 +84,20 @@ void TestMoneyWindows::init()
 void TestMoneyWindows::cleanup()
 {
     m_s.stop();
+}
+
+void TestMoneyWindows::importLines(DocumentForm *form, const QString &path)
+{
+    entry::OnModal importing(form->kind().importClassName().mid(1), [&](QWidget *w) {
+        auto *d = qobject_cast<SettlementImportDialog *>(w);
+        QVERIFY(d);
+        d->Edit20->setText(path);
+        d->SpeedButton1Click();
+        d->close();
+    });
+    m_s.msgs->clear();
+    form->SpeedButton34Click();
+    QVERIFY(importing.done);
 }
 
 void TestMoneyWindows::listsAndDialogs_data()
@@ -163,16 +182,7 @@ void TestMoneyWindows::lineImport()
 
     const auto import = [&](const QVector<WorkbookRow> &rows) {
         QVERIFY(WriteWorkbook(path, rows));
-        entry::OnModal importing(form->kind().importClassName().mid(1), [&](QWidget *w) {
-            auto *d = qobject_cast<SettlementImportDialog *>(w);
-            QVERIFY(d);
-            d->Edit20->setText(path);
-            d->SpeedButton1Click();
-            d->close();
-        });
-        m_s.msgs->clear();
-        form->SpeedButton34Click();
-        QVERIFY(importing.done);
+        importLines(form, path);
     };
     const QStringList heading{"单号", "金额", "备注"};
     import(TextRows({heading, {side.doc(1).toLower(), "300", "第一"}, {"", "9", ""}, {side.doc(4), "", "他方"}}));
@@ -213,6 +223,63 @@ void TestMoneyWindows::lineImport()
     QCOMPARE(entry::Cell(form, 3, "bckje").toDouble(), 150.0);
     QCOMPARE(entry::Cell(form, 3, "hsje").toDouble(), 50.0);
     QCOMPARE(entry::Cell(form, 3, "bz").toString(), QStringLiteral("7号"));
+}
+
+void TestMoneyWindows::lineImportDatesAndFormulas_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("settled");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QVariant>("cell");
+    QTest::addColumn<QString>("reason"); // none: imported
+    for (const auto &[kind, settled] : {qMakePair(QStringLiteral("skd"), QStringLiteral("xsch")),
+                                        qMakePair(QStringLiteral("fkd"), QStringLiteral("cgzh"))})
+        for (const QString &file : {QStringLiteral("lines.xlsx"), QStringLiteral("lines.xls")}) {
+            const QByteArray tag = kind.toLatin1() + ' ' + file.section(u'.', 1).toLatin1();
+            const QString amount = QStringLiteral("本次%1款金额不是小数类型!")
+                                       .arg(kind == QLatin1String("skd") ? QStringLiteral("收") : QStringLiteral("付"));
+            for (const RefusedNumber &c : RefusedNumbers())
+                QTest::addRow("%s: amount, %s", tag.constData(), c.what)
+                    << kind << settled << file << 2 << c.cell << (c.formula ? ImportMsg::NoFormulaResult(2) : amount);
+            for (int column : {1, 3})
+                QTest::addRow("%s: column %d without its result", tag.constData(), column)
+                    << kind << settled << file << column << Formula(QStringLiteral("\"x\"")) << ImportMsg::NoFormulaResult(column);
+            QTest::addRow("%s: amount computed", tag.constData())
+                << kind << settled << file << 2 << Formula(QStringLiteral("100+50"), 150.0) << QString();
+        }
+}
+
+// The amount in a date or time format is no number, as a text is not; a
+// formula the file holds without its result refuses the row in each of the
+// three columns (the amount also one with an empty text), in .xlsx and .xls
+// alike; a formula's result is read.
+void TestMoneyWindows::lineImportDatesAndFormulas()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, settled);
+    QFETCH(QString, file);
+    QFETCH(int, column);
+    QFETCH(QVariant, cell);
+    QFETCH(QString, reason);
+    const Side side{kind, settled};
+    Settled(settled, side.doc(1), 1000, 100);
+    list(kind);
+    DocumentForm *form = dialog();
+    QVERIFY(form);
+    FillMoneyHeader(form);
+    WorkbookRow row{side.doc(1), 300.0, QStringLiteral("备注")};
+    row[column - 1] = cell;
+    const QString path = m_s.file(file);
+    QVERIFY(WriteWorkbook(path, {{QStringLiteral("单号"), QStringLiteral("金额"), QStringLiteral("备注")}, row}));
+    importLines(form, path);
+    if (reason.isEmpty()) {
+        QCOMPARE(m_s.msgs->texts(), QStringList{QStringLiteral("数据导入成功!")});
+        QCOMPARE(entry::Cell(form, 0, "bckje").toDouble(), 150.0);
+        return;
+    }
+    QCOMPARE(m_s.msgs->texts(), QStringList{QStringLiteral("Excel表的第2行:") + reason});
+    QCOMPARE(form->ClientDataSet1->recordCount(), 0);
 }
 
 // Every line with its header in the detail; a document without lines as one

@@ -14,6 +14,7 @@
 #include "GoodsTestHelpers.h"
 #include "TestSupport.h"
 #include "WorkbookFiles.h"
+#include "partners_goods/GoodsRecords.h"
 #include "partners_goods/sp_sp.h"
 #include "partners_goods/sp_spdr.h"
 #include "platform/sheet/SheetReader.h"
@@ -213,6 +214,61 @@ private Q_SLOTS:
         QCOMPARE(Rows(QStringLiteral("select spbh from sp_spb")), QStringList{"G1"});
         QCOMPARE(Count(QStringLiteral("select count(*) from sp_lsh")), 0);
         QCOMPARE(m_list->ADOQuery1->recordCount(), listed);
+    }
+
+    // A limit or a price in a date or time format is no number, as a text
+    // is not; a formula the file holds without its result refuses the row
+    // in every column it reads (a limit or a price also one with an empty
+    // text), in .xlsx and .xls alike; a formula's result is read.
+    void datesAndFormulas_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QVariant>("cell");
+        QTest::addColumn<QString>("message"); // none: imported
+        const QString p = QStringLiteral("商品名称为:坏行的");
+        for (const QString &file : {QStringLiteral("商品.xlsx"), QStringLiteral("商品.xls")}) {
+            const QByteArray kind = file.section(u'.', 1).toUtf8();
+            for (int i = 0; i < GoodsNumbers().size(); ++i) {
+                const QString label = GoodsNumbers().at(i).label;
+                for (const RefusedNumber &c : RefusedNumbers())
+                    if (i == 0 || c.everyColumn)
+                        QTest::addRow("%s: %s, %s", kind.constData(), qPrintable(label), c.what)
+                            << file << 6 + i << c.cell
+                            << p + (c.formula ? ImportMsg::NoFormulaResult(6 + i) : label + "不是小数类型!");
+            }
+            for (const auto &[column, what] : {qMakePair(1, "code"), qMakePair(3, "model"), qMakePair(4, "category"),
+                                               qMakePair(5, "unit"), qMakePair(15, "remark")})
+                QTest::addRow("%s: %s without its result", kind.constData(), what)
+                    << file << column << Formula(QStringLiteral("\"x\"")) << p + ImportMsg::NoFormulaResult(column);
+            QTest::addRow("%s: name without its result", kind.constData())
+                << file << 2 << Formula(QStringLiteral("\"x\"")) << "商品编号为:B1的" + ImportMsg::NoFormulaResult(2);
+            QTest::addRow("%s: limit computed", kind.constData()) << file << 6 << Formula("2+3", 5.0) << QString();
+            QTest::addRow("%s: unit computed", kind.constData())
+                << file << 5 << Formula("\"箱\"", QStringLiteral("箱")) << QString();
+        }
+    }
+    void datesAndFormulas()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, column);
+        QFETCH(QVariant, cell);
+        QFETCH(QString, message);
+        WorkbookRow bad = TypedCells(Row("B1", "坏行"));
+        bad[column - 1] = cell;
+        const QString path = m_app->file(file);
+        QVERIFY(WriteBook(path, QVector<WorkbookRow>{TypedCells(Row("A1", "好行")), bad}));
+        MessageRecorder messages;
+        const MasterImportOutcome out = import(path, false);
+        if (message.isEmpty()) {
+            QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据导入成功!")});
+            QCOMPARE(Rows(QStringLiteral("select spbh, spdwmc, spkcxx from sp_spb where spbh = 'B1'")),
+                     QStringList{column == 6 ? "B1|个|5" : "B1|箱|0"});
+            return;
+        }
+        QCOMPARE(out.status, MasterImportOutcome::Failed);
+        QCOMPARE(messages.texts(), QStringList{message});
+        QCOMPARE(Rows(QStringLiteral("select spbh from sp_spb")), QStringList{"G1"});
     }
 
     // A name already stored is asked about: Yes skips the row, No imports

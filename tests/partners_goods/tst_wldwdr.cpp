@@ -233,6 +233,57 @@ private Q_SLOTS:
                  stored);
     }
 
+    // The headcount, the capital and the tax rate in a date or time format
+    // are no numbers, as a text is not; a formula the file holds without its
+    // result refuses the row in every column it reads (a column of numbers
+    // also one with an empty text), in .xlsx and .xls alike; a formula's
+    // result is read.
+    void datesAndFormulas_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QVariant>("cell");
+        QTest::addColumn<QString>("message"); // none: imported
+        const QString p = QStringLiteral("往来单位名称为:丙的");
+        const QList<QPair<int, QString>> numbers{{10, "大概人数"}, {11, "注册资金"}, {17, "税率(%)"}};
+        for (const QString &file : {QStringLiteral("往来单位.xlsx"), QStringLiteral("往来单位.xls")}) {
+            const QByteArray kind = file.section(u'.', 1).toUtf8();
+            for (const auto &[column, label] : numbers)
+                for (const RefusedNumber &c : RefusedNumbers())
+                    if (column == 11 || c.everyColumn)
+                        QTest::addRow("%s: %s, %s", kind.constData(), qPrintable(label), c.what)
+                            << file << column << c.cell
+                            << p + (c.formula ? ImportMsg::NoFormulaResult(column) : label + "不是小数类型!");
+            for (int column : {1, 3, 12, 16, 19, 25})
+                QTest::addRow("%s: column %d without its result", kind.constData(), column)
+                    << file << column << Formula(QStringLiteral("\"x\"")) << p + ImportMsg::NoFormulaResult(column);
+            QTest::addRow("%s: capital computed", kind.constData()) << file << 11 << Formula("2*15", 30.0) << QString();
+        }
+    }
+    void datesAndFormulas()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, column);
+        QFETCH(QVariant, cell);
+        QFETCH(QString, message);
+        WorkbookRow bad = TypedCells(ValidRow(QStringLiteral("C3"), QStringLiteral("丙"), QStringLiteral("张")));
+        bad[column - 1] = cell;
+        const QString path = m_app->file(file);
+        QVERIFY(WriteBook(path, QVector<WorkbookRow>{TypedCells(ValidRow("C1", "甲", "王")), bad}));
+        MessageRecorder messages;
+        const MasterImportOutcome out = run(path, false);
+        if (message.isEmpty()) {
+            QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据导入成功!")});
+            QCOMPARE(Db::Scalar(QStringLiteral("select zczj from sp_wldwb where wldwbh = 'C3'")).toString(),
+                     QStringLiteral("30"));
+            return;
+        }
+        QCOMPARE(out.status, MasterImportOutcome::Failed);
+        QCOMPARE(messages.texts(), QStringList{message});
+        QCOMPARE(PartnersInDb(), QStringList{"OLD1:老客户"});
+        QCOMPARE(Count(QStringLiteral("select count(*) from sp_wldw_lxrb")), 0);
+    }
+
     // A name already stored asks; Yes skips the row, No imports it.
     void duplicateNameQuestion()
     {

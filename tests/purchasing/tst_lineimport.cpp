@@ -268,6 +268,84 @@ private Q_SLOTS:
         QCOMPARE(at("bz").toString(), bz);
     }
 
+    // A quantity or a sheet price in a date or time format is no number, as
+    // a text is not; a formula the file holds without its result refuses the
+    // row in every column it reads (the quantity and the sheet price also
+    // one with an empty text), in .xlsx and .xls alike, for the priced, the
+    // unpriced and the count lines; a formula's result is read, a price
+    // column not read is not looked at.
+    void datesAndFormulas_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QVariant>("cell");
+        QTest::addColumn<bool>("fromSheet");
+        QTest::addColumn<QString>("reason"); // none: imported
+        // the kinds' layouts: the price column (none: no price), the remark column
+        const struct {
+            const char *kind;
+            int price;
+            int remark;
+        } layouts[] = {{"cgzh", 5, 6}, {"lyd", 0, 5}, {"sppd", 5, 6}};
+        for (const auto &layout : layouts)
+            for (const QString &file : {QStringLiteral("行.xlsx"), QStringLiteral("行.xls")}) {
+                const QByteArray tag = layout.kind + QByteArray(" ") + file.section(u'.', 1).toUtf8();
+                for (const RefusedNumber &c : RefusedNumbers()) {
+                    if (c.everyColumn || layout.kind == QByteArrayLiteral("cgzh"))
+                        QTest::addRow("%s: quantity, %s", tag.constData(), c.what)
+                            << layout.kind << file << 4 << c.cell << true
+                            << (c.formula ? ImportMsg::NoFormulaResult(4) : LineImportMsg::QuantityNotNumber);
+                    if (c.everyColumn && layout.price)
+                        QTest::addRow("%s: price, %s", tag.constData(), c.what)
+                            << layout.kind << file << 5 << c.cell << true
+                            << (c.formula ? ImportMsg::NoFormulaResult(5) : LineImportMsg::PriceNotNumber);
+                }
+                for (int column : {1, 2, layout.remark})
+                    QTest::addRow("%s: column %d without its result", tag.constData(), column)
+                        << layout.kind << file << column << Formula(QStringLiteral("\"G07\"")) << true
+                        << ImportMsg::NoFormulaResult(column);
+                QTest::addRow("%s: quantity computed", tag.constData())
+                    << layout.kind << file << 4 << Formula(QStringLiteral("1+2"), 3.0) << true << QString();
+                if (layout.price)
+                    QTest::addRow("%s: price not read", tag.constData())
+                        << layout.kind << file << 5 << Formula(QStringLiteral("2*3")) << false << QString();
+            }
+    }
+    void datesAndFormulas()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, file);
+        QFETCH(int, column);
+        QFETCH(QVariant, cell);
+        QFETCH(bool, fromSheet);
+        QFETCH(QString, reason);
+        Row bad = Good(7);
+        bad[column - 1] = cell;
+        const QString path = this->file(file);
+        QVERIFY(WriteWorkbook(path, {Heading, Good(1), bad}));
+
+        const DocumentKind &k = fixture::Kind(qPrintable(kind));
+        const std::unique_ptr<DataSet> lines = PickerTest::MakeLines(k);
+        LineImportOptions options;
+        options.byCode = true;
+        options.priceFromSheet = fromSheet;
+        options.priceSourceCode = QStringLiteral("2");
+        MessageRecorder messages;
+        const LineImportOutcome outcome = ImportDocumentLines(k, path, options, lines.get());
+        if (reason.isEmpty()) {
+            QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据导入成功!")});
+            QCOMPARE(PickerTest::Column(lines.get(), QStringLiteral("spbh")),
+                     (QStringList{QStringLiteral("G01"), QStringLiteral("G07")}));
+            const QString quantity = k.lineShape == LineShape::Count ? QStringLiteral("pdsl") : QStringLiteral("sl");
+            QCOMPARE(lines->valueAt(1, quantity).toDouble(), column == 4 ? 3.0 : 1.0);
+            return;
+        }
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Excel表的第3行:") + reason});
+        QCOMPARE(outcome.status, LineImportOutcome::Refused);
+        QCOMPARE(lines->recordCount(), 0);
+    }
+
     // A price source the import does not know gives the purchase price for
     // every priced kind, also where the entry dialogs fall back to another.
     void unknownPriceSourceIsPurchasePrice_data()

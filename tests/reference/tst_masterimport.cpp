@@ -148,6 +148,62 @@ private Q_SLOTS:
         QCOMPARE(m_list->ADOQuery1->recordCount(), 1); // re-read: no phantom rows
     }
 
+    // A formula the file holds without its result fails the row in every
+    // column the row reads, in .xlsx and .xls alike, named by the row's name,
+    // else its code, else its sheet row; a formula's result is read; a row of
+    // nothing but such a formula beside the code and the name is skipped.
+    void formulasWithoutResults_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("autoNumbering");
+        QTest::addColumn<WorkbookRow>("row");
+        QTest::addColumn<QString>("message"); // none: imported
+        const QVariant none = Formula(QStringLiteral("\"李\"&\"四\""));
+        const auto with = [](int column, const QVariant &cell) {
+            WorkbookRow row = TypedCells({"A2", "李四", "销售部", "经理", "备注"});
+            row[column - 1] = cell;
+            return row;
+        };
+        for (const QString &file : {QStringLiteral("人员.xlsx"), QStringLiteral("人员.xls")}) {
+            const QByteArray kind = file.section(u'.', 1).toUtf8();
+            QTest::addRow("%s: typed code", kind.constData())
+                << file << false << with(1, none) << "人员姓名为:李四的" + ImportMsg::NoFormulaResult(1);
+            QTest::addRow("%s: name", kind.constData())
+                << file << false << with(2, none) << "人员编号为:A2的" + ImportMsg::NoFormulaResult(2);
+            QTest::addRow("%s: name without a code", kind.constData())
+                << file << true << WorkbookRow{QString(), none} << "Excel表的第3行:" + ImportMsg::NoFormulaResult(2);
+            for (int column : {3, 4, 5})
+                QTest::addRow("%s: column %d", kind.constData(), column)
+                    << file << true << with(column, none) << "人员姓名为:李四的" + ImportMsg::NoFormulaResult(column);
+            QTest::addRow("%s: name computed", kind.constData())
+                << file << false << with(2, Formula(QStringLiteral("\"李\"&\"四\""), QStringLiteral("李四")))
+                << QString();
+            QTest::addRow("%s: a remark alone", kind.constData())
+                << file << false << WorkbookRow{QString(), QString(), QString(), QString(), none} << QString();
+        }
+    }
+    void formulasWithoutResults()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, autoNumbering);
+        QFETCH(WorkbookRow, row);
+        QFETCH(QString, message);
+        const QString path = m_app->file(file);
+        QVERIFY(WriteWorkbook(path, {TypedCells({"人员编号", "人员姓名", "所在部门", "职位名称", "备注"}),
+                                     TypedCells({"A1", "张三"}), row}));
+        MessageRecorder messages;
+        const MasterImportOutcome out = run(path, autoNumbering);
+        if (message.isEmpty()) {
+            QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据导入成功!")});
+            QCOMPARE(PersonsInDb().last(),
+                     row.first().toString().isEmpty() ? "A1:张三:::::N" : "A2:李四:00000001:销售部:经理:备注:N");
+            return;
+        }
+        QCOMPARE(out.status, MasterImportOutcome::Failed);
+        QCOMPARE(messages.texts(), QStringList{message});
+        QVERIFY(PersonsInDb().isEmpty());
+    }
+
     // An old-format workbook reads the same way.
     void oldFormatWorkbook()
     {

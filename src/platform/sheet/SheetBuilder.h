@@ -23,6 +23,7 @@ struct NumberStyle {
         Plain,  // the number's shortest text
         Date,   // a date, a time or both
         Padded, // a whole number padded with zeros to `digits`, between literal texts
+        Literal, // its literal texts (prefix) alone, without the number
     };
     enum Compare : quint8 { Always, Less, LessEqual, Equal, NotEqual, GreaterEqual, Greater };
     struct Section {
@@ -63,8 +64,11 @@ public:
     // the reader then stops with limitReason().
     bool add(int row, int column, const QString &text);
     // The same for a number cell: its text as the style shows it, and its
-    // value.
+    // value; a number the style shows as a date or a time is marked so.
     bool addNumber(int row, int column, double value, const NumberStyle &style, bool date1904);
+    // The same for a formula that gives no text: saved without its result
+    // (SheetData::Content::NoResult) or with an empty text (EmptyResult).
+    bool addFormulaWithoutText(int row, int column, SheetData::Content content);
     // The same for a text many cells share (a shared string, by its index):
     // it is stored once however many cells show it.
     bool addShared(int row, int column, qsizetype index, const QString &text);
@@ -81,7 +85,8 @@ public:
     void finish(SheetData *out);
 
 private:
-    bool place(int row, int column, quint32 offset, quint32 length, quint32 valueLength = 0);
+    bool place(int row, int column, quint32 offset, quint32 length, quint32 valueLength = 0,
+               SheetData::Content content = SheetData::Content::Plain);
     bool appendText(const QString &text, quint32 *offset, quint32 *length);
 
     QVector<SheetData::Entry> m_cells;

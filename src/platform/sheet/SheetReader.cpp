@@ -79,6 +79,12 @@ QString SheetData::value(int row, int column) const
     return QString(m_text.constData() + e->offset + e->length, qsizetype(e->valueLength));
 }
 
+SheetData::Content SheetData::content(int row, int column) const
+{
+    const Entry *e = find(row, column);
+    return e ? e->content : Content::Plain;
+}
+
 void SheetData::clear()
 {
     m_cells.clear();
@@ -228,7 +234,10 @@ NumberStyle::Section ClassifySection(const QString &section)
         return style;
     }
     // A zero-padded whole number: literal texts around one run of digit
-    // placeholders, at least two of them zeros ("000", "\"No.\"0000").
+    // placeholders, at least two of them zeros ("000", "\"No.\"0000"); or
+    // literal texts alone ("\"-\"", the zero of an accounting format). A
+    // space as wide as a character ("_)") shows as a space, a fill ("* ") as
+    // its character once.
     QString prefix, suffix;
     int zeros = 0;
     bool inDigits = false, afterDigits = false;
@@ -247,10 +256,12 @@ NumberStyle::Section ClassifySection(const QString &section)
             return {};
         if (c == u'"' || c == u'\\') {
             literal = section.mid(i + 1, end - i - (c == u'"' ? 1 : 0));
-        } else if (c == u'_' || c == u'*' || c == u'[') {
-            // a space as wide as the next character, a fill, a colour,
-            // locale or condition
-            i = end;
+        } else if (c == u'_') {
+            literal = QStringLiteral(" ");
+        } else if (c == u'*') {
+            literal = section.mid(end, 1);
+        } else if (c == u'[') {
+            i = end; // a colour, locale or condition
             continue;
         } else if (IsPlainLiteral(c)) {
             literal = c;
@@ -264,7 +275,14 @@ NumberStyle::Section ClassifySection(const QString &section)
         }
         (afterDigits ? suffix : prefix) += literal;
     }
-    if (!(inDigits || afterDigits) || (zeros < 2 && prefix.isEmpty() && suffix.isEmpty()))
+    if (!(inDigits || afterDigits)) {
+        if (prefix.trimmed().isEmpty())
+            return {};
+        style.kind = NumberStyle::Literal;
+        style.prefix = prefix;
+        return style;
+    }
+    if (zeros < 2 && prefix.trimmed().isEmpty() && suffix.trimmed().isEmpty())
         return {};
     style.kind = NumberStyle::Padded;
     style.digits = zeros;
@@ -360,14 +378,17 @@ QString StyledNumberText(double value, const NumberStyle &style, bool date1904)
         const QString date = SheetReader::SerialDateText(value, date1904);
         if (!date.isEmpty())
             return date;
-    } else if (section->kind == NumberStyle::Padded && std::isfinite(value) && std::floor(value) == value
-               && std::fabs(value) < 1e15) {
-        const qint64 whole = qint64(std::fabs(value));
-        QString digits = QString::number(whole);
+    } else if (section->kind == NumberStyle::Literal
+               || (section->kind == NumberStyle::Padded && std::isfinite(value) && std::floor(value) == value
+                   && std::fabs(value) < 1e15)) {
+        const qint64 whole = section->kind == NumberStyle::Padded ? qint64(std::fabs(value)) : 0;
+        // Placeholders that are no zeros ("#", "?") show no digit for 0.
+        QString digits = whole == 0 && section->digits == 0 ? QString() : QString::number(whole);
         if (digits.size() < section->digits)
             digits.prepend(QString(section->digits - digits.size(), u'0'));
         const bool minus = value < 0 && !section->signInText;
-        return (minus ? QStringLiteral("-") : QString()) + section->prefix + digits + section->suffix;
+        const QString shown = (section->prefix + digits + section->suffix).trimmed();
+        return minus ? u'-' + shown : shown;
     }
     return SheetReader::NumberText(value);
 }
@@ -409,12 +430,13 @@ bool SheetBuilder::appendText(const QString &text, quint32 *offset, quint32 *len
     return true;
 }
 
-bool SheetBuilder::place(int row, int column, quint32 offset, quint32 length, quint32 valueLength)
+bool SheetBuilder::place(int row, int column, quint32 offset, quint32 length, quint32 valueLength,
+                         SheetData::Content content)
 {
     m_rowCount = std::max(m_rowCount, row);
     m_columnCount = std::max(m_columnCount, column);
     const quint64 key = CellKey(row, column);
-    const bool filled = length > 0 || valueLength > 0;
+    const bool filled = length > 0 || valueLength > 0 || content != SheetData::Content::Plain;
     // An empty cell only counts for the used range, unless it may stand in
     // for an earlier cell at its position (cells out of order).
     if (!filled && (m_cells.isEmpty() || key > m_lastKey))
@@ -423,7 +445,8 @@ bool SheetBuilder::place(int row, int column, quint32 offset, quint32 length, qu
         m_limitReason = SheetReader::TooManyCellsMessage(m_maxCells);
         return false;
     }
-    m_cells.append({key, offset, quint16(length), quint16(valueLength)});
+    Q_ASSERT(valueLength <= 0xFF); // a number's shortest text
+    m_cells.append({key, offset, quint16(length), quint8(valueLength), content});
     m_lastKey = std::max(m_lastKey, key);
     return true;
 }
@@ -445,7 +468,15 @@ bool SheetBuilder::addNumber(int row, int column, double value, const NumberStyl
     if (QStringView(m_text).sliced(offset, length) != stored && !stored.isEmpty()
         && !appendText(stored, &valueOffset, &valueLength))
         return false;
-    return place(row, column, offset, length, valueLength);
+    const NumberStyle::Section *section = style.sectionFor(value);
+    const bool date = section && section->kind == NumberStyle::Date;
+    return place(row, column, offset, length, valueLength,
+                 date ? SheetData::Content::DateTime : SheetData::Content::Plain);
+}
+
+bool SheetBuilder::addFormulaWithoutText(int row, int column, SheetData::Content content)
+{
+    return place(row, column, 0, 0, 0, content);
 }
 
 bool SheetBuilder::addShared(int row, int column, qsizetype index, const QString &text)
@@ -488,12 +519,13 @@ void SheetBuilder::finish(SheetData *out)
     const auto byKey = [](const SheetData::Entry &a, const SheetData::Entry &b) { return a.key < b.key; };
     if (!std::is_sorted(m_cells.cbegin(), m_cells.cend(), byKey)) // writers keep sheet order
         std::stable_sort(m_cells.begin(), m_cells.end(), byKey);
-    // Keep the last cell of each position, and only cells with text.
+    // Keep the last cell of each position, and only cells with text or a
+    // content.
     qsizetype kept = 0;
     for (qsizetype i = 0; i < m_cells.size(); ++i) {
         if (i + 1 < m_cells.size() && m_cells[i + 1].key == m_cells[i].key)
             continue;
-        if (m_cells[i].length > 0 || m_cells[i].valueLength > 0)
+        if (m_cells[i].length > 0 || m_cells[i].valueLength > 0 || m_cells[i].content != SheetData::Content::Plain)
             m_cells[kept++] = m_cells[i];
     }
     m_cells.resize(kept);

@@ -34,6 +34,11 @@
 // -5 shown as "欠5", where a column of texts (a code, a name) reads what the
 // user sees.
 //
+// What the text does not tell is kept beside it (content()): a number shown
+// as a date or a time, which no column of numbers takes for a number, and a
+// formula the file holds without its result (written by a program that does
+// not calculate), which reads as empty but is no empty cell.
+//
 // Rows and columns are numbered from 1, as in the spreadsheet: row 1 is the
 // title row of an import layout, column 1 is column A.
 #include <QString>
@@ -45,6 +50,22 @@ class QWidget;
 
 class SheetData {
 public:
+    // What a cell holds beyond its text.
+    enum class Content : quint8 {
+        Plain,    // a text, a number, a boolean or an error value; or no cell
+        DateTime, // a number in a date or time format: cell() its date text,
+                  // value() its serial number ("45366", "0.5")
+        // A formula saved without its result: .xlsx a formula without a
+        // value (or an empty one where the result is no text); .xls a text
+        // result whose text is missing, or the 0 a writer stores with the
+        // mark "calculate when opened". cell() and value() are empty.
+        NoResult,
+        // A formula whose result is an empty text. In .xls also what writers
+        // that do not calculate store for every formula (the file cannot tell
+        // the two apart). cell() and value() are empty.
+        EmptyResult,
+    };
+
     // Rows 1..rowCount() make up the used range: rowCount() is the last row
     // holding any cell (a formatted empty cell counts, as it does for the
     // spreadsheet's own used range). 0 for an empty sheet.
@@ -58,9 +79,10 @@ public:
     // ("12", "-5", "45366" for a date), whatever its format shows; any other
     // cell as cell() gives it.
     QString value(int row, int column) const;
+    Content content(int row, int column) const;
     // Name of the worksheet that was read.
     QString sheetName() const { return m_sheetName; }
-    // Cells holding text.
+    // Cells holding text (or a formula without a text).
     qsizetype filledCellCount() const { return m_cells.size(); }
 
     void clear();
@@ -74,11 +96,12 @@ private:
     struct Entry {
         quint64 key; // row * 32768 + column
         quint32 offset;
-        quint16 length;      // at most MaxCellChars
-        quint16 valueLength; // 0: the value is the text
+        quint16 length;     // at most MaxCellChars
+        quint8 valueLength; // 0: the value is the text (a number's shortest form is at most 30 characters)
+        Content content;
     };
     const Entry *find(int row, int column) const;
-    QVector<Entry> m_cells; // cells with text, sorted by key
+    QVector<Entry> m_cells; // cells with text or a content, sorted by key
     QString m_text;
     int m_rowCount = 0;
     int m_columnCount = 0;

@@ -401,6 +401,10 @@ enum RecordType : quint16 {
     R_Bof = 0x0809,
 };
 
+// Option flags of a FORMULA record: the stored result is to be calculated
+// again when the file is opened (Excel leaves this bit clear).
+constexpr quint16 CalculateWhenOpened = 0x0002;
+
 struct Record {
     quint16 type = 0;
     QByteArray data;
@@ -916,11 +920,17 @@ private:
                && kept(m_builder->addNumber(row + 1, column + 1, value, numberStyle(xf), m_date1904));
     }
 
+    bool addWithoutText(int row, int column, SheetData::Content content)
+    {
+        return columnFits(column) && kept(m_builder->addFormulaWithoutText(row + 1, column + 1, content));
+    }
+
     bool readSheet()
     {
         Record r;
         int depth = 1;
-        // A formula whose text result follows in a STRING record.
+        // A formula whose text result follows in a STRING record; without
+        // that record the formula has no result.
         std::optional<QPair<int, int>> pending;
         while (m_records.next(&r)) {
             if (!progress())
@@ -929,7 +939,7 @@ private:
             const int size = int(r.data.size());
             if (pending && r.type != R_String && r.type != R_SharedFormula && r.type != R_Array
                 && r.type != R_Table && r.type != R_Continue) {
-                if (!add(pending->first, pending->second, QString()))
+                if (!addWithoutText(pending->first, pending->second, SheetData::Content::NoResult))
                     return false;
                 pending.reset();
             }
@@ -998,7 +1008,10 @@ private:
             case R_Formula:
                 if (size < 20)
                     return damaged();
-                if (U16(p + 12) != 0xFFFF) {
+                if (U16(p + 12) != 0xFFFF && F64(p + 6) == 0 && (U16(p + 14) & CalculateWhenOpened)) {
+                    // the 0 a writer that does not calculate stores
+                    ok = addWithoutText(row, column, SheetData::Content::NoResult);
+                } else if (U16(p + 12) != 0xFFFF) {
                     ok = addNumber(row, column, xf, F64(p + 6));
                 } else {
                     switch (quint8(p[6])) {
@@ -1011,8 +1024,8 @@ private:
                     case 2:
                         ok = add(row, column, ErrorText(quint8(p[8])));
                         break;
-                    default: // an empty text
-                        ok = add(row, column, QString());
+                    default: // an empty text; also what writers that do not calculate store
+                        ok = addWithoutText(row, column, SheetData::Content::EmptyResult);
                     }
                 }
                 break;
@@ -1028,7 +1041,9 @@ private:
                         if (!recordString(r.data, &pos, 2, &text))
                             return damaged();
                     }
-                    ok = add(pending->first, pending->second, text);
+                    ok = text.trimmed().isEmpty()
+                             ? addWithoutText(pending->first, pending->second, SheetData::Content::EmptyResult)
+                             : add(pending->first, pending->second, text);
                     pending.reset();
                 }
                 break;

@@ -571,23 +571,34 @@ void ParseSheet(QXmlStreamReader &xml, const SheetContext &ctx, SheetBuilder *bu
             const int style = s.isEmpty() ? 0 : s.toInt();
             QString value;
             std::optional<QString> inlineText;
+            bool formula = false, hasValue = false;
             while (!xml.atEnd()) {
                 const auto inner = Next(xml);
                 if (inner == QXmlStreamReader::EndElement)
                     break; // </c>
                 if (inner != QXmlStreamReader::StartElement)
                     continue;
-                if (Is(xml, QLatin1StringView("v")))
+                if (Is(xml, QLatin1StringView("v"))) {
                     value = xml.readElementText();
-                else if (Is(xml, QLatin1StringView("is")))
+                    hasValue = true;
+                } else if (Is(xml, QLatin1StringView("is"))) {
                     inlineText = ReadStringItem(xml);
-                else
+                } else {
+                    formula = formula || Is(xml, QLatin1StringView("f"));
                     xml.skipCurrentElement(); // formula, extensions
+                }
             }
             if (xml.hasError())
                 return;
             bool kept = true;
-            if (type == QLatin1String("s")) {
+            if (formula && !inlineText && value.trimmed().isEmpty()) {
+                // An empty text result is written as an empty value of a
+                // text cell; any other formula without a value has none.
+                kept = builder->addFormulaWithoutText(cellRow, cellColumn,
+                                                      hasValue && type == QLatin1String("str")
+                                                          ? SheetData::Content::EmptyResult
+                                                          : SheetData::Content::NoResult);
+            } else if (type == QLatin1String("s")) {
                 const qsizetype index = SharedIndex(xml, ctx, value);
                 if (xml.hasError())
                     return;

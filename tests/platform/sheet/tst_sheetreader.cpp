@@ -271,6 +271,11 @@ const ShownCell ShownCells[] = {
     {"second section without conditions", "\"+\"0;\"-\"0", -5, nullptr, "-5", "-5"},
     {"first section without conditions", "\"+\"0;\"-\"0", 5, nullptr, "+5", "5"},
     {"padded code", "0000", 42, nullptr, "0042", "42"},
+    {"zero in the accounting format's dash", "_ \"¥\"* #,##0.00_ ;_ \"¥\"* \\-#,##0.00_ ;_ \"¥\"* \"-\"??_ ;_ @_ ", 0,
+     nullptr, "¥ -", "0"},
+    {"zero in the accounting format without decimals", "_ \"¥\"* #,##0_ ;_ \"¥\"* \\-#,##0_ ;_ \"¥\"* \"-\"_ ;_ @_ ", 0,
+     nullptr, "¥ -", "0"},
+    {"no digit for zero in #", "\"No.\"#", 0, nullptr, "No.", "0"},
     {"date", "yyyy-mm-dd", 45366, nullptr, "2024-03-15", "45366"},
     {"general", nullptr, 2.5, nullptr, "2.5", "2.5"},
     {"text of digits", nullptr, 0, "0012", "0012", "0012"},
@@ -322,6 +327,116 @@ QByteArray ShownXlsWorkbook()
             cells += Number(row, 0, xf, c.number);
         ++row;
     }
+    return Biff8Sheet(formats + xfs, cells);
+}
+
+// Number formats of the content tables, by cell format: 0 general, 1 the
+// built-in date (14), then custom ones from 164 on.
+const char *const ContentFormats[] = {
+    "h:mm",                          // 2
+    "[h]:mm:ss",                     // 3
+    "[<1]0.00;yyyy-mm-dd",           // 4: a date in the section of the numbers from 1
+    "0\" days\"",                    // 5: date letters in quotes
+    "0\\h",                          // 6: an escaped date letter
+    "[Red]0;[Magenta]\\-0",          // 7: colours with date letters in their names
+    "yyyy\"年\"m\"月\"d\"日\"",      // 8
+};
+
+// What the reader makes of a cell: as shown, its value, its content.
+struct ContentCell {
+    const char *what;
+    const char *shown;
+    const char *value;
+    SheetData::Content content;
+};
+
+// The content table in an .xlsx package, a cell a row in column A: the
+// cells' XML with %1 for the reference.
+QList<QPair<QString, ContentCell>> XlsxContentCells()
+{
+    using C = SheetData::Content;
+    return {
+        {"<c r=\"%1\" s=\"1\"><v>45366</v></c>", {"built-in date", "2024-03-15", "45366", C::DateTime}},
+        {"<c r=\"%1\" s=\"8\"><v>45366</v></c>", {"date in Chinese words", "2024-03-15", "45366", C::DateTime}},
+        {"<c r=\"%1\" s=\"2\"><v>0.5</v></c>", {"time", "12:00:00", "0.5", C::DateTime}},
+        {"<c r=\"%1\" s=\"3\"><v>1.5</v></c>", {"elapsed time", "1900-01-01 12:00:00", "1.5", C::DateTime}},
+        {"<c r=\"%1\" s=\"4\"><v>45366</v></c>", {"date section met by a condition", "2024-03-15", "45366", C::DateTime}},
+        {"<c r=\"%1\" s=\"4\"><v>0.5</v></c>", {"number section beside a date section", "0.5", "0.5", C::Plain}},
+        {"<c r=\"%1\" s=\"5\"><v>3</v></c>", {"date letters in quotes", "3 days", "3", C::Plain}},
+        {"<c r=\"%1\" s=\"6\"><v>3</v></c>", {"escaped date letter", "3h", "3", C::Plain}},
+        {"<c r=\"%1\" s=\"7\"><v>-3</v></c>", {"colour names", "-3", "-3", C::Plain}},
+        {"<c r=\"%1\" s=\"1\"><v>-1</v></c>", {"negative number in a date format", "-1", "-1", C::DateTime}},
+        {"<c r=\"%1\" s=\"1\"><f>DATE(2024,3,15)</f><v>45366</v></c>", {"date result", "2024-03-15", "45366", C::DateTime}},
+        {"<c r=\"%1\"><f>2*3</f><v>6</v></c>", {"formula with its result", "6", "6", C::Plain}},
+        {"<c r=\"%1\" t=\"str\"><f>\"a\"&amp;\"b\"</f><v>ab</v></c>", {"text result", "ab", "ab", C::Plain}},
+        {"<c r=\"%1\"><f>2*3</f></c>", {"formula without a value", "", "", C::NoResult}},
+        {"<c r=\"%1\"><f>2*3</f><v></v></c>", {"formula with an empty value", "", "", C::NoResult}},
+        {"<c r=\"%1\" s=\"1\"><f t=\"shared\" ref=\"A1:A2\" si=\"0\"/><v/></c>", {"shared formula with an empty value", "", "", C::NoResult}},
+        {"<c r=\"%1\" t=\"str\"><f>\"\"</f></c>", {"text formula without a value", "", "", C::NoResult}},
+        {"<c r=\"%1\" t=\"str\"><f>\"\"</f><v></v></c>", {"empty text result", "", "", C::EmptyResult}},
+        {"<c r=\"%1\" t=\"inlineStr\"><is><t>文字</t></is></c>", {"text", "文字", "文字", C::Plain}},
+    };
+}
+
+QByteArray XlsxContentStyles()
+{
+    QString numFmts, xfs = QStringLiteral("<xf numFmtId=\"0\"/><xf numFmtId=\"14\"/>");
+    int id = 164;
+    for (const char *code : ContentFormats) {
+        numFmts += QStringLiteral("<numFmt numFmtId=\"%1\" formatCode=\"%2\"/>")
+                       .arg(id)
+                       .arg(QString::fromUtf8(code).toHtmlEscaped());
+        xfs += QStringLiteral("<xf numFmtId=\"%1\"/>").arg(id++);
+    }
+    return Xml(QStringLiteral("<styleSheet xmlns=\"%1\"><numFmts>%2</numFmts><cellXfs>%3</cellXfs></styleSheet>")
+                   .arg(MainNs, numFmts, xfs));
+}
+
+// The content table in a BIFF8 workbook, a cell a row in column A: the
+// cell's records for its row.
+QList<QPair<std::function<QByteArray(int row)>, ContentCell>> XlsContentCells()
+{
+    using C = SheetData::Content;
+    const QByteArray emptyString = Rec(0x0207, U16(0) + U8(0));
+    return {
+        {[](int r) { return Number(r, 0, 1, 45366); }, {"built-in date", "2024-03-15", "45366", C::DateTime}},
+        {[](int r) { return Number(r, 0, 8, 45366); }, {"date in Chinese words", "2024-03-15", "45366", C::DateTime}},
+        {[](int r) { return Number(r, 0, 2, 0.5); }, {"time", "12:00:00", "0.5", C::DateTime}},
+        {[](int r) { return Number(r, 0, 3, 1.5); }, {"elapsed time", "1900-01-01 12:00:00", "1.5", C::DateTime}},
+        {[](int r) { return Rk(r, 0, 4, 45366); }, {"date section met by a condition", "2024-03-15", "45366", C::DateTime}},
+        {[](int r) { return Number(r, 0, 4, 0.5); }, {"number section beside a date section", "0.5", "0.5", C::Plain}},
+        {[](int r) { return Rk(r, 0, 5, 3); }, {"date letters in quotes", "3 days", "3", C::Plain}},
+        {[](int r) { return Rk(r, 0, 6, 3); }, {"escaped date letter", "3h", "3", C::Plain}},
+        {[](int r) { return Rk(r, 0, 7, -3); }, {"colour names", "-3", "-3", C::Plain}},
+        {[](int r) { return Formula(r, 0, 1, F64(45366)); }, {"date result", "2024-03-15", "45366", C::DateTime}},
+        {[](int r) { return Formula(r, 0, 0, F64(6)); }, {"formula with its result", "6", "6", C::Plain}},
+        {[](int r) { return Formula(r, 0, 0, F64(0)); }, {"result 0", "0", "0", C::Plain}},
+        {[](int r) { return Formula(r, 0, 0, F64(6), 2); }, {"result marked to be calculated", "6", "6", C::Plain}},
+        // as a writer that does not calculate stores a formula without a
+        // given result
+        {[](int r) { return Formula(r, 0, 0, F64(0), 2); }, {"0 marked to be calculated", "", "", C::NoResult}},
+        {[](int r) { return Formula(r, 0, 0, TypedResult(0, 0)); }, {"text result without its text", "", "", C::NoResult}},
+        // as xlwt stores every formula
+        {[](int r) { return Formula(r, 0, 0, TypedResult(3, 0)); }, {"empty result", "", "", C::EmptyResult}},
+        {[=](int r) { return Formula(r, 0, 0, TypedResult(0, 0)) + emptyString; },
+         {"empty text result", "", "", C::EmptyResult}},
+        {[](int r) { return Formula(r, 0, 0, TypedResult(0, 0)) + Rec(0x0207, U16(2) + U8(0) + "ab"); },
+         {"text result", "ab", "ab", C::Plain}},
+    };
+}
+
+QByteArray XlsContentWorkbook()
+{
+    QByteArray formats, xfs = Xf(true, 14);
+    int id = 164;
+    for (const char *code : ContentFormats) {
+        formats += Format8(id, QString::fromUtf8(code));
+        xfs += Xf(true, id++);
+    }
+    QByteArray cells;
+    int row = 0;
+    for (const auto &[records, cell] : XlsContentCells())
+        cells += records(row++);
     return Biff8Sheet(formats + xfs, cells);
 }
 
@@ -412,6 +527,8 @@ private slots:
     void xlsxFormats();
     void shownTextAndValue_data();
     void shownTextAndValue();
+    void cellContent_data();
+    void cellContent();
     void cellLimit_data();
     void cellLimit();
     void cancel();
@@ -1272,6 +1389,77 @@ void TestSheetReader::shownTextAndValue()
     QCOMPARE(data.cell(row, 1), shown);
     QCOMPARE(data.value(row, 1), value);
     QCOMPARE(data.value(row, 2), QString());
+}
+
+void TestSheetReader::cellContent_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("content");
+
+    QString rows;
+    int row = 0;
+    for (const auto &entry : XlsxContentCells()) {
+        ++row;
+        rows += QStringLiteral("<row r=\"%1\">%2</row>").arg(row).arg(entry.first.arg(QStringLiteral("A%1").arg(row)));
+    }
+    Parts parts = SimplePackage(rows);
+    for (auto &[name, data] : parts)
+        if (name == QLatin1String("xl/styles.xml"))
+            data = XlsxContentStyles();
+    const QString xlsx = writeZip(QStringLiteral("contents.xlsx"), parts);
+    row = 0;
+    for (const auto &[xml, c] : XlsxContentCells())
+        QTest::addRow("xlsx: %s", c.what) << xlsx << ++row << 1 << QString::fromUtf8(c.shown)
+                                           << QString::fromUtf8(c.value) << int(c.content);
+
+    const QString xls = writeFile(QStringLiteral("contents.xls"), InCompound(XlsContentWorkbook()));
+    row = 0;
+    for (const auto &[records, c] : XlsContentCells())
+        QTest::addRow("xls: %s", c.what) << xls << ++row << 1 << QString::fromUtf8(c.shown)
+                                          << QString::fromUtf8(c.value) << int(c.content);
+
+    // written by Perl's Spreadsheet::WriteExcel
+    using C = SheetData::Content;
+    const QString written = SourcePath(QStringLiteral("tests/platform/sheet/fixtures/uncomputed.xls"));
+    const ContentCell cells[2][4] = {
+        {{"formula without a given result", "", "", C::NoResult},
+         {"formula with its result", "6", "6", C::Plain},
+         {"formula with an empty text result", "", "", C::EmptyResult},
+         {"formula with the result 0", "0", "0", C::Plain}},
+        {{"built-in date", "2024-03-15", "45366", C::DateTime},
+         {"time", "12:00:00", "0.5", C::DateTime},
+         {"elapsed time", "1900-01-01 12:00:00", "1.5", C::DateTime},
+         {"date letters in quotes", "3 days", "3", C::Plain}},
+    };
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 4; ++c)
+            QTest::addRow("written .xls: %s", cells[r][c].what)
+                << written << r + 1 << c + 1 << QString::fromUtf8(cells[r][c].shown)
+                << QString::fromUtf8(cells[r][c].value) << int(cells[r][c].content);
+}
+
+// What a cell's text does not tell: a number in a date or time format (by
+// the section that shows it; date letters quoted, escaped or in a colour's
+// name make no date), and a formula the file holds without its result, or
+// with an empty text, which .xls writers that do not calculate store.
+void TestSheetReader::cellContent()
+{
+    QFETCH(QString, path);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, shown);
+    QFETCH(QString, value);
+    QFETCH(int, content);
+    SheetData data;
+    QString error;
+    QVERIFY2(SheetReader::ReadFirstSheet(path, &data, &error), qPrintable(error));
+    QCOMPARE(data.cell(row, column), shown);
+    QCOMPARE(data.value(row, column), value);
+    QCOMPARE(int(data.content(row, column)), content);
 }
 
 void TestSheetReader::cellLimit_data()

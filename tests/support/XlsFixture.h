@@ -96,10 +96,11 @@ inline QByteArray Blank(int row, int col)
     return Rec(0x0201, Cell(row, col, 0));
 }
 // A formula cell with a stored result of 8 bytes (a number, or a typed
-// result marked 0xFFFF), then its token array: a lone "1".
-inline QByteArray Formula(int row, int col, int xf, const QByteArray &result)
+// result marked 0xFFFF) and option flags (2: calculate when opened), then
+// its token array: a lone "1".
+inline QByteArray Formula(int row, int col, int xf, const QByteArray &result, int flags = 0)
 {
-    return Rec(0x0006, Cell(row, col, xf) + result + U16(0) + U32(0) + U16(2) + U8(0x1E) + U8(1) + U8(0));
+    return Rec(0x0006, Cell(row, col, xf) + result + U16(flags) + U32(0) + U16(2) + U8(0x1E) + U8(1) + U8(0));
 }
 inline QByteArray TypedResult(int type, int value)
 {
