@@ -17,8 +17,9 @@
 
 namespace {
 const QString RestoreFailed = QStringLiteral("恢复数据库失败!");
-const QString SettingsLocked =
-    QStringLiteral("设置文件DezUD.ini不能写入(它的锁文件DezUD.ini.lock被占用或不能打开),恢复数据库没有进行!");
+const QString SettingsNotWritable =
+    QStringLiteral("设置文件DezUD.ini不能写入(它是只读的,或它的锁文件DezUD.ini.lock被占用、不能打开),"
+                   "恢复数据库没有进行!");
 
 // The restored database is in use only when it opens and passes the same
 // check as at login (an older one is brought up to the program's version).
@@ -102,7 +103,7 @@ void N806Click()
     }
     // The restore records its safety copy in DezUD.ini before it writes it.
     if (!DbFiles::SettingsCanBeWritten()) {
-        Msg::Info(SettingsLocked);
+        Msg::Info(SettingsNotWritable);
         return;
     }
 

@@ -370,8 +370,8 @@ private Q_SLOTS:
         QVERIFY2(waited.elapsed() < 15000, qPrintable(QString::number(waited.elapsed())));
         QCOMPARE(rec.texts(),
                  (QStringList{QStringLiteral("恢复数据库前请先备份好数据库,真的要恢复数据库吗?"),
-                              QStringLiteral("设置文件DezUD.ini不能写入(它的锁文件DezUD.ini.lock被占用或不能打开),"
-                                             "恢复数据库没有进行!")}));
+                              QStringLiteral("设置文件DezUD.ini不能写入(它是只读的,或它的锁文件DezUD.ini.lock"
+                                             "被占用、不能打开),恢复数据库没有进行!")}));
         QVERIFY(Db::IsOpen());
         QCOMPARE(FileHash(m_app->dbPath()), before);
         QVERIFY(SafetyFiles(m_app->path()).isEmpty());

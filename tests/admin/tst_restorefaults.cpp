@@ -294,9 +294,10 @@ private Q_SLOTS:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("x");
         }
-        // The settings write was killed just after it made its lock.
-        QVERIFY(DeadWritersLock(m_app->file(QStringLiteral("DezUD.ini.lock")),
-                                QDateTime::currentDateTime().addSecs(-1)));
+        // The settings write was killed just after it made its lock, and so
+        // was a take-over of that lock.
+        for (const QString &lock : {QStringLiteral("DezUD.ini.lock"), QStringLiteral("DezUD.ini.lock.rmlock")})
+            QVERIFY(DeadWritersLock(m_app->file(lock), QDateTime::currentDateTime().addSecs(-1)));
         MessageRecorder rec;
         QVERIFY(Start());
         for (const QString &name : ours)

@@ -59,6 +59,20 @@ QString SqliteError(sqlite3 *db, const QString &fallback)
     return msg && *msg ? QString::fromUtf8(msg) : fallback;
 }
 
+// Runs `sql` on the file `path`, opened read-only, and hands its first row
+// to `read` (not called when the file does not open or there is no row).
+void ReadFirstRow(const QString &path, const char *sql, const std::function<void(sqlite3_stmt *)> &read)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(NativePath(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+            read(stmt);
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+}
+
 // Keeps the technical detail for the fault log; the user sees the window's
 // own sentence.
 void SetError(QString *error, const QString &text, const QString &context = QString())
@@ -255,18 +269,11 @@ std::optional<quint64> InodeOf(const QString &path)
 std::optional<RestoredMark> RestoredMarkOf(const QString &path)
 {
     const std::optional<quint64> inode = InodeOf(path);
-    if (!inode)
-        return std::nullopt;
-    sqlite3 *db = nullptr;
     std::optional<RestoredMark> found;
-    if (sqlite3_open_v2(NativePath(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt *stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &stmt, nullptr) == SQLITE_OK
-            && sqlite3_step(stmt) == SQLITE_ROW)
-            found = RestoredMark{*inode, qint32(sqlite3_column_int(stmt, 0))};
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
+    if (inode)
+        ReadFirstRow(path, "PRAGMA user_version", [&](sqlite3_stmt *row) {
+            found = RestoredMark{*inode, qint32(sqlite3_column_int(row, 0))};
+        });
     return found;
 }
 
@@ -298,7 +305,7 @@ bool MarkRestoredCopy(const QString &part, RestoredMark *mark, QString *error)
 // database, and the program never removes its copy.
 struct SafetyRecord {
     QString name;
-    bool identifying = false; // written by this build
+    bool byThisBuild = false; // written by this build
     std::optional<RestoredMark> restored;
 
     static SafetyRecord Parse(const QString &text)
@@ -307,7 +314,7 @@ struct SafetyRecord {
         SafetyRecord record{fields.first()};
         if (fields.size() != 2)
             return record;
-        record.identifying = true;
+        record.byThisBuild = true;
         const QStringList mark = fields.at(1).split(QLatin1Char(':'));
         bool inodeOk = false, markOk = false;
         if (mark.size() == 2) {
@@ -519,7 +526,8 @@ constexpr qint64 FileClockStepMs = 2000;
 
 } // namespace
 
-// A new file of a settings write beside the lock of a dead writer is the
+// A lock is removed when it reads as a lock file and no live writer holds
+// it. A new file of a settings write beside the lock of a dead writer is the
 // writer's when it was last written just after that lock was made; any other
 // file of that naming (a user's DezUD.ini.backup or .bak123) is left alone.
 QStringList RemoveSettingsLeftovers(const QString &folder)
@@ -530,12 +538,13 @@ QStringList RemoveSettingsLeftovers(const QString &folder)
     if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
         return removed;
     const QDir dir(folder);
-    const QString lock = dir.filePath(SettingsLockName);
-    const auto removeWritersFiles = [&] {
+    const auto isLockFile = [](const QString &path) {
         qint64 pid = 0;
         QString host, app;
-        if (!QLockFile(lock).getLockInfo(&pid, &host, &app))
-            return; // not a lock file
+        return QLockFile(path).getLockInfo(&pid, &host, &app);
+    };
+    const QString lock = dir.filePath(SettingsLockName);
+    const auto removeWritersFiles = [&] {
         const QDateTime made = QFileInfo(lock).lastModified();
         for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
             if (!newFile.match(name).hasMatch())
@@ -545,9 +554,10 @@ QStringList RemoveSettingsLeftovers(const QString &folder)
                 removed << name;
         }
     };
-    if (RemoveUnlessHeld(lock, removeWritersFiles) == Removal::Removed)
+    if (isLockFile(lock) && RemoveUnlessHeld(lock, removeWritersFiles) == Removal::Removed)
         removed << SettingsLockName;
-    if (RemoveUnlessHeld(dir.filePath(SettingsRemovalLockName)) == Removal::Removed)
+    const QString removalLock = dir.filePath(SettingsRemovalLockName);
+    if (isLockFile(removalLock) && RemoveUnlessHeld(removalLock) == Removal::Removed)
         removed << SettingsRemovalLockName;
     if (!removed.isEmpty())
         SyncFolder(folder);
@@ -632,6 +642,9 @@ QStringList RemoveRememberedBackupLeftovers()
 
 bool SettingsCanBeWritten()
 {
+    const QFileInfo ini(AppPath(SettingsFile));
+    if (ini.exists() && !ini.isWritable())
+        return false;
     QLockFile lock(AppPath(SettingsLockName));
     if (!lock.tryLock(SettingsLockWaitMs))
         return false;
@@ -685,40 +698,26 @@ std::optional<QString> OwnVersionOf(const QString &path)
 {
     if (!QFileInfo(path).isFile())
         return std::nullopt;
-    sqlite3 *db = nullptr;
     std::optional<QString> version;
-    if (sqlite3_open_v2(NativePath(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt *stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "select xtmc, xtbb from sp_xtbb limit 1", -1, &stmt, nullptr) == SQLITE_OK
-            && sqlite3_step(stmt) == SQLITE_ROW) {
-            const auto text = [stmt](int col) {
-                const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(stmt, col));
-                return t ? QString::fromUtf8(t).trimmed() : QString();
-            };
-            if (text(0) == ProgramProductCode)
-                version = text(1);
-        }
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
+    ReadFirstRow(path, "select xtmc, xtbb from sp_xtbb limit 1", [&](sqlite3_stmt *row) {
+        const auto text = [row](int col) {
+            const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(row, col));
+            return t ? QString::fromUtf8(t).trimmed() : QString();
+        };
+        if (text(0) == ProgramProductCode)
+            version = text(1);
+    });
     return version;
 }
 
 // SQLite's quick check of the whole file.
 bool PassesQuickCheck(const QString &path)
 {
-    sqlite3 *db = nullptr;
     bool whole = false;
-    if (sqlite3_open_v2(NativePath(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt *stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr) == SQLITE_OK
-            && sqlite3_step(stmt) == SQLITE_ROW) {
-            const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0));
-            whole = t && qstrcmp(t, "ok") == 0;
-        }
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
+    ReadFirstRow(path, "PRAGMA quick_check", [&](sqlite3_stmt *row) {
+        const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(row, 0));
+        whole = t && qstrcmp(t, "ok") == 0;
+    });
     return whole;
 }
 } // namespace
@@ -790,25 +789,23 @@ void SetStepHook(StepHook hook)
 bool RestoreFile(const QString &backup, const QString &live, QString *safety, QString *error)
 {
     const QString folder = QFileInfo(live).absolutePath();
-    SafetyRecord record;
+    QString safetyName;
     // A failure (not a stop) before the last rename: the live file is still
     // the old database, and the safety copy is not needed.
     const auto dropSafetyCopy = [&] {
-        if (record.name.isEmpty())
+        if (safetyName.isEmpty())
             return;
-        const QString path = QDir(folder).filePath(record.name);
-        if (QFile::remove(path))
+        if (QFile::remove(safetyName))
             SyncFolder(folder);
-        ForgetSafetyCopy(path);
-        record = {};
+        ForgetSafetyCopy(safetyName);
+        safetyName.clear();
     };
     if (QFileInfo::exists(live)) {
         // Named and recorded before it is written: whenever the restore
-        // dies, a start that finds the database in place to be the one the
-        // restore left there removes it.
-        const QString safetyName = SafetyFileName(folder, QDate::currentDate());
-        record = SafetyRecord{QFileInfo(safetyName).fileName(), true};
-        if (!WriteSafetyRecord(record)) {
+        // dies, a start that finds in place the database the restore left
+        // there removes it.
+        safetyName = SafetyFileName(folder, QDate::currentDate());
+        if (!RecordSafetyCopy(safetyName)) {
             SetError(error, QStringLiteral("cannot record the safety copy"), AppPath(SettingsFile));
             return false;
         }
@@ -837,7 +834,7 @@ bool RestoreFile(const QString &backup, const QString &live, QString *safety, QS
             return false;
     }
     if (safety)
-        *safety = record.name.isEmpty() ? QString() : QDir(folder).filePath(record.name);
+        *safety = safetyName;
     // Only a whole database takes the place of the live one; once the copy
     // is found whole, it is marked and the mark recorded with the safety copy.
     const auto ready = [&](const QString &copy) {
@@ -848,10 +845,7 @@ bool RestoreFile(const QString &backup, const QString &live, QString *safety, QS
         RestoredMark mark;
         if (!MarkRestoredCopy(copy, &mark, error))
             return false;
-        if (record.name.isEmpty())
-            return true;
-        record.restored = mark;
-        if (WriteSafetyRecord(record))
+        if (safetyName.isEmpty() || WriteSafetyRecord(SafetyRecord{QFileInfo(safetyName).fileName(), true, mark}))
             return true;
         SetError(error, QStringLiteral("cannot record the restored copy"), AppPath(SettingsFile));
         return false;
@@ -917,7 +911,7 @@ QStringList RemoveRecordedSafetyCopies(const QString &live)
         // The copy is not needed beside the database its restore put in
         // place, nor beside one it repeats byte for byte (a restore that
         // died before its last rename).
-        const bool needless = record.identifying
+        const bool needless = record.byThisBuild
                               && ((record.restored && record.restored == inPlace) || SameContent(path, live));
         if (needless && QFile::remove(path))
             removed << record.name;

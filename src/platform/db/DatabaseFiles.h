@@ -74,7 +74,8 @@ bool ReplaceFile(const QString &source, const QString &target, QString *error = 
 // (flock) from the moment it is created until it has its real name, and a
 // settings write holds its locks so: such a part, or lock, and what goes
 // with it belong to a program still running and are left alone. Only a file
-// the clean-up could lock is removed, and nothing but files of this naming.
+// the clean-up could lock is removed, and nothing but files of this naming;
+// a lock only when it reads as one (QLockFile's process id, name and host).
 // A file "DezUD.ini.XXXXXX" is removed only with a dead writer's lock and
 // when it was written just after that lock was made: the same naming serves
 // a user for copies of the settings (DezUD.ini.backup, DezUD.ini.bak123).
@@ -99,10 +100,10 @@ QStringList RememberedBackupFolders();
 // written once. Returns the paths removed.
 QStringList RemoveRememberedBackupLeftovers();
 
-// True when the lock of DezUD.ini can be had within a bounded wait (about
-// two seconds). Every settings write of this file work waits no longer, and
-// writes nothing when it cannot have the lock: one that another run left and
-// the program cannot open is never waited for.
+// True when DezUD.ini is not read-only and its lock can be had within a
+// bounded wait (about two seconds). Every settings write of this file work
+// waits no longer, and writes nothing when it cannot have the lock: one that
+// another run left and the program cannot open is never waited for.
 bool SettingsCanBeWritten();
 
 // ---------------------------------------------------------------- restore
