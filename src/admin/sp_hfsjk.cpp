@@ -17,6 +17,9 @@
 
 namespace {
 const QString RestoreFailed = QStringLiteral("恢复数据库失败!");
+const QString SettingsNotWritable =
+    QStringLiteral("设置文件DezUD.ini不能写入(它是只读的,或它的锁文件DezUD.ini.lock被占用、不能打开),"
+                   "恢复数据库没有进行!");
 
 // The restored database is in use only when it opens and passes the same
 // check as at login (an older one is brought up to the program's version).
@@ -48,7 +51,7 @@ bool Tsp_hfsjk_frm::Work()
 {
     const QString live = AppPath(Db::DatabaseFileName);
     // The database in place is the one in use: the safety copies of earlier
-    // restores that a start has not removed yet are not needed.
+    // restores that a start has not removed yet are not needed beside it.
     DbFiles::RemoveRecordedSafetyCopies(live);
     if (!DbFiles::RestoreFile(ChosenFile, live, &SafetyFile)) {
         // Nothing replaced the database; the safety copy is gone again.
@@ -93,6 +96,14 @@ void N806Click()
         return;
     case DbFiles::BackupCheck::TooNew:
         Msg::Info(QStringLiteral("数据库版本比程序新,请使用新版程序!"));
+        return;
+    case DbFiles::BackupCheck::Damaged:
+        Msg::Info(RestoreFailed);
+        return;
+    }
+    // The restore records its safety copy in DezUD.ini before it writes it.
+    if (!DbFiles::SettingsCanBeWritten()) {
+        Msg::Info(SettingsNotWritable);
         return;
     }
 

@@ -21,7 +21,9 @@ protected:
 //  1. asks, then asks for the backup file; a name without ".BAK" stands for
 //     that name with ".BAK" when such a file exists;
 //  2. refuses a file that is not a database of this program (or is one of a
-//     newer version) before anything is closed or moved;
+//     newer version, or is damaged: "恢复数据库失败!"), and ends with a
+//     message when DezUD.ini cannot be written (read-only, or its lock not
+//     to be had within a bounded wait), before anything is closed or moved;
 //  3. closes every child window and the connection, copies sp_data.pdb to
 //     its safety name, writes the backup beside it and renames it over it
 //     (the program's folder holds a whole database at every moment) and

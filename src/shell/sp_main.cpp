@@ -159,7 +159,7 @@ Tsp_main_frm::StartResult Tsp_main_frm::FormCreate()
     }
     m_ownsConnection = true;
     // The database in place opened: once it is also found sound, the safety
-    // copies of the program's restores are not needed.
+    // copies of the restore that put it there are not needed.
     DbFiles::RemoveRecordedSafetyCopies(m_databasePath);
     MainShown = QStringLiteral("N");
     return StartResult::Ready;
@@ -168,6 +168,9 @@ Tsp_main_frm::StartResult Tsp_main_frm::FormCreate()
 bool Tsp_main_frm::PrepareDatabaseFile()
 {
     const QString folder = ::AppDir();
+    // First of all: a settings write (below, when a copy is offered) would
+    // take over the lock a killed settings write left.
+    DbFiles::RemoveSettingsLeftovers(folder);
     if (!QFileInfo::exists(m_databasePath)) {
         // A restore that died (or a file deleted by hand) may have left a
         // whole database under another name: offered, newest first. Every
@@ -180,6 +183,9 @@ bool Tsp_main_frm::PrepareDatabaseFile()
                 DbFiles::PutBack(r.path, m_databasePath);
                 break;
             }
+            // A copy the user has seen and kept is the user's from now on.
+            if (!r.restoredCopy)
+                DbFiles::ForgetSafetyCopy(r.path);
         }
     }
     DbFiles::RemoveLeftovers(folder);

@@ -49,13 +49,14 @@ public:
     // The start of the program: the single-instance guard, then the database
     // beside the program. A second copy says "本系统已经在运行!" and asks the
     // first to come to the front. A missing database with a safety copy or a
-    // complete restored copy beside it offers to put that back; leftovers of
-    // the program's temporary files and of a settings write are removed,
-    // here and in every folder a backup wrote to that has not been cleaned
-    // since; a read-only or locked file is named as such; any other database
-    // that cannot be opened gives "系统启动时异常!". Once the database in
-    // place has opened and is found sound, the safety copies of the
-    // program's restores are removed (never before).
+    // complete restored copy beside it offers to put that back (a safety
+    // copy declined is kept for good); leftovers of the program's temporary
+    // files and of a settings write are removed, here and in every folder a
+    // backup wrote to that has not been cleaned since; a read-only or locked
+    // file is named as such; any other database that cannot be opened gives
+    // "系统启动时异常!". Once the database in place has opened and is found
+    // sound, the recorded safety copies of the restore that put it in place
+    // are removed (never before, and never beside another database).
     StartResult FormCreate();
     // True when no other copy runs in this program folder; from then on this
     // window holds the lock (and listens for later copies) until it is freed

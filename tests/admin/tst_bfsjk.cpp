@@ -2,6 +2,8 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLockFile>
 #include <QProgressBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -20,6 +22,7 @@
 #include "admin/sp_yssjk.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 
@@ -265,8 +268,8 @@ private Q_SLOTS:
                  bakExists ? 0 : 1);
     }
 
-    // A file that is not this program's database is refused before anything
-    // is closed, moved or replaced.
+    // A file that is not this program's database, or not a whole one, is
+    // refused before anything is closed, moved or replaced.
     void foreignFileIsRefusedWithNothingChanged_data()
     {
         QTest::addColumn<QString>("kind");
@@ -277,6 +280,7 @@ private Q_SLOTS:
         QTest::newRow("database without system row") << "bare" << invalid;
         QTest::newRow("other product") << "product" << invalid;
         QTest::newRow("newer version") << "newer" << QStringLiteral("数据库版本比程序新,请使用新版程序!");
+        QTest::newRow("damaged pages") << "damaged" << QStringLiteral("恢复数据库失败!");
     }
     void foreignFileIsRefusedWithNothingChanged()
     {
@@ -293,6 +297,16 @@ private Q_SLOTS:
             QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
             QCOMPARE(sqlite3_exec(db, "create table t(a)", nullptr, nullptr, nullptr), SQLITE_OK);
             sqlite3_close(db);
+        } else if (kind == QLatin1String("damaged")) {
+            // A backup whose system row reads, with pages of its log damaged.
+            QVERIFY(QFile::copy(BuiltDatabasePath(), file));
+            QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+            QVERIFY(ExecOnFile(file, QStringLiteral("with recursive n(i) as (select 1 union all select i+1 from n "
+                                                    "where i<2000) insert into sp_czrzb (czrq, nrms) "
+                                                    "select '2024-01-01 08:00:00', printf('%.300c', 'x') from n")));
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite) && f.seek(f.size() - 8 * 4096));
+            QVERIFY(f.write(QByteArray(4 * 4096, '\x5a')) == 4 * 4096);
         } else {
             QVERIFY(QFile::copy(BuiltDatabasePath(), file));
             QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
@@ -313,6 +327,57 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(child); // nothing was closed
         QCOMPARE(Db::Scalar(QStringLiteral("select count(*) from sp_gsxxb where gsmc='原有公司'")).toInt(), 1);
+    }
+
+    // A lock of DezUD.ini the program cannot have (held by a run that does
+    // not let go, or left by a run as another user and not to be opened) is
+    // waited for a few seconds only: the restore then ends with its message
+    // before anything is closed or moved.
+    void restoreWaitsForTheSettingsLockOnlyAWhile_data()
+    {
+        QTest::addColumn<bool>("unopenable");
+        QTest::newRow("held") << false;
+        QTest::newRow("not to be opened") << true;
+    }
+    void restoreWaitsForTheSettingsLockOnlyAWhile()
+    {
+        QFETCH(bool, unopenable);
+        if (unopenable && ::geteuid() == 0)
+            QSKIP("root may open any file");
+        {
+            MessageRecorder quiet;
+            backupAs(backupFile(QStringLiteral("today")));
+        }
+        QVERIFY(AddCompany(QStringLiteral("原有公司")));
+        const QByteArray before = FileHash(m_app->dbPath());
+        QPointer<QWidget> child = openChild();
+        const QString lockPath = m_app->file(QStringLiteral("DezUD.ini.lock"));
+        QLockFile held(lockPath);
+        if (unopenable) {
+            QFile lock(lockPath);
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write("4242\nsp_app\nanother\n");
+            lock.close();
+            QVERIFY(QFile::setPermissions(lockPath, {}));
+        } else {
+            QVERIFY(held.tryLock(0));
+        }
+
+        QElapsedTimer waited;
+        waited.start();
+        MessageRecorder rec;
+        restoreFrom(backupFile(QStringLiteral("today.BAK")));
+        QVERIFY2(waited.elapsed() < 15000, qPrintable(QString::number(waited.elapsed())));
+        QCOMPARE(rec.texts(),
+                 (QStringList{QStringLiteral("恢复数据库前请先备份好数据库,真的要恢复数据库吗?"),
+                              QStringLiteral("设置文件DezUD.ini不能写入(它是只读的,或它的锁文件DezUD.ini.lock"
+                                             "被占用、不能打开),恢复数据库没有进行!")}));
+        QVERIFY(Db::IsOpen());
+        QCOMPARE(FileHash(m_app->dbPath()), before);
+        QVERIFY(SafetyFiles(m_app->path()).isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(child); // nothing was closed
+        QFile::setPermissions(lockPath, QFile::ReadOwner | QFile::WriteOwner);
     }
 
     // A backup of an older version passes the check, but cannot be brought

@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QLockFile>
+#include <QSettings>
+#include <QSysInfo>
+#include <optional>
 
 #include "TestSupport.h"
 #include "common/sp_public_unit.h"
@@ -42,6 +45,12 @@ bool OwnerOnly(const QString &path)
                         | QFileDevice::WriteOther));
 }
 
+QByteArray Content(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QStringList Names(const QString &folder, const QString &pattern)
 {
     return QDir(folder).entryList({pattern}, QDir::Files | QDir::Hidden);
@@ -56,6 +65,30 @@ bool MakeFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write("x") == 1;
+}
+
+bool SetModified(const QString &path, const QDateTime &when)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadWrite) && f.setFileTime(when, QFileDevice::FileModificationTime);
+}
+
+// The lock a settings write killed on its way leaves beside DezUD.ini: a
+// lock file (as QLockFile writes it) of a program that is gone, made at `made`.
+bool DeadWritersLock(const QString &path, const QDateTime &made)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write("2147483646\nsp_app\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    f.close();
+    return SetModified(path, made);
+}
+
+// Runs as root, the program may open and remove any file.
+bool RunsAsRoot()
+{
+    return ::geteuid() == 0;
 }
 
 // A file locked as a backup running in another copy of the program locks
@@ -247,11 +280,12 @@ private Q_SLOTS:
 
     // Only the program's own naming is removed at the start: the copies of
     // killed runs, and the lock and the new file a settings write killed on
-    // its way leaves beside DezUD.ini.
+    // its way leaves beside DezUD.ini (and the lock of a take-over of that
+    // lock).
     void startRemovesOnlyTheProgramsLeftovers()
     {
-        const QStringList ours{"~CPa1B2c3", "~BKzzzzzz", "~BKzzzzzz-journal", "~RPQwErTy", "~SF000000",
-                               "DezUD.ini.lock", "DezUD.ini.Qx7pZ2"};
+        const QStringList ours{"~CPa1B2c3",      "~BKzzzzzz",        "~BKzzzzzz-journal",    "~RPQwErTy",
+                               "~SF000000",      "DezUD.ini.lock",   "DezUD.ini.lock.rmlock", "DezUD.ini.Qx7pZ2"};
         const QStringList theirs{"~CPa1B2c3.txt", "~XYabcdef", "~CPshort", "CP123456", "sp_data_20240101_0001.pdb",
                                  "notes.txt", "DezUD.ini", "DezUD.ini.bak", "DezUD.ini.Qx7pZ2a", "DezUD.ini.lock.old",
                                  "dezud.ini.lock", "user.ini.Qx7pZ2"};
@@ -260,6 +294,10 @@ private Q_SLOTS:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("x");
         }
+        // The settings write was killed just after it made its lock, and so
+        // was a take-over of that lock.
+        for (const QString &lock : {QStringLiteral("DezUD.ini.lock"), QStringLiteral("DezUD.ini.lock.rmlock")})
+            QVERIFY(DeadWritersLock(m_app->file(lock), QDateTime::currentDateTime().addSecs(-1)));
         MessageRecorder rec;
         QVERIFY(Start());
         for (const QString &name : ours)
@@ -290,14 +328,23 @@ private Q_SLOTS:
             QCOMPARE(rec.count(), 0);
             Db::Close();
         }
-        QVERIFY(QFileInfo::exists(m_app->file(QStringLiteral("DezUD.ini.lock"))));
+        const QString lock = m_app->file(QStringLiteral("DezUD.ini.lock"));
+        QVERIFY(QFileInfo::exists(lock));
         QVERIFY(QFileInfo::exists(part));
+        // The writer is killed: its lock stays, held no longer.
+        const QByteArray held = Content(lock);
+        const QDateTime made = QFileInfo(lock).lastModified();
         writer.unlock();
-        QVERIFY(!QFileInfo::exists(m_app->file(QStringLiteral("DezUD.ini.lock"))));
+        {
+            QFile left(lock);
+            QVERIFY(left.open(QIODevice::WriteOnly) && left.write(held) == held.size());
+        }
+        QVERIFY(SetModified(lock, made));
         // Once the writer is gone, the next start takes what it left.
         MessageRecorder rec;
         QVERIFY(Start());
         QVERIFY(!QFileInfo::exists(part));
+        QVERIFY(!QFileInfo::exists(lock));
     }
 
     // A backup killed while it writes leaves its part (and journal) in the
@@ -595,6 +642,194 @@ private Q_SLOTS:
         QVERIFY(OwnerOnly(another));
         QCOMPARE(Names(m_app->path(), QStringLiteral("~*")), QStringList());
         QCOMPARE(Names(m_files.path(), QStringLiteral("~*")), QStringList());
+    }
+
+    // A file of the naming of a settings write's new file is also what a
+    // user calls a copy of the settings. Only the new file of a write killed
+    // on its way is removed: beside the lock of that dead writer, and last
+    // written just after that lock was made; the user's copies stay, made
+    // before the lock or long after it, or with no lock beside them.
+    void settingsCopiesOfTheUserAreKept_data()
+    {
+        QTest::addColumn<bool>("deadWritersLock");
+        QTest::newRow("no lock beside them") << false;
+        QTest::newRow("beside the lock of a killed write") << true;
+    }
+    void settingsCopiesOfTheUserAreKept()
+    {
+        QFETCH(bool, deadWritersLock);
+        const QDateTime lockMade = QDateTime::currentDateTime().addSecs(-3600);
+        const QString newFile = m_app->file(QStringLiteral("DezUD.ini.Qx7pZ2"));
+        QVERIFY(MakeFile(newFile) && SetModified(newFile, lockMade.addMSecs(300)));
+        const QList<std::pair<QString, QDateTime>> copies{
+            {QStringLiteral("DezUD.ini.backup"), lockMade.addDays(-30)},
+            {QStringLiteral("DezUD.ini.before"), lockMade.addDays(-1)},
+            {QStringLiteral("DezUD.ini.origin"), lockMade.addSecs(-10)},
+            {QStringLiteral("DezUD.ini.bak123"), lockMade.addSecs(1800)},
+        };
+        for (const auto &[name, modified] : copies)
+            QVERIFY(MakeFile(m_app->file(name)) && SetModified(m_app->file(name), modified));
+        if (deadWritersLock)
+            QVERIFY(DeadWritersLock(m_app->file(QStringLiteral("DezUD.ini.lock")), lockMade));
+
+        MessageRecorder rec;
+        QVERIFY(Start());
+        QCOMPARE(rec.count(), 0);
+        for (const auto &[name, modified] : copies)
+            QVERIFY2(QFileInfo::exists(m_app->file(name)), qPrintable(name));
+        QCOMPARE(QFileInfo::exists(newFile), !deadWritersLock);
+        QVERIFY(!QFileInfo::exists(m_app->file(QStringLiteral("DezUD.ini.lock"))));
+    }
+
+    // A remembered backup folder that is there but cannot be cleaned of the
+    // part a killed backup left stays remembered: the first start that can
+    // clean it does, and only then forgets it.
+    void uncleanableBackupFolderStaysRemembered_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::newRow("part held by another program's backup") << "held";
+        QTest::newRow("write-protected folder") << "folder";
+        QTest::newRow("part the program cannot open") << "part";
+    }
+    void uncleanableBackupFolderStaysRemembered()
+    {
+        QFETCH(QString, obstacle);
+        if (obstacle != QLatin1String("held") && RunsAsRoot())
+            QSKIP("root may remove any file");
+        QTemporaryDir backups;
+        const QString folder = backups.path();
+        QVERIFY(DbFiles::BackupDatabase(QDir(folder).filePath(QStringLiteral("monday.BAK"))));
+        const QString part = QDir(folder).filePath(QStringLiteral("~BKa1B2c3"));
+        QVERIFY(MakeFile(part));
+        {
+            std::optional<LockedFile> held;
+            if (obstacle == QLatin1String("held"))
+                QVERIFY(held.emplace(part).locked());
+            else if (obstacle == QLatin1String("folder"))
+                QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            else
+                QVERIFY(QFile::setPermissions(part, {}));
+            MessageRecorder rec;
+            QVERIFY(Start());
+            QCOMPARE(rec.count(), 0);
+            Db::Close();
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QFile::setPermissions(part, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            QVERIFY(QFileInfo::exists(part));
+            QVERIFY(DbFiles::RememberedBackupFolders().contains(folder));
+        }
+        MessageRecorder rec;
+        QVERIFY(Start());
+        QVERIFY(!QFileInfo::exists(part));
+        QVERIFY(!DbFiles::RememberedBackupFolders().contains(folder));
+        QVERIFY(DbFiles::IsCompleteDatabase(QDir(folder).filePath(QStringLiteral("monday.BAK"))));
+    }
+
+    // A backup with damaged pages (its system row still reads) never takes
+    // the place of the database: the restore fails before its last rename,
+    // and leaves the database, and the folder, as they were.
+    void damagedBackupLeavesTheDatabaseAlone()
+    {
+        QFile backup(m_backup);
+        QVERIFY(backup.open(QIODevice::ReadWrite));
+        QVERIFY(backup.seek(backup.size() - 8 * 4096));
+        QVERIFY(backup.write(QByteArray(4 * 4096, '\x5a')) == 4 * 4096);
+        backup.close();
+        QCOMPARE(DbFiles::CheckBackupFile(m_backup), DbFiles::BackupCheck::Damaged);
+        const QByteArray before = Content(m_app->dbPath());
+
+        QString safety;
+        QVERIFY(!DbFiles::RestoreFile(m_backup, m_app->dbPath(), &safety));
+        QCOMPARE(Content(m_app->dbPath()), before);
+        QCOMPARE(safety, QString());
+        QCOMPARE(Names(m_app->path(), QStringLiteral("~*")), QStringList());
+        QCOMPARE(Names(m_app->path(), QStringLiteral("sp_data_*.pdb")), QStringList());
+    }
+
+    // A recorded safety copy is removed only beside the very database its
+    // restore put in place (here killed with that database in place). It is
+    // kept beside any other: one the user put there by hand, after declining
+    // the copy with sp_data.pdb missing, or without any offer; the older copy
+    // taken in place of the missing database, the newer declined; and a
+    // record of an older build, which tells nothing about the database.
+    void safetyCopyIsKeptBesideAnotherDatabase_data()
+    {
+        QTest::addColumn<int>("restores");          // killed with the restored database in place
+        QTest::addColumn<bool>("olderBuildsRecord"); // the records as an older build wrote them
+        QTest::addColumn<QList<bool>>("answers");   // sp_data.pdb deleted, a start answers the offers
+        QTest::addColumn<QString>("placed");        // then put in sp_data.pdb's place by hand
+        QTest::newRow("declined, the shipped database put in place")
+            << 1 << false << QList<bool>{false} << "shipped";
+        QTest::newRow("declined, the restored backup put in place") << 1 << false << QList<bool>{false} << "backup";
+        QTest::newRow("restored database replaced by hand") << 1 << false << QList<bool>{} << "shipped";
+        QTest::newRow("two copies, the newer declined and the older taken")
+            << 2 << false << QList<bool>{false, true} << "";
+        QTest::newRow("older build's record") << 1 << true << QList<bool>{} << "";
+        QTest::newRow("older build's record, declined, the shipped database put in place")
+            << 1 << true << QList<bool>{false} << "shipped";
+    }
+    void safetyCopyIsKeptBesideAnotherDatabase()
+    {
+        QFETCH(int, restores);
+        QFETCH(bool, olderBuildsRecord);
+        QFETCH(QList<bool>, answers);
+        QFETCH(QString, placed);
+        QStringList copies; // oldest first
+        DbFiles::SetStepHook([](RestoreStep s) { return s != RestoreStep::RestoredCopyInPlace; });
+        for (int i = 0; i < restores; ++i) {
+            QString safety;
+            QVERIFY(!DbFiles::RestoreFile(m_backup, m_app->dbPath(), &safety));
+            QVERIFY(QFileInfo::exists(safety));
+            copies << safety;
+        }
+        DbFiles::SetStepHook(nullptr);
+        if (olderBuildsRecord) {
+            QSettings ini(m_app->file(QStringLiteral("DezUD.ini")), QSettings::IniFormat);
+            QStringList names;
+            for (const QString &copy : copies)
+                names << QFileInfo(copy).fileName();
+            ini.setValue(QStringLiteral("RESTORE/FINISHED"), names);
+        }
+
+        QStringList kept = copies;
+        if (!answers.isEmpty()) {
+            QVERIFY(QFile::remove(m_app->dbPath()));
+            MessageRecorder rec;
+            for (bool yes : answers)
+                rec.answerNext(yes);
+            const bool taken = answers.contains(true);
+            QVERIFY(Start(taken ? Tsp_main_frm::StartResult::Ready : Tsp_main_frm::StartResult::DatabaseFailed));
+            Db::Close();
+            QStringList offered;
+            for (const Msg::Shown &m : rec.shown())
+                if (m.question)
+                    offered << m.text;
+            QCOMPARE(offered.size(), answers.size());
+            for (int i = 0; i < answers.size(); ++i) { // newest first
+                QVERIFY2(offered.at(i).contains(QFileInfo(copies.at(copies.size() - 1 - i)).fileName()),
+                         qPrintable(offered.at(i)));
+                if (answers.at(i))
+                    kept.removeAll(copies.at(copies.size() - 1 - i));
+            }
+        }
+        if (!placed.isEmpty()) {
+            QFile::remove(m_app->dbPath());
+            QVERIFY(QFile::copy(placed == QLatin1String("shipped") ? BuiltDatabasePath() : m_backup, m_app->dbPath()));
+            QVERIFY(QFile::setPermissions(m_app->dbPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        }
+
+        MessageRecorder rec;
+        QVERIFY(Start());
+        QCOMPARE(rec.count(), 0);
+        for (const QString &copy : kept) {
+            QVERIFY2(QFileInfo::exists(copy), qPrintable(copy));
+            QVERIFY(DbFiles::IsCompleteDatabase(copy));
+        }
+        // and at the next start too
+        Db::Close();
+        QVERIFY(Start());
+        for (const QString &copy : kept)
+            QVERIFY2(QFileInfo::exists(copy), qPrintable(copy));
     }
 };
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSettings>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <optional>
 
 #include <cerrno>
@@ -55,6 +57,20 @@ QString SqliteError(sqlite3 *db, const QString &fallback)
 {
     const char *msg = db ? sqlite3_errmsg(db) : nullptr;
     return msg && *msg ? QString::fromUtf8(msg) : fallback;
+}
+
+// Runs `sql` on the file `path`, opened read-only, and hands its first row
+// to `read` (not called when the file does not open or there is no row).
+void ReadFirstRow(const QString &path, const char *sql, const std::function<void(sqlite3_stmt *)> &read)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(NativePath(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+            read(stmt);
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
 }
 
 // Keeps the technical detail for the fault log; the user sees the window's
@@ -189,6 +205,11 @@ const QString BackupFoldersKey = QStringLiteral("BACKUP/FOLDER");
 // key's name is from when it held the one copy of a finished restore).
 const QString SafetyCopiesKey = QStringLiteral("RESTORE/FINISHED");
 
+// How long a settings write waits for the lock DezUD.ini.lock: a live
+// write holds it for a moment; one that cannot be had by then (a lock the
+// program cannot open, left by a run as another user) is not waited for.
+constexpr int SettingsLockWaitMs = 2000;
+
 QStringList ReadSetting(const QString &key)
 {
     const QString path = AppPath(SettingsFile);
@@ -200,10 +221,13 @@ QStringList ReadSetting(const QString &key)
 
 // Writes (an empty list removes) the key and flushes the file to the disk
 // (QSettings writes a new file and renames it; the folder is flushed here).
+// False, with nothing written, when the lock cannot be had in time.
 bool WriteSetting(const QString &key, const QStringList &values)
 {
     if (ReadSetting(key) == values)
         return true;
+    if (!SettingsCanBeWritten())
+        return false;
     QSettings ini(AppPath(SettingsFile), QSettings::IniFormat);
     if (values.isEmpty())
         ini.remove(key);
@@ -222,11 +246,113 @@ void Remember(const QString &key, const QString &value)
         WriteSetting(key, values << value);
 }
 
-void Forget(const QString &key, const QString &value)
+// ---------------------------------------------------------------- safety records
+// What tells the database a restore put in place from any other file: the
+// inode of the restored copy (the rename keeps it, and SQLite writes in
+// place, so it outlives the login's upgrade and the user's work) and the
+// mark the restore wrote into that copy's header (user_version), which a
+// file that merely got a freed inode again does not carry.
+struct RestoredMark {
+    quint64 inode = 0;
+    qint32 mark = 0;
+    bool operator==(const RestoredMark &) const = default;
+};
+
+std::optional<quint64> InodeOf(const QString &path)
 {
-    QStringList values = ReadSetting(key);
-    if (values.removeAll(value) > 0)
-        WriteSetting(key, values);
+    struct stat st {};
+    if (::stat(NativePath(path).constData(), &st) != 0)
+        return std::nullopt;
+    return quint64(st.st_ino);
+}
+
+std::optional<RestoredMark> RestoredMarkOf(const QString &path)
+{
+    const std::optional<quint64> inode = InodeOf(path);
+    std::optional<RestoredMark> found;
+    if (inode)
+        ReadFirstRow(path, "PRAGMA user_version", [&](sqlite3_stmt *row) {
+            found = RestoredMark{*inode, qint32(sqlite3_column_int(row, 0))};
+        });
+    return found;
+}
+
+// Writes a new mark into the header of the restored copy `part` (a write
+// through SQLite, so the copy stays a whole database); its mark in *mark.
+bool MarkRestoredCopy(const QString &part, RestoredMark *mark, QString *error)
+{
+    const qint32 value = qint32(QRandomGenerator::global()->bounded(1, std::numeric_limits<qint32>::max()));
+    sqlite3 *db = nullptr;
+    bool ok = sqlite3_open_v2(NativePath(part).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+              && sqlite3_exec(db, QByteArray("PRAGMA user_version=" + QByteArray::number(value)).constData(),
+                              nullptr, nullptr, nullptr)
+                     == SQLITE_OK;
+    if (!ok)
+        SetError(error, SqliteError(db, QStringLiteral("cannot mark the restored copy")), part);
+    if (sqlite3_close(db) != SQLITE_OK)
+        ok = false;
+    const std::optional<quint64> inode = InodeOf(part);
+    if (!ok || !inode)
+        return false;
+    *mark = RestoredMark{*inode, value};
+    return true;
+}
+
+// A restore's record of its safety copy, kept in the list SafetyCopiesKey:
+// "<name>|" from before the copy is written, "<name>|<inode>:<mark>" once
+// the restored copy that is to take the database's place is complete. A
+// record of an older build is the name alone: it tells nothing about the
+// database, and the program never removes its copy.
+struct SafetyRecord {
+    QString name;
+    bool byThisBuild = false; // written by this build
+    std::optional<RestoredMark> restored;
+
+    static SafetyRecord Parse(const QString &text)
+    {
+        const QStringList fields = text.split(QLatin1Char('|'));
+        SafetyRecord record{fields.first()};
+        if (fields.size() != 2)
+            return record;
+        record.byThisBuild = true;
+        const QStringList mark = fields.at(1).split(QLatin1Char(':'));
+        bool inodeOk = false, markOk = false;
+        if (mark.size() == 2) {
+            const RestoredMark read{mark.at(0).toULongLong(&inodeOk), mark.at(1).toInt(&markOk)};
+            if (inodeOk && markOk)
+                record.restored = read;
+        }
+        return record;
+    }
+    QString Text() const
+    {
+        QString text = name + QLatin1Char('|');
+        if (restored)
+            text += QStringLiteral("%1:%2").arg(restored->inode).arg(restored->mark);
+        return text;
+    }
+};
+
+// Puts `record` in the place of any record of the same name.
+bool WriteSafetyRecord(const SafetyRecord &record)
+{
+    QStringList records = ReadSetting(SafetyCopiesKey);
+    records.removeIf([&](const QString &text) { return SafetyRecord::Parse(text).name == record.name; });
+    return WriteSetting(SafetyCopiesKey, records << record.Text());
+}
+
+// True when the two files hold the same bytes.
+bool SameContent(const QString &a, const QString &b)
+{
+    QFile x(a), y(b);
+    if (x.size() != y.size() || !x.open(QIODevice::ReadOnly) || !y.open(QIODevice::ReadOnly))
+        return false;
+    while (!x.atEnd()) {
+        const QByteArray chunk = x.read(1 << 20);
+        if (chunk.isEmpty() || chunk != y.read(chunk.size()))
+            return false;
+    }
+    return y.atEnd();
 }
 
 // ---------------------------------------------------------------- held parts
@@ -312,17 +438,22 @@ enum class Removal { Removed, Held, Failed };
 
 // Removes the file at `path` unless a running backup holds it; the lock is
 // taken for the removal itself, so the file cannot be taken up meanwhile, and
-// only the file locked is removed.
-Removal RemoveUnlessHeld(const QString &path)
+// only the file locked is removed. `whileHeld` runs just before the removal,
+// with the lock held.
+Removal RemoveUnlessHeld(const QString &path, const std::function<void()> &whileHeld = {})
 {
     const int fd = ::open(NativePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
         return Removal::Failed;
     Removal result = Removal::Failed;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         result = errno == EWOULDBLOCK ? Removal::Held : Removal::Failed;
-    else if (NamesFile(path, fd) && QFile::remove(path))
-        result = Removal::Removed;
+    } else if (NamesFile(path, fd)) {
+        if (whileHeld)
+            whileHeld();
+        if (QFile::remove(path))
+            result = Removal::Removed;
+    }
     ::close(fd);
     return result;
 }
@@ -338,10 +469,15 @@ QString JournalOwner(const QString &name)
 
 // Removes the files of `folder` whose names match `pattern`; a file that
 // goes with another goes with it, and stays while the other is held.
-QStringList RemoveMatching(const QString &folder, const QRegularExpression &pattern, OwnerOf ownerOf = JournalOwner)
+// *cleaned tells whether the folder could be read and nothing of the
+// pattern stayed (held, or not to be removed).
+QStringList RemoveMatching(const QString &folder, const QRegularExpression &pattern, OwnerOf ownerOf = JournalOwner,
+                           bool *cleaned = nullptr)
 {
     QStringList removed;
-    if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
+    if (cleaned)
+        *cleaned = false;
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder) || !QFileInfo(folder).isReadable())
         return removed;
     const QDir dir(folder);
     QStringList parts, companions;
@@ -369,26 +505,64 @@ QStringList RemoveMatching(const QString &folder, const QRegularExpression &patt
     }
     if (!removed.isEmpty())
         SyncFolder(folder);
+    if (cleaned)
+        *cleaned = removed.size() == parts.size() + companions.size();
     return removed;
 }
 
-// A settings write (QSettings) holds the lock file "DezUD.ini.lock" locked
-// (QLockFile: flock) while it writes the settings into a new file
-// "DezUD.ini.XXXXXX" (where the file system cannot make a nameless one) and
-// renames that over DezUD.ini. A write killed on the way leaves either; while
-// a live writer holds the lock, both are its own.
+// A settings write (QSettings) takes the lock "DezUD.ini.lock" (QLockFile:
+// a new file holding the writer's process id, name and host, flock-ed while
+// it is held), writes the settings into a new file "DezUD.ini.XXXXXX" and
+// renames that over DezUD.ini. A write killed on its way leaves the lock,
+// and maybe that new file, written right after the lock was made. Taking
+// over the lock of a dead writer, QLockFile holds "DezUD.ini.lock.rmlock" (a
+// lock of the same kind) for a moment.
 const QString SettingsLockName = SettingsFile + QStringLiteral(".lock");
-
-QStringList RemoveSettingsLeftovers(const QString &folder)
-{
-    static const QRegularExpression pattern(QStringLiteral("^%1\\.(lock|[A-Za-z0-9]{6})$")
-                                                .arg(QRegularExpression::escape(SettingsFile)));
-    return RemoveMatching(folder, pattern, [](const QString &name) {
-        return name == SettingsLockName ? QString() : SettingsLockName;
-    });
-}
+const QString SettingsRemovalLockName = SettingsLockName + QStringLiteral(".rmlock");
+// How long after its lock a settings write has written its new file.
+constexpr qint64 SettingsWriteMs = 60 * 1000;
+// The clocks of some file systems count in steps of up to two seconds.
+constexpr qint64 FileClockStepMs = 2000;
 
 } // namespace
+
+// A lock is removed when it reads as a lock file and no live writer holds
+// it. A new file of a settings write beside the lock of a dead writer is the
+// writer's when it was last written just after that lock was made; any other
+// file of that naming (a user's DezUD.ini.backup or .bak123) is left alone.
+QStringList RemoveSettingsLeftovers(const QString &folder)
+{
+    static const QRegularExpression newFile(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
+                                                .arg(QRegularExpression::escape(SettingsFile)));
+    QStringList removed;
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
+        return removed;
+    const QDir dir(folder);
+    const auto isLockFile = [](const QString &path) {
+        qint64 pid = 0;
+        QString host, app;
+        return QLockFile(path).getLockInfo(&pid, &host, &app);
+    };
+    const QString lock = dir.filePath(SettingsLockName);
+    const auto removeWritersFiles = [&] {
+        const QDateTime made = QFileInfo(lock).lastModified();
+        for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+            if (!newFile.match(name).hasMatch())
+                continue;
+            const qint64 after = made.msecsTo(QFileInfo(dir.filePath(name)).lastModified());
+            if (after >= -FileClockStepMs && after <= SettingsWriteMs && QFile::remove(dir.filePath(name)))
+                removed << name;
+        }
+    };
+    if (isLockFile(lock) && RemoveUnlessHeld(lock, removeWritersFiles) == Removal::Removed)
+        removed << SettingsLockName;
+    const QString removalLock = dir.filePath(SettingsRemovalLockName);
+    if (isLockFile(removalLock) && RemoveUnlessHeld(removalLock) == Removal::Removed)
+        removed << SettingsRemovalLockName;
+    if (!removed.isEmpty())
+        SyncFolder(folder);
+    return removed;
+}
 
 QString NewPrivateFile(const QString &folder, const QString &prefix, QString *error)
 {
@@ -450,17 +624,32 @@ QStringList RememberedBackupFolders()
 
 QStringList RemoveRememberedBackupLeftovers()
 {
-    QStringList removed;
+    QStringList removed, stillRemembered;
     for (const QString &folder : RememberedBackupFolders()) {
         // A folder that is not there (a disk taken away) stays remembered
-        // until a start finds it.
-        if (!QDir::isAbsolutePath(folder) || !QFileInfo(folder).isDir())
-            continue;
-        for (const QString &name : RemoveBackupLeftovers(folder))
-            removed << QDir(folder).filePath(name);
-        Forget(BackupFoldersKey, folder);
+        // until a start finds it, and one that is there until it is cleaned.
+        bool cleaned = false;
+        if (QDir::isAbsolutePath(folder) && QFileInfo(folder).isDir()) {
+            for (const QString &name : RemoveMatching(folder, BackupLeftoverPattern(), JournalOwner, &cleaned))
+                removed << QDir(folder).filePath(name);
+        }
+        if (!cleaned)
+            stillRemembered << folder;
     }
+    WriteSetting(BackupFoldersKey, stillRemembered);
     return removed;
+}
+
+bool SettingsCanBeWritten()
+{
+    const QFileInfo ini(AppPath(SettingsFile));
+    if (ini.exists() && !ini.isWritable())
+        return false;
+    QLockFile lock(AppPath(SettingsLockName));
+    if (!lock.tryLock(SettingsLockWaitMs))
+        return false;
+    lock.unlock();
+    return true;
 }
 
 bool BackupDatabase(const QString &target, QString *error)
@@ -509,40 +698,26 @@ std::optional<QString> OwnVersionOf(const QString &path)
 {
     if (!QFileInfo(path).isFile())
         return std::nullopt;
-    sqlite3 *db = nullptr;
     std::optional<QString> version;
-    if (sqlite3_open_v2(NativePath(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt *stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "select xtmc, xtbb from sp_xtbb limit 1", -1, &stmt, nullptr) == SQLITE_OK
-            && sqlite3_step(stmt) == SQLITE_ROW) {
-            const auto text = [stmt](int col) {
-                const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(stmt, col));
-                return t ? QString::fromUtf8(t).trimmed() : QString();
-            };
-            if (text(0) == ProgramProductCode)
-                version = text(1);
-        }
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
+    ReadFirstRow(path, "select xtmc, xtbb from sp_xtbb limit 1", [&](sqlite3_stmt *row) {
+        const auto text = [row](int col) {
+            const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(row, col));
+            return t ? QString::fromUtf8(t).trimmed() : QString();
+        };
+        if (text(0) == ProgramProductCode)
+            version = text(1);
+    });
     return version;
 }
 
 // SQLite's quick check of the whole file.
 bool PassesQuickCheck(const QString &path)
 {
-    sqlite3 *db = nullptr;
     bool whole = false;
-    if (sqlite3_open_v2(NativePath(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt *stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr) == SQLITE_OK
-            && sqlite3_step(stmt) == SQLITE_ROW) {
-            const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0));
-            whole = t && qstrcmp(t, "ok") == 0;
-        }
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
+    ReadFirstRow(path, "PRAGMA quick_check", [&](sqlite3_stmt *row) {
+        const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(row, 0));
+        whole = t && qstrcmp(t, "ok") == 0;
+    });
     return whole;
 }
 } // namespace
@@ -552,17 +727,22 @@ BackupCheck CheckBackupFile(const QString &path)
     const std::optional<QString> version = OwnVersionOf(path);
     if (!version)
         return BackupCheck::NotOurs;
-    return Db::CompareVersions(*version, ProgramVersionText) > 0 ? BackupCheck::TooNew : BackupCheck::Usable;
+    if (Db::CompareVersions(*version, ProgramVersionText) > 0)
+        return BackupCheck::TooNew;
+    return PassesQuickCheck(path) ? BackupCheck::Usable : BackupCheck::Damaged;
 }
 
 bool IsCompleteDatabase(const QString &path)
 {
-    return CheckBackupFile(path) == BackupCheck::Usable && PassesQuickCheck(path);
+    return CheckBackupFile(path) == BackupCheck::Usable;
 }
 
 namespace {
 // ReplaceFile; *stopped when the test hook stopped it (its files then stay).
-bool ReplaceFileSteps(const QString &source, const QString &target, bool *stopped, QString *error)
+// `ready`, when given, sees the complete copy before it is renamed; false
+// removes it.
+bool ReplaceFileSteps(const QString &source, const QString &target, bool *stopped, QString *error,
+                      const std::function<bool(const QString &copy)> &ready = {})
 {
     const QString part = NewPrivateFile(QFileInfo(target).absolutePath(), ReplacePartPrefix, error);
     if (part.isEmpty())
@@ -570,6 +750,11 @@ bool ReplaceFileSteps(const QString &source, const QString &target, bool *stoppe
     if (!CopyInto(source, part, RestoreStep::RestoredCopyStarted, stopped, error)) {
         if (!*stopped)
             QFile::remove(part);
+        return false;
+    }
+    if (ready && !ready(part)) {
+        QFile::remove(part + JournalSuffix);
+        QFile::remove(part);
         return false;
     }
     if (!Continue(RestoreStep::RestoredCopyWritten)) {
@@ -612,14 +797,18 @@ bool RestoreFile(const QString &backup, const QString &live, QString *safety, QS
             return;
         if (QFile::remove(safetyName))
             SyncFolder(folder);
-        Forget(SafetyCopiesKey, QFileInfo(safetyName).fileName());
+        ForgetSafetyCopy(safetyName);
         safetyName.clear();
     };
     if (QFileInfo::exists(live)) {
         // Named and recorded before it is written: whenever the restore
-        // dies, a start that finds the database in place sound removes it.
+        // dies, a start that finds in place the database the restore left
+        // there removes it.
         safetyName = SafetyFileName(folder, QDate::currentDate());
-        RecordSafetyCopy(safetyName);
+        if (!RecordSafetyCopy(safetyName)) {
+            SetError(error, QStringLiteral("cannot record the safety copy"), AppPath(SettingsFile));
+            return false;
+        }
         // The safety copy is a copy: the live file stays in its place.
         const QString part = NewPrivateFile(folder, SafetyPartPrefix, error);
         if (part.isEmpty()) {
@@ -646,8 +835,23 @@ bool RestoreFile(const QString &backup, const QString &live, QString *safety, QS
     }
     if (safety)
         *safety = safetyName;
+    // Only a whole database takes the place of the live one; once the copy
+    // is found whole, it is marked and the mark recorded with the safety copy.
+    const auto ready = [&](const QString &copy) {
+        if (!IsCompleteDatabase(copy)) {
+            SetError(error, QStringLiteral("the backup is not a whole database"), backup);
+            return false;
+        }
+        RestoredMark mark;
+        if (!MarkRestoredCopy(copy, &mark, error))
+            return false;
+        if (safetyName.isEmpty() || WriteSafetyRecord(SafetyRecord{QFileInfo(safetyName).fileName(), true, mark}))
+            return true;
+        SetError(error, QStringLiteral("cannot record the restored copy"), AppPath(SettingsFile));
+        return false;
+    };
     bool stopped = false;
-    if (!ReplaceFileSteps(backup, live, &stopped, error)) {
+    if (!ReplaceFileSteps(backup, live, &stopped, error, ready)) {
         // A stopped run leaves the safety copy, as a killed program would.
         if (!stopped) {
             dropSafetyCopy();
@@ -659,9 +863,17 @@ bool RestoreFile(const QString &backup, const QString &live, QString *safety, QS
     return Continue(RestoreStep::RestoredCopyInPlace);
 }
 
-void RecordSafetyCopy(const QString &safety)
+bool RecordSafetyCopy(const QString &safety)
 {
-    Remember(SafetyCopiesKey, QFileInfo(safety).fileName());
+    return WriteSafetyRecord(SafetyRecord{QFileInfo(safety).fileName(), true});
+}
+
+void ForgetSafetyCopy(const QString &safety)
+{
+    const QString name = QFileInfo(safety).fileName();
+    QStringList records = ReadSetting(SafetyCopiesKey);
+    if (records.removeIf([&](const QString &text) { return SafetyRecord::Parse(text).name == name; }) > 0)
+        WriteSetting(SafetyCopiesKey, records);
 }
 
 void FinishRestore(const QString &safety)
@@ -670,33 +882,44 @@ void FinishRestore(const QString &safety)
         return;
     if (!Continue(RestoreStep::RestoreMarkedFinished))
         return;
-    RemoveRecordedSafetyCopies(QDir(QFileInfo(safety).absolutePath()).filePath(Db::DatabaseFileName));
+    if (QFile::remove(safety))
+        SyncFolder(QFileInfo(safety).absolutePath());
+    // A copy that could not be removed stays recorded, for a later start.
+    if (!QFileInfo::exists(safety))
+        ForgetSafetyCopy(safety);
 }
 
 QStringList RemoveRecordedSafetyCopies(const QString &live)
 {
-    const QStringList recorded = ReadSetting(SafetyCopiesKey);
-    if (recorded.isEmpty())
+    const QStringList records = ReadSetting(SafetyCopiesKey);
+    if (records.isEmpty())
         return {};
-    // The database in place must be whole and of the program's own version:
-    // only then is it the old database or the restored one, sound.
+    // The database in place must be whole and of the program's own version.
     const std::optional<QString> version = OwnVersionOf(live);
     if (!version || Db::CompareVersions(*version, ProgramVersionText) != 0 || !PassesQuickCheck(live))
         return {};
+    const std::optional<RestoredMark> inPlace = RestoredMarkOf(live);
     const QDir folder(QFileInfo(live).absolutePath());
     QStringList removed, kept;
-    for (const QString &name : recorded) {
-        // A record that names anything but a safety copy is no record of ours.
-        if (!IsSafetyName(name))
+    for (const QString &text : records) {
+        const SafetyRecord record = SafetyRecord::Parse(text);
+        // A record that names anything but a safety copy is no record of ours;
+        // a record goes once its file is gone.
+        const QString path = folder.filePath(record.name);
+        if (!IsSafetyName(record.name) || !QFileInfo::exists(path))
             continue;
-        if (QFile::remove(folder.filePath(name)))
-            removed << name;
-        else if (QFileInfo::exists(folder.filePath(name)))
-            kept << name;
+        // The copy is not needed beside the database its restore put in
+        // place, nor beside one it repeats byte for byte (a restore that
+        // died before its last rename).
+        const bool needless = record.byThisBuild
+                              && ((record.restored && record.restored == inPlace) || SameContent(path, live));
+        if (needless && QFile::remove(path))
+            removed << record.name;
+        else
+            kept << text;
     }
     if (!removed.isEmpty())
         SyncFolder(folder.path());
-    // A record goes once its file is gone.
     WriteSetting(SafetyCopiesKey, kept);
     return removed;
 }
@@ -705,7 +928,7 @@ bool PutBack(const QString &safety, const QString &live, QString *error)
 {
     // Put back or not, the copy is no longer one the program removes: should
     // the rename fail, it stays for the user.
-    Forget(SafetyCopiesKey, QFileInfo(safety).fileName());
+    ForgetSafetyCopy(safety);
     if (!QFileInfo::exists(safety)) {
         SetError(error, QStringLiteral("no safety copy"), safety);
         return false;

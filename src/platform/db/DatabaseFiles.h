@@ -8,9 +8,10 @@
 //    when the connection is closed) into a temporary file beside the target,
 //    which then takes the target's name (and stays owner-only);
 //  - a file offered for a restore is opened read-only first and must carry
-//    this program's system row with a version this program can run; the
-//    live file is copied to its safety name and the backup copied beside it,
-//    then renamed over it;
+//    this program's system row with a version this program can run, and be
+//    whole (SQLite's quick check); the live file is copied to its safety
+//    name and the backup copied beside it, checked whole again, then renamed
+//    over it;
 //  - compaction writes a compacted copy to a temporary file and puts it in
 //    the database's place only when it is complete.
 #include <QDate>
@@ -26,13 +27,14 @@ namespace DbFiles {
 bool BackupDatabase(const QString &target, QString *error = nullptr);
 
 enum class BackupCheck {
-    Usable,   // this program's database, of its version or an older one
+    Usable,   // this program's database, of its version or an older one, whole
     NotOurs,  // not a database, or another program's
     TooNew,   // made by a newer version of the program
+    Damaged,  // this program's database, but SQLite's quick check fails on it
 };
-// Reads the system row of a file without changing it.
+// Reads the system row of a file and checks it whole, without changing it.
 BackupCheck CheckBackupFile(const QString &path);
-// A usable file (above) that SQLite also finds whole (quick check).
+// A usable file (above).
 bool IsCompleteDatabase(const QString &path);
 
 // ---------------------------------------------------------------- files
@@ -66,13 +68,22 @@ bool ReplaceFile(const QString &source, const QString &target, QString *error = 
 
 // Removes the leftovers of the program's own naming in `folder` (above, with
 // their journals), and those of a settings write killed in DezUD.ini's folder
-// (its lock "DezUD.ini.lock" and its new file "DezUD.ini.XXXXXX"); returns
-// the names removed. A backup being written holds its part locked (flock)
-// from the moment it is created until it has its real name, and a settings
-// write holds its lock so: such a part, or lock, and what goes with it belong
-// to a program still running and are left alone. Only a file the clean-up
-// could lock is removed, and nothing but files of this naming.
+// (its lock "DezUD.ini.lock", the lock "DezUD.ini.lock.rmlock" of a take-over
+// of a dead writer's lock, and the writer's new file "DezUD.ini.XXXXXX");
+// returns the names removed. A backup being written holds its part locked
+// (flock) from the moment it is created until it has its real name, and a
+// settings write holds its locks so: such a part, or lock, and what goes
+// with it belong to a program still running and are left alone. Only a file
+// the clean-up could lock is removed, and nothing but files of this naming;
+// a lock only when it reads as one (QLockFile's process id, name and host).
+// A file "DezUD.ini.XXXXXX" is removed only with a dead writer's lock and
+// when it was written just after that lock was made: the same naming serves
+// a user for copies of the settings (DezUD.ini.backup, DezUD.ini.bak123).
 QStringList RemoveLeftovers(const QString &folder);
+// Its part for a settings write. A settings write of this program takes over
+// the lock of a dead writer (QLockFile), and with it what tells the dead
+// writer's new file: the start runs this before its first settings write.
+QStringList RemoveSettingsLeftovers(const QString &folder);
 // The same for the backup's parts ("~BK…") only: a folder backups are
 // written to holds nothing else of ours.
 QStringList RemoveBackupLeftovers(const QString &folder);
@@ -83,9 +94,17 @@ QStringList RemoveBackupLeftovers(const QString &folder);
 // start cleans that folder too, however many backups went elsewhere since.
 QStringList RememberedBackupFolders();
 // The start's clean-up of those folders: each folder that is there is
-// cleaned of the backup's leftovers and forgotten; one that is not (a disk
-// taken away) stays remembered. Returns the paths removed.
+// cleaned of the backup's leftovers and forgotten once nothing of them is
+// left; one that is not (a disk taken away), or that could not be cleaned
+// (write-protected, a part it cannot open), stays remembered. DezUD.ini is
+// written once. Returns the paths removed.
 QStringList RemoveRememberedBackupLeftovers();
+
+// True when DezUD.ini is not read-only and its lock can be had within a
+// bounded wait (about two seconds). Every settings write of this file work
+// waits no longer, and writes nothing when it cannot have the lock: one that
+// another run left and the program cannot open is never waited for.
+bool SettingsCanBeWritten();
 
 // ---------------------------------------------------------------- restore
 // The steps of a restore's file work, in order.
@@ -105,33 +124,44 @@ void SetStepHook(StepHook hook);
 
 // The file work of a restore, with the program's connection closed: the live
 // database `live` is copied to its safety name (SafetyFileName, returned in
-// *safety), `backup` is copied beside it and renamed over it. `live` exists
-// throughout: it is the old database until the last rename and the restored
-// one after it. The safety copy is recorded (RecordSafetyCopy) before it is
-// written. A failure before the rename removes the safety copy again.
+// *safety), `backup` is copied beside it, found whole (a damaged backup
+// fails here, the live file untouched), marked and renamed over it. `live`
+// exists throughout: it is the old database until the last rename and the
+// restored one after it. The safety copy is recorded before it is written,
+// and the restored copy's identity with it before the rename; a restore that
+// cannot record them (DezUD.ini cannot be written) fails before it writes
+// anything. A failure before the rename removes the safety copy again.
 bool RestoreFile(const QString &backup, const QString &live, QString *safety = nullptr, QString *error = nullptr);
 // Puts the safety copy back in the place of `live` (one rename). The copy is
 // no longer recorded from then on: one that could not be put back stays.
 bool PutBack(const QString &safety, const QString &live, QString *error = nullptr);
 
 // The safety copies of the restores this program started are recorded in
-// DezUD.ini (flushed) before they are written. While a restore runs, the
-// database in place is the old one, which its safety copy repeats, until
-// the last rename, and the restored one, whole, after it: so once the
-// database in place is found sound, the recorded copies are no longer needed,
-// whenever their restores ended. A copy that is not recorded (one the program
-// cannot account for) is never removed; nor is any while the database is
-// missing or does not open (the start offers it then).
-void RecordSafetyCopy(const QString &safety);
+// DezUD.ini (flushed) before they are written, and with each, before the
+// last rename, what identifies the restored database in place: the inode of
+// the restored copy (kept through the rename and SQLite's writes, so through
+// the login's upgrade and the user's work too) and a mark the restore wrote
+// into that copy (user_version). A recorded copy is removed beside the very
+// database its restore put in place, or beside a database it repeats byte
+// for byte (a restore that died before its last rename): never beside any
+// other database, and never while the database is missing or does not open
+// (the start offers it then). A copy the program did not record, or that the
+// user was offered and declined (ForgetSafetyCopy), and one recorded by an
+// older build without that identity, stay.
+// Records a safety copy about to be written; false when DezUD.ini cannot be
+// written.
+bool RecordSafetyCopy(const QString &safety);
+// The copy is no longer one the program removes.
+void ForgetSafetyCopy(const QString &safety);
 // A restore is finished once its restored database is open and of the
-// program's version: its safety copy (and any other recorded) is removed.
-// A run killed before leaves the record, from which the next start removes it.
+// program's version: its own safety copy is removed. A run killed before
+// leaves the record, from which the next start removes it.
 void FinishRestore(const QString &safety);
 // When `live` is a whole database of this program and of its own version
 // (SQLite's quick check; an older one waits until it has been brought up to
-// it), removes the recorded safety copies from its folder (only files of the
-// safety naming, SafetyFileName) and forgets the records whose files are
-// gone; returns the names removed.
+// it), removes the recorded safety copies of its folder that are not needed
+// beside it (above; only files of the safety naming, SafetyFileName) and
+// forgets the records whose files are gone; returns the names removed.
 QStringList RemoveRecordedSafetyCopies(const QString &live);
 
 // ---------------------------------------------------------------- start-up
