@@ -213,6 +213,34 @@ private Q_SLOTS:
         });
     }
 
+    // A window closing drops the state of the pickers it showed, and only
+    // theirs: one that holds the picker but never showed it (as a search
+    // dialog holds one of every kind) leaves every caller the state, and the
+    // caller its picker.
+    void closingWithoutShowingLeavesTheState()
+    {
+        Pick([](Tsp_ryselect_frm *p) {
+            p->setStatusIndex(2);
+            p->RadioGroup1Click();
+            QVERIFY(MoveTo(p, QStringLiteral("P3")));
+        });
+        QPointer<Tsp_ryselect_frm> kept = m_kept.picker();
+        {
+            KeptPicker<Tsp_ryselect_frm> unshown;
+            unshown.free(); // the window closes
+        } // and goes
+        KeptPicker<Tsp_ryselect_frm> other;
+        for (KeptPicker<Tsp_ryselect_frm> *caller : {&m_kept, &other})
+            Pick(
+                [](Tsp_ryselect_frm *p) {
+                    QCOMPARE(p->statusIndex(), 2);
+                    QCOMPARE(p->ADOQuery1->recordCount(), 3);
+                    QCOMPARE(p->ADOQuery1->text(QStringLiteral("rybh")), QStringLiteral("P3"));
+                },
+                caller);
+        QCOMPARE(m_kept.picker(), kept.data());
+    }
+
     // "全部&A" lists deactivated persons too, and one can be chosen.
     void allIncludesDeactivated()
     {
