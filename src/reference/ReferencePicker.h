@@ -19,8 +19,8 @@
 // it (PickerMemory): Picker::Memory, taken with remember() when a showing
 // ends and put into a caller's own picker with recall() when it is created
 // or when another caller's showing came in between. So a second caller
-// starts where the first left the picker (its list, filter, status, tree and
-// current row). The choice, the rights and the size are set afresh at every
+// starts where the first left the picker (its list, filter, status, tree,
+// sort and current row). The choice, the rights and the size are set afresh at every
 // showing by the picker itself. A caller that showed its picker drops that
 // state as well when it frees it: the next showing, from any caller, starts
 // afresh with a new picker. A caller that never showed it (a search dialog
