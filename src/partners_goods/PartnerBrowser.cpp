@@ -106,6 +106,7 @@ MasterBrowser::Memory PartnerBrowser::remember() const
 {
     Memory m = MasterBrowser::remember();
     m.searchTexts = {Edit1->text(), Edit2->text()};
+    m.gridSorts = {DBGridEh2->sortMarkers()};
     return m;
 }
 
@@ -113,6 +114,9 @@ void PartnerBrowser::recall(const Memory &memory)
 {
     Edit1->setText(memory.searchTexts.value(0));
     Edit2->setText(memory.searchTexts.value(1));
+    // Before the partner row: the contacts read for it are sorted so.
+    DBGridEh2->setSortMarkers(memory.gridSorts.value(0));
+    SortByGridMarkers(DBGridEh2);
     MasterBrowser::recall(memory);
 }
 

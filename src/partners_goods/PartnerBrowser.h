@@ -33,7 +33,8 @@ public:
     // The contact query's statement for a partner.
     static QString ContactSql();
 
-    // The browser's memory with the quick search's two boxes.
+    // The browser's memory with the quick search's two boxes and the contact
+    // grid's title sort.
     Memory remember() const override;
     void recall(const Memory &memory) override;
 

@@ -217,6 +217,7 @@ MasterBrowser::Memory MasterBrowser::remember() const
     m.params = ADOQuery1->params();
     m.status = statusIndex();
     m.tree = TreeViewStateOf(TreeView1);
+    m.sort = DBGridEh1->sortMarkers();
     if (ADOQuery1->isOpen() && ADOQuery1->recNo() >= 0)
         m.current = ADOQuery1->text(m_definition.keyField);
     return m;
@@ -227,7 +228,11 @@ void MasterBrowser::recall(const Memory &memory)
     setStatusIndex(memory.status);
     BuildCodeTree(TreeView1, TreeListOf(m_definition.tree));
     RestoreTreeView(TreeView1, memory.tree);
-    if (!reopen(memory.sql, memory.params) || memory.current.isEmpty())
+    DBGridEh1->setSortMarkers(memory.sort);
+    if (!reopen(memory.sql, memory.params))
+        return;
+    SortByGridMarkers(DBGridEh1);
+    if (memory.current.isEmpty())
         return;
     const int row = ADOQuery1->locate(m_definition.keyField, memory.current);
     if (row >= 0)

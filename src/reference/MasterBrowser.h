@@ -25,8 +25,8 @@
 // A picker is not freed when it closes, only hidden: its caller shows it with
 // ShowModal (through KeptPicker) and frees it (ReferencePicker.h). What a
 // showing leaves behind (remember(): the list's statement, the status, the
-// tree and the current row) is where the next showing starts, from whichever
-// caller (recall()).
+// tree, the grid's title sort and the current row) is where the next showing
+// starts, from whichever caller (recall()).
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -132,12 +132,14 @@ public:
         QVariantList params;
         int status = 0;
         TreeViewState tree;
+        QVector<DataSetModel::SortMarker> sort; // the grid's title sort
         QString current; // the key of the current row; empty: none
         QStringList searchTexts; // a browser's own search boxes
+        QVector<QVector<DataSetModel::SortMarker>> gridSorts; // a browser's own grids
     };
     virtual Memory remember() const;
-    // Reads the tree and the list again as the memory has them and stands on
-    // its row (the first row when it is no longer listed).
+    // Reads the tree and the list again as the memory has them, sorted as it
+    // was, and stands on its row (the first row when it is no longer listed).
     virtual void recall(const Memory &memory);
 
 public Q_SLOTS:

@@ -19,11 +19,12 @@
 // it (PickerMemory): Picker::Memory, taken with remember() when a showing
 // ends and put into a caller's own picker with recall() when it is created
 // or when another caller's showing came in between. So a second caller
-// starts where the first left the picker (its list, filter, status, tree and
-// current row). The choice, the rights and the size are set afresh at every
-// showing by the picker itself. A caller freeing its picker when it closes
-// drops that state as well: the next showing, from any caller, starts afresh
-// with a new picker.
+// starts where the first left the picker (its list, filter, status, tree,
+// sort and current row). The choice, the rights and the size are set afresh at every
+// showing by the picker itself. A caller that showed its picker drops that
+// state as well when it frees it: the next showing, from any caller, starts
+// afresh with a new picker. A caller that never showed it (a search dialog
+// holding every kind of picker, say) leaves the state to the others.
 #include <QDialog>
 #include <QPointer>
 #include <any>
@@ -94,6 +95,7 @@ public:
         const bool fresh = !m_picker;
         if (fresh)
             m_picker = static_cast<QObject *>(new P(parent));
+        m_showed = true;
         P *p = static_cast<P *>(picker());
         if ((fresh || behind) && memory.state.has_value())
             p->recall(std::any_cast<const typename P::Memory &>(memory.state));
@@ -105,11 +107,14 @@ public:
     // after free()).
     Picker *picker() const { return static_cast<Picker *>(m_picker.data()); }
 
-    // Step 5; the state every caller's next showing starts from goes too.
+    // Step 5; when this caller showed its picker, the state every caller's
+    // next showing starts from goes too.
     void free()
     {
         release();
-        PickerMemory::of<Picker>().drop();
+        if (m_showed)
+            PickerMemory::of<Picker>().drop();
+        m_showed = false;
     }
 
 private:
@@ -122,6 +127,7 @@ private:
 
     QPointer<QObject> m_picker; // deleted as a QObject: owners need not see the class
     quint64 m_seen = 0;         // the memory's version this picker last left or took
+    bool m_showed = false;      // a picker was made for a showing since the last free()
 };
 
 // A tree picker filling a dialog's box: on a choice the node's code goes to

@@ -1,5 +1,6 @@
 #include "reference/TreeCode.h"
 
+#include <QEvent>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -172,15 +173,58 @@ TreeViewState TreeViewStateOf(QTreeWidget *tree)
     return state;
 }
 
+namespace {
+
+void CloseBranches(QTreeWidget *tree, const QStringList &codes)
+{
+    for (const QString &code : codes)
+        if (QTreeWidgetItem *node = FindTreeNode(tree, code))
+            node->setExpanded(false);
+}
+
+// A tree whose current node was set while it was hidden opens the branches
+// above that node when it is shown, to show the node. This closes them again
+// once the tree's window has been shown (its children are shown before it),
+// and then goes.
+class BranchesClosedOnShow : public QObject {
+public:
+    static constexpr const char *Name = "BranchesClosedOnShow";
+
+    BranchesClosedOnShow(QTreeWidget *tree, const QStringList &codes)
+        : QObject(tree), m_tree(tree), m_window(tree->window()), m_codes(codes)
+    {
+        setObjectName(QLatin1String(Name));
+        m_window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Show) {
+            m_window->removeEventFilter(this);
+            CloseBranches(m_tree, m_codes);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QTreeWidget *m_tree;
+    QWidget *m_window;
+    QStringList m_codes;
+};
+
+} // namespace
+
 void RestoreTreeView(QTreeWidget *tree, const TreeViewState &state)
 {
+    delete tree->findChild<QObject *>(QLatin1String(BranchesClosedOnShow::Name), Qt::FindDirectChildrenOnly);
     tree->expandAll();
     if (!SelectTreeNode(tree, state.current))
         SelectTreeRoot(tree);
     // After the selection, which may open the branch it lies in.
-    for (const QString &code : state.collapsed)
-        if (QTreeWidgetItem *node = FindTreeNode(tree, code))
-            node->setExpanded(false);
+    CloseBranches(tree, state.collapsed);
+    if (!tree->isVisible() && !state.collapsed.isEmpty())
+        new BranchesClosedOnShow(tree, state.collapsed);
 }
 
 namespace {

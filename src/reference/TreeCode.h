@@ -106,7 +106,8 @@ struct TreeViewState {
 };
 TreeViewState TreeViewStateOf(QTreeWidget *tree);
 // Opens every node but the collapsed ones and makes the node current (the
-// root when the tree has no such node).
+// root when the tree has no such node). A hidden tree stands so once its
+// window has been shown as well.
 void RestoreTreeView(QTreeWidget *tree, const TreeViewState &state);
 
 // Clears the tree and fills it: the root (rootCaption, "0000"), then each row

@@ -64,6 +64,8 @@ private slots:
     void printWithoutLines();
     void listSearch();
     void pickerSearch();
+    void pickerSearchDropsOnlyWhatItShowed_data() { Sides(); }
+    void pickerSearchDropsOnlyWhatItShowed();
     void entrySettings();
 
 private:
@@ -417,6 +419,67 @@ void TestMoneyWindows::pickerSearch()
         search.SpeedButton1Click();
         QCOMPARE(Listed(p), (QMap<QString, double>{{"XC2", 60}}));
     }));
+}
+
+// The search of the open-amount picker, closing, drops the state of the
+// pickers it showed itself and of no other: the dialog's own partner picker
+// stands where the dialog left it, its person picker (which the search
+// showed as well) starts afresh.
+void TestMoneyWindows::pickerSearchDropsOnlyWhatItShowed()
+{
+    QFETCH(QString, kind);
+    list(kind);
+    DocumentForm *form = dialog();
+    FillMoneyHeader(form);
+    // Runs `step` in the picker that `button` opens, then closes it.
+    const auto inPicker = [](QPushButton *button, const QString &name, const std::function<void(MasterBrowser *)> &step) {
+        entry::OnModal picking(name, [&step](QWidget *w) {
+            auto *p = qobject_cast<MasterBrowser *>(w);
+            QVERIFY(p);
+            step(p);
+            if (p->isVisible())
+                p->close();
+        });
+        button->click();
+        return picking.done;
+    };
+    const auto leaveAll = [](const char *field, const char *code) {
+        return [=](MasterBrowser *p) {
+            p->setStatusIndex(2);
+            p->RadioGroup1Click();
+            const int row = p->ADOQuery1->locate(QString::fromLatin1(field), QString::fromLatin1(code));
+            QVERIFY(row >= 0 && p->ADOQuery1->moveTo(row));
+        };
+    };
+    const auto standsAt = [](int status, const char *field, const char *code) {
+        return [=](MasterBrowser *p) {
+            QCOMPARE(p->statusIndex(), status);
+            QCOMPARE(p->ADOQuery1->text(QString::fromLatin1(field)), QString::fromLatin1(code));
+        };
+    };
+    const QString partnerPicker = QStringLiteral("sp_wldwselect_frm");
+    const QString personPicker = QStringLiteral("sp_ryselect_frm");
+    QVERIFY(inPicker(form->Header->SpeedButton6, partnerPicker, leaveAll("wldwbh", "GYS02")));
+    QVERIFY(inPicker(form->Header->SpeedButton5, personPicker, leaveAll("rybh", "RY02")));
+
+    QVERIFY(InOpenAmountPicker(form, [&](OpenAmountPicker *p) {
+        entry::OnModal searching(p->settledKind().formName(QStringLiteral("glselect02find")), [&](QWidget *w) {
+            auto *search = qobject_cast<OpenAmountSearchDialog *>(w);
+            QVERIFY(search);
+            entry::OnModal person(personPicker, [&](QWidget *picker) {
+                standsAt(2, "rybh", "RY02")(qobject_cast<MasterBrowser *>(picker));
+                picker->close();
+            });
+            search->PickerClick(search->indexOf(QStringLiteral("Edit5")));
+            QVERIFY(person.done);
+            search->SpeedButton2Click(); // 退出&Q
+        });
+        p->SpeedButton5Click(); // 查询&F
+        QVERIFY(searching.done);
+    }));
+
+    QVERIFY(inPicker(form->Header->SpeedButton6, partnerPicker, standsAt(2, "wldwbh", "GYS02")));
+    QVERIFY(inPicker(form->Header->SpeedButton5, personPicker, standsAt(0, "rybh", "RY01")));
 }
 
 // The five settings of a money kind: required captions and defaults of the

@@ -216,6 +216,55 @@ private Q_SLOTS:
         }));
     }
 
+    // The next caller's picker shows the tree and the grids as the last
+    // showing left them: a closed branch stays closed although the selected
+    // category lies in it; the partners keep their grid's title sort (its
+    // markers and order) with the current row at its place, the contacts
+    // theirs. So does the first caller's, taking the state back.
+    void treeAndSortLeftForTheNextCaller()
+    {
+        QVERIFY(Exec(QStringLiteral("insert into sp_wldwflb (flbh, flmc) values ('00000001', '客户'), "
+                                    "('000000010001', '批发')")));
+        QVERIFY(AddContact(QStringLiteral("A01"), QStringLiteral("Li")));
+        QVERIFY(AddContact(QStringLiteral("A01"), QStringLiteral("Wang")));
+        const auto sortDescending = [](DBGridEh *grid, const char *field) {
+            const int column = grid->columnIndex(QString::fromLatin1(field));
+            grid->titleClick(column);
+            grid->titleClick(column);
+        };
+        QVERIFY(!Pick([&](Tsp_wldwselect_frm *p) {
+            p->SpeedButton1Click();
+            QVERIFY(p->selectNode(QStringLiteral("000000010001")));
+            FindTreeNode(p->TreeView1, QStringLiteral("00000001"))->setExpanded(false);
+            sortDescending(p->DBGridEh1, "wldwbh");
+            QVERIFY(MoveTo(p->ADOQuery1, QStringLiteral("A01")));
+            sortDescending(p->DBGridEh2, "xm");
+        }));
+        const auto title = [](DBGridEh *grid, const char *field) {
+            return grid->dataModel()->headerData(grid->columnIndex(QString::fromLatin1(field)), Qt::Horizontal).toString();
+        };
+        const auto contacts = [](Tsp_wldwselect_frm *p) {
+            QStringList names;
+            for (int r = 0; r < p->ADOQuery3->recordCount(); ++r)
+                names << p->ADOQuery3->valueAt(r, QStringLiteral("xm")).toString();
+            return names;
+        };
+        KeptPicker<Tsp_wldwselect_frm> other;
+        for (KeptPicker<Tsp_wldwselect_frm> *caller : {&other, &m_kept})
+            QVERIFY(!Pick(
+                [&](Tsp_wldwselect_frm *p) {
+                    QCOMPARE(p->selectedNodeCode(), QStringLiteral("000000010001"));
+                    QVERIFY(!FindTreeNode(p->TreeView1, QStringLiteral("00000001"))->isExpanded());
+                    QCOMPARE(CodesOf(p->ADOQuery1), QStringList({"C01", "B01", "A01"}));
+                    QCOMPARE(title(p->DBGridEh1, "wldwbh"), QStringLiteral("往来单位编号 ▼"));
+                    QCOMPARE(p->ADOQuery1->recNo(), 2);
+                    QCOMPARE(p->ADOQuery1->text(QStringLiteral("wldwbh")), QStringLiteral("A01"));
+                    QCOMPARE(contacts(p), QStringList({"Wang", "Li"}));
+                    QCOMPARE(title(p->DBGridEh2, "xm"), QStringLiteral("姓名 ▼"));
+                },
+                caller));
+    }
+
     // Without the add, edit and delete codes those commands are disabled and
     // refuse when run; choosing, searching and "全部&A" stay.
     void rights()

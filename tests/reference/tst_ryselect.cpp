@@ -213,6 +213,69 @@ private Q_SLOTS:
         });
     }
 
+    // A window closing drops the state of the pickers it showed, and only
+    // theirs: one that holds the picker but never showed it (as a search
+    // dialog holds one of every kind) leaves every caller the state, and the
+    // caller its picker.
+    void closingWithoutShowingLeavesTheState()
+    {
+        Pick([](Tsp_ryselect_frm *p) {
+            p->setStatusIndex(2);
+            p->RadioGroup1Click();
+            QVERIFY(MoveTo(p, QStringLiteral("P3")));
+        });
+        QPointer<Tsp_ryselect_frm> kept = m_kept.picker();
+        {
+            KeptPicker<Tsp_ryselect_frm> unshown;
+            unshown.free(); // the window closes
+        } // and goes
+        KeptPicker<Tsp_ryselect_frm> other;
+        for (KeptPicker<Tsp_ryselect_frm> *caller : {&m_kept, &other})
+            Pick(
+                [](Tsp_ryselect_frm *p) {
+                    QCOMPARE(p->statusIndex(), 2);
+                    QCOMPARE(p->ADOQuery1->recordCount(), 3);
+                    QCOMPARE(p->ADOQuery1->text(QStringLiteral("rybh")), QStringLiteral("P3"));
+                },
+                caller);
+        QCOMPARE(m_kept.picker(), kept.data());
+    }
+
+    // The next caller's picker shows the tree and the list as the last
+    // showing left them: a closed branch stays closed although the selected
+    // department lies in it, and the list keeps the grid's title sort (its
+    // markers and order) with the current row at its place. So does the
+    // first caller's, taking the state back.
+    void treeAndSortLeftForTheNextCaller()
+    {
+        Pick([](Tsp_ryselect_frm *p) {
+            p->button(MasterBrowser::CmdAll)->click();
+            QVERIFY(p->selectNode(QStringLiteral("000000010001")));
+            FindTreeNode(p->TreeView1, QStringLiteral("00000001"))->setExpanded(false);
+            const int code = p->DBGridEh1->columnIndex(QStringLiteral("rybh"));
+            p->DBGridEh1->titleClick(code);
+            p->DBGridEh1->titleClick(code); // descending
+            QVERIFY(MoveTo(p, QStringLiteral("P1")));
+        });
+        KeptPicker<Tsp_ryselect_frm> other;
+        for (KeptPicker<Tsp_ryselect_frm> *caller : {&other, &m_kept})
+            Pick(
+                [](Tsp_ryselect_frm *p) {
+                    QCOMPARE(p->selectedNodeCode(), QStringLiteral("000000010001"));
+                    QVERIFY(!FindTreeNode(p->TreeView1, QStringLiteral("00000001"))->isExpanded());
+                    QStringList codes;
+                    for (int r = 0; r < p->ADOQuery1->recordCount(); ++r)
+                        codes << p->ADOQuery1->valueAt(r, QStringLiteral("rybh")).toString();
+                    QCOMPARE(codes, (QStringList{"P3", "P2", "P1"}));
+                    const int code = p->DBGridEh1->columnIndex(QStringLiteral("rybh"));
+                    QCOMPARE(p->DBGridEh1->dataModel()->headerData(code, Qt::Horizontal).toString(),
+                             QStringLiteral("人员编号 ▼"));
+                    QCOMPARE(p->ADOQuery1->recNo(), 2);
+                    QCOMPARE(p->ADOQuery1->text(QStringLiteral("rybh")), QStringLiteral("P1"));
+                },
+                caller);
+    }
+
     // "全部&A" lists deactivated persons too, and one can be chosen.
     void allIncludesDeactivated()
     {

@@ -68,15 +68,16 @@ bool Open(TreePicker *p, const QString &code)
     return node && node->isExpanded();
 }
 
-// Two callers of one list's picker, each keeping its own.
+// Two callers of one list's picker, each keeping its own; the first leaves
+// the branch 00000001 closed and `left` selected.
 template <class P>
-void CallersShare(TreeListKind kind, bool expandedAgain)
+void CallersShare(TreeListKind kind, bool expandedAgain, const QString &left)
 {
     InsertRows(TreeListOf(kind), Rows);
     KeptPicker<P> first, second;
-    PickWith(first, [](TreePicker *p) {
+    PickWith(first, [left](TreePicker *p) {
+        p->treeView()->setCurrentItem(FindTreeNode(p->treeView(), left));
         FindTreeNode(p->treeView(), "00000001")->setExpanded(false);
-        p->treeView()->setCurrentItem(FindTreeNode(p->treeView(), "00000002"));
     });
     InsertRows(TreeListOf(kind), {{"00000003", "新"}});
 
@@ -88,7 +89,7 @@ void CallersShare(TreeListKind kind, bool expandedAgain)
         p->treeView()->setCurrentItem(FindTreeNode(p->treeView(), "00000003"));
         p->SpeedButton6Click();
     });
-    QCOMPARE(selected, QStringLiteral("00000002"));
+    QCOMPARE(selected, left);
     QCOMPARE(open, expandedAgain);
     QVERIFY(node);
     QCOMPARE(node->NodeText, QStringLiteral("新"));
@@ -333,30 +334,41 @@ void TestTreePicker::treeKeptBetweenShowings()
 }
 
 // A second caller's picker of a list starts where the first's showing left
-// the tree (its selected node and closed branches), read again with the
-// nodes added since; the first's next showing where the second's left it.
-// A caller closing makes the next showing start afresh.
+// the tree (its selected node and closed branches, a closed branch holding
+// the selected node too), read again with the nodes added since; the
+// first's next showing where the second's left it. A caller closing makes
+// the next showing start afresh.
 void TestTreePicker::callersShareWhereThePickerStands_data()
 {
     QTest::addColumn<TreeListKind>("kind");
     QTest::addColumn<bool>("expandedAgain");
-    QTest::newRow("goods categories") << TreeListKind::GoodsCategories << false;
-    QTest::newRow("departments") << TreeListKind::Departments << false;
-    QTest::newRow("regions, expanded at every showing") << TreeListKind::Regions << true;
-    QTest::newRow("industries") << TreeListKind::Industries << false;
-    QTest::newRow("partner categories") << TreeListKind::PartnerCategories << false;
+    QTest::addColumn<QString>("left"); // the node selected
+    const struct {
+        const char *name;
+        TreeListKind kind;
+    } lists[] = {{"goods categories", TreeListKind::GoodsCategories},
+                 {"departments", TreeListKind::Departments},
+                 {"regions, expanded at every showing", TreeListKind::Regions},
+                 {"industries", TreeListKind::Industries},
+                 {"partner categories", TreeListKind::PartnerCategories}};
+    for (const auto &l : lists) {
+        const bool again = l.kind == TreeListKind::Regions;
+        QTest::addRow("%s", l.name) << l.kind << again << "00000002";
+        QTest::addRow("%s, selected in the closed branch", l.name) << l.kind << again << "000000010001";
+    }
 }
 
 void TestTreePicker::callersShareWhereThePickerStands()
 {
     QFETCH(TreeListKind, kind);
     QFETCH(bool, expandedAgain);
+    QFETCH(QString, left);
     switch (kind) {
-    case TreeListKind::GoodsCategories: CallersShare<Tsp_flselect_frm>(kind, expandedAgain); break;
-    case TreeListKind::Departments: CallersShare<Tsp_bmselect_frm>(kind, expandedAgain); break;
-    case TreeListKind::Regions: CallersShare<Tsp_dqselect_frm>(kind, expandedAgain); break;
-    case TreeListKind::Industries: CallersShare<Tsp_hyselect_frm>(kind, expandedAgain); break;
-    case TreeListKind::PartnerCategories: CallersShare<Tsp_wldwflselect_frm>(kind, expandedAgain); break;
+    case TreeListKind::GoodsCategories: CallersShare<Tsp_flselect_frm>(kind, expandedAgain, left); break;
+    case TreeListKind::Departments: CallersShare<Tsp_bmselect_frm>(kind, expandedAgain, left); break;
+    case TreeListKind::Regions: CallersShare<Tsp_dqselect_frm>(kind, expandedAgain, left); break;
+    case TreeListKind::Industries: CallersShare<Tsp_hyselect_frm>(kind, expandedAgain, left); break;
+    case TreeListKind::PartnerCategories: CallersShare<Tsp_wldwflselect_frm>(kind, expandedAgain, left); break;
     }
 }
 
