@@ -333,12 +333,18 @@ struct SafetyRecord {
     }
 };
 
+// The records of the safety copies but those of the copy `name`.
+QStringList SafetyRecordsWithout(const QString &name)
+{
+    QStringList records = ReadSetting(SafetyCopiesKey);
+    records.removeIf([&](const QString &text) { return SafetyRecord::Parse(text).name == name; });
+    return records;
+}
+
 // Puts `record` in the place of any record of the same name.
 bool WriteSafetyRecord(const SafetyRecord &record)
 {
-    QStringList records = ReadSetting(SafetyCopiesKey);
-    records.removeIf([&](const QString &text) { return SafetyRecord::Parse(text).name == record.name; });
-    return WriteSetting(SafetyCopiesKey, records << record.Text());
+    return WriteSetting(SafetyCopiesKey, SafetyRecordsWithout(record.name) << record.Text());
 }
 
 // True when the two files hold the same bytes.
@@ -870,10 +876,8 @@ bool RecordSafetyCopy(const QString &safety)
 
 void ForgetSafetyCopy(const QString &safety)
 {
-    const QString name = QFileInfo(safety).fileName();
-    QStringList records = ReadSetting(SafetyCopiesKey);
-    if (records.removeIf([&](const QString &text) { return SafetyRecord::Parse(text).name == name; }) > 0)
-        WriteSetting(SafetyCopiesKey, records);
+    // WriteSetting leaves DezUD.ini alone when nothing changes.
+    WriteSetting(SafetyCopiesKey, SafetyRecordsWithout(QFileInfo(safety).fileName()));
 }
 
 void FinishRestore(const QString &safety)
