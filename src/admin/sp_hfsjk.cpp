@@ -97,6 +97,7 @@ void N806Click()
     case DbFiles::BackupCheck::TooNew:
         Msg::Info(QStringLiteral("数据库版本比程序新,请使用新版程序!"));
         return;
+    case DbFiles::BackupCheck::Incomplete:
     case DbFiles::BackupCheck::Damaged:
         Msg::Info(RestoreFailed);
         return;

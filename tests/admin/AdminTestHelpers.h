@@ -2,6 +2,7 @@
 // Helpers of the administration tests: acting in a modal window once it
 // shows, and reading table contents for before/after comparisons.
 #include <QApplication>
+#include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
@@ -10,6 +11,9 @@
 #include <functional>
 
 #include "platform/db/Database.h"
+#include "platform/db/Migrations.h"
+
+#include <sqlite3.h>
 
 // Runs `step` once, on the first visible window of class T, from inside the
 // modal loop that shows it. Lives on the test function's stack, so it can
@@ -58,4 +62,19 @@ inline QStringList TableRows(const QString &table)
 inline int RowCount(const QString &table)
 {
     return Db::Scalar(QStringLiteral("select count(*) from %1").arg(table)).toInt();
+}
+
+// Makes a new database file holding the program's system row (its product
+// code and version) and no other table.
+inline bool MakeSystemRowOnly(const QString &path)
+{
+    const QByteArray sql = QStringLiteral("create table sp_xtbb (xtmc text, xtbb text);"
+                                          "insert into sp_xtbb values ('%1', '%2')")
+                               .arg(ProgramProductCode, ProgramVersionText)
+                               .toUtf8();
+    sqlite3 *db = nullptr;
+    const bool ok = sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK
+                    && sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
 }

@@ -214,6 +214,29 @@ private Q_SLOTS:
         QVERIFY(m_main->Timer2->isActive()); // the watchdog runs again
     }
 
+    // A sound backup of an older version is restored and brought up to the
+    // program's version.
+    void olderBackupIsRestoredAndUpgraded()
+    {
+        QVERIFY(AddCompany(QStringLiteral("甲公司")));
+        {
+            MessageRecorder quiet;
+            backupAs(backupFile(QStringLiteral("older")));
+        }
+        QVERIFY(ExecOnFile(backupFile(QStringLiteral("older.BAK")), QStringLiteral("update sp_xtbb set xtbb='V2.07.07'")));
+        QCOMPARE(DbFiles::CheckBackupFile(backupFile(QStringLiteral("older.BAK"))), DbFiles::BackupCheck::Usable);
+        const QStringList companies = TableRows(QStringLiteral("sp_gsxxb"));
+        QVERIFY(AddCompany(QStringLiteral("乙公司")));
+
+        MessageRecorder rec;
+        restoreFrom(backupFile(QStringLiteral("older.BAK")));
+        QCOMPARE(rec.last(), QStringLiteral("恢复数据库成功!"));
+        QVERIFY(Db::IsOpen());
+        QCOMPARE(TableRows(QStringLiteral("sp_gsxxb")), companies);
+        QCOMPARE(Db::Scalar(QStringLiteral("select xtbb from sp_xtbb")).toString(), ProgramVersionText);
+        QVERIFY(SafetyFiles(m_app->path()).isEmpty());
+    }
+
     // The restore is finished (restored database open, safety copy gone)
     // once its file work is done: a program killed while the progress bar
     // still runs leaves no safety copy behind.
@@ -281,6 +304,9 @@ private Q_SLOTS:
         QTest::newRow("other product") << "product" << invalid;
         QTest::newRow("newer version") << "newer" << QStringLiteral("数据库版本比程序新,请使用新版程序!");
         QTest::newRow("damaged pages") << "damaged" << QStringLiteral("恢复数据库失败!");
+        QTest::newRow("a document table dropped") << "dropped" << QStringLiteral("恢复数据库失败!");
+        QTest::newRow("only the system table") << "system" << QStringLiteral("恢复数据库失败!");
+        QTest::newRow("older version, a document table dropped") << "older dropped" << QStringLiteral("恢复数据库失败!");
     }
     void foreignFileIsRefusedWithNothingChanged()
     {
@@ -297,6 +323,8 @@ private Q_SLOTS:
             QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
             QCOMPARE(sqlite3_exec(db, "create table t(a)", nullptr, nullptr, nullptr), SQLITE_OK);
             sqlite3_close(db);
+        } else if (kind == QLatin1String("system")) {
+            QVERIFY(MakeSystemRowOnly(file));
         } else if (kind == QLatin1String("damaged")) {
             // A backup whose system row reads, with pages of its log damaged.
             QVERIFY(QFile::copy(BuiltDatabasePath(), file));
@@ -310,9 +338,13 @@ private Q_SLOTS:
         } else {
             QVERIFY(QFile::copy(BuiltDatabasePath(), file));
             QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-            QVERIFY(ExecOnFile(file, kind == QLatin1String("product")
-                                         ? QStringLiteral("update sp_xtbb set xtmc='xyzglxt'")
-                                         : QStringLiteral("update sp_xtbb set xtbb='V2.08.01'")));
+            const QMap<QString, QString> change{
+                {QStringLiteral("product"), QStringLiteral("update sp_xtbb set xtmc='xyzglxt'")},
+                {QStringLiteral("newer"), QStringLiteral("update sp_xtbb set xtbb='V2.08.01'")},
+                {QStringLiteral("dropped"), QStringLiteral("drop table sp_cgzhb")},
+                {QStringLiteral("older dropped"),
+                 QStringLiteral("update sp_xtbb set xtbb='V2.07.07'; drop table sp_cgzhb")}};
+            QVERIFY(ExecOnFile(file, change.value(kind)));
         }
         QVERIFY(AddCompany(QStringLiteral("原有公司")));
         const QByteArray before = FileHash(m_app->dbPath());

@@ -10,6 +10,7 @@
 #include <QSysInfo>
 #include <optional>
 
+#include "AdminTestHelpers.h"
 #include "TestSupport.h"
 #include "common/sp_public_unit.h"
 #include "platform/db/AppDir.h"
@@ -83,6 +84,13 @@ bool DeadWritersLock(const QString &path, const QDateTime &made)
     f.write("2147483646\nsp_app\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     f.close();
     return SetModified(path, made);
+}
+
+// The records of safety copies the program keeps in DezUD.ini.
+QStringList SafetyRecords(const QString &folder)
+{
+    const QSettings ini(QDir(folder).filePath(QStringLiteral("DezUD.ini")), QSettings::IniFormat);
+    return ini.value(QStringLiteral("RESTORE/FINISHED")).toStringList();
 }
 
 // Runs as root, the program may open and remove any file.
@@ -725,17 +733,34 @@ private Q_SLOTS:
         QVERIFY(DbFiles::IsCompleteDatabase(QDir(folder).filePath(QStringLiteral("monday.BAK"))));
     }
 
-    // A backup with damaged pages (its system row still reads) never takes
-    // the place of the database: the restore fails before its last rename,
-    // and leaves the database, and the folder, as they were.
+    // A backup with damaged pages (its system row still reads), or one that
+    // is whole but lacks tables of the program's database, never takes the
+    // place of the database: the restore fails before its last rename, and
+    // leaves the database, and the folder, as they were.
+    void damagedBackupLeavesTheDatabaseAlone_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("check");
+        QTest::newRow("damaged pages") << "damaged" << int(DbFiles::BackupCheck::Damaged);
+        QTest::newRow("a document table dropped") << "dropped" << int(DbFiles::BackupCheck::Incomplete);
+        QTest::newRow("only the system table") << "system" << int(DbFiles::BackupCheck::Incomplete);
+    }
     void damagedBackupLeavesTheDatabaseAlone()
     {
-        QFile backup(m_backup);
-        QVERIFY(backup.open(QIODevice::ReadWrite));
-        QVERIFY(backup.seek(backup.size() - 8 * 4096));
-        QVERIFY(backup.write(QByteArray(4 * 4096, '\x5a')) == 4 * 4096);
-        backup.close();
-        QCOMPARE(DbFiles::CheckBackupFile(m_backup), DbFiles::BackupCheck::Damaged);
+        QFETCH(QString, fault);
+        QFETCH(int, check);
+        if (fault == QLatin1String("damaged")) {
+            QFile backup(m_backup);
+            QVERIFY(backup.open(QIODevice::ReadWrite));
+            QVERIFY(backup.seek(backup.size() - 8 * 4096));
+            QVERIFY(backup.write(QByteArray(4 * 4096, '\x5a')) == 4 * 4096);
+        } else if (fault == QLatin1String("dropped")) {
+            QVERIFY(ExecOnFile(m_backup, QStringLiteral("drop table sp_cgzhb")));
+        } else {
+            QVERIFY(QFile::remove(m_backup));
+            QVERIFY(MakeSystemRowOnly(m_backup));
+        }
+        QCOMPARE(int(DbFiles::CheckBackupFile(m_backup)), check);
         const QByteArray before = Content(m_app->dbPath());
 
         QString safety;
@@ -744,6 +769,48 @@ private Q_SLOTS:
         QCOMPARE(safety, QString());
         QCOMPARE(Names(m_app->path(), QStringLiteral("~*")), QStringList());
         QCOMPARE(Names(m_app->path(), QStringLiteral("sp_data_*.pdb")), QStringList());
+    }
+
+    // A backup of an older version is judged as the login's upgrade would
+    // leave it: a table it lacks is there once an upgrade step makes it, one
+    // it holds is not once a step takes it away, and an upgrade that fails
+    // on it leaves nothing usable. A backup of the program's version gets no
+    // upgrade: the steps for older files make nothing in it.
+    void backupIsJudgedAsItsUpgradeLeavesIt_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("change");    // made to a whole backup
+        QTest::addColumn<QStringList>("steps"); // the upgrade to the program's version
+        QTest::addColumn<int>("check");
+        const int usable = int(DbFiles::BackupCheck::Usable);
+        const int incomplete = int(DbFiles::BackupCheck::Incomplete);
+        const QString dropped = QStringLiteral("drop table sp_cgzhb");
+        const QString made = QStringLiteral("create table sp_cgzhb (djbh text)");
+        QTest::newRow("older, whole, no steps") << "V2.07.07" << "" << QStringList{} << usable;
+        QTest::newRow("older, a table its upgrade makes") << "V2.07.07" << dropped << QStringList{made} << usable;
+        QTest::newRow("older, a table its upgrade makes with the program's functions")
+            << "V2.07.07" << dropped << QStringList{QStringLiteral("create table sp_cgzhb as select len('ab') as n")}
+            << usable;
+        QTest::newRow("older, a table its upgrade does not make")
+            << "V2.07.07" << dropped << QStringList{QStringLiteral("create table sp_other (a text)")} << incomplete;
+        QTest::newRow("older, a table its upgrade renames away")
+            << "V2.07.07" << "" << QStringList{QStringLiteral("alter table sp_cgzhb rename to sp_cgzhb_old")}
+            << incomplete;
+        QTest::newRow("older, an upgrade that fails on it")
+            << "V2.07.07" << "" << QStringList{QStringLiteral("create table sp_xtbb (a text)")} << incomplete;
+        QTest::newRow("this version, a table the older files' step makes")
+            << "V2.07.08" << dropped << QStringList{made} << incomplete;
+    }
+    void backupIsJudgedAsItsUpgradeLeavesIt()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, change);
+        QFETCH(QStringList, steps);
+        QFETCH(int, check);
+        QVERIFY(ExecOnFile(m_backup, QStringLiteral("update sp_xtbb set xtbb='%1'").arg(version)));
+        QVERIFY(change.isEmpty() || ExecOnFile(m_backup, change));
+        const QVector<Db::Migration> upgrade{{ProgramVersionText, steps}};
+        QCOMPARE(int(DbFiles::CheckBackupFile(m_backup, upgrade)), check);
     }
 
     // A recorded safety copy is removed only beside the very database its
@@ -830,6 +897,106 @@ private Q_SLOTS:
         QVERIFY(Start());
         for (const QString &copy : kept)
             QVERIFY2(QFileInfo::exists(copy), qPrintable(copy));
+    }
+
+    // A record beside a sound database its restore did not put in place is
+    // judged once, at the first start that finds it there: the record is
+    // forgotten and the copy stays, as one the user declined. So later
+    // starts look at it no more: not when the user has put the copy back by
+    // hand (a database that repeats it), and with sp_data.pdb missing, the
+    // copy is offered as any other.
+    void recordIsJudgedOnce_data()
+    {
+        QTest::addColumn<bool>("olderBuildsRecord");
+        QTest::newRow("restored database replaced by hand") << false;
+        QTest::newRow("older build's record") << true;
+    }
+    void recordIsJudgedOnce()
+    {
+        QFETCH(bool, olderBuildsRecord);
+        DbFiles::SetStepHook([](RestoreStep s) { return s != RestoreStep::RestoredCopyInPlace; });
+        QString safety;
+        QVERIFY(!DbFiles::RestoreFile(m_backup, m_app->dbPath(), &safety));
+        DbFiles::SetStepHook(nullptr);
+        QVERIFY(QFileInfo::exists(safety));
+        if (olderBuildsRecord) {
+            QSettings ini(m_app->file(QStringLiteral("DezUD.ini")), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("RESTORE/FINISHED"), QStringList{QFileInfo(safety).fileName()});
+        }
+        QVERIFY(QFile::remove(m_app->dbPath()));
+        QVERIFY(QFile::copy(BuiltDatabasePath(), m_app->dbPath()));
+        QVERIFY(QFile::setPermissions(m_app->dbPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+
+        MessageRecorder rec;
+        QVERIFY(Start());
+        Db::Close();
+        QVERIFY(QFileInfo::exists(safety));
+        QCOMPARE(SafetyRecords(m_app->path()), QStringList());
+
+        // The user puts the data of before the restore back by hand.
+        QVERIFY(QFile::remove(m_app->dbPath()));
+        QVERIFY(QFile::copy(safety, m_app->dbPath()));
+        QVERIFY(Start());
+        QCOMPARE(Companies(QStringLiteral("原有公司")), 1);
+        Db::Close();
+        QVERIFY(QFileInfo::exists(safety));
+        QCOMPARE(rec.count(), 0);
+
+        QVERIFY(QFile::remove(m_app->dbPath()));
+        rec.answerNext(false);
+        QVERIFY(Start(Tsp_main_frm::StartResult::DatabaseFailed));
+        QVERIFY(rec.count() > 0 && rec.shown().first().question);
+        QVERIFY(rec.shown().first().text.contains(QFileInfo(safety).fileName()));
+        QVERIFY(QFileInfo::exists(safety));
+    }
+
+    // A restore of an older version's backup, killed with the restored
+    // database in place: the start keeps the safety copy (that database is
+    // not of the program's version yet), the login brings it up to it, and
+    // the user compacts it in that session. The compacted file is still the
+    // database the restore put in place: the next start removes the copy.
+    // A database put there by hand is not, and its copy stays.
+    void compactionKeepsTheRecordOfTheRestoredDatabase_data()
+    {
+        QTest::addColumn<bool>("replacedByHand");
+        QTest::addColumn<int>("compactions");
+        QTest::newRow("compacted") << false << 1;
+        QTest::newRow("compacted twice") << false << 2;
+        QTest::newRow("replaced by hand, then compacted") << true << 1;
+    }
+    void compactionKeepsTheRecordOfTheRestoredDatabase()
+    {
+        QFETCH(bool, replacedByHand);
+        QFETCH(int, compactions);
+        const QString older = QStringLiteral("update sp_xtbb set xtbb='V2.07.07'");
+        QVERIFY(ExecOnFile(m_backup, older));
+        DbFiles::SetStepHook([](RestoreStep s) { return s != RestoreStep::RestoredCopyInPlace; });
+        QString safety;
+        QVERIFY(!DbFiles::RestoreFile(m_backup, m_app->dbPath(), &safety));
+        DbFiles::SetStepHook(nullptr);
+        if (replacedByHand) {
+            QVERIFY(QFile::remove(m_app->dbPath()));
+            QVERIFY(QFile::copy(BuiltDatabasePath(), m_app->dbPath()));
+            QVERIFY(QFile::setPermissions(m_app->dbPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+            QVERIFY(ExecOnFile(m_app->dbPath(), older));
+        }
+
+        MessageRecorder rec;
+        QVERIFY(Start());
+        QVERIFY(QFileInfo::exists(safety));
+        QCOMPARE(Db::CheckAndUpgrade(ProgramProductCode, ProgramVersionText, Db::Migrations()),
+                 Db::VersionCheck::Upgraded);
+        Db::Close();
+        for (int i = 0; i < compactions; ++i)
+            QVERIFY(CompactDataFile(m_app->dbPath(), QString()));
+
+        QVERIFY(Start());
+        QCOMPARE(rec.count(), 0);
+        QCOMPARE(QFileInfo::exists(safety), replacedByHand);
+        QCOMPARE(Companies(QStringLiteral("备份公司")), replacedByHand ? 0 : 1);
+        Db::Close();
+        QVERIFY(Start());
+        QCOMPARE(QFileInfo::exists(safety), replacedByHand);
     }
 };
 

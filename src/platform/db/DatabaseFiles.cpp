@@ -6,8 +6,11 @@
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
+#include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlQuery>
 #include <QTimer>
 #include <algorithm>
 #include <cstring>
@@ -59,18 +62,40 @@ QString SqliteError(sqlite3 *db, const QString &fallback)
     return msg && *msg ? QString::fromUtf8(msg) : fallback;
 }
 
-// Runs `sql` on the file `path`, opened read-only, and hands its first row
-// to `read` (not called when the file does not open or there is no row).
-void ReadFirstRow(const QString &path, const char *sql, const std::function<void(sqlite3_stmt *)> &read)
+// Runs `sql` on the file `path`, opened read-only, and hands its rows to
+// `read` one by one while it returns true. True when every row was read
+// (false when the file does not open or the statement fails).
+bool ReadRows(const QString &path, const char *sql, const std::function<bool(sqlite3_stmt *)> &read)
 {
     sqlite3 *db = nullptr;
+    bool done = false;
     if (sqlite3_open_v2(NativePath(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt *stmt = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
-            read(stmt);
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK) {
+            int rc = SQLITE_ROW;
+            while ((rc = sqlite3_step(stmt)) == SQLITE_ROW && read(stmt)) {
+            }
+            done = rc == SQLITE_DONE;
+        }
         sqlite3_finalize(stmt);
     }
     sqlite3_close(db);
+    return done;
+}
+
+// The first row of `sql` on the file `path` (above), if there is one.
+void ReadFirstRow(const QString &path, const char *sql, const std::function<void(sqlite3_stmt *)> &read)
+{
+    ReadRows(path, sql, [&](sqlite3_stmt *row) {
+        read(row);
+        return false;
+    });
+}
+
+QString ColumnText(sqlite3_stmt *row, int column)
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(row, column));
+    return text ? QString::fromUtf8(text) : QString();
 }
 
 // Keeps the technical detail for the fault log; the user sees the window's
@@ -345,6 +370,26 @@ QStringList SafetyRecordsWithout(const QString &name)
 bool WriteSafetyRecord(const SafetyRecord &record)
 {
     return WriteSetting(SafetyCopiesKey, SafetyRecordsWithout(record.name) << record.Text());
+}
+
+// The program put a new file at `path` in the place of the database that
+// `replaced` identified (compaction): the records naming that database name
+// the new file, which carries the same mark, so that their copies still go
+// beside it.
+void CarryRecordsOver(const std::optional<RestoredMark> &replaced, const QString &path)
+{
+    const std::optional<RestoredMark> now = RestoredMarkOf(path);
+    if (!replaced || !now)
+        return;
+    QStringList records = ReadSetting(SafetyCopiesKey);
+    for (QString &text : records) {
+        SafetyRecord record = SafetyRecord::Parse(text);
+        if (record.byThisBuild && record.restored == replaced) {
+            record.restored = now;
+            text = record.Text();
+        }
+    }
+    WriteSetting(SafetyCopiesKey, records);
 }
 
 // True when the two files hold the same bytes.
@@ -706,14 +751,67 @@ std::optional<QString> OwnVersionOf(const QString &path)
         return std::nullopt;
     std::optional<QString> version;
     ReadFirstRow(path, "select xtmc, xtbb from sp_xtbb limit 1", [&](sqlite3_stmt *row) {
-        const auto text = [row](int col) {
-            const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(row, col));
-            return t ? QString::fromUtf8(t).trimmed() : QString();
-        };
-        if (text(0) == ProgramProductCode)
-            version = text(1);
+        if (ColumnText(row, 0).trimmed() == ProgramProductCode)
+            version = ColumnText(row, 1).trimmed();
     });
     return version;
+}
+
+// The tables (in lower case) of a database made by running `schema`, in a
+// database of its own in memory, with the program's SQL functions as at
+// login; nothing when a statement fails.
+std::optional<QSet<QString>> TablesMadeBy(const QStringList &schema)
+{
+    static const QString name = QStringLiteral("sp_schema_replay");
+    std::optional<QSet<QString>> tables;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        if (db.open() && Db::RegisterFunctions(db)) {
+            QSqlQuery q(db);
+            const bool made = std::all_of(schema.begin(), schema.end(), [&](const QString &sql) { return q.exec(sql); });
+            if (made && q.exec(QStringLiteral("select name from sqlite_master where type='table'"))) {
+                tables.emplace();
+                while (q.next())
+                    tables->insert(q.value(0).toString().toLower());
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return tables;
+}
+
+// True when the database `path`, of the program's `version`, holds every
+// table of a new database once the login has brought it up to the program's
+// version: for an older one, its own schema is replayed in memory and the
+// upgrade run on that (a backup whose upgrade would fail holds none).
+bool HoldsEveryTable(const QString &path, const QString &version, const QVector<Db::Migration> &migrations)
+{
+    QStringList schema;
+    QSet<QString> tables;
+    const bool read = ReadRows(path, "select type, name, sql from sqlite_master where sql is not null",
+                               [&](sqlite3_stmt *row) {
+                                   const QString name = ColumnText(row, 1);
+                                   // SQLite's own tables are made by SQLite.
+                                   if (name.startsWith(QStringLiteral("sqlite_"), Qt::CaseInsensitive))
+                                       return true;
+                                   if (ColumnText(row, 0) == QLatin1String("table"))
+                                       tables.insert(name.toLower());
+                                   schema << ColumnText(row, 2);
+                                   return true;
+                               });
+    if (!read)
+        return false;
+    const QStringList upgrade = Db::UpgradeStatements(version, ProgramVersionText, migrations);
+    if (!upgrade.isEmpty()) {
+        const std::optional<QSet<QString>> upgraded = TablesMadeBy(schema + upgrade);
+        if (!upgraded)
+            return false;
+        tables = *upgraded;
+    }
+    const QStringList &needed = Db::SchemaTables();
+    return std::all_of(needed.begin(), needed.end(), [&](const QString &t) { return tables.contains(t.toLower()); });
 }
 
 // SQLite's quick check of the whole file.
@@ -728,13 +826,15 @@ bool PassesQuickCheck(const QString &path)
 }
 } // namespace
 
-BackupCheck CheckBackupFile(const QString &path)
+BackupCheck CheckBackupFile(const QString &path, const QVector<Db::Migration> &migrations)
 {
     const std::optional<QString> version = OwnVersionOf(path);
     if (!version)
         return BackupCheck::NotOurs;
     if (Db::CompareVersions(*version, ProgramVersionText) > 0)
         return BackupCheck::TooNew;
+    if (!HoldsEveryTable(path, *version, migrations))
+        return BackupCheck::Incomplete;
     return PassesQuickCheck(path) ? BackupCheck::Usable : BackupCheck::Damaged;
 }
 
@@ -900,7 +1000,7 @@ QStringList RemoveRecordedSafetyCopies(const QString &live)
         return {};
     // The database in place must be whole and of the program's own version.
     const std::optional<QString> version = OwnVersionOf(live);
-    if (!version || Db::CompareVersions(*version, ProgramVersionText) != 0 || !PassesQuickCheck(live))
+    if (!version || Db::CompareVersions(*version, ProgramVersionText) != 0 || !IsCompleteDatabase(live))
         return {};
     const std::optional<RestoredMark> inPlace = RestoredMarkOf(live);
     const QDir folder(QFileInfo(live).absolutePath());
@@ -914,13 +1014,17 @@ QStringList RemoveRecordedSafetyCopies(const QString &live)
             continue;
         // The copy is not needed beside the database its restore put in
         // place, nor beside one it repeats byte for byte (a restore that
-        // died before its last rename).
+        // died before its last rename). Beside any other database it is
+        // judged once: the record is forgotten and the copy stays, as one
+        // the user declined (offered whenever sp_data.pdb is missing).
         const bool needless = record.byThisBuild
                               && ((record.restored && record.restored == inPlace) || SameContent(path, live));
-        if (needless && QFile::remove(path))
+        if (!needless)
+            continue;
+        if (QFile::remove(path))
             removed << record.name;
         else
-            kept << text;
+            kept << text; // for a later start
     }
     if (!removed.isEmpty())
         SyncFolder(folder.path());
@@ -1031,6 +1135,7 @@ bool CompactDataFile(const QString &path, const QString &password)
     Q_UNUSED(password)
     if (!QFileInfo(path).isFile())
         return false;
+    const std::optional<DbFiles::RestoredMark> replaced = DbFiles::RestoredMarkOf(path);
     // Beside the database, owner-only: the copy holds all of its data.
     const QString compacted = DbFiles::NewPrivateFile(QFileInfo(path).absolutePath(), DbFiles::CompactPartPrefix);
     if (compacted.isEmpty())
@@ -1055,7 +1160,9 @@ bool CompactDataFile(const QString &path, const QString &password)
     if (ok)
         QFile::setPermissions(compacted, DbFiles::ReplacementPermissions(path));
     ok = ok && DbFiles::RenameOver(compacted, path);
-    if (!ok)
+    if (ok)
+        DbFiles::CarryRecordsOver(replaced, path);
+    else
         QFile::remove(compacted);
     return ok;
 }

@@ -8,9 +8,10 @@
 //    when the connection is closed) into a temporary file beside the target,
 //    which then takes the target's name (and stays owner-only);
 //  - a file offered for a restore is opened read-only first and must carry
-//    this program's system row with a version this program can run, and be
+//    this program's system row with a version this program can run, hold
+//    every table of a new database (an older one once upgraded), and be
 //    whole (SQLite's quick check); the live file is copied to its safety
-//    name and the backup copied beside it, checked whole again, then renamed
+//    name and the backup copied beside it, checked again, then renamed
 //    over it;
 //  - compaction writes a compacted copy to a temporary file and puts it in
 //    the database's place only when it is complete.
@@ -19,7 +20,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <functional>
+
+#include "platform/db/Migrations.h"
 
 namespace DbFiles {
 
@@ -27,13 +31,17 @@ namespace DbFiles {
 bool BackupDatabase(const QString &target, QString *error = nullptr);
 
 enum class BackupCheck {
-    Usable,   // this program's database, of its version or an older one, whole
-    NotOurs,  // not a database, or another program's
-    TooNew,   // made by a newer version of the program
-    Damaged,  // this program's database, but SQLite's quick check fails on it
+    Usable,     // this program's database, of its version or an older one, whole
+    NotOurs,    // not a database, or another program's
+    TooNew,     // made by a newer version of the program
+    Incomplete, // this program's system row, but not every table of its schema
+    Damaged,    // this program's database, but SQLite's quick check fails on it
 };
-// Reads the system row of a file and checks it whole, without changing it.
-BackupCheck CheckBackupFile(const QString &path);
+// Reads the system row of a file, looks for every table a new database of
+// the program's version holds (in a file of an older version, once the
+// upgrade by `migrations` would have run on it: its schema is replayed in
+// memory for that) and checks it whole, without changing it.
+BackupCheck CheckBackupFile(const QString &path, const QVector<Db::Migration> &migrations = Db::Migrations());
 // A usable file (above).
 bool IsCompleteDatabase(const QString &path);
 
@@ -147,7 +155,11 @@ bool PutBack(const QString &safety, const QString &live, QString *error = nullpt
 // other database, and never while the database is missing or does not open
 // (the start offers it then). A copy the program did not record, or that the
 // user was offered and declined (ForgetSafetyCopy), and one recorded by an
-// older build without that identity, stay.
+// older build without that identity, stay. A record is judged once: beside a
+// whole database of the program's version that is not the one its restore
+// put in place, it is forgotten and its copy stays, as a declined one. A
+// compaction puts a new file in the database's place: the records naming the
+// database it replaces name the new file from then on.
 // Records a safety copy about to be written; false when DezUD.ini cannot be
 // written.
 bool RecordSafetyCopy(const QString &safety);
@@ -158,10 +170,10 @@ void ForgetSafetyCopy(const QString &safety);
 // leaves the record, from which the next start removes it.
 void FinishRestore(const QString &safety);
 // When `live` is a whole database of this program and of its own version
-// (SQLite's quick check; an older one waits until it has been brought up to
-// it), removes the recorded safety copies of its folder that are not needed
-// beside it (above; only files of the safety naming, SafetyFileName) and
-// forgets the records whose files are gone; returns the names removed.
+// (CheckBackupFile; an older one waits until it has been brought up to it),
+// removes the recorded safety copies of its folder that are not needed beside
+// it (above; only files of the safety naming, SafetyFileName) and forgets the
+// other records, the copies staying; returns the names removed.
 QStringList RemoveRecordedSafetyCopies(const QString &live);
 
 // ---------------------------------------------------------------- start-up
@@ -204,7 +216,8 @@ bool HasBakExtension(const QString &fileName);
 
 // Compacts the database file in place: a compacted copy is written to a new
 // owner-only file "~CP…" beside the database, flushed, given the database's
-// permissions and renamed over it only when complete. The database must not be open. SQLite databases carry
+// permissions and renamed over it only when complete; the records of safety
+// copies naming the database name the compacted file. The database must not be open. SQLite databases carry
 // no password; the argument is kept for the callers' sake and not used.
 // True when the compacted copy replaced the file.
 bool CompactDataFile(const QString &path, const QString &password);

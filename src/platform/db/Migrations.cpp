@@ -14,6 +14,49 @@ const QVector<Migration> &Migrations()
     return list;
 }
 
+QStringList UpgradeStatements(const QString &version, const QString &programVersion,
+                              const QVector<Migration> &migrations)
+{
+    QStringList statements;
+    for (const Migration &m : migrations)
+        if (CompareVersions(m.toVersion, version) > 0 && CompareVersions(m.toVersion, programVersion) <= 0)
+            statements << m.statements;
+    return statements;
+}
+
+const QStringList &SchemaTables()
+{
+    static const QStringList tables{
+        // the shell's
+        QStringLiteral("sp_czyb"), QStringLiteral("sp_jsqxb"), QStringLiteral("sp_xtqxb"), QStringLiteral("sp_szb"),
+        QStringLiteral("sp_gsxxb"), QStringLiteral("sp_czrzb"), QStringLiteral("sp_lsh"), QStringLiteral("sp_sjqkb"),
+        QStringLiteral("sp_xtbb"), QStringLiteral("sp_kdszb"),
+        // reference and master lists
+        QStringLiteral("sp_flb"), QStringLiteral("sp_bmb"), QStringLiteral("sp_dqb"), QStringLiteral("sp_hyb"),
+        QStringLiteral("sp_wldwflb"), QStringLiteral("sp_dwb"), QStringLiteral("sp_ckb"), QStringLiteral("sp_jzfsb"),
+        QStringLiteral("sp_zffsb"), QStringLiteral("sp_wldwlyb"), QStringLiteral("sp_zhxxb"), QStringLiteral("sp_ryb"),
+        QStringLiteral("sp_wldwb"), QStringLiteral("sp_wldw_lxrb"), QStringLiteral("sp_spb"),
+        QStringLiteral("sp_sp_khb"), QStringLiteral("sp_sp_gysb"),
+        // stock
+        QStringLiteral("sp_spkcb"), QStringLiteral("sp_sppdkcb"),
+        // documents: header and lines
+        QStringLiteral("sp_cgsqb"), QStringLiteral("sp_cgsqjlb"), QStringLiteral("sp_cgddb"), QStringLiteral("sp_cgddjlb"),
+        QStringLiteral("sp_cgzhb"), QStringLiteral("sp_cgzhjlb"), QStringLiteral("sp_cgthb"), QStringLiteral("sp_cgthjlb"),
+        QStringLiteral("sp_cghhb"), QStringLiteral("sp_cghhjlb"), QStringLiteral("sp_xsbjb"), QStringLiteral("sp_xsbjjlb"),
+        QStringLiteral("sp_xsddb"), QStringLiteral("sp_xsddjlb"), QStringLiteral("sp_xschb"), QStringLiteral("sp_xschjlb"),
+        QStringLiteral("sp_xsthb"), QStringLiteral("sp_xsthjlb"), QStringLiteral("sp_xshhb"), QStringLiteral("sp_xshhjlb"),
+        QStringLiteral("sp_lydb"), QStringLiteral("sp_lydjlb"), QStringLiteral("sp_lyghdb"), QStringLiteral("sp_lyghdjlb"),
+        QStringLiteral("sp_jrdb"), QStringLiteral("sp_jrdjlb"), QStringLiteral("sp_jrghdb"), QStringLiteral("sp_jrghdjlb"),
+        QStringLiteral("sp_jcdb"), QStringLiteral("sp_jcdjlb"), QStringLiteral("sp_jcghdb"), QStringLiteral("sp_jcghdjlb"),
+        QStringLiteral("sp_hzdb"), QStringLiteral("sp_hzdjlb"), QStringLiteral("sp_zsdb"), QStringLiteral("sp_zsdjlb"),
+        QStringLiteral("sp_spdbb"), QStringLiteral("sp_spdbjlb"), QStringLiteral("sp_spbsb"), QStringLiteral("sp_spbsjlb"),
+        QStringLiteral("sp_spbyb"), QStringLiteral("sp_spbyjlb"), QStringLiteral("sp_sppdb"), QStringLiteral("sp_sppdjlb"),
+        QStringLiteral("sp_qtrkb"), QStringLiteral("sp_qtrkjlb"), QStringLiteral("sp_qtckb"), QStringLiteral("sp_qtckjlb"),
+        QStringLiteral("sp_skdb"), QStringLiteral("sp_skdjlb"), QStringLiteral("sp_fkdb"), QStringLiteral("sp_fkdjlb"),
+    };
+    return tables;
+}
+
 int CompareVersions(const QString &a, const QString &b)
 {
     static const QRegularExpression digits(QStringLiteral("\\d+"));
@@ -55,15 +98,11 @@ VersionCheck CheckAndUpgrade(const QString &productCode, const QString &programV
         return VersionCheck::TooNew;
 
     TransactionGuard tx;
-    for (const Migration &m : migrations) {
-        if (CompareVersions(m.toVersion, version) <= 0 || CompareVersions(m.toVersion, programVersion) > 0)
-            continue;
-        for (const QString &sql : m.statements) {
-            if (Change(sql, {}, &err) < 0) {
-                if (error)
-                    *error = err;
-                return VersionCheck::Failed;
-            }
+    for (const QString &sql : UpgradeStatements(version, programVersion, migrations)) {
+        if (Change(sql, {}, &err) < 0) {
+            if (error)
+                *error = err;
+            return VersionCheck::Failed;
         }
     }
     if (Change(QStringLiteral("update sp_xtbb set xtbb=?"), {programVersion}, &err) < 0

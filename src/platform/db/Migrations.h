@@ -21,6 +21,15 @@ struct Migration {
 // runs every step whose toVersion is newer than its own.
 const QVector<Migration> &Migrations();
 
+// The statements that bring a database of `version` up to `programVersion`,
+// in order (the system row's new version aside).
+QStringList UpgradeStatements(const QString &version, const QString &programVersion,
+                              const QVector<Migration> &migrations);
+
+// The tables of a new database of the program's version, as db/*.sql makes
+// it. A schema change adds its new tables here as well as its migration.
+const QStringList &SchemaTables();
+
 enum class VersionCheck {
     Current,      // product and version match
     Upgraded,     // an older database was brought up to the program's version

@@ -5,6 +5,7 @@
 
 #include "TestSupport.h"
 #include "platform/db/Database.h"
+#include "platform/db/Migrations.h"
 
 namespace {
 
@@ -78,6 +79,18 @@ private Q_SLOTS:
         // The 80 tables of the index and the stock rows a stocktaking approval
         // replaced (sp_sppdkcb).
         QCOMPARE(n.toInt(), 81);
+    }
+
+    // A restore refuses a backup that lacks a table the program knows of a
+    // new database: that list is the new database's, no more and no less.
+    void programKnowsTheTablesOfANewDatabase()
+    {
+        QStringList made = Strings(QStringLiteral(
+            "select name from sqlite_master where type='table' and name not like 'sqlite%'"));
+        QStringList known = Db::SchemaTables();
+        made.sort();
+        known.sort();
+        QCOMPARE(known, made);
     }
 
     void everyTableOfTheIndex_data()
