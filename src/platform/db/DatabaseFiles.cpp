@@ -92,6 +92,7 @@ void ReadFirstRow(const QString &path, const char *sql, const std::function<void
     });
 }
 
+// A column of a row as text (empty for NULL).
 QString ColumnText(sqlite3_stmt *row, int column)
 {
     const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(row, column));
@@ -769,7 +770,8 @@ std::optional<QSet<QString>> TablesMadeBy(const QStringList &schema)
         db.setDatabaseName(QStringLiteral(":memory:"));
         if (db.open() && Db::RegisterFunctions(db)) {
             QSqlQuery q(db);
-            const bool made = std::all_of(schema.begin(), schema.end(), [&](const QString &sql) { return q.exec(sql); });
+            const bool made =
+                std::all_of(schema.begin(), schema.end(), [&](const QString &sql) { return q.exec(sql); });
             if (made && q.exec(QStringLiteral("select name from sqlite_master where type='table'"))) {
                 tables.emplace();
                 while (q.next())
@@ -785,7 +787,7 @@ std::optional<QSet<QString>> TablesMadeBy(const QStringList &schema)
 // True when the database `path`, of the program's `version`, holds every
 // table of a new database once the login has brought it up to the program's
 // version: for an older one, its own schema is replayed in memory and the
-// upgrade run on that (a backup whose upgrade would fail holds none).
+// upgrade run on that (false when the upgrade fails there).
 bool HoldsEveryTable(const QString &path, const QString &version, const QVector<Db::Migration> &migrations)
 {
     QStringList schema;

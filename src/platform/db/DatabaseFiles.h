@@ -217,7 +217,8 @@ bool HasBakExtension(const QString &fileName);
 // Compacts the database file in place: a compacted copy is written to a new
 // owner-only file "~CP…" beside the database, flushed, given the database's
 // permissions and renamed over it only when complete; the records of safety
-// copies naming the database name the compacted file. The database must not be open. SQLite databases carry
-// no password; the argument is kept for the callers' sake and not used.
+// copies naming the database name the compacted file from then on. The
+// database must not be open. SQLite databases carry no password; the
+// argument is kept for the callers' sake and not used.
 // True when the compacted copy replaced the file.
 bool CompactDataFile(const QString &path, const QString &password);

@@ -26,34 +26,22 @@ QStringList UpgradeStatements(const QString &version, const QString &programVers
 
 const QStringList &SchemaTables()
 {
-    static const QStringList tables{
+    static const QStringList tables = QStringLiteral(
         // the shell's
-        QStringLiteral("sp_czyb"), QStringLiteral("sp_jsqxb"), QStringLiteral("sp_xtqxb"), QStringLiteral("sp_szb"),
-        QStringLiteral("sp_gsxxb"), QStringLiteral("sp_czrzb"), QStringLiteral("sp_lsh"), QStringLiteral("sp_sjqkb"),
-        QStringLiteral("sp_xtbb"), QStringLiteral("sp_kdszb"),
+        "sp_czyb sp_jsqxb sp_xtqxb sp_szb sp_gsxxb sp_czrzb sp_lsh sp_sjqkb sp_xtbb sp_kdszb "
         // reference and master lists
-        QStringLiteral("sp_flb"), QStringLiteral("sp_bmb"), QStringLiteral("sp_dqb"), QStringLiteral("sp_hyb"),
-        QStringLiteral("sp_wldwflb"), QStringLiteral("sp_dwb"), QStringLiteral("sp_ckb"), QStringLiteral("sp_jzfsb"),
-        QStringLiteral("sp_zffsb"), QStringLiteral("sp_wldwlyb"), QStringLiteral("sp_zhxxb"), QStringLiteral("sp_ryb"),
-        QStringLiteral("sp_wldwb"), QStringLiteral("sp_wldw_lxrb"), QStringLiteral("sp_spb"),
-        QStringLiteral("sp_sp_khb"), QStringLiteral("sp_sp_gysb"),
+        "sp_flb sp_bmb sp_dqb sp_hyb sp_wldwflb sp_dwb sp_ckb sp_jzfsb sp_zffsb sp_wldwlyb sp_zhxxb sp_ryb "
+        "sp_wldwb sp_wldw_lxrb sp_spb sp_sp_khb sp_sp_gysb "
         // stock
-        QStringLiteral("sp_spkcb"), QStringLiteral("sp_sppdkcb"),
+        "sp_spkcb sp_sppdkcb "
         // documents: header and lines
-        QStringLiteral("sp_cgsqb"), QStringLiteral("sp_cgsqjlb"), QStringLiteral("sp_cgddb"), QStringLiteral("sp_cgddjlb"),
-        QStringLiteral("sp_cgzhb"), QStringLiteral("sp_cgzhjlb"), QStringLiteral("sp_cgthb"), QStringLiteral("sp_cgthjlb"),
-        QStringLiteral("sp_cghhb"), QStringLiteral("sp_cghhjlb"), QStringLiteral("sp_xsbjb"), QStringLiteral("sp_xsbjjlb"),
-        QStringLiteral("sp_xsddb"), QStringLiteral("sp_xsddjlb"), QStringLiteral("sp_xschb"), QStringLiteral("sp_xschjlb"),
-        QStringLiteral("sp_xsthb"), QStringLiteral("sp_xsthjlb"), QStringLiteral("sp_xshhb"), QStringLiteral("sp_xshhjlb"),
-        QStringLiteral("sp_lydb"), QStringLiteral("sp_lydjlb"), QStringLiteral("sp_lyghdb"), QStringLiteral("sp_lyghdjlb"),
-        QStringLiteral("sp_jrdb"), QStringLiteral("sp_jrdjlb"), QStringLiteral("sp_jrghdb"), QStringLiteral("sp_jrghdjlb"),
-        QStringLiteral("sp_jcdb"), QStringLiteral("sp_jcdjlb"), QStringLiteral("sp_jcghdb"), QStringLiteral("sp_jcghdjlb"),
-        QStringLiteral("sp_hzdb"), QStringLiteral("sp_hzdjlb"), QStringLiteral("sp_zsdb"), QStringLiteral("sp_zsdjlb"),
-        QStringLiteral("sp_spdbb"), QStringLiteral("sp_spdbjlb"), QStringLiteral("sp_spbsb"), QStringLiteral("sp_spbsjlb"),
-        QStringLiteral("sp_spbyb"), QStringLiteral("sp_spbyjlb"), QStringLiteral("sp_sppdb"), QStringLiteral("sp_sppdjlb"),
-        QStringLiteral("sp_qtrkb"), QStringLiteral("sp_qtrkjlb"), QStringLiteral("sp_qtckb"), QStringLiteral("sp_qtckjlb"),
-        QStringLiteral("sp_skdb"), QStringLiteral("sp_skdjlb"), QStringLiteral("sp_fkdb"), QStringLiteral("sp_fkdjlb"),
-    };
+        "sp_cgsqb sp_cgsqjlb sp_cgddb sp_cgddjlb sp_cgzhb sp_cgzhjlb sp_cgthb sp_cgthjlb sp_cghhb sp_cghhjlb "
+        "sp_xsbjb sp_xsbjjlb sp_xsddb sp_xsddjlb sp_xschb sp_xschjlb sp_xsthb sp_xsthjlb sp_xshhb sp_xshhjlb "
+        "sp_lydb sp_lydjlb sp_lyghdb sp_lyghdjlb sp_jrdb sp_jrdjlb sp_jrghdb sp_jrghdjlb sp_jcdb sp_jcdjlb "
+        "sp_jcghdb sp_jcghdjlb sp_hzdb sp_hzdjlb sp_zsdb sp_zsdjlb sp_spdbb sp_spdbjlb sp_spbsb sp_spbsjlb "
+        "sp_spbyb sp_spbyjlb sp_sppdb sp_sppdjlb sp_qtrkb sp_qtrkjlb sp_qtckb sp_qtckjlb "
+        "sp_skdb sp_skdjlb sp_fkdb sp_fkdjlb")
+                                          .split(QLatin1Char(' '));
     return tables;
 }
 
