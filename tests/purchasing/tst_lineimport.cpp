@@ -270,10 +270,9 @@ private Q_SLOTS:
 
     // A quantity or a sheet price in a date or time format is no number, as
     // a text is not; a formula the file holds without its result refuses the
-    // row in every column it reads (the quantity and the sheet price also
-    // one with an empty text), in .xlsx and .xls alike, for the priced, the
-    // unpriced and the count lines; a formula's result is read, a price
-    // column not read is not looked at.
+    // row in every column it reads, in .xlsx and .xls alike, for the
+    // priced, the unpriced and the count lines; a formula's result is read,
+    // a price column not read is not looked at.
     void datesAndFormulas_data()
     {
         QTest::addColumn<QString>("kind");
@@ -291,7 +290,7 @@ private Q_SLOTS:
         for (const auto &layout : layouts)
             for (const QString &file : {QStringLiteral("行.xlsx"), QStringLiteral("行.xls")}) {
                 const QByteArray tag = layout.kind + QByteArray(" ") + file.section(u'.', 1).toUtf8();
-                for (const RefusedNumber &c : RefusedNumbers()) {
+                for (const RefusedNumber &c : RefusedNumbers(file)) {
                     if (c.everyColumn || layout.kind == QByteArrayLiteral("cgzh"))
                         QTest::addRow("%s: quantity, %s", tag.constData(), c.what)
                             << layout.kind << file << 4 << c.cell << true
@@ -339,6 +338,68 @@ private Q_SLOTS:
                      (QStringList{QStringLiteral("G01"), QStringLiteral("G07")}));
             const QString quantity = k.lineShape == LineShape::Count ? QStringLiteral("pdsl") : QStringLiteral("sl");
             QCOMPARE(lines->valueAt(1, quantity).toDouble(), column == 4 ? 3.0 : 1.0);
+            return;
+        }
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Excel表的第3行:") + reason});
+        QCOMPARE(outcome.status, LineImportOutcome::Refused);
+        QCOMPARE(lines->recordCount(), 0);
+    }
+
+    // A formula's stored result is read, in the quantity, the sheet's price
+    // and the code, unless its writer left only placeholders: an empty
+    // quantity or price is 0, an empty code names no goods, a placeholder
+    // alone in its sheet is a formula without its result.
+    void storedResults_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QVariant>("cell");
+        QTest::addColumn<QVariant>("beside");
+        QTest::addColumn<QString>("reason"); // none: imported
+        QTest::addColumn<QString>("stored"); // sl|dj of the line
+        for (const StoredResult &c : StoredResults()) {
+            const QString file = QStringLiteral("行") + QLatin1String(c.file);
+            const bool refused = c.reads == StoredResult::NoResult;
+            QTest::addRow("%s: quantity, %s", c.file, c.what)
+                << file << 4 << c.cell << c.beside << (refused ? ImportMsg::NoFormulaResult(4) : QString()) << "0|2";
+            QTest::addRow("%s: price, %s", c.file, c.what)
+                << file << 5 << c.cell << c.beside << (refused ? ImportMsg::NoFormulaResult(5) : QString()) << "1|0";
+            QTest::addRow("%s: code, %s", c.file, c.what)
+                << file << 1 << c.cell << c.beside
+                << (refused ? ImportMsg::NoFormulaResult(1)
+                            : LineImportMsg::NoGoodsWithCode(c.reads == StoredResult::Empty ? "" : "0"))
+                << QString();
+        }
+    }
+    void storedResults()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, column);
+        QFETCH(QVariant, cell);
+        QFETCH(QVariant, beside);
+        QFETCH(QString, reason);
+        QFETCH(QString, stored);
+        Row good = Good(1);
+        good << QVariant() << beside; // past the layout's columns
+        Row bad = Good(7);
+        bad[column - 1] = cell;
+        const QString path = this->file(file);
+        QVERIFY(WriteWorkbook(path, {Heading, good, bad}));
+
+        const DocumentKind &k = fixture::Kind("cgzh");
+        const std::unique_ptr<DataSet> lines = PickerTest::MakeLines(k);
+        LineImportOptions options;
+        options.byCode = true;
+        options.priceFromSheet = true;
+        MessageRecorder messages;
+        const LineImportOutcome outcome = ImportDocumentLines(k, path, options, lines.get());
+        if (reason.isEmpty()) {
+            QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据导入成功!")});
+            QCOMPARE(PickerTest::Column(lines.get(), QStringLiteral("spbh")),
+                     (QStringList{QStringLiteral("G01"), QStringLiteral("G07")}));
+            QCOMPARE(lines->valueAt(1, QStringLiteral("sl")).toString() + u'|'
+                         + lines->valueAt(1, QStringLiteral("dj")).toString(),
+                     stored);
             return;
         }
         QCOMPARE(messages.texts(), QStringList{QStringLiteral("Excel表的第3行:") + reason});
