@@ -295,16 +295,11 @@ void TestMoneyWindows::lineImportStoredResults_data()
     QTest::addColumn<QStringList>("amounts"); // of the lines imported
     for (const StoredResult &c : StoredResults()) {
         const QString file = QStringLiteral("lines") + QLatin1String(c.file);
-        const bool refused = c.reads == StoredResult::NoResult;
         QTest::addRow("%s: amount, %s", c.file, c.what)
-            << file << 2 << c.cell << c.beside << (refused ? ImportMsg::NoFormulaResult(2) : QString())
-            << QStringList{"0"};
-        QTest::addRow("%s: number, %s", c.file, c.what)
-            << file << 1 << c.cell << c.beside
-            << (refused                             ? ImportMsg::NoFormulaResult(1)
-                : c.reads == StoredResult::Zero ? QStringLiteral("出货单号:0不存在!")
-                                                    : QString())
-            << QStringList();
+            << file << 2 << c.cell << c.beside << c.refusal(QString(), 2) << QStringList{"0"};
+        QTest::addRow("%s: number, %s", c.file, c.what) << file << 1 << c.cell << c.beside
+                                                         << c.refusal(QString(), 1, QString(), "出货单号:0不存在!")
+                                                         << QStringList();
     }
 }
 

@@ -287,14 +287,9 @@ private Q_SLOTS:
         for (const StoredResult &c : StoredResults()) {
             const QString file = QStringLiteral("商品") + QLatin1String(c.file);
             QTest::addRow("%s: purchase price, %s", c.file, c.what)
-                << file << 9 << c.cell << c.beside
-                << (c.reads == StoredResult::NoResult ? p + ImportMsg::NoFormulaResult(9) : QString()) << "B1|0";
+                << file << 9 << c.cell << c.beside << c.refusal(p, 9) << "B1|0";
             QTest::addRow("%s: code, %s", c.file, c.what)
-                << file << 1 << c.cell << c.beside
-                << (c.reads == StoredResult::NoResult ? p + ImportMsg::NoFormulaResult(1)
-                    : c.reads == StoredResult::Empty  ? p + "商品编号不能为空!"
-                                                      : QString())
-                << "0|2";
+                << file << 1 << c.cell << c.beside << c.refusal(p, 1, "商品编号不能为空!") << "0|2";
         }
     }
     void storedResults()

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 
 #include "PartnerTestHelpers.h"
 #include "TestSupport.h"
@@ -298,16 +299,11 @@ private Q_SLOTS:
         const QString p = QStringLiteral("往来单位名称为:丙的");
         for (const StoredResult &c : StoredResults()) {
             const QString file = QStringLiteral("往来单位") + QLatin1String(c.file);
-            QTest::addRow("%s: capital, %s", c.file, c.what)
-                << file << 11 << c.cell << c.beside
-                << (c.reads == StoredResult::NoResult ? p + ImportMsg::NoFormulaResult(11) : QString())
-                << (c.reads == StoredResult::Empty ? "C3|" : "C3|0");
+            QTest::addRow("%s: capital, %s", c.file, c.what) << file << 11 << c.cell << c.beside
+                                                             << c.refusal(p, 11)
+                                                             << (c.reads == StoredResult::Empty ? "C3|" : "C3|0");
             QTest::addRow("%s: code, %s", c.file, c.what)
-                << file << 1 << c.cell << c.beside
-                << (c.reads == StoredResult::NoResult ? p + ImportMsg::NoFormulaResult(1)
-                    : c.reads == StoredResult::Empty  ? p + "往来单位编号不能为空!"
-                                                      : QString())
-                << "0|30";
+                << file << 1 << c.cell << c.beside << c.refusal(p, 1, "往来单位编号不能为空!") << "0|30";
         }
     }
     void storedResults()
@@ -328,9 +324,9 @@ private Q_SLOTS:
         const MasterImportOutcome out = run(path, false);
         if (message.isEmpty()) {
             QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据导入成功!")});
-            QCOMPARE(Column(QStringLiteral("select wldwbh || '|' || coalesce(zczj, '') from sp_wldwb "
-                                           "where wldwmc = '丙'")),
-                     QStringList{stored});
+            QSqlQuery q = Db::Exec(QStringLiteral("select wldwbh, zczj from sp_wldwb where wldwmc = '丙'"));
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toString() + u'|' + q.value(1).toString(), stored);
             return;
         }
         QCOMPARE(out.status, MasterImportOutcome::Failed);

@@ -83,6 +83,32 @@ private:
 
     QStringList codes() const { return PickerTest::Column(m_lines.get(), QStringLiteral("spbh")); }
 
+    // Imports the sheet at path into new lines of a kind, by code, with the
+    // sheet's price when fromSheet: its third row refused for reason, or
+    // without a reason every row imported, G01 and G07, into *imported.
+    void importThirdRow(const QString &kind, const QString &path, bool fromSheet, const QString &reason,
+                        std::unique_ptr<DataSet> *imported)
+    {
+        const DocumentKind &k = fixture::Kind(qPrintable(kind));
+        std::unique_ptr<DataSet> lines = PickerTest::MakeLines(k);
+        LineImportOptions options;
+        options.byCode = true;
+        options.priceFromSheet = fromSheet;
+        options.priceSourceCode = QStringLiteral("2");
+        MessageRecorder messages;
+        const LineImportOutcome outcome = ImportDocumentLines(k, path, options, lines.get());
+        if (reason.isEmpty()) {
+            QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据导入成功!")});
+            QCOMPARE(PickerTest::Column(lines.get(), QStringLiteral("spbh")),
+                     (QStringList{QStringLiteral("G01"), QStringLiteral("G07")}));
+            *imported = std::move(lines);
+            return;
+        }
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Excel表的第3行:") + reason});
+        QCOMPARE(outcome.status, LineImportOutcome::Refused);
+        QCOMPARE(lines->recordCount(), 0);
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -323,26 +349,14 @@ private Q_SLOTS:
         bad[column - 1] = cell;
         const QString path = this->file(file);
         QVERIFY(WriteWorkbook(path, {Heading, Good(1), bad}));
-
-        const DocumentKind &k = fixture::Kind(qPrintable(kind));
-        const std::unique_ptr<DataSet> lines = PickerTest::MakeLines(k);
-        LineImportOptions options;
-        options.byCode = true;
-        options.priceFromSheet = fromSheet;
-        options.priceSourceCode = QStringLiteral("2");
-        MessageRecorder messages;
-        const LineImportOutcome outcome = ImportDocumentLines(k, path, options, lines.get());
-        if (reason.isEmpty()) {
-            QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据导入成功!")});
-            QCOMPARE(PickerTest::Column(lines.get(), QStringLiteral("spbh")),
-                     (QStringList{QStringLiteral("G01"), QStringLiteral("G07")}));
-            const QString quantity = k.lineShape == LineShape::Count ? QStringLiteral("pdsl") : QStringLiteral("sl");
+        std::unique_ptr<DataSet> lines;
+        importThirdRow(kind, path, fromSheet, reason, &lines);
+        if (lines) {
+            const QString quantity = fixture::Kind(qPrintable(kind)).lineShape == LineShape::Count
+                                         ? QStringLiteral("pdsl")
+                                         : QStringLiteral("sl");
             QCOMPARE(lines->valueAt(1, quantity).toDouble(), column == 4 ? 3.0 : 1.0);
-            return;
         }
-        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Excel表的第3行:") + reason});
-        QCOMPARE(outcome.status, LineImportOutcome::Refused);
-        QCOMPARE(lines->recordCount(), 0);
     }
 
     // A formula's stored result is read, in the quantity, the sheet's price
@@ -359,15 +373,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stored"); // sl|dj of the line
         for (const StoredResult &c : StoredResults()) {
             const QString file = QStringLiteral("行") + QLatin1String(c.file);
-            const bool refused = c.reads == StoredResult::NoResult;
             QTest::addRow("%s: quantity, %s", c.file, c.what)
-                << file << 4 << c.cell << c.beside << (refused ? ImportMsg::NoFormulaResult(4) : QString()) << "0|2";
+                << file << 4 << c.cell << c.beside << c.refusal(QString(), 4) << "0|2";
             QTest::addRow("%s: price, %s", c.file, c.what)
-                << file << 5 << c.cell << c.beside << (refused ? ImportMsg::NoFormulaResult(5) : QString()) << "1|0";
+                << file << 5 << c.cell << c.beside << c.refusal(QString(), 5) << "1|0";
             QTest::addRow("%s: code, %s", c.file, c.what)
                 << file << 1 << c.cell << c.beside
-                << (refused ? ImportMsg::NoFormulaResult(1)
-                            : LineImportMsg::NoGoodsWithCode(c.reads == StoredResult::Empty ? "" : "0"))
+                << c.refusal(QString(), 1, LineImportMsg::NoGoodsWithCode(""), LineImportMsg::NoGoodsWithCode("0"))
                 << QString();
         }
     }
@@ -385,26 +397,12 @@ private Q_SLOTS:
         bad[column - 1] = cell;
         const QString path = this->file(file);
         QVERIFY(WriteWorkbook(path, {Heading, good, bad}));
-
-        const DocumentKind &k = fixture::Kind("cgzh");
-        const std::unique_ptr<DataSet> lines = PickerTest::MakeLines(k);
-        LineImportOptions options;
-        options.byCode = true;
-        options.priceFromSheet = true;
-        MessageRecorder messages;
-        const LineImportOutcome outcome = ImportDocumentLines(k, path, options, lines.get());
-        if (reason.isEmpty()) {
-            QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据导入成功!")});
-            QCOMPARE(PickerTest::Column(lines.get(), QStringLiteral("spbh")),
-                     (QStringList{QStringLiteral("G01"), QStringLiteral("G07")}));
+        std::unique_ptr<DataSet> lines;
+        importThirdRow(QStringLiteral("cgzh"), path, true, reason, &lines);
+        if (lines)
             QCOMPARE(lines->valueAt(1, QStringLiteral("sl")).toString() + u'|'
                          + lines->valueAt(1, QStringLiteral("dj")).toString(),
                      stored);
-            return;
-        }
-        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Excel表的第3行:") + reason});
-        QCOMPARE(outcome.status, LineImportOutcome::Refused);
-        QCOMPARE(lines->recordCount(), 0);
     }
 
     // A price source the import does not know gives the purchase price for

@@ -218,15 +218,11 @@ private Q_SLOTS:
         const QString p = QStringLiteral("人员姓名为:李四的");
         for (const StoredResult &c : StoredResults()) {
             const QString file = QStringLiteral("人员") + QLatin1String(c.file);
-            const bool refused = c.reads == StoredResult::NoResult;
-            QTest::addRow("%s: code, %s", c.file, c.what)
-                << file << 1 << c.cell << c.beside
-                << (refused ? p + ImportMsg::NoFormulaResult(1)
-                    : c.reads == StoredResult::Empty ? p + "人员编号不能为空!"
-                                                     : QString())
-                << "0:李四:00000001:销售部:经理:备注:N";
+            QTest::addRow("%s: code, %s", c.file, c.what) << file << 1 << c.cell << c.beside
+                                                          << c.refusal(p, 1, "人员编号不能为空!")
+                                                          << "0:李四:00000001:销售部:经理:备注:N";
             QTest::addRow("%s: remark, %s", c.file, c.what)
-                << file << 5 << c.cell << c.beside << (refused ? p + ImportMsg::NoFormulaResult(5) : QString())
+                << file << 5 << c.cell << c.beside << c.refusal(p, 5)
                 << (c.reads == StoredResult::Empty ? "A2:李四:00000001:销售部:经理::N"
                                                    : "A2:李四:00000001:销售部:经理:0:N");
         }

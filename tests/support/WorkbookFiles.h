@@ -17,6 +17,7 @@
 #include <zip.h>
 
 #include "XlsFixture.h"
+#include "engine/ImportedCells.h"
 #include "platform/sheet/SheetReader.h"
 
 // A number as a user's sheet shows it through a number format: 12 in
@@ -113,6 +114,15 @@ struct StoredResult {
     QVariant cell;
     QVariant beside; // none: no other formula in the sheet
     enum Reads { Empty, Zero, NoResult } reads;
+
+    // The refusal of the row with the cell in column (after prefix): the
+    // formula's, or the column's for an empty cell or a 0; none: imported.
+    QString refusal(const QString &prefix, int column, const QString &ofEmpty = QString(),
+                    const QString &ofZero = QString()) const
+    {
+        const QString reason = reads == NoResult ? ImportMsg::NoFormulaResult(column) : reads == Empty ? ofEmpty : ofZero;
+        return reason.isEmpty() ? QString() : prefix + reason;
+    }
 };
 
 inline const QList<StoredResult> &StoredResults()
