@@ -300,12 +300,9 @@ private Q_SLOTS:
         QFETCH(QVariant, beside);
         QFETCH(QString, message);
         QFETCH(QString, stored);
-        WorkbookRow good = TypedCells(Row("A1", "好行"));
-        good << QVariant() << beside; // past the layout's columns
-        WorkbookRow bad = TypedCells(With(Row("B1", "坏行"), 9, "2"));
-        bad[column - 1] = cell;
         const QString path = m_app->file(file);
-        QVERIFY(WriteBook(path, QVector<WorkbookRow>{good, bad}));
+        QVERIFY(WriteBook(path, StoredResultRows(TypedCells(Row("A1", "好行")),
+                                                 TypedCells(With(Row("B1", "坏行"), 9, "2")), column, cell, beside)));
         MessageRecorder messages;
         const MasterImportOutcome out = import(path, false);
         if (message.isEmpty()) {

@@ -314,12 +314,9 @@ private Q_SLOTS:
         QFETCH(QVariant, beside);
         QFETCH(QString, message);
         QFETCH(QString, stored);
-        WorkbookRow good = TypedCells(ValidRow("C1", "甲", "王"));
-        good << QVariant() << beside; // past the layout's columns
-        WorkbookRow bad = TypedCells(ValidRow(QStringLiteral("C3"), QStringLiteral("丙"), QStringLiteral("张")));
-        bad[column - 1] = cell;
         const QString path = m_app->file(file);
-        QVERIFY(WriteBook(path, QVector<WorkbookRow>{good, bad}));
+        QVERIFY(WriteBook(path, StoredResultRows(TypedCells(ValidRow("C1", "甲", "王")),
+                                                 TypedCells(ValidRow("C3", "丙", "张")), column, cell, beside)));
         MessageRecorder messages;
         const MasterImportOutcome out = run(path, false);
         if (message.isEmpty()) {

@@ -391,12 +391,8 @@ private Q_SLOTS:
         QFETCH(QVariant, beside);
         QFETCH(QString, reason);
         QFETCH(QString, stored);
-        Row good = Good(1);
-        good << QVariant() << beside; // past the layout's columns
-        Row bad = Good(7);
-        bad[column - 1] = cell;
         const QString path = this->file(file);
-        QVERIFY(WriteWorkbook(path, {Heading, good, bad}));
+        QVERIFY(WriteWorkbook(path, QVector<Row>{Heading} + StoredResultRows(Good(1), Good(7), column, cell, beside)));
         std::unique_ptr<DataSet> lines;
         importThirdRow(QStringLiteral("cgzh"), path, true, reason, &lines);
         if (lines)

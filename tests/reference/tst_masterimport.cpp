@@ -235,12 +235,11 @@ private Q_SLOTS:
         QFETCH(QVariant, beside);
         QFETCH(QString, message);
         QFETCH(QString, stored);
-        WorkbookRow good = TypedCells({"A1", "张三", "", "", ""});
-        good << QVariant() << beside; // past the layout's columns
-        WorkbookRow row = TypedCells({"A2", "李四", "销售部", "经理", "备注"});
-        row[column - 1] = cell;
         const QString path = m_app->file(file);
-        QVERIFY(WriteWorkbook(path, {TypedCells({"人员编号", "人员姓名", "所在部门", "职位名称", "备注"}), good, row}));
+        QVERIFY(WriteWorkbook(path, QVector<WorkbookRow>{TypedCells({"人员编号", "人员姓名", "所在部门", "职位名称", "备注"})}
+                                        + StoredResultRows(TypedCells({"A1", "张三", "", "", ""}),
+                                                           TypedCells({"A2", "李四", "销售部", "经理", "备注"}), column,
+                                                           cell, beside)));
         MessageRecorder messages;
         const MasterImportOutcome out = run(path, false);
         if (message.isEmpty()) {

@@ -125,6 +125,16 @@ struct StoredResult {
     }
 };
 
+// The rows of such a case: a good row with beside past the layout's
+// columns, then the row tried with the cell in its column.
+inline QVector<WorkbookRow> StoredResultRows(WorkbookRow good, WorkbookRow tried, int column, const QVariant &cell,
+                                             const QVariant &beside)
+{
+    good << QVariant() << beside;
+    tried[column - 1] = cell;
+    return {good, tried};
+}
+
 inline const QList<StoredResult> &StoredResults()
 {
     const QVariant given = Formula(QStringLiteral("1+2"), 3.0);
