@@ -598,8 +598,10 @@ void ParseSheet(QXmlStreamReader &xml, const SheetContext &ctx, SheetBuilder *bu
             if (xml.hasError())
                 return;
             // An empty text result is written as an empty value of a text
-            // cell; any other formula without a value has no result. A 0 in
-            // a workbook to be calculated when loaded may stand for one.
+            // cell (a result the writer calculated: an empty cell); any
+            // other formula without a value has no result. In a workbook
+            // marked to be calculated in full when loaded, a 0 may be the
+            // placeholder of a writer that does not calculate.
             const std::optional<double> number = CellNumber(type, value);
             const bool withoutValue = formula && !inlineText && value.trimmed().isEmpty();
             const bool emptyText = withoutValue && hasValue && type == QLatin1String("str");
