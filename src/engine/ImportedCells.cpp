@@ -8,14 +8,11 @@ QString SheetColumnLetters(int column)
     return letters;
 }
 
-int FirstColumnWithoutResult(const std::function<SheetCellKind(int column)> &kind, const QVector<int> &columns,
-                             const QVector<int> &numberColumns)
+int FirstColumnWithoutResult(const std::function<SheetCellKind(int column)> &kind, const QVector<int> &columns)
 {
-    for (int column : columns) {
-        const SheetCellKind k = kind(column);
-        if (k == SheetCellKind::NoResult || (k == SheetCellKind::EmptyResult && numberColumns.contains(column)))
+    for (int column : columns)
+        if (kind(column) == SheetCellKind::NoResult)
             return column;
-    }
     return 0;
 }
 
@@ -24,7 +21,7 @@ namespace ImportMsg {
 QString NoFormulaResult(int column)
 {
     return SheetColumnLetters(column)
-           + QStringLiteral("列是没有计算结果的公式,请在电子表格程序中打开并保存该文件后再导入!");
+           + QStringLiteral("列是没有计算结果的公式,请在电子表格程序中打开该文件,重新计算并保存后再导入!");
 }
 
 } // namespace ImportMsg

@@ -100,8 +100,8 @@ LineImportOutcome AppendSheetGoodsLines(const DocumentKind &kind, const SheetRow
     const bool sheetPrice = priced && options.priceFromSheet;
     const int remarkColumn = priced ? 6 : 5;
     // The columns a row reads: code, name, quantity, the sheet's price, remark.
-    const QVector<int> numberColumns = sheetPrice ? QVector<int>{4, 5} : QVector<int>{4};
-    const QVector<int> readColumns = QVector<int>{1, 2} + numberColumns + QVector<int>{remarkColumn};
+    const QVector<int> readColumns = sheetPrice ? QVector<int>{1, 2, 4, 5, remarkColumn}
+                                                : QVector<int>{1, 2, 4, remarkColumn};
     const QString keyField = options.byCode ? QStringLiteral("spbh") : QStringLiteral("spmc");
     DataSet goods;
     goods.setSql(QStringLiteral("select * from sp_spb where %1 = ? limit 1").arg(keyField));
@@ -113,7 +113,7 @@ LineImportOutcome AppendSheetGoodsLines(const DocumentKind &kind, const SheetRow
             break;
         const QString name = rows.cell(r, 2);
         const int withoutResult = FirstColumnWithoutResult([&](int column) { return rows.kind(r, column); },
-                                                           readColumns, numberColumns);
+                                                           readColumns);
         if (code.isEmpty() && name.isEmpty() && (withoutResult == 0 || withoutResult > 2))
             continue;
         if (withoutResult != 0) {
@@ -219,7 +219,7 @@ LineImportOutcome AppendSheetSettlementLines(const DocumentKind &kind, const She
         if (number == ImportMsg::StopRow)
             break;
         const int withoutResult = FirstColumnWithoutResult([&](int column) { return rows.kind(r, column); },
-                                                           {1, 2, 3}, {2});
+                                                           {1, 2, 3});
         if (number.isEmpty() && withoutResult != 1)
             continue;
         if (withoutResult != 0) {

@@ -95,7 +95,6 @@ const MasterImportLayout &GoodsImportLayout()
         .series = GoodsSeries,
         .refuseAdminCode = false,
         .columnCount = 15,
-        .numberColumns = {6, 7, 8, 9, 10, 11, 12, 13},
         .prepareRow = PrepareGoodsRow,
     };
     return layout;

@@ -153,7 +153,6 @@ const MasterImportLayout &PartnerImportLayout()
         .series = PartnerSeries,
         .refuseAdminCode = false,
         .columnCount = 25,
-        .numberColumns = {10, 11, 17},
         .prepareRow = PreparePartnerRow,
     };
     return layout;

@@ -35,8 +35,6 @@ SheetCellKind ImportedCellKind(const SheetData &sheet, int row, int column)
         return SheetCellKind::DateTime;
     case SheetData::Content::NoResult:
         return SheetCellKind::NoResult;
-    case SheetData::Content::EmptyResult:
-        return SheetCellKind::EmptyResult;
     case SheetData::Content::Plain:
         break;
     }
@@ -170,7 +168,7 @@ MasterImportOutcome ImportMasterSheet(const MasterImportLayout &layout, const QS
                 row.code = sheet.cell(r, 1);
                 row.name = sheet.cell(r, 2);
                 const int withoutResult = FirstColumnWithoutResult([&row](int c) { return row.kind(c); },
-                                                                   readColumns, layout.numberColumns);
+                                                                   readColumns);
                 if (row.code.isEmpty() && row.name.isEmpty() && (withoutResult == 0 || withoutResult > 2))
                     continue;
                 if (withoutResult != 0) {

@@ -65,7 +65,6 @@ struct MasterImportLayout {
     MasterSeries series;
     bool refuseAdminCode = false; // persons: "00000" belongs to the administrator
     int columnCount = 2;          // the columns of the layout, from column 1
-    QVector<int> numberColumns;   // those read as numbers
     // The layout's own checks, references and values of the row, run inside
     // the transaction once code and name are final. Puts the other columns of
     // the master row into values (field -> value). It may write dependent

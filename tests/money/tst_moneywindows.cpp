@@ -59,6 +59,8 @@ private slots:
     void lineImport();
     void lineImportDatesAndFormulas_data();
     void lineImportDatesAndFormulas();
+    void lineImportStoredResults_data();
+    void lineImportStoredResults();
     void reports_data() { Sides(); }
     void reports();
     void printWithoutLines();
@@ -241,7 +243,7 @@ void TestMoneyWindows::lineImportDatesAndFormulas_data()
             const QByteArray tag = kind.toLatin1() + ' ' + file.section(u'.', 1).toLatin1();
             const QString amount = QStringLiteral("本次%1款金额不是小数类型!")
                                        .arg(kind == QLatin1String("skd") ? QStringLiteral("收") : QStringLiteral("付"));
-            for (const RefusedNumber &c : RefusedNumbers())
+            for (const RefusedNumber &c : RefusedNumbers(file))
                 QTest::addRow("%s: amount, %s", tag.constData(), c.what)
                     << kind << settled << file << 2 << c.cell << (c.formula ? ImportMsg::NoFormulaResult(2) : amount);
             for (int column : {1, 3})
@@ -254,8 +256,7 @@ void TestMoneyWindows::lineImportDatesAndFormulas_data()
 
 // The amount in a date or time format is no number, as a text is not; a
 // formula the file holds without its result refuses the row in each of the
-// three columns (the amount also one with an empty text), in .xlsx and .xls
-// alike; a formula's result is read.
+// three columns, in .xlsx and .xls alike; a formula's result is read.
 void TestMoneyWindows::lineImportDatesAndFormulas()
 {
     QFETCH(QString, kind);
@@ -278,6 +279,60 @@ void TestMoneyWindows::lineImportDatesAndFormulas()
     if (reason.isEmpty()) {
         QCOMPARE(m_s.msgs->texts(), QStringList{QStringLiteral("数据导入成功!")});
         QCOMPARE(entry::Cell(form, 0, "bckje").toDouble(), 150.0);
+        return;
+    }
+    QCOMPARE(m_s.msgs->texts(), QStringList{QStringLiteral("Excel表的第2行:") + reason});
+    QCOMPARE(form->ClientDataSet1->recordCount(), 0);
+}
+
+void TestMoneyWindows::lineImportStoredResults_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QVariant>("cell");
+    QTest::addColumn<QVariant>("beside");
+    QTest::addColumn<QString>("reason");  // none: imported
+    QTest::addColumn<QStringList>("amounts"); // of the lines imported
+    for (const StoredResult &c : StoredResults()) {
+        const QString file = QStringLiteral("lines") + QLatin1String(c.file);
+        QTest::addRow("%s: amount, %s", c.file, c.what)
+            << file << 2 << c.cell << c.beside << c.refusal(QString(), 2) << QStringList{"0"};
+        QTest::addRow("%s: number, %s", c.file, c.what) << file << 1 << c.cell << c.beside
+                                                         << c.refusal(QString(), 1, QString(), "出货单号:0不存在!")
+                                                         << QStringList();
+    }
+}
+
+// A formula's stored result is read, in the amount and in the document's
+// number, unless its writer left only placeholders: an empty amount is 0, a
+// row without a number is passed over, a placeholder alone in its sheet is
+// a formula without its result.
+void TestMoneyWindows::lineImportStoredResults()
+{
+    QFETCH(QString, file);
+    QFETCH(int, column);
+    QFETCH(QVariant, cell);
+    QFETCH(QVariant, beside);
+    QFETCH(QString, reason);
+    QFETCH(QStringList, amounts);
+    const Side side{QStringLiteral("skd"), QStringLiteral("xsch")};
+    Settled(side.settled, side.doc(1), 1000, 100);
+    list(side.kind);
+    DocumentForm *form = dialog();
+    QVERIFY(form);
+    FillMoneyHeader(form);
+    WorkbookRow row{side.doc(1), 300.0, QStringLiteral("备注")};
+    row[column - 1] = cell;
+    const WorkbookRow heading{QStringLiteral("单号"), QStringLiteral("金额"), QStringLiteral("备注"), QVariant(), beside};
+    const QString path = m_s.file(file);
+    QVERIFY(WriteWorkbook(path, {heading, row}));
+    importLines(form, path);
+    if (reason.isEmpty()) {
+        QCOMPARE(m_s.msgs->texts(), QStringList{QStringLiteral("数据导入成功!")});
+        QStringList imported;
+        for (int r = 0; r < form->ClientDataSet1->recordCount(); ++r)
+            imported << entry::Cell(form, r, "bckje").toString();
+        QCOMPARE(imported, amounts);
         return;
     }
     QCOMPARE(m_s.msgs->texts(), QStringList{QStringLiteral("Excel表的第2行:") + reason});

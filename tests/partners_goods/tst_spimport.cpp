@@ -218,8 +218,8 @@ private Q_SLOTS:
 
     // A limit or a price in a date or time format is no number, as a text
     // is not; a formula the file holds without its result refuses the row
-    // in every column it reads (a limit or a price also one with an empty
-    // text), in .xlsx and .xls alike; a formula's result is read.
+    // in every column it reads, in .xlsx and .xls alike; a formula's result
+    // is read.
     void datesAndFormulas_data()
     {
         QTest::addColumn<QString>("file");
@@ -231,7 +231,7 @@ private Q_SLOTS:
             const QByteArray kind = file.section(u'.', 1).toUtf8();
             for (int i = 0; i < GoodsNumbers().size(); ++i) {
                 const QString label = GoodsNumbers().at(i).label;
-                for (const RefusedNumber &c : RefusedNumbers())
+                for (const RefusedNumber &c : RefusedNumbers(file))
                     if (i == 0 || c.everyColumn)
                         QTest::addRow("%s: %s, %s", kind.constData(), qPrintable(label), c.what)
                             << file << 6 + i << c.cell
@@ -264,6 +264,50 @@ private Q_SLOTS:
             QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据导入成功!")});
             QCOMPARE(Rows(QStringLiteral("select spbh, spdwmc, spkcxx from sp_spb where spbh = 'B1'")),
                      QStringList{column == 6 ? "B1|个|5" : "B1|箱|0"});
+            return;
+        }
+        QCOMPARE(out.status, MasterImportOutcome::Failed);
+        QCOMPARE(messages.texts(), QStringList{message});
+        QCOMPARE(Rows(QStringLiteral("select spbh from sp_spb")), QStringList{"G1"});
+    }
+
+    // A formula's stored result is read, in the purchase price and in the
+    // code, unless its writer left only placeholders: an empty price is 0,
+    // an empty code is refused as such, a placeholder alone in its sheet is
+    // a formula without its result.
+    void storedResults_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QVariant>("cell");
+        QTest::addColumn<QVariant>("beside");
+        QTest::addColumn<QString>("message"); // none: imported
+        QTest::addColumn<QString>("stored");  // spbh|spjj of the row
+        const QString p = QStringLiteral("商品名称为:坏行的");
+        for (const StoredResult &c : StoredResults()) {
+            const QString file = QStringLiteral("商品") + QLatin1String(c.file);
+            QTest::addRow("%s: purchase price, %s", c.file, c.what)
+                << file << 9 << c.cell << c.beside << c.refusal(p, 9) << "B1|0";
+            QTest::addRow("%s: code, %s", c.file, c.what)
+                << file << 1 << c.cell << c.beside << c.refusal(p, 1, "商品编号不能为空!") << "0|2";
+        }
+    }
+    void storedResults()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, column);
+        QFETCH(QVariant, cell);
+        QFETCH(QVariant, beside);
+        QFETCH(QString, message);
+        QFETCH(QString, stored);
+        const QString path = m_app->file(file);
+        QVERIFY(WriteBook(path, StoredResultRows(TypedCells(Row("A1", "好行")),
+                                                 TypedCells(With(Row("B1", "坏行"), 9, "2")), column, cell, beside)));
+        MessageRecorder messages;
+        const MasterImportOutcome out = import(path, false);
+        if (message.isEmpty()) {
+            QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据导入成功!")});
+            QCOMPARE(Rows(QStringLiteral("select spbh, spjj from sp_spb where spmc = '坏行'")), QStringList{stored});
             return;
         }
         QCOMPARE(out.status, MasterImportOutcome::Failed);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 
 #include "PartnerTestHelpers.h"
 #include "TestSupport.h"
@@ -235,9 +236,8 @@ private Q_SLOTS:
 
     // The headcount, the capital and the tax rate in a date or time format
     // are no numbers, as a text is not; a formula the file holds without its
-    // result refuses the row in every column it reads (a column of numbers
-    // also one with an empty text), in .xlsx and .xls alike; a formula's
-    // result is read.
+    // result refuses the row in every column it reads, in .xlsx and .xls
+    // alike; a formula's result is read.
     void datesAndFormulas_data()
     {
         QTest::addColumn<QString>("file");
@@ -249,7 +249,7 @@ private Q_SLOTS:
         for (const QString &file : {QStringLiteral("往来单位.xlsx"), QStringLiteral("往来单位.xls")}) {
             const QByteArray kind = file.section(u'.', 1).toUtf8();
             for (const auto &[column, label] : numbers)
-                for (const RefusedNumber &c : RefusedNumbers())
+                for (const RefusedNumber &c : RefusedNumbers(file))
                     if (column == 11 || c.everyColumn)
                         QTest::addRow("%s: %s, %s", kind.constData(), qPrintable(label), c.what)
                             << file << column << c.cell
@@ -282,6 +282,53 @@ private Q_SLOTS:
         QCOMPARE(messages.texts(), QStringList{message});
         QCOMPARE(PartnersInDb(), QStringList{"OLD1:老客户"});
         QCOMPARE(Count(QStringLiteral("select count(*) from sp_wldw_lxrb")), 0);
+    }
+
+    // A formula's stored result is read, in the capital and in the code,
+    // unless its writer left only placeholders: an empty capital is none, an
+    // empty code is refused as such, a placeholder alone in its sheet is a
+    // formula without its result.
+    void storedResults_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QVariant>("cell");
+        QTest::addColumn<QVariant>("beside");
+        QTest::addColumn<QString>("message"); // none: imported
+        QTest::addColumn<QString>("stored");  // wldwbh|zczj of the row
+        const QString p = QStringLiteral("往来单位名称为:丙的");
+        for (const StoredResult &c : StoredResults()) {
+            const QString file = QStringLiteral("往来单位") + QLatin1String(c.file);
+            QTest::addRow("%s: capital, %s", c.file, c.what) << file << 11 << c.cell << c.beside
+                                                             << c.refusal(p, 11)
+                                                             << (c.reads == StoredResult::Empty ? "C3|" : "C3|0");
+            QTest::addRow("%s: code, %s", c.file, c.what)
+                << file << 1 << c.cell << c.beside << c.refusal(p, 1, "往来单位编号不能为空!") << "0|30";
+        }
+    }
+    void storedResults()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, column);
+        QFETCH(QVariant, cell);
+        QFETCH(QVariant, beside);
+        QFETCH(QString, message);
+        QFETCH(QString, stored);
+        const QString path = m_app->file(file);
+        QVERIFY(WriteBook(path, StoredResultRows(TypedCells(ValidRow("C1", "甲", "王")),
+                                                 TypedCells(ValidRow("C3", "丙", "张")), column, cell, beside)));
+        MessageRecorder messages;
+        const MasterImportOutcome out = run(path, false);
+        if (message.isEmpty()) {
+            QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据导入成功!")});
+            QSqlQuery q = Db::Exec(QStringLiteral("select wldwbh, zczj from sp_wldwb where wldwmc = '丙'"));
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toString() + u'|' + q.value(1).toString(), stored);
+            return;
+        }
+        QCOMPARE(out.status, MasterImportOutcome::Failed);
+        QCOMPARE(messages.texts(), QStringList{message});
+        QCOMPARE(PartnersInDb(), QStringList{"OLD1:老客户"});
     }
 
     // A name already stored asks; Yes skips the row, No imports it.

@@ -83,6 +83,32 @@ private:
 
     QStringList codes() const { return PickerTest::Column(m_lines.get(), QStringLiteral("spbh")); }
 
+    // Imports the sheet at path into new lines of a kind, by code, with the
+    // sheet's price when fromSheet: its third row refused for reason, or
+    // without a reason every row imported, G01 and G07, into *imported.
+    void importThirdRow(const QString &kind, const QString &path, bool fromSheet, const QString &reason,
+                        std::unique_ptr<DataSet> *imported)
+    {
+        const DocumentKind &k = fixture::Kind(qPrintable(kind));
+        std::unique_ptr<DataSet> lines = PickerTest::MakeLines(k);
+        LineImportOptions options;
+        options.byCode = true;
+        options.priceFromSheet = fromSheet;
+        options.priceSourceCode = QStringLiteral("2");
+        MessageRecorder messages;
+        const LineImportOutcome outcome = ImportDocumentLines(k, path, options, lines.get());
+        if (reason.isEmpty()) {
+            QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据导入成功!")});
+            QCOMPARE(PickerTest::Column(lines.get(), QStringLiteral("spbh")),
+                     (QStringList{QStringLiteral("G01"), QStringLiteral("G07")}));
+            *imported = std::move(lines);
+            return;
+        }
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Excel表的第3行:") + reason});
+        QCOMPARE(outcome.status, LineImportOutcome::Refused);
+        QCOMPARE(lines->recordCount(), 0);
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -270,10 +296,9 @@ private Q_SLOTS:
 
     // A quantity or a sheet price in a date or time format is no number, as
     // a text is not; a formula the file holds without its result refuses the
-    // row in every column it reads (the quantity and the sheet price also
-    // one with an empty text), in .xlsx and .xls alike, for the priced, the
-    // unpriced and the count lines; a formula's result is read, a price
-    // column not read is not looked at.
+    // row in every column it reads, in .xlsx and .xls alike, for the
+    // priced, the unpriced and the count lines; a formula's result is read,
+    // a price column not read is not looked at.
     void datesAndFormulas_data()
     {
         QTest::addColumn<QString>("kind");
@@ -291,7 +316,7 @@ private Q_SLOTS:
         for (const auto &layout : layouts)
             for (const QString &file : {QStringLiteral("行.xlsx"), QStringLiteral("行.xls")}) {
                 const QByteArray tag = layout.kind + QByteArray(" ") + file.section(u'.', 1).toUtf8();
-                for (const RefusedNumber &c : RefusedNumbers()) {
+                for (const RefusedNumber &c : RefusedNumbers(file)) {
                     if (c.everyColumn || layout.kind == QByteArrayLiteral("cgzh"))
                         QTest::addRow("%s: quantity, %s", tag.constData(), c.what)
                             << layout.kind << file << 4 << c.cell << true
@@ -324,26 +349,56 @@ private Q_SLOTS:
         bad[column - 1] = cell;
         const QString path = this->file(file);
         QVERIFY(WriteWorkbook(path, {Heading, Good(1), bad}));
-
-        const DocumentKind &k = fixture::Kind(qPrintable(kind));
-        const std::unique_ptr<DataSet> lines = PickerTest::MakeLines(k);
-        LineImportOptions options;
-        options.byCode = true;
-        options.priceFromSheet = fromSheet;
-        options.priceSourceCode = QStringLiteral("2");
-        MessageRecorder messages;
-        const LineImportOutcome outcome = ImportDocumentLines(k, path, options, lines.get());
-        if (reason.isEmpty()) {
-            QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据导入成功!")});
-            QCOMPARE(PickerTest::Column(lines.get(), QStringLiteral("spbh")),
-                     (QStringList{QStringLiteral("G01"), QStringLiteral("G07")}));
-            const QString quantity = k.lineShape == LineShape::Count ? QStringLiteral("pdsl") : QStringLiteral("sl");
+        std::unique_ptr<DataSet> lines;
+        importThirdRow(kind, path, fromSheet, reason, &lines);
+        if (lines) {
+            const QString quantity = fixture::Kind(qPrintable(kind)).lineShape == LineShape::Count
+                                         ? QStringLiteral("pdsl")
+                                         : QStringLiteral("sl");
             QCOMPARE(lines->valueAt(1, quantity).toDouble(), column == 4 ? 3.0 : 1.0);
-            return;
         }
-        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Excel表的第3行:") + reason});
-        QCOMPARE(outcome.status, LineImportOutcome::Refused);
-        QCOMPARE(lines->recordCount(), 0);
+    }
+
+    // A formula's stored result is read, in the quantity, the sheet's price
+    // and the code, unless its writer left only placeholders: an empty
+    // quantity or price is 0, an empty code names no goods, a placeholder
+    // alone in its sheet is a formula without its result.
+    void storedResults_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QVariant>("cell");
+        QTest::addColumn<QVariant>("beside");
+        QTest::addColumn<QString>("reason"); // none: imported
+        QTest::addColumn<QString>("stored"); // sl|dj of the line
+        for (const StoredResult &c : StoredResults()) {
+            const QString file = QStringLiteral("行") + QLatin1String(c.file);
+            QTest::addRow("%s: quantity, %s", c.file, c.what)
+                << file << 4 << c.cell << c.beside << c.refusal(QString(), 4) << "0|2";
+            QTest::addRow("%s: price, %s", c.file, c.what)
+                << file << 5 << c.cell << c.beside << c.refusal(QString(), 5) << "1|0";
+            QTest::addRow("%s: code, %s", c.file, c.what)
+                << file << 1 << c.cell << c.beside
+                << c.refusal(QString(), 1, LineImportMsg::NoGoodsWithCode(""), LineImportMsg::NoGoodsWithCode("0"))
+                << QString();
+        }
+    }
+    void storedResults()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, column);
+        QFETCH(QVariant, cell);
+        QFETCH(QVariant, beside);
+        QFETCH(QString, reason);
+        QFETCH(QString, stored);
+        const QString path = this->file(file);
+        QVERIFY(WriteWorkbook(path, QVector<Row>{Heading} + StoredResultRows(Good(1), Good(7), column, cell, beside)));
+        std::unique_ptr<DataSet> lines;
+        importThirdRow(QStringLiteral("cgzh"), path, true, reason, &lines);
+        if (lines)
+            QCOMPARE(lines->valueAt(1, QStringLiteral("sl")).toString() + u'|'
+                         + lines->valueAt(1, QStringLiteral("dj")).toString(),
+                     stored);
     }
 
     // A price source the import does not know gives the purchase price for

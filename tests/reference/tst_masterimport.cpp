@@ -204,6 +204,54 @@ private Q_SLOTS:
         QVERIFY(PersonsInDb().isEmpty());
     }
 
+    // A formula's stored result is read, in the code and in the remark,
+    // unless its writer left only placeholders: an empty code is refused as
+    // such, a placeholder alone in its sheet is a formula without its result.
+    void storedResults_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QVariant>("cell");
+        QTest::addColumn<QVariant>("beside");
+        QTest::addColumn<QString>("message"); // none: imported
+        QTest::addColumn<QString>("stored");  // the person
+        const QString p = QStringLiteral("人员姓名为:李四的");
+        for (const StoredResult &c : StoredResults()) {
+            const QString file = QStringLiteral("人员") + QLatin1String(c.file);
+            QTest::addRow("%s: code, %s", c.file, c.what) << file << 1 << c.cell << c.beside
+                                                          << c.refusal(p, 1, "人员编号不能为空!")
+                                                          << "0:李四:00000001:销售部:经理:备注:N";
+            QTest::addRow("%s: remark, %s", c.file, c.what)
+                << file << 5 << c.cell << c.beside << c.refusal(p, 5)
+                << (c.reads == StoredResult::Empty ? "A2:李四:00000001:销售部:经理::N"
+                                                   : "A2:李四:00000001:销售部:经理:0:N");
+        }
+    }
+    void storedResults()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, column);
+        QFETCH(QVariant, cell);
+        QFETCH(QVariant, beside);
+        QFETCH(QString, message);
+        QFETCH(QString, stored);
+        const QString path = m_app->file(file);
+        QVERIFY(WriteWorkbook(path, QVector<WorkbookRow>{TypedCells({"人员编号", "人员姓名", "所在部门", "职位名称", "备注"})}
+                                        + StoredResultRows(TypedCells({"A1", "张三", "", "", ""}),
+                                                           TypedCells({"A2", "李四", "销售部", "经理", "备注"}), column,
+                                                           cell, beside)));
+        MessageRecorder messages;
+        const MasterImportOutcome out = run(path, false);
+        if (message.isEmpty()) {
+            QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据导入成功!")});
+            QCOMPARE(PersonsInDb().filter(QStringLiteral(":李四:")), QStringList{stored});
+            return;
+        }
+        QCOMPARE(out.status, MasterImportOutcome::Failed);
+        QCOMPARE(messages.texts(), QStringList{message});
+        QVERIFY(PersonsInDb().isEmpty());
+    }
+
     // An old-format workbook reads the same way.
     void oldFormatWorkbook()
     {

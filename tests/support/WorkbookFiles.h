@@ -17,6 +17,7 @@
 #include <zip.h>
 
 #include "XlsFixture.h"
+#include "engine/ImportedCells.h"
 #include "platform/sheet/SheetReader.h"
 
 // A number as a user's sheet shows it through a number format: 12 in
@@ -30,12 +31,16 @@ Q_DECLARE_METATYPE(ShownNumber)
 
 // A formula and the result the file stores with it: a number, a text, or
 // none (an invalid QVariant) as programs that do not calculate leave it:
-// .xlsx a formula without a value, .xls the 0 marked "calculate when
-// opened". An empty text is stored as such (in .xls as the empty result
-// that programs that do not calculate store for every formula).
+// .xlsx a formula without a value, .xls the 0 marked "calculate when opened"
+// (Spreadsheet::WriteExcel). An .xlsx workbook is marked to be calculated in
+// full when loaded, as XlsxWriter marks it: a 0 there is its placeholder. An
+// empty text is stored as such (in .xls as the empty result xlwt stores for
+// every formula). Marked: an .xls result marked "calculate when opened" too,
+// as PhpSpreadsheet marks every formula.
 struct FormulaCell {
     QString formula;
     QVariant result;
+    bool marked = false;
 };
 Q_DECLARE_METATYPE(FormulaCell)
 
@@ -59,11 +64,18 @@ inline QVariant Formula(const QString &formula, const QVariant &result = QVarian
     return QVariant::fromValue(FormulaCell{formula, result});
 }
 
-// The cells a column of numbers refuses, in both kinds of file: numbers in a
-// date or time format, refused as a text is, and formulas saved without
-// their results or with an empty text, refused for the formula. Each column
-// of numbers is tried with those marked `everyColumn`, one column of each
-// layout with all of them.
+inline QVariant MarkedFormula(const QString &formula, const QVariant &result)
+{
+    return QVariant::fromValue(FormulaCell{formula, result, true});
+}
+
+// The cells a column of numbers refuses, in a file of the kind named
+// (".xlsx", ".xls"), as the only formula of its sheet: numbers in a date or
+// time format (era and Buddhist years too), refused as a text is, and
+// formulas saved without their results, refused for the formula (in .xls
+// also the empty text xlwt stores for every formula; in .xlsx an empty text
+// result is an empty cell). Each column of numbers is tried with those
+// marked `everyColumn`, one column of each layout with all of them.
 struct RefusedNumber {
     const char *what;
     QVariant cell;
@@ -71,18 +83,76 @@ struct RefusedNumber {
     bool everyColumn;
 };
 
-inline const QList<RefusedNumber> &RefusedNumbers()
+inline QList<RefusedNumber> RefusedNumbers(const QString &file)
 {
-    static const QList<RefusedNumber> cells = {
+    QList<RefusedNumber> cells = {
         {"built-in date", Shown(45366, 14), false, true},
         {"date", Shown(45366, QStringLiteral("yyyy-mm-dd")), false, false},
         {"time", Shown(0.5, QStringLiteral("h:mm")), false, false},
         {"elapsed time", Shown(1.5, QStringLiteral("[h]:mm")), false, false},
         {"built-in date and time", Shown(45366.5, 22), false, false},
+        {"era year", Shown(45366, QStringLiteral("e\"年\"")), false, false},
+        {"era name and year", Shown(45366, QStringLiteral("[$-411]ggge\"年\"")), false, false},
+        {"Buddhist year", Shown(45366, QStringLiteral("bbbb")), false, false},
+        {"built-in Thai date", Shown(45366, 71), false, false},
         {"formula without its result", Formula(QStringLiteral("2*3")), true, true},
-        {"formula with an empty text", Formula(QStringLiteral("\"\""), QStringLiteral("")), true, false},
     };
+    if (file.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
+        cells << RefusedNumber{"formula with an empty text", Formula(QStringLiteral("\"\""), QStringLiteral("")),
+                               true, false};
     return cells;
+}
+
+// A formula's stored result as writers leave it, tried in a column of a
+// row, with another formula holding a real result elsewhere in the sheet
+// (beside, past the layout's columns in another row) or without: what the
+// column then reads. An empty text reads as an empty cell, a 0 as 0, a
+// formula without a result is refused.
+struct StoredResult {
+    const char *what;
+    const char *file; // ".xlsx" or ".xls"
+    QVariant cell;
+    QVariant beside; // none: no other formula in the sheet
+    enum Reads { Empty, Zero, NoResult } reads;
+
+    // The refusal of the row with the cell in column (after prefix): the
+    // formula's, or the column's for an empty cell or a 0; none: imported.
+    QString refusal(const QString &prefix, int column, const QString &ofEmpty = QString(),
+                    const QString &ofZero = QString()) const
+    {
+        const QString reason = reads == NoResult ? ImportMsg::NoFormulaResult(column) : reads == Empty ? ofEmpty : ofZero;
+        return reason.isEmpty() ? QString() : prefix + reason;
+    }
+};
+
+// The rows of such a case: a good row with beside past the layout's
+// columns, then the row tried with the cell in its column.
+inline QVector<WorkbookRow> StoredResultRows(WorkbookRow good, WorkbookRow tried, int column, const QVariant &cell,
+                                             const QVariant &beside)
+{
+    good << QVariant() << beside;
+    tried[column - 1] = cell;
+    return {good, tried};
+}
+
+inline const QList<StoredResult> &StoredResults()
+{
+    const QVariant given = Formula(QStringLiteral("1+2"), 3.0);
+    static const QList<StoredResult> cases = {
+        {"Excel's empty text", ".xlsx", Formula(QStringLiteral("\"\""), QStringLiteral("")), QVariant(),
+         StoredResult::Empty},
+        {"XlsxWriter's 0 alone", ".xlsx", Formula(QStringLiteral("\"G\"&\"53\""), 0.0), QVariant(),
+         StoredResult::NoResult},
+        {"XlsxWriter's 0 beside a given result", ".xlsx", Formula(QStringLiteral("3*4"), 0.0), given,
+         StoredResult::Zero},
+        {"xlwt's empty text alone", ".xls", Formula(QStringLiteral("\"G\"&\"53\""), QStringLiteral("")), QVariant(),
+         StoredResult::NoResult},
+        {"an empty text beside a result", ".xls", Formula(QStringLiteral("\"\""), QStringLiteral("")), given,
+         StoredResult::Empty},
+        {"PhpSpreadsheet's marked 0 beside a marked result", ".xls", MarkedFormula(QStringLiteral("2-2"), 0.0),
+         MarkedFormula(QStringLiteral("1+2"), 3.0), StoredResult::Zero},
+    };
+    return cases;
 }
 
 // A row of texts with the texts in a number's shortest form ("12", "2.5")
@@ -223,15 +293,17 @@ inline bool WriteXls(const QString &path, const QVector<WorkbookRow> &rows)
                 const ShownNumber shown = v.value<ShownNumber>();
                 cells += Number(r, c, xfFor(shown), shown.value);
             } else if (v.userType() == qMetaTypeId<FormulaCell>()) {
-                const QVariant result = v.value<FormulaCell>().result;
+                const FormulaCell f = v.value<FormulaCell>();
+                const QVariant &result = f.result;
+                const int flags = f.marked ? 3 : 0;
                 if (!result.isValid())
                     cells += Formula(r, c, 0, F64(0), 2);
                 else if (result.typeId() == QMetaType::Double)
-                    cells += Formula(r, c, 0, F64(result.toDouble()));
+                    cells += Formula(r, c, 0, F64(result.toDouble()), flags);
                 else if (result.toString().isEmpty())
-                    cells += Formula(r, c, 0, TypedResult(3, 0));
+                    cells += Formula(r, c, 0, TypedResult(3, 0), flags);
                 else
-                    cells += Formula(r, c, 0, TypedResult(0, 0)) + Rec(0x0207, String8(result.toString()));
+                    cells += Formula(r, c, 0, TypedResult(0, 0), flags) + Rec(0x0207, String8(result.toString()));
             } else if (v.typeId() == QMetaType::Double) {
                 cells += Number(r, c, 0, v.toDouble());
             } else if (!v.toString().isEmpty()) {

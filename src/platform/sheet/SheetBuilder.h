@@ -66,9 +66,17 @@ public:
     // The same for a number cell: its text as the style shows it, and its
     // value; a number the style shows as a date or a time is marked so.
     bool addNumber(int row, int column, double value, const NumberStyle &style, bool date1904);
-    // The same for a formula that gives no text: saved without its result
-    // (SheetData::Content::NoResult) or with an empty text (EmptyResult).
-    bool addFormulaWithoutText(int row, int column, SheetData::Content content);
+    // The same for a formula saved without its result.
+    bool addFormulaWithoutResult(int row, int column);
+    // The same for a formula whose stored result may be a placeholder: the
+    // 0 (in its cell's style) or the empty text of a writer that does not
+    // calculate. finish() decides: without a real result in the sheet
+    // (resultCalculated()) each is a formula without its result, else what
+    // it shows.
+    bool addPlaceholderZero(int row, int column, const NumberStyle &style, bool date1904);
+    bool addPlaceholderEmptyText(int row, int column);
+    // A formula of the sheet holds a result its writer calculated.
+    void resultCalculated() { m_calculated = true; }
     // The same for a text many cells share (a shared string, by its index):
     // it is stored once however many cells show it.
     bool addShared(int row, int column, qsizetype index, const QString &text);
@@ -90,6 +98,8 @@ private:
     bool appendText(const QString &text, quint32 *offset, quint32 *length);
 
     QVector<SheetData::Entry> m_cells;
+    QVector<qsizetype> m_placeholders; // positions in m_cells
+    bool m_calculated = false;
     QString m_text;
     QHash<qsizetype, QPair<quint32, quint32>> m_shared; // index -> slice of m_text
     quint64 m_lastKey = 0;

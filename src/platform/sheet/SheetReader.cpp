@@ -138,10 +138,26 @@ QStringList Sections(const QString &code)
     return sections;
 }
 
+// The length of the general format's name at the start of text: "General",
+// or "G/" and the name in the writer's language ("G/通用格式"); 0 for none.
+qsizetype GeneralLength(QStringView text)
+{
+    if (text.startsWith(u"General", Qt::CaseInsensitive))
+        return 7;
+    if (!text.startsWith(u"G/", Qt::CaseInsensitive))
+        return 0;
+    qsizetype n = 2;
+    while (n < text.size() && text[n].isLetter() && text[n].unicode() > 0x7F)
+        ++n;
+    return n > 2 ? n : 0;
+}
+
 // Does a format section show a date or a time? Looks for date and time
-// letters and the morning/afternoon markers (AM/PM, A/P, 上午/下午) outside
-// quoted text, escapes and [colour]/[locale] brackets; [h], [mm], [ss]
-// (elapsed time) count as time.
+// letters (the era and Buddhist years e, g and b among them) and the
+// morning/afternoon markers (AM/PM, A/P, 上午/下午) outside quoted text,
+// escapes and [colour]/[locale] brackets; [h], [mm], [ss] (elapsed time)
+// count as time. The general format's name (General, G/通用格式) and a
+// scientific exponent (E+, e-) hold no date letters.
 bool IsDateSection(const QString &section)
 {
     for (qsizetype i = 0; i < section.size(); ++i) {
@@ -154,10 +170,17 @@ bool IsDateSection(const QString &section)
                 && inside.count(inside[0]) == inside.size())
                 return true;
         } else if (end == i) {
-            const QChar c = section[i].toLower();
-            if (c == u'y' || c == u'm' || c == u'd' || c == u'h' || c == u's')
-                return true;
             const QStringView rest = QStringView(section).mid(i);
+            const qsizetype general = GeneralLength(rest);
+            if (general > 0) {
+                i += general - 1;
+                continue;
+            }
+            const QChar c = section[i].toLower();
+            if (c == u'y' || c == u'm' || c == u'd' || c == u'h' || c == u's' || c == u'g' || c == u'b')
+                return true;
+            if (c == u'e' && !(rest.size() > 1 && (rest[1] == u'+' || rest[1] == u'-')))
+                return true;
             if (rest.startsWith(u"AM/PM", Qt::CaseInsensitive) || rest.startsWith(u"A/P", Qt::CaseInsensitive)
                 || rest.startsWith(u"上午/下午"))
                 return true;
@@ -360,8 +383,9 @@ NumberStyle BuiltInNumberStyle(int id)
 {
     NumberStyle style;
     // 14-22 the western dates and times, 27-36 and 50-58 the East Asian
-    // ones, 45-47 elapsed times.
-    if ((id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58)) {
+    // ones, 45-47 elapsed times, 71-81 the Thai ones.
+    if ((id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58)
+        || (id >= 71 && id <= 81)) {
         NumberStyle::Section date;
         date.kind = NumberStyle::Date;
         style.sections.append(date);
@@ -474,9 +498,26 @@ bool SheetBuilder::addNumber(int row, int column, double value, const NumberStyl
                  date ? SheetData::Content::DateTime : SheetData::Content::Plain);
 }
 
-bool SheetBuilder::addFormulaWithoutText(int row, int column, SheetData::Content content)
+bool SheetBuilder::addFormulaWithoutResult(int row, int column)
 {
-    return place(row, column, 0, 0, 0, content);
+    return place(row, column, 0, 0, 0, SheetData::Content::NoResult);
+}
+
+bool SheetBuilder::addPlaceholderZero(int row, int column, const NumberStyle &style, bool date1904)
+{
+    if (!addNumber(row, column, 0, style, date1904))
+        return false;
+    m_placeholders.append(m_cells.size() - 1);
+    return true;
+}
+
+bool SheetBuilder::addPlaceholderEmptyText(int row, int column)
+{
+    // Held as a formula without its result until finish() knows better.
+    if (!addFormulaWithoutResult(row, column))
+        return false;
+    m_placeholders.append(m_cells.size() - 1);
+    return true;
 }
 
 bool SheetBuilder::addShared(int row, int column, qsizetype index, const QString &text)
@@ -516,6 +557,18 @@ bool SheetBuilder::finalProgress(qint64 total)
 
 void SheetBuilder::finish(SheetData *out)
 {
+    // Placeholders are no results in a sheet a writer did not calculate;
+    // otherwise the empty text is an empty cell and the 0 stays.
+    for (qsizetype i : std::as_const(m_placeholders)) {
+        SheetData::Entry &e = m_cells[i];
+        if (!m_calculated) {
+            e.length = 0;
+            e.valueLength = 0;
+            e.content = SheetData::Content::NoResult;
+        } else if (e.content == SheetData::Content::NoResult) {
+            e.content = SheetData::Content::Plain;
+        }
+    }
     const auto byKey = [](const SheetData::Entry &a, const SheetData::Entry &b) { return a.key < b.key; };
     if (!std::is_sorted(m_cells.cbegin(), m_cells.cend(), byKey)) // writers keep sheet order
         std::stable_sort(m_cells.begin(), m_cells.end(), byKey);

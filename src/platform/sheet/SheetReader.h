@@ -36,8 +36,18 @@
 //
 // What the text does not tell is kept beside it (content()): a number shown
 // as a date or a time, which no column of numbers takes for a number, and a
-// formula the file holds without its result (written by a program that does
-// not calculate), which reads as empty but is no empty cell.
+// formula the file holds without its result, which reads as empty but is no
+// empty cell.
+//
+// A formula's stored result is its result, unless its writer left only
+// placeholders: programs that do not calculate store an empty text (.xls),
+// a 0 marked "calculate when opened" (.xls) or a 0 in a workbook marked to
+// be calculated in full when it is loaded (.xlsx) for every formula. Those
+// are formulas without their results when every formula of the sheet holds
+// one; where any formula of the sheet holds a real result, the writer
+// calculated, and each reads as what it shows (the empty text as an empty
+// cell, the 0 as 0). An .xlsx text result that is empty is always an empty
+// cell.
 //
 // Rows and columns are numbered from 1, as in the spreadsheet: row 1 is the
 // title row of an import layout, column 1 is column A.
@@ -57,13 +67,9 @@ public:
                   // value() its serial number ("45366", "0.5")
         // A formula saved without its result: .xlsx a formula without a
         // value (or an empty one where the result is no text); .xls a text
-        // result whose text is missing, or the 0 a writer stores with the
-        // mark "calculate when opened". cell() and value() are empty.
+        // result whose text is missing; the placeholders of a sheet no
+        // formula of which holds a real result. cell() and value() are empty.
         NoResult,
-        // A formula whose result is an empty text. In .xls also what writers
-        // that do not calculate store for every formula (the file cannot tell
-        // the two apart). cell() and value() are empty.
-        EmptyResult,
     };
 
     // Rows 1..rowCount() make up the used range: rowCount() is the last row

@@ -402,7 +402,8 @@ enum RecordType : quint16 {
 };
 
 // Option flags of a FORMULA record: the stored result is to be calculated
-// again when the file is opened (Excel leaves this bit clear).
+// again when the file is opened. Writers that do not calculate set it on the
+// 0 they store; others set it on every formula beside its real result.
 constexpr quint16 CalculateWhenOpened = 0x0002;
 
 struct Record {
@@ -920,9 +921,27 @@ private:
                && kept(m_builder->addNumber(row + 1, column + 1, value, numberStyle(xf), m_date1904));
     }
 
-    bool addWithoutText(int row, int column, SheetData::Content content)
+    bool addWithoutResult(int row, int column)
     {
-        return columnFits(column) && kept(m_builder->addFormulaWithoutText(row + 1, column + 1, content));
+        return columnFits(column) && kept(m_builder->addFormulaWithoutResult(row + 1, column + 1));
+    }
+
+    bool addPlaceholderZero(int row, int column, quint16 xf)
+    {
+        return columnFits(column)
+               && kept(m_builder->addPlaceholderZero(row + 1, column + 1, numberStyle(xf), m_date1904));
+    }
+
+    bool addPlaceholderEmptyText(int row, int column)
+    {
+        return columnFits(column) && kept(m_builder->addPlaceholderEmptyText(row + 1, column + 1));
+    }
+
+    // A formula's result its writer calculated.
+    bool addResult(int row, int column, const QString &text)
+    {
+        m_builder->resultCalculated();
+        return add(row, column, text);
     }
 
     bool readSheet()
@@ -939,7 +958,7 @@ private:
             const int size = int(r.data.size());
             if (pending && r.type != R_String && r.type != R_SharedFormula && r.type != R_Array
                 && r.type != R_Table && r.type != R_Continue) {
-                if (!addWithoutText(pending->first, pending->second, SheetData::Content::NoResult))
+                if (!addWithoutResult(pending->first, pending->second))
                     return false;
                 pending.reset();
             }
@@ -1009,9 +1028,10 @@ private:
                 if (size < 20)
                     return damaged();
                 if (U16(p + 12) != 0xFFFF && F64(p + 6) == 0 && (U16(p + 14) & CalculateWhenOpened)) {
-                    // the 0 a writer that does not calculate stores
-                    ok = addWithoutText(row, column, SheetData::Content::NoResult);
+                    // also the 0 a writer that does not calculate stores
+                    ok = addPlaceholderZero(row, column, xf);
                 } else if (U16(p + 12) != 0xFFFF) {
+                    m_builder->resultCalculated();
                     ok = addNumber(row, column, xf, F64(p + 6));
                 } else {
                     switch (quint8(p[6])) {
@@ -1019,13 +1039,13 @@ private:
                         pending = qMakePair(row, column);
                         break;
                     case 1:
-                        ok = add(row, column, p[8] ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+                        ok = addResult(row, column, p[8] ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
                         break;
                     case 2:
-                        ok = add(row, column, ErrorText(quint8(p[8])));
+                        ok = addResult(row, column, ErrorText(quint8(p[8])));
                         break;
                     default: // an empty text; also what writers that do not calculate store
-                        ok = addWithoutText(row, column, SheetData::Content::EmptyResult);
+                        ok = addPlaceholderEmptyText(row, column);
                     }
                 }
                 break;
@@ -1041,9 +1061,8 @@ private:
                         if (!recordString(r.data, &pos, 2, &text))
                             return damaged();
                     }
-                    ok = text.trimmed().isEmpty()
-                             ? addWithoutText(pending->first, pending->second, SheetData::Content::EmptyResult)
-                             : add(pending->first, pending->second, text);
+                    ok = text.isEmpty() ? addPlaceholderEmptyText(pending->first, pending->second)
+                                                  : addResult(pending->first, pending->second, text);
                     pending.reset();
                 }
                 break;

@@ -338,6 +338,9 @@ bool HasType(const Relationship &rel, QLatin1StringView suffix)
 
 struct Workbook {
     bool date1904 = false;
+    // Marked to be calculated in full when loaded: where the writer did not
+    // calculate, 0 stands for every formula's result.
+    bool fullCalcOnLoad = false;
     struct Sheet {
         QString name;
         QString relId;
@@ -359,6 +362,9 @@ Workbook ParseWorkbook(QXmlStreamReader &xml)
                 continue;
             const QString flag = Attribute(xml, QLatin1StringView("date1904")).trimmed().toLower();
             book.date1904 = flag == QLatin1String("1") || flag == QLatin1String("true");
+        } else if (Is(xml, QLatin1StringView("calcPr"))) {
+            const QString flag = Attribute(xml, QLatin1StringView("fullCalcOnLoad")).trimmed().toLower();
+            book.fullCalcOnLoad = flag == QLatin1String("1") || flag == QLatin1String("true");
         } else if (Is(xml, QLatin1StringView("sheet"))) {
             Workbook::Sheet sheet;
             sheet.name = Attribute(xml, QLatin1StringView("name"));
@@ -448,6 +454,7 @@ struct SheetContext {
     const QStringList *sharedStrings;
     const QVector<NumberStyle> *styles;
     bool date1904;
+    bool fullCalcOnLoad;
 };
 
 // The index of a shared-string cell; -1 for an empty one. Raises an error
@@ -590,21 +597,30 @@ void ParseSheet(QXmlStreamReader &xml, const SheetContext &ctx, SheetBuilder *bu
             }
             if (xml.hasError())
                 return;
+            // An empty text result is written as an empty value of a text
+            // cell (a result the writer calculated: an empty cell); any
+            // other formula without a value has no result. In a workbook
+            // marked to be calculated in full when loaded, a 0 may be the
+            // placeholder of a writer that does not calculate.
+            const std::optional<double> number = CellNumber(type, value);
+            const bool withoutValue = formula && !inlineText && value.trimmed().isEmpty();
+            const bool emptyText = withoutValue && hasValue && type == QLatin1String("str");
+            const bool placeholder = formula && !withoutValue && ctx.fullCalcOnLoad && number && *number == 0;
+            if (formula && (emptyText || !(withoutValue || placeholder)))
+                builder->resultCalculated();
             bool kept = true;
-            if (formula && !inlineText && value.trimmed().isEmpty()) {
-                // An empty text result is written as an empty value of a
-                // text cell; any other formula without a value has none.
-                kept = builder->addFormulaWithoutText(cellRow, cellColumn,
-                                                      hasValue && type == QLatin1String("str")
-                                                          ? SheetData::Content::EmptyResult
-                                                          : SheetData::Content::NoResult);
+            if (withoutValue) {
+                kept = emptyText ? builder->add(cellRow, cellColumn, QString())
+                                 : builder->addFormulaWithoutResult(cellRow, cellColumn);
+            } else if (placeholder) {
+                kept = builder->addPlaceholderZero(cellRow, cellColumn, StyleOf(ctx, style), ctx.date1904);
             } else if (type == QLatin1String("s")) {
                 const qsizetype index = SharedIndex(xml, ctx, value);
                 if (xml.hasError())
                     return;
                 kept = index < 0 ? builder->add(cellRow, cellColumn, QString())
                                  : builder->addShared(cellRow, cellColumn, index, ctx.sharedStrings->at(index));
-            } else if (const std::optional<double> number = CellNumber(type, value)) {
+            } else if (number) {
                 kept = builder->addNumber(cellRow, cellColumn, *number, StyleOf(ctx, style), ctx.date1904);
             } else {
                 kept = builder->add(cellRow, cellColumn, CellText(type, value, inlineText));
@@ -691,7 +707,7 @@ bool ReadXlsxFirstSheet(const QString &path, SheetBuilder *builder, QString *rea
             0, total))
         return false;
 
-    const SheetContext ctx{&sharedStrings, &styles, book.date1904};
+    const SheetContext ctx{&sharedStrings, &styles, book.date1904, book.fullCalcOnLoad};
     return package.read(
         sheetPart, [&](QXmlStreamReader &xml) { ParseSheet(xml, ctx, builder); }, reason, builder, stringsBytes,
         total);

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <tuple>
 
 #include <xlsxwriter.h>
 #include <zip.h>
@@ -62,7 +63,7 @@ QByteArray Worksheet(const QString &sheetData)
 // A package with one worksheet, optional shared strings and styles, in the
 // layout every writer uses.
 Parts SimplePackage(const QString &sheetData, const QString &sharedStrings = QString(),
-                    const QString &workbookPr = QString())
+                    const QString &workbookPr = QString(), const QString &calcPr = QString())
 {
     Parts parts;
     parts << qMakePair(QStringLiteral("_rels/.rels"),
@@ -72,8 +73,8 @@ Parts SimplePackage(const QString &sheetData, const QString &sharedStrings = QSt
                                .arg(RelNs)));
     parts << qMakePair(QStringLiteral("xl/workbook.xml"),
                        Xml(QStringLiteral("<workbook xmlns=\"%1\" xmlns:r=\"%2\">%3<sheets><sheet name=\"表\" "
-                                          "sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>")
-                               .arg(MainNs, RelNs, workbookPr)));
+                                          "sheetId=\"1\" r:id=\"rId1\"/></sheets>%4</workbook>")
+                               .arg(MainNs, RelNs, workbookPr, calcPr)));
     QString rels = QStringLiteral("<Relationship Id=\"rId1\" Type=\"%1/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
                                   "<Relationship Id=\"rId2\" Type=\"%1/styles\" Target=\"styles.xml\"/>")
                        .arg(RelNs);
@@ -340,7 +341,16 @@ const char *const ContentFormats[] = {
     "0\\h",                          // 6: an escaped date letter
     "[Red]0;[Magenta]\\-0",          // 7: colours with date letters in their names
     "yyyy\"年\"m\"月\"d\"日\"",      // 8
+    "e\"年\"",                       // 9: an era year
+    "[$-411]ggge\"年\"",             // 10: an era's name and year
+    "bbbb",                          // 11: a Buddhist year
+    "0.00E+00",                      // 12: an exponent
+    "0.00e+00",                      // 13
+    "0\"g\";0\\b",                  // 14: era letters in quotes and escaped
+    "G/通用格式\"箱\"",               // 15: the general format in Chinese
 };
+// The cell format after them: the built-in Thai date 71.
+const int ThaiDateXf = 2 + int(std::size(ContentFormats));
 
 // What the reader makes of a cell: as shown, its value, its content.
 struct ContentCell {
@@ -366,14 +376,24 @@ QList<QPair<QString, ContentCell>> XlsxContentCells()
         {"<c r=\"%1\" s=\"6\"><v>3</v></c>", {"escaped date letter", "3h", "3", C::Plain}},
         {"<c r=\"%1\" s=\"7\"><v>-3</v></c>", {"colour names", "-3", "-3", C::Plain}},
         {"<c r=\"%1\" s=\"1\"><v>-1</v></c>", {"negative number in a date format", "-1", "-1", C::DateTime}},
+        {"<c r=\"%1\" s=\"9\"><v>45366</v></c>", {"era year", "2024-03-15", "45366", C::DateTime}},
+        {"<c r=\"%1\" s=\"10\"><v>45366</v></c>", {"era name and year", "2024-03-15", "45366", C::DateTime}},
+        {"<c r=\"%1\" s=\"11\"><v>45366</v></c>", {"Buddhist year", "2024-03-15", "45366", C::DateTime}},
+        {"<c r=\"%1\" s=\"%2\"><v>45366</v></c>", {"built-in Thai date", "2024-03-15", "45366", C::DateTime}},
+        {"<c r=\"%1\" s=\"12\"><v>45366</v></c>", {"exponent", "45366", "45366", C::Plain}},
+        {"<c r=\"%1\" s=\"13\"><v>45366</v></c>", {"exponent in small letters", "45366", "45366", C::Plain}},
+        {"<c r=\"%1\" s=\"14\"><v>3</v></c>", {"era letter in quotes", "3g", "3", C::Plain}},
+        {"<c r=\"%1\" s=\"14\"><v>-3</v></c>", {"escaped era letter", "3b", "-3", C::Plain}},
+        {"<c r=\"%1\" s=\"15\"><v>3</v></c>", {"general format in Chinese", "3", "3", C::Plain}},
         {"<c r=\"%1\" s=\"1\"><f>DATE(2024,3,15)</f><v>45366</v></c>", {"date result", "2024-03-15", "45366", C::DateTime}},
         {"<c r=\"%1\"><f>2*3</f><v>6</v></c>", {"formula with its result", "6", "6", C::Plain}},
+        {"<c r=\"%1\"><f>2-2</f><v>0</v></c>", {"result 0", "0", "0", C::Plain}},
         {"<c r=\"%1\" t=\"str\"><f>\"a\"&amp;\"b\"</f><v>ab</v></c>", {"text result", "ab", "ab", C::Plain}},
         {"<c r=\"%1\"><f>2*3</f></c>", {"formula without a value", "", "", C::NoResult}},
         {"<c r=\"%1\"><f>2*3</f><v></v></c>", {"formula with an empty value", "", "", C::NoResult}},
         {"<c r=\"%1\" s=\"1\"><f t=\"shared\" ref=\"A1:A2\" si=\"0\"/><v/></c>", {"shared formula with an empty value", "", "", C::NoResult}},
         {"<c r=\"%1\" t=\"str\"><f>\"\"</f></c>", {"text formula without a value", "", "", C::NoResult}},
-        {"<c r=\"%1\" t=\"str\"><f>\"\"</f><v></v></c>", {"empty text result", "", "", C::EmptyResult}},
+        {"<c r=\"%1\" t=\"str\"><f>\"\"</f><v></v></c>", {"empty text result", "", "", C::Plain}},
         {"<c r=\"%1\" t=\"inlineStr\"><is><t>文字</t></is></c>", {"text", "文字", "文字", C::Plain}},
     };
 }
@@ -388,6 +408,7 @@ QByteArray XlsxContentStyles()
                        .arg(QString::fromUtf8(code).toHtmlEscaped());
         xfs += QStringLiteral("<xf numFmtId=\"%1\"/>").arg(id++);
     }
+    xfs += QStringLiteral("<xf numFmtId=\"71\"/>"); // ThaiDateXf
     return Xml(QStringLiteral("<styleSheet xmlns=\"%1\"><numFmts>%2</numFmts><cellXfs>%3</cellXfs></styleSheet>")
                    .arg(MainNs, numFmts, xfs));
 }
@@ -408,18 +429,27 @@ QList<QPair<std::function<QByteArray(int row)>, ContentCell>> XlsContentCells()
         {[](int r) { return Rk(r, 0, 5, 3); }, {"date letters in quotes", "3 days", "3", C::Plain}},
         {[](int r) { return Rk(r, 0, 6, 3); }, {"escaped date letter", "3h", "3", C::Plain}},
         {[](int r) { return Rk(r, 0, 7, -3); }, {"colour names", "-3", "-3", C::Plain}},
+        {[](int r) { return Rk(r, 0, 9, 45366); }, {"era year", "2024-03-15", "45366", C::DateTime}},
+        {[](int r) { return Rk(r, 0, 10, 45366); }, {"era name and year", "2024-03-15", "45366", C::DateTime}},
+        {[](int r) { return Rk(r, 0, 11, 45366); }, {"Buddhist year", "2024-03-15", "45366", C::DateTime}},
+        {[](int r) { return Rk(r, 0, ThaiDateXf, 45366); }, {"built-in Thai date", "2024-03-15", "45366", C::DateTime}},
+        {[](int r) { return Rk(r, 0, 12, 45366); }, {"exponent", "45366", "45366", C::Plain}},
+        {[](int r) { return Rk(r, 0, 13, 45366); }, {"exponent in small letters", "45366", "45366", C::Plain}},
+        {[](int r) { return Rk(r, 0, 14, 3); }, {"era letter in quotes", "3g", "3", C::Plain}},
+        {[](int r) { return Rk(r, 0, 14, -3); }, {"escaped era letter", "3b", "-3", C::Plain}},
+        {[](int r) { return Rk(r, 0, 15, 3); }, {"general format in Chinese", "3", "3", C::Plain}},
         {[](int r) { return Formula(r, 0, 1, F64(45366)); }, {"date result", "2024-03-15", "45366", C::DateTime}},
         {[](int r) { return Formula(r, 0, 0, F64(6)); }, {"formula with its result", "6", "6", C::Plain}},
         {[](int r) { return Formula(r, 0, 0, F64(0)); }, {"result 0", "0", "0", C::Plain}},
         {[](int r) { return Formula(r, 0, 0, F64(6), 2); }, {"result marked to be calculated", "6", "6", C::Plain}},
         // as a writer that does not calculate stores a formula without a
-        // given result
-        {[](int r) { return Formula(r, 0, 0, F64(0), 2); }, {"0 marked to be calculated", "", "", C::NoResult}},
+        // given result: here beside real results, so the result it shows
+        {[](int r) { return Formula(r, 0, 0, F64(0), 2); }, {"0 marked to be calculated", "0", "0", C::Plain}},
         {[](int r) { return Formula(r, 0, 0, TypedResult(0, 0)); }, {"text result without its text", "", "", C::NoResult}},
-        // as xlwt stores every formula
-        {[](int r) { return Formula(r, 0, 0, TypedResult(3, 0)); }, {"empty result", "", "", C::EmptyResult}},
+        // as xlwt stores every formula; here an empty text
+        {[](int r) { return Formula(r, 0, 0, TypedResult(3, 0)); }, {"empty result", "", "", C::Plain}},
         {[=](int r) { return Formula(r, 0, 0, TypedResult(0, 0)) + emptyString; },
-         {"empty text result", "", "", C::EmptyResult}},
+         {"empty text result", "", "", C::Plain}},
         {[](int r) { return Formula(r, 0, 0, TypedResult(0, 0)) + Rec(0x0207, U16(2) + U8(0) + "ab"); },
          {"text result", "ab", "ab", C::Plain}},
     };
@@ -433,6 +463,7 @@ QByteArray XlsContentWorkbook()
         formats += Format8(id, QString::fromUtf8(code));
         xfs += Xf(true, id++);
     }
+    xfs += Xf(true, 71); // ThaiDateXf
     QByteArray cells;
     int row = 0;
     for (const auto &[records, cell] : XlsContentCells())
@@ -529,6 +560,8 @@ private slots:
     void shownTextAndValue();
     void cellContent_data();
     void cellContent();
+    void storedResults_data();
+    void storedResults();
     void cellLimit_data();
     void cellLimit();
     void cancel();
@@ -1404,7 +1437,10 @@ void TestSheetReader::cellContent_data()
     int row = 0;
     for (const auto &entry : XlsxContentCells()) {
         ++row;
-        rows += QStringLiteral("<row r=\"%1\">%2</row>").arg(row).arg(entry.first.arg(QStringLiteral("A%1").arg(row)));
+        rows += QStringLiteral("<row r=\"%1\">%2</row>")
+                    .arg(row)
+                    .arg(QString(entry.first).replace(QLatin1String("%2"), QString::number(ThaiDateXf))
+                             .arg(QStringLiteral("A%1").arg(row)));
     }
     Parts parts = SimplePackage(rows);
     for (auto &[name, data] : parts)
@@ -1426,9 +1462,10 @@ void TestSheetReader::cellContent_data()
     using C = SheetData::Content;
     const QString written = SourcePath(QStringLiteral("tests/platform/sheet/fixtures/uncomputed.xls"));
     const ContentCell cells[2][4] = {
-        {{"formula without a given result", "", "", C::NoResult},
+        // beside the results given: the results the placeholders show
+        {{"formula without a given result", "0", "0", C::Plain},
          {"formula with its result", "6", "6", C::Plain},
-         {"formula with an empty text result", "", "", C::EmptyResult},
+         {"formula with an empty text result", "", "", C::Plain},
          {"formula with the result 0", "0", "0", C::Plain}},
         {{"built-in date", "2024-03-15", "45366", C::DateTime},
          {"time", "12:00:00", "0.5", C::DateTime},
@@ -1443,9 +1480,10 @@ void TestSheetReader::cellContent_data()
 }
 
 // What a cell's text does not tell: a number in a date or time format (by
-// the section that shows it; date letters quoted, escaped or in a colour's
-// name make no date), and a formula the file holds without its result, or
-// with an empty text, which .xls writers that do not calculate store.
+// the section that shows it; date letters, era and Buddhist years among
+// them, quoted, escaped or in a colour's name make no date, nor do an
+// exponent and the general format), and a formula the file holds without its
+// result.
 void TestSheetReader::cellContent()
 {
     QFETCH(QString, path);
@@ -1460,6 +1498,112 @@ void TestSheetReader::cellContent()
     QCOMPARE(data.cell(row, column), shown);
     QCOMPARE(data.value(row, column), value);
     QCOMPARE(int(data.content(row, column)), content);
+}
+
+void TestSheetReader::storedResults_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("content");
+    using C = SheetData::Content;
+    const auto rows = [](const QString &path, const QString &writer,
+                         const QList<std::tuple<const char *, const char *, C>> &cells) {
+        int column = 0;
+        for (const auto &[what, shown, content] : cells)
+            QTest::addRow("%s: %s", qPrintable(writer), what) << path << ++column << QString::fromUtf8(shown)
+                                                              << int(content);
+    };
+
+    // .xlsx as XlsxWriter writes it (its C library here): 0 for the result
+    // of a formula written without one, the workbook marked to be calculated
+    // in full when loaded; a result given beside them makes them results.
+    for (const bool given : {false, true}) {
+        const QString path = tempFile(given ? QStringLiteral("given.xlsx") : QStringLiteral("placeholders.xlsx"));
+        lxw_workbook *book = workbook_new(QFile::encodeName(path).constData());
+        QVERIFY(book);
+        lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
+        worksheet_write_formula(sheet, 0, 0, "=3*4", nullptr);
+        worksheet_write_formula(sheet, 0, 1, "=\"G\"&\"53\"", nullptr);
+        worksheet_write_number(sheet, 0, 2, 7, nullptr);
+        if (given)
+            worksheet_write_formula_num(sheet, 0, 3, "=2*3", nullptr, 6);
+        QCOMPARE(workbook_close(book), LXW_NO_ERROR);
+        if (given)
+            rows(path, QStringLiteral("XlsxWriter, a result given"),
+                 {{"0", "0", C::Plain}, {"0 for a text", "0", C::Plain}, {"number", "7", C::Plain},
+                  {"given result", "6", C::Plain}});
+        else
+            rows(path, QStringLiteral("XlsxWriter"),
+                 {{"0", "", C::NoResult}, {"0 for a text", "", C::NoResult}, {"number", "7", C::Plain}});
+    }
+    // .xlsx as Excel writes it: no such mark, an empty text result as an
+    // empty value of a text cell.
+    rows(writeZip(QStringLiteral("excel.xlsx"),
+                  SimplePackage(QStringLiteral("<row r=\"1\"><c r=\"A1\"><f>2-2</f><v>0</v></c>"
+                                               "<c r=\"B1\" t=\"str\"><f>\"\"</f><v></v></c>"
+                                               "<c r=\"C1\"><f>2*3</f></c></row>"),
+                                QString(), QString(), QStringLiteral("<calcPr calcId=\"191029\"/>"))),
+         QStringLiteral("Excel"),
+         {{"result 0", "0", C::Plain}, {"empty text", "", C::Plain}, {"formula without a value", "", C::NoResult}});
+    // Marked to be calculated when loaded, with its empty text result alone:
+    // that result is the writer's, and the 0 beside it too.
+    rows(writeZip(QStringLiteral("marked.xlsx"),
+                  SimplePackage(QStringLiteral("<row r=\"1\"><c r=\"A1\" t=\"str\"><f>\"\"</f><v></v></c>"
+                                               "<c r=\"B1\"><f>2-2</f><v>0</v></c></row>"),
+                                QString(), QString(), QStringLiteral("<calcPr calcId=\"124519\" fullCalcOnLoad=\"1\"/>"))),
+         QStringLiteral("marked, an empty text"), {{"empty text", "", C::Plain}, {"0", "0", C::Plain}});
+
+    // .xls as xlwt writes every formula: an empty text result.
+    rows(writeFile(QStringLiteral("xlwt.xls"),
+                   InCompound(Biff8Sheet(QByteArray(), Formula(0, 0, 0, TypedResult(3, 0))
+                                                           + Formula(0, 1, 0, TypedResult(3, 0)) + Number(0, 2, 0, 7)))),
+         QStringLiteral("xlwt"),
+         {{"empty text", "", C::NoResult}, {"empty text for a text", "", C::NoResult}, {"number", "7", C::Plain}});
+    // .xls as Spreadsheet::WriteExcel writes formulas without given results
+    // (the 0 marked "calculate when opened", an empty STRING record).
+    rows(SourcePath(QStringLiteral("tests/platform/sheet/fixtures/placeholders.xls")),
+         QStringLiteral("Spreadsheet::WriteExcel"),
+         {{"0", "", C::NoResult}, {"0 for a text", "", C::NoResult}, {"empty text", "", C::NoResult},
+          {"number", "7", C::Plain}});
+    // .xls as Excel writes it: an empty text result beside others.
+    rows(writeFile(QStringLiteral("excel.xls"),
+                   InCompound(Biff8Sheet(QByteArray(), Formula(0, 0, 0, TypedResult(3, 0)) + Formula(0, 1, 0, F64(0))
+                                                           + Formula(0, 2, 0, F64(6))
+                                                           + Formula(0, 3, 0, TypedResult(0, 0))))),
+         QStringLiteral("Excel .xls"),
+         {{"empty text", "", C::Plain}, {"result 0", "0", C::Plain}, {"result", "6", C::Plain},
+          {"text result without its text", "", C::NoResult}});
+    // .xls as PhpSpreadsheet writes it: every formula marked "calculate when
+    // opened", beside its result.
+    rows(writeFile(QStringLiteral("phpspreadsheet.xls"),
+                   InCompound(Biff8Sheet(QByteArray(), Formula(0, 0, 0, F64(0), 3) + Formula(0, 1, 0, F64(6), 3)
+                                                           + Formula(0, 2, 0, TypedResult(3, 0), 3)
+                                                           + Formula(0, 3, 0, TypedResult(0, 0), 3)
+                                                           + Rec(0x0207, U16(2) + U8(0) + "ab")))),
+         QStringLiteral("PhpSpreadsheet"),
+         {{"result 0", "0", C::Plain}, {"result", "6", C::Plain}, {"empty text", "", C::Plain},
+          {"text", "ab", C::Plain}});
+}
+
+// A formula's stored result is its result, unless the writer left only
+// placeholders (.xlsx the 0 of a workbook to be calculated in full when
+// loaded, .xls an empty text or a 0 marked "calculate when opened"): in a
+// sheet where every formula holds one they are formulas without results,
+// beside a real result they are what they show. No result stays none, and an
+// .xlsx empty text result is an empty cell.
+void TestSheetReader::storedResults()
+{
+    QFETCH(QString, path);
+    QFETCH(int, column);
+    QFETCH(QString, shown);
+    QFETCH(int, content);
+    SheetData data;
+    QString error;
+    QVERIFY2(SheetReader::ReadFirstSheet(path, &data, &error), qPrintable(error));
+    QCOMPARE(data.cell(1, column), shown);
+    QCOMPARE(data.value(1, column), shown);
+    QCOMPARE(int(data.content(1, column)), content);
 }
 
 void TestSheetReader::cellLimit_data()
