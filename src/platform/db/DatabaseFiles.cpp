@@ -624,30 +624,11 @@ bool HoldsExactly(int fd, const QByteArray &data)
     return read == data;
 }
 
-qint64 Milliseconds(const timespec &t)
-{
-    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
-
-// Gives the file open as `fd` a modification time later, by the
-// millisecond, than that of the file it replaces (`replaced`).
-bool LaterThan(int fd, const struct stat &replaced)
-{
-    struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        return false;
-    if (Milliseconds(st.st_mtim) > Milliseconds(replaced.st_mtim))
-        return true;
-    timespec times[2] = {{0, UTIME_OMIT}, replaced.st_mtim};
-    times[1].tv_sec += (times[1].tv_nsec + 1000000) / 1000000000;
-    times[1].tv_nsec = (times[1].tv_nsec + 1000000) % 1000000000;
-    return ::futimens(fd, times) == 0;
-}
 } // namespace
 
 bool WriteFileContent(const QString &target, const QByteArray &content, const QString &prefix, QString *error)
 {
-    // Created as any new file is (0666 less the umask), as QSettings did.
+    // A new target gets what any new file gets (0666 less the umask).
     const HeldPart part(QFileInfo(target).absolutePath(), prefix, error,
                         S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
     if (!part.held())
@@ -655,12 +636,13 @@ bool WriteFileContent(const QString &target, const QByteArray &content, const QS
     struct stat replaced {};
     const bool replacing = ::stat(NativePath(target).constData(), &replaced) == 0;
     bool ok = WriteAll(part.fd(), content)
-              && (!replacing || (::fchmod(part.fd(), replaced.st_mode & 07777) == 0 && LaterThan(part.fd(), replaced)))
-              && ::fsync(part.fd()) == 0;
+              && (!replacing || ::fchmod(part.fd(), replaced.st_mode & 07777) == 0) && ::fsync(part.fd()) == 0;
     if (!ok)
         SetError(error, QString::fromLocal8Bit(std::strerror(errno)), part.path());
-    else if (!(ok = HoldsExactly(part.fd(), content)))
+    if (ok && !HoldsExactly(part.fd(), content)) {
+        ok = false;
         SetError(error, QStringLiteral("not written whole"), part.path());
+    }
     ok = ok && RenameOver(part.path(), target, error);
     if (!ok)
         QFile::remove(part.path());

@@ -71,9 +71,7 @@ bool ReplaceFile(const QString &source, const QString &target, QString *error = 
 // creation until it has its name), flushed, read back and found to hold
 // `content` whole, and only then renamed over the target. Any failure leaves
 // the target as it was and removes the new file. The target keeps its
-// permissions (a new one gets those of any new file), and its modification
-// time moves on by a millisecond at least: QSettings, which keeps what it
-// read of a file while its size and time stay the same, reads the new one.
+// permissions (a new one gets those of any new file).
 bool WriteFileContent(const QString &target, const QByteArray &content, const QString &prefix,
                       QString *error = nullptr);
 

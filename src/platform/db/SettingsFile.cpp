@@ -126,11 +126,19 @@ QString UnescapedName(const QByteArray &text)
     return name;
 }
 
-// The lines of the file that give a key its value (the last one counts),
-// and where each section's last line ends.
+// A line that gives a key its value (of a key given twice, the last one
+// counts): the key, "SECTION/NAME" ("NAME" in [General]), and the section
+// the line stands in, "SECTION/" (empty in [General]).
+struct KeyLine {
+    QString key;
+    QString section;
+    IniLine line;
+};
+
+// The key lines of the file, and where each section's last line ends.
 struct IniContent {
-    QList<std::pair<QString, IniLine>> keys; // "SECTION/NAME", or "NAME" in [General]
-    QMap<QString, qsizetype> sectionEnds;    // by "SECTION/"
+    QList<KeyLine> keys;
+    QMap<QString, qsizetype> sectionEnds; // by "SECTION/"
 };
 
 IniContent Parse(const QByteArray &data)
@@ -154,7 +162,7 @@ IniContent Parse(const QByteArray &data)
             qsizetype keyEnd = line.equals;
             while (keyEnd > line.start && (data.at(keyEnd - 1) == ' ' || data.at(keyEnd - 1) == '\t'))
                 --keyEnd;
-            content.keys.append({section + UnescapedName(data.mid(line.start, keyEnd - line.start)), line});
+            content.keys.append({section + UnescapedName(data.mid(line.start, keyEnd - line.start)), section, line});
         }
         content.sectionEnds[section] = line.end;
     }
@@ -270,9 +278,9 @@ qsizetype PastLineBreak(const QByteArray &data, qsizetype pos)
 }
 
 // `data` with the change made: every line of the key goes, its new line
-// takes the place of the last one (the one QSettings reads), or ends the
-// key's section, or a new section at the end of the file. Nothing when the
-// key is not one a write takes.
+// takes the place of the last one (the one QSettings reads) when that one
+// stands in the key's section, or else ends that section, or a new section
+// at the end of the file. Nothing when the key is not one a write takes.
 std::optional<QByteArray> Changed(QByteArray data, const Change &change)
 {
     const QRegularExpressionMatch key = PlainKey().match(change.key);
@@ -281,24 +289,26 @@ std::optional<QByteArray> Changed(QByteArray data, const Change &change)
     const bool removed = !change.value.isValid()
                          || (change.value.typeId() == QMetaType::QStringList && change.value.toStringList().isEmpty());
     const QByteArray newLine = removed ? QByteArray() : key.captured(2).toLatin1() + '=' + ValueText(change.value);
+    const QString section = key.captured(1) + QLatin1Char('/');
     const IniContent content = Parse(data);
-    QList<IniLine> lines;
-    for (const auto &[name, line] : content.keys)
-        if (name == change.key)
+    QList<KeyLine> lines;
+    for (const KeyLine &line : content.keys)
+        if (line.key == change.key)
             lines << line;
+    const bool inPlace = !removed && !lines.isEmpty() && lines.last().section == section;
     // From the end backwards, so that the positions before stay as they are.
     for (qsizetype i = lines.size() - 1; i >= 0; --i) {
-        const IniLine &line = lines.at(i);
-        if (i == lines.size() - 1 && !removed)
+        const IniLine &line = lines.at(i).line;
+        if (inPlace && i == lines.size() - 1)
             data.replace(line.start, line.end - line.start, newLine);
         else
             data.remove(line.start, PastLineBreak(data, line.end) - line.start);
     }
-    if (removed || !lines.isEmpty())
+    if (removed || inPlace)
         return data;
-    const QString section = key.captured(1) + QLatin1Char('/');
-    if (content.sectionEnds.contains(section)) {
-        data.insert(content.sectionEnds.value(section), '\n' + newLine);
+    const QMap<QString, qsizetype> sectionEnds = Parse(data).sectionEnds;
+    if (sectionEnds.contains(section)) {
+        data.insert(sectionEnds.value(section), '\n' + newLine);
         return data;
     }
     if (!data.isEmpty()) {
