@@ -17,12 +17,6 @@
 
 namespace {
 
-QByteArray Content(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 bool WriteContent(const QString &path, const QByteArray &content)
 {
     QFile f(path);
@@ -149,7 +143,7 @@ private Q_SLOTS:
             QCOMPARE(after.value(key).toStringList(), value.toStringList());
         else if (!removed)
             QCOMPARE(after.value(key), value);
-        const QByteArray content = Content(ini());
+        const QByteArray content = FileBytes(ini());
         for (const QByteArray &line : kept)
             QVERIFY2(content.contains(line), content.constData());
         QCOMPARE(temporaries(), QStringList());
@@ -173,7 +167,7 @@ private Q_SLOTS:
         const QByteArray before = "[SP]\nBS=1\n";
         QVERIFY(WriteContent(ini(), before));
         QVERIFY(!SettingsFile::Write({{QStringLiteral("SP/X"), QStringLiteral("1")}, {key, QStringLiteral("0")}}));
-        QCOMPARE(Content(ini()), before);
+        QCOMPARE(FileBytes(ini()), before);
     }
 
     // A write that cannot be made leaves DezUD.ini byte for byte as it was
@@ -225,7 +219,7 @@ private Q_SLOTS:
         QVERIFY(!written);
         QFile::setPermissions(m_app->path(), folderMode);
         QFile::setPermissions(ini(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        QCOMPARE(Content(ini()), before);
+        QCOMPARE(FileBytes(ini()), before);
         QCOMPARE(temporaries(), QStringList());
 
         other.reset(); // killed: its lock stays, held by nobody
