@@ -371,7 +371,8 @@ int CreateNew(const QString &folder, const QString &prefix, QString *path, QStri
             name += letters.at(QRandomGenerator::global()->bounded(int(letters.size())));
         const QString candidate = dir.filePath(name);
         // O_EXCL: never an existing file; the mode is given at creation, so
-        // the file is never readable by others, not even for a moment.
+        // an owner-only file is never readable by others, not even for a
+        // moment.
         const int fd =
             ::open(NativePath(candidate).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
         if (fd >= 0) {
