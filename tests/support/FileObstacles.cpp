@@ -22,9 +22,13 @@ AnotherProcess::AnotherProcess(const QString &lockFile, const QStringList &heldF
     m_pid = ::fork();
     if (m_pid == 0) {
         // The child: it goes with the test, and after its lifetime at most.
+        // It holds nothing of the test's (a lock flock-ed through a
+        // descriptor it inherited would stay held while it lives).
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         ::alarm(unsigned(lifetimeSeconds));
         ::close(ready[0]);
+        ::close_range(3, unsigned(ready[1]) - 1, 0);
+        ::close_range(unsigned(ready[1]) + 1, ~0U, 0);
         bool holding = true;
         if (!lock.isEmpty()) {
             auto *held = new QLockFile(QFile::decodeName(lock)); // never unlocked: the process is killed

@@ -349,7 +349,9 @@ bool Write(const QList<Change> &changes)
     }
     if (after == before && (file.exists() || after.isEmpty()))
         return true;
-    return DbFiles::WriteFileContent(path, after, TemporaryPrefix);
+    // A DezUD.ini that is a symbolic link stays one: its file is written.
+    const QString target = file.isSymLink() && file.exists() ? file.canonicalFilePath() : path;
+    return DbFiles::WriteFileContent(target, after, TemporaryPrefix);
 }
 
 bool Write(const QString &key, const QVariant &value)

@@ -232,6 +232,19 @@ private Q_SLOTS:
                  QString(8192, QLatin1Char('n')));
     }
 
+    // A DezUD.ini that is a symbolic link stays one, and its file gets the
+    // new content.
+    void linkedFileIsWrittenThrough()
+    {
+        const QString real = QDir(m_other.path()).filePath(QStringLiteral("shared.ini"));
+        QVERIFY(WriteContent(real, "[SP]\nBS=1\n"));
+        QVERIFY(QFile::link(real, ini()));
+        QVERIFY(SettingsFile::Write(QStringLiteral("SP/BS"), QStringLiteral("0")));
+        QVERIFY(QFileInfo(ini()).isSymLink());
+        QCOMPARE(FileBytes(real), QByteArray("[SP]\nBS=0\n"));
+        QCOMPARE(QDir(m_other.path()).entryList({QStringLiteral("~*")}, QDir::Files), QStringList());
+    }
+
     // The file keeps its permissions; a new one gets those of any new file.
     void permissionsAreKept_data()
     {
