@@ -11,7 +11,8 @@
 //    (the user's own keys and comments too) stays as it was;
 //  - puts the new content in place through DbFiles::WriteFileContent: a new
 //    file "~STxxxxxx" (six letters or digits) beside it, held locked while it
-//    is written, flushed and read back whole, then renamed over DezUD.ini.
+//    is written, flushed and read back whole, then renamed over DezUD.ini
+//    (over the file it names, when it is a symbolic link, which stays one).
 // Any failure (the lock not had in time, a read-only DezUD.ini, a write that
 // fails, a full disk) leaves DezUD.ini exactly as it was and returns false;
 // the caller goes on without remembering. A "~ST…" file of a write that died
