@@ -37,6 +37,9 @@ protected:
                            QWidget *parent);
     // The file work; true on success.
     virtual bool Work() = 0;
+    // The sentence to report should the work fail, in place of the one given
+    // at construction (the work knows why it failed).
+    void SetFailureMessage(const QString &failure) { m_failure = failure; }
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void reject() override; // Esc does not close it

@@ -14,6 +14,7 @@
 #include "platform/dialogs/Messages.h"
 #include "platform/db/DatabaseFiles.h"
 #include "platform/dialogs/WindowRegistry.h"
+#include "platform/faults/Faults.h"
 
 namespace {
 const QString RestoreFailed = QStringLiteral("恢复数据库失败!");
@@ -53,8 +54,11 @@ bool Tsp_hfsjk_frm::Work()
     // The database in place is the one in use: the safety copies of earlier
     // restores that a start has not removed yet are not needed beside it.
     DbFiles::RemoveRecordedSafetyCopies(live);
-    if (!DbFiles::RestoreFile(ChosenFile, live, &SafetyFile)) {
+    QString error;
+    if (!DbFiles::RestoreFile(ChosenFile, live, &SafetyFile, &error)) {
         // Nothing replaced the database; the safety copy is gone again.
+        if (Fault::KindOf(error) == Fault::Kind::Settings)
+            SetFailureMessage(SettingsNotWritable);
         DbFiles::ReopenProgramDatabase();
         return false;
     }
@@ -126,7 +130,7 @@ void N806Click()
     if (!restored) {
         if (!Db::IsOpen())
             DbFiles::ReopenProgramDatabase();
-        Msg::Info(RestoreFailed);
+        Msg::Info(result);
         return;
     }
     Msg::Info(result);

@@ -24,6 +24,8 @@ protected:
 //     newer version, or is damaged: "恢复数据库失败!"), and ends with a
 //     message when DezUD.ini cannot be written (read-only, or its lock not
 //     to be had within a bounded wait), before anything is closed or moved;
+//     a write of DezUD.ini that fails in the file work (a full disk) ends the
+//     restore with that message too, before the database is replaced;
 //  3. closes every child window and the connection, copies sp_data.pdb to
 //     its safety name, writes the backup beside it and renames it over it
 //     (the program's folder holds a whole database at every moment) and

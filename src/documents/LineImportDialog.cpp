@@ -13,9 +13,9 @@
 
 #include "common/sp_public_unit.h"
 #include "platform/db/AppDir.h"
+#include "platform/db/SettingsFile.h"
 
 namespace {
-const QString IniFile = QStringLiteral("DezUD.ini");
 const QString KeyByCode = QStringLiteral("DR/SPBH");
 const QString KeyPrice = QStringLiteral("DR/DJ");
 } // namespace
@@ -74,7 +74,7 @@ void DocumentLineImportDialog::showEvent(QShowEvent *event)
 
 void DocumentLineImportDialog::FormShow()
 {
-    const QString path = AppPath(IniFile);
+    const QString path = AppPath(SettingsFile::FileName);
     if (!QFileInfo::exists(path)) {
         RadioButton2->setChecked(true);
         CheckBox2->setChecked(true);
@@ -89,12 +89,13 @@ void DocumentLineImportDialog::FormShow()
 
 void DocumentLineImportDialog::done(int result)
 {
-    // A file that cannot be written does not keep the dialog open.
-    QSettings ini(AppPath(IniFile), QSettings::IniFormat);
-    ini.setValue(KeyByCode, RadioButton1->isChecked() ? QStringLiteral("1") : QStringLiteral("2"));
+    // A file that cannot be written (nor its lock had within a short wait)
+    // does not keep the dialog open.
+    QList<SettingsFile::Change> options{
+        {KeyByCode, RadioButton1->isChecked() ? QStringLiteral("1") : QStringLiteral("2")}};
     if (LineImportHasPrice(m_kind))
-        ini.setValue(KeyPrice, CheckBox2->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    ini.sync();
+        options.append({KeyPrice, CheckBox2->isChecked() ? QStringLiteral("1") : QStringLiteral("0")});
+    SettingsFile::Write(options);
     QDialog::done(result);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/db/AppDir.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
+#include "platform/db/SettingsFile.h"
 #include "platform/dialogs/Messages.h"
 
 namespace {
@@ -16,7 +17,6 @@ const QString GoodsTexts[] = {
     QStringLiteral("spdwmc"), QStringLiteral("spflbh"), QStringLiteral("spflmc"),
 };
 
-const QString DezUD = QStringLiteral("DezUD.ini");
 const QString BS = QStringLiteral("BS");
 
 // Sets a field the target has; targets differ in their fields.
@@ -162,7 +162,7 @@ AppendResult AppendPickedGoods(const DataSet &picked, const LineSink &sink, cons
 
 bool ReadContinuousSelection(const QString &section)
 {
-    const QString path = AppPath(DezUD);
+    const QString path = AppPath(SettingsFile::FileName);
     if (!QFileInfo::exists(path))
         return true;
     const QSettings ini(path, QSettings::IniFormat);
@@ -173,8 +173,5 @@ bool ReadContinuousSelection(const QString &section)
 
 bool WriteContinuousSelection(const QString &section, bool ticked)
 {
-    QSettings ini(AppPath(DezUD), QSettings::IniFormat);
-    ini.setValue(section + QLatin1Char('/') + BS, ticked ? QStringLiteral("1") : QStringLiteral("0"));
-    ini.sync();
-    return ini.status() == QSettings::NoError;
+    return SettingsFile::Write(section + QLatin1Char('/') + BS, ticked ? QStringLiteral("1") : QStringLiteral("0"));
 }

@@ -95,7 +95,8 @@ AppendResult AppendPickedGoods(const DataSet &picked, const LineSink &sink, cons
 // program under [section] BS: "1" ticked, anything else not; a missing file
 // or key counts as ticked. A file that cannot be read counts as ticked.
 bool ReadContinuousSelection(const QString &section);
-// Writes "1" or "0"; false when the file could not be written.
+// Writes "1" or "0" (SettingsFile::Write); false when the file could not be
+// written, its lock not had within a short wait included.
 bool WriteContinuousSelection(const QString &section, bool ticked);
 
 // Messages the pickers share.

@@ -169,7 +169,7 @@ bool Tsp_main_frm::PrepareDatabaseFile()
 {
     const QString folder = ::AppDir();
     // First of all: a settings write (below, when a copy is offered) would
-    // take over the lock a killed settings write left.
+    // wait in vain for a lock a killed settings write left empty.
     DbFiles::RemoveSettingsLeftovers(folder);
     if (!QFileInfo::exists(m_databasePath)) {
         // A restore that died (or a file deleted by hand) may have left a

@@ -5,10 +5,12 @@
 #include <QElapsedTimer>
 #include <QLockFile>
 #include <QProgressBar>
+#include <optional>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include "AdminTestHelpers.h"
+#include "FileObstacles.h"
 #include "TestSupport.h"
 #include "common/sp_public_unit.h"
 #include "platform/db/AppDir.h"
@@ -42,6 +44,11 @@ bool ExecOnFile(const QString &path, const QString &sql)
               && sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return ok;
+}
+
+QStringList Temporaries(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("~*")}, QDir::Files | QDir::Hidden);
 }
 
 QStringList SafetyFiles(const QString &folder)
@@ -362,18 +369,22 @@ private Q_SLOTS:
     }
 
     // A lock of DezUD.ini the program cannot have (held by a run that does
-    // not let go, or left by a run as another user and not to be opened) is
-    // waited for a few seconds only: the restore then ends with its message
-    // before anything is closed or moved.
+    // not let go, in this program or in another copy of it, or left by a run
+    // as another user and not to be opened) is waited for a few seconds only:
+    // the restore then ends with its message before anything is closed or
+    // moved.
     void restoreWaitsForTheSettingsLockOnlyAWhile_data()
     {
         QTest::addColumn<bool>("unopenable");
-        QTest::newRow("held") << false;
-        QTest::newRow("not to be opened") << true;
+        QTest::addColumn<bool>("elsewhere");
+        QTest::newRow("held") << false << false;
+        QTest::newRow("held by another copy of the program") << false << true;
+        QTest::newRow("not to be opened") << true << false;
     }
     void restoreWaitsForTheSettingsLockOnlyAWhile()
     {
         QFETCH(bool, unopenable);
+        QFETCH(bool, elsewhere);
         if (unopenable && ::geteuid() == 0)
             QSKIP("root may open any file");
         {
@@ -385,7 +396,10 @@ private Q_SLOTS:
         QPointer<QWidget> child = openChild();
         const QString lockPath = m_app->file(QStringLiteral("DezUD.ini.lock"));
         QLockFile held(lockPath);
-        if (unopenable) {
+        std::optional<AnotherProcess> other;
+        if (elsewhere) {
+            QVERIFY(other.emplace(lockPath).holding());
+        } else if (unopenable) {
             QFile lock(lockPath);
             QVERIFY(lock.open(QIODevice::WriteOnly));
             lock.write("4242\nsp_app\nanother\n");
@@ -410,6 +424,64 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(child); // nothing was closed
         QFile::setPermissions(lockPath, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    // With no room for the new content of DezUD.ini (a file-size limit
+    // stands for a nearly full disk, with room for the database's copies),
+    // the settings stay byte for byte as they were: a backup still succeeds,
+    // without remembering its folder; a restore ends with the settings
+    // message, the database in place as it was.
+    void noRoomForTheSettings_data()
+    {
+        QTest::addColumn<bool>("restore");
+        QTest::newRow("backup") << false;
+        QTest::newRow("restore") << true;
+    }
+    void noRoomForTheSettings()
+    {
+        QFETCH(bool, restore);
+        if (restore) {
+            MessageRecorder quiet;
+            backupAs(backupFile(QStringLiteral("today")));
+            QCOMPARE(quiet.last(), QStringLiteral("备份数据库成功!"));
+        }
+        QVERIFY(AddCompany(QStringLiteral("原有公司")));
+        const QByteArray database = FileHash(m_app->dbPath());
+        const qint64 limitBytes = QFileInfo(m_app->dbPath()).size() + 512 * 1024;
+        const QString ini = m_app->file(QStringLiteral("DezUD.ini"));
+        {
+            // The user's settings, larger than the room left.
+            QFile settings(ini);
+            QVERIFY(settings.open(QIODevice::Append));
+            settings.write("\n[TOOLS]\nCALC=gnome-calculator\n\n[U]\nnote=" + QByteArray(limitBytes, 'n') + "\n");
+        }
+        const QByteArray before = FileBytes(ini);
+
+        MessageRecorder rec;
+        {
+            FileSizeLimit limit(limitBytes);
+            QVERIFY(limit.ok());
+            if (restore)
+                restoreFrom(backupFile(QStringLiteral("today.BAK")));
+            else
+                backupAs(backupFile(QStringLiteral("tomorrow")));
+        }
+        QCOMPARE(FileBytes(ini), before);
+        QCOMPARE(Temporaries(m_app->path()), QStringList());
+        QCOMPARE(Temporaries(m_files.path()), QStringList());
+        if (restore) {
+            QCOMPARE(rec.texts(),
+                     (QStringList{QStringLiteral("恢复数据库前请先备份好数据库,真的要恢复数据库吗?"),
+                                  QStringLiteral("设置文件DezUD.ini不能写入(它是只读的,或它的锁文件DezUD.ini.lock"
+                                                 "被占用、不能打开),恢复数据库没有进行!")}));
+            QVERIFY(Db::IsOpen());
+            QCOMPARE(FileHash(m_app->dbPath()), database);
+            QVERIFY(SafetyFiles(m_app->path()).isEmpty());
+        } else {
+            QCOMPARE(rec.texts(), QStringList{QStringLiteral("备份数据库成功!")});
+            QVERIFY(DbFiles::IsCompleteDatabase(backupFile(QStringLiteral("tomorrow.BAK"))));
+            QVERIFY(!DbFiles::RememberedBackupFolders().contains(m_files.path()));
+        }
     }
 
     // A backup of an older version passes the check, but cannot be brought

@@ -5,12 +5,12 @@
 #include <QtTest>
 
 #include <QDir>
-#include <QLockFile>
 #include <QSettings>
 #include <QSysInfo>
 #include <optional>
 
 #include "AdminTestHelpers.h"
+#include "FileObstacles.h"
 #include "TestSupport.h"
 #include "common/sp_public_unit.h"
 #include "platform/db/AppDir.h"
@@ -287,16 +287,17 @@ private Q_SLOTS:
     }
 
     // Only the program's own naming is removed at the start: the copies of
-    // killed runs, and the lock and the new file a settings write killed on
-    // its way leaves beside DezUD.ini (and the lock of a take-over of that
-    // lock).
+    // killed runs, and the lock and the new file (~ST…) a settings write
+    // killed on its way leaves beside DezUD.ini (and the lock of a take-over
+    // of that lock). A file DezUD.ini.XXXXXX is the user's.
     void startRemovesOnlyTheProgramsLeftovers()
     {
         const QStringList ours{"~CPa1B2c3",      "~BKzzzzzz",        "~BKzzzzzz-journal",    "~RPQwErTy",
-                               "~SF000000",      "DezUD.ini.lock",   "DezUD.ini.lock.rmlock", "DezUD.ini.Qx7pZ2"};
-        const QStringList theirs{"~CPa1B2c3.txt", "~XYabcdef", "~CPshort", "CP123456", "sp_data_20240101_0001.pdb",
-                                 "notes.txt", "DezUD.ini", "DezUD.ini.bak", "DezUD.ini.Qx7pZ2a", "DezUD.ini.lock.old",
-                                 "dezud.ini.lock", "user.ini.Qx7pZ2"};
+                               "~SF000000",      "DezUD.ini.lock",   "DezUD.ini.lock.rmlock", "~STQx7pZ2"};
+        const QStringList theirs{"~CPa1B2c3.txt",     "~XYabcdef",          "~CPshort",       "CP123456",
+                                 "sp_data_20240101_0001.pdb", "notes.txt",  "DezUD.ini",      "DezUD.ini.bak",
+                                 "DezUD.ini.Qx7pZ2a", "DezUD.ini.lock.old", "dezud.ini.lock", "user.ini.Qx7pZ2",
+                                 "DezUD.ini.Qx7pZ2",  "~STshort",           "~STQx7pZ2.txt",  "~STQx7pZ2-journal"};
         for (const QString &name : ours + theirs) {
             QFile f(m_app->file(name));
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -314,8 +315,8 @@ private Q_SLOTS:
             QVERIFY2(QFileInfo::exists(m_app->file(name)), qPrintable(name));
     }
 
-    // A settings write in progress holds its lock (QLockFile, as QSettings
-    // takes it): the start leaves the lock and the writer's new file alone.
+    // A settings write in progress in another copy of the program holds its
+    // lock (QLockFile) and its new file (flock): the start leaves both alone.
     void settingsWriteOfALiveProgramIsLeftAlone()
     {
         {
@@ -326,28 +327,22 @@ private Q_SLOTS:
             QVERIFY(Start());
             Db::Close();
         }
-        QLockFile writer(m_app->file(QStringLiteral("DezUD.ini.lock")));
-        QVERIFY(writer.tryLock(0));
-        const QString part = m_app->file(QStringLiteral("DezUD.ini.Qx7pZ2"));
+        const QString lock = m_app->file(QStringLiteral("DezUD.ini.lock"));
+        const QString part = m_app->file(QStringLiteral("~STQx7pZ2"));
         QVERIFY(MakeFile(part));
+        AnotherProcess writer(lock, {part});
+        QVERIFY(writer.holding());
         {
             MessageRecorder rec;
             QVERIFY(Start());
             QCOMPARE(rec.count(), 0);
             Db::Close();
         }
-        const QString lock = m_app->file(QStringLiteral("DezUD.ini.lock"));
         QVERIFY(QFileInfo::exists(lock));
         QVERIFY(QFileInfo::exists(part));
         // The writer is killed: its lock stays, held no longer.
-        const QByteArray held = Content(lock);
-        const QDateTime made = QFileInfo(lock).lastModified();
-        writer.unlock();
-        {
-            QFile left(lock);
-            QVERIFY(left.open(QIODevice::WriteOnly) && left.write(held) == held.size());
-        }
-        QVERIFY(SetModified(lock, made));
+        writer.kill();
+        QVERIFY(QFileInfo::exists(lock));
         // Once the writer is gone, the next start takes what it left.
         MessageRecorder rec;
         QVERIFY(Start());
@@ -652,11 +647,11 @@ private Q_SLOTS:
         QCOMPARE(Names(m_files.path(), QStringLiteral("~*")), QStringList());
     }
 
-    // A file of the naming of a settings write's new file is also what a
-    // user calls a copy of the settings. Only the new file of a write killed
-    // on its way is removed: beside the lock of that dead writer, and last
-    // written just after that lock was made; the user's copies stay, made
-    // before the lock or long after it, or with no lock beside them.
+    // A user's copies of the settings stay, whatever they are called and
+    // whenever they were written: before the lock a killed write left, just
+    // after it (10 s, 300 ms) or long after it, or with no lock beside them.
+    // The new files of the program's own naming (~ST…) that killed writes
+    // left go, however old they are.
     void settingsCopiesOfTheUserAreKept_data()
     {
         QTest::addColumn<bool>("deadWritersLock");
@@ -667,15 +662,19 @@ private Q_SLOTS:
     {
         QFETCH(bool, deadWritersLock);
         const QDateTime lockMade = QDateTime::currentDateTime().addSecs(-3600);
-        const QString newFile = m_app->file(QStringLiteral("DezUD.ini.Qx7pZ2"));
-        QVERIFY(MakeFile(newFile) && SetModified(newFile, lockMade.addMSecs(300)));
         const QList<std::pair<QString, QDateTime>> copies{
             {QStringLiteral("DezUD.ini.backup"), lockMade.addDays(-30)},
             {QStringLiteral("DezUD.ini.before"), lockMade.addDays(-1)},
             {QStringLiteral("DezUD.ini.origin"), lockMade.addSecs(-10)},
+            {QStringLiteral("DezUD.ini.Qx7pZ2"), lockMade.addMSecs(300)},
+            {QStringLiteral("DezUD.ini.copy10"), lockMade.addSecs(10)},
             {QStringLiteral("DezUD.ini.bak123"), lockMade.addSecs(1800)},
         };
-        for (const auto &[name, modified] : copies)
+        const QList<std::pair<QString, QDateTime>> leftovers{
+            {QStringLiteral("~STa1B2c3"), lockMade.addMSecs(300)},
+            {QStringLiteral("~STzzzzzz"), lockMade.addDays(-30)},
+        };
+        for (const auto &[name, modified] : copies + leftovers)
             QVERIFY(MakeFile(m_app->file(name)) && SetModified(m_app->file(name), modified));
         if (deadWritersLock)
             QVERIFY(DeadWritersLock(m_app->file(QStringLiteral("DezUD.ini.lock")), lockMade));
@@ -685,8 +684,80 @@ private Q_SLOTS:
         QCOMPARE(rec.count(), 0);
         for (const auto &[name, modified] : copies)
             QVERIFY2(QFileInfo::exists(m_app->file(name)), qPrintable(name));
-        QCOMPARE(QFileInfo::exists(newFile), !deadWritersLock);
+        for (const auto &[name, modified] : leftovers)
+            QVERIFY2(!QFileInfo::exists(m_app->file(name)), qPrintable(name));
         QVERIFY(!QFileInfo::exists(m_app->file(QStringLiteral("DezUD.ini.lock"))));
+    }
+
+    // A settings write killed between making its lock and writing into it
+    // leaves the lock empty. The start removes it when no live program holds
+    // it, and a restore right after goes ahead; an empty lock another copy of
+    // the program holds stays, and the restore is then refused.
+    void emptyLockOfAKilledWriteIsRemovedAtTheStart_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::newRow("held by nobody") << false;
+        QTest::newRow("held by another copy of the program") << true;
+    }
+    void emptyLockOfAKilledWriteIsRemovedAtTheStart()
+    {
+        QFETCH(bool, held);
+        const QString lock = m_app->file(QStringLiteral("DezUD.ini.lock"));
+        {
+            QFile empty(lock);
+            QVERIFY(empty.open(QIODevice::WriteOnly));
+        }
+        std::optional<AnotherProcess> writer;
+        if (held)
+            QVERIFY(writer.emplace(QString(), QStringList{lock}).holding());
+        {
+            MessageRecorder rec;
+            QVERIFY(Start());
+            QCOMPARE(rec.count(), 0);
+            Db::Close();
+        }
+        QCOMPARE(QFileInfo::exists(lock), held);
+
+        QString safety;
+        QCOMPARE(DbFiles::RestoreFile(m_backup, m_app->dbPath(), &safety), !held);
+        DbFiles::FinishRestore(safety);
+        QVERIFY(Db::Open(m_app->dbPath()));
+        QCOMPARE(Companies(QStringLiteral("备份公司")), held ? 0 : 1);
+        QCOMPARE(Names(m_app->path(), QStringLiteral("sp_data_*.pdb")), QStringList());
+    }
+
+    // The start's bookkeeping in DezUD.ini (here: forgetting the folder of
+    // the last backup, cleaned) that finds no room for the new content (a
+    // file-size limit stands for a nearly full disk) leaves the file byte for
+    // byte as it was; the folder stays remembered, and a start with room
+    // forgets it.
+    void startWithoutRoomForTheSettingsLeavesThemAsTheyWere()
+    {
+        const QString ini = m_app->file(QStringLiteral("DezUD.ini"));
+        {
+            QFile settings(ini);
+            QVERIFY(settings.open(QIODevice::Append));
+            settings.write("\n[TOOLS]\nCALC=gnome-calculator\n\n[U]\nnote=" + QByteArray(8192, 'n') + "\n");
+        }
+        const QByteArray before = Content(ini);
+        QVERIFY(DbFiles::RememberedBackupFolders().contains(m_files.path()));
+        {
+            FileSizeLimit limit(4096);
+            QVERIFY(limit.ok());
+            MessageRecorder rec;
+            QVERIFY(Start());
+            QCOMPARE(rec.count(), 0);
+        }
+        Db::Close();
+        QCOMPARE(Content(ini), before);
+        QVERIFY(DbFiles::RememberedBackupFolders().contains(m_files.path()));
+        QCOMPARE(Names(m_app->path(), QStringLiteral("~*")), QStringList());
+
+        MessageRecorder rec;
+        QVERIFY(Start());
+        QVERIFY(!DbFiles::RememberedBackupFolders().contains(m_files.path()));
+        QCOMPARE(QSettings(ini, QSettings::IniFormat).value(QStringLiteral("TOOLS/CALC")).toString(),
+                 QStringLiteral("gnome-calculator"));
     }
 
     // A remembered backup folder that is there but cannot be cleaned of the

@@ -6,11 +6,15 @@
 #include <QtTest>
 
 #include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTreeWidget>
+#include <optional>
 
+#include "FileObstacles.h"
 #include "PickerTestSupport.h"
 #include "TestSupport.h"
 #include "documents/KindDefinition.h"
@@ -20,6 +24,8 @@
 #include "platform/db/AppDir.h"
 #include "shell/RegisterWindows.h"
 #include "platform/grid/DBGridEh.h"
+
+#include <unistd.h>
 
 using namespace PickerTest;
 
@@ -512,6 +518,59 @@ private Q_SLOTS:
         if (stored.isValid())
             QCOMPARE(QSettings(AppPath("DezUD.ini"), QSettings::IniFormat).value("DR/SPBH").toString(),
                      QStringLiteral("1"));
+    }
+
+    // A picker that closes while DezUD.ini cannot be written (its lock held
+    // by another copy of the program or not to be opened, no room for the
+    // new content) waits a few seconds at most and goes on without
+    // remembering its tick: the file stays byte for byte as it was.
+    void closingWhileTheSettingsCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::newRow("lock held by another copy of the program") << "held";
+        QTest::newRow("lock not to be opened") << "unopenable";
+        QTest::newRow("no room for the new content") << "room";
+    }
+    void closingWhileTheSettingsCannotBeWritten()
+    {
+        QFETCH(QString, obstacle);
+        if (obstacle == QLatin1String("unopenable") && ::geteuid() == 0)
+            QSKIP("root may open any file");
+        standardGoods();
+        const QString ini = AppPath("DezUD.ini");
+        {
+            QSettings settings(ini, QSettings::IniFormat);
+            settings.setValue("SP/BS", "1");
+            settings.setValue("U/note", QString(8192, QLatin1Char('n'))); // the user's, more than the room left
+        }
+        const QByteArray before = FileBytes(ini);
+        const QString lock = AppPath("DezUD.ini.lock");
+        std::optional<AnotherProcess> other;
+        if (obstacle == QLatin1String("held")) {
+            QVERIFY(other.emplace(lock, QStringList{}, 15).holding());
+        } else if (obstacle == QLatin1String("unopenable")) {
+            QFile left(lock);
+            QVERIFY(left.open(QIODevice::WriteOnly) && left.write("4242\nsp_app\nanother\n") > 0);
+            left.close();
+            QVERIFY(QFile::setPermissions(lock, {}));
+        }
+        auto target = MakeLines(Kind("cgzh"));
+        std::optional<FileSizeLimit> limit;
+        WhenShown([&](QDialog *d) {
+            qobject_cast<Tsp_spselect_frm *>(d)->CheckBox1->setChecked(false);
+            if (obstacle == QLatin1String("room"))
+                QVERIFY(limit.emplace(4096).ok());
+        });
+        QElapsedTimer waited;
+        waited.start();
+        QPointer<Tsp_spselect_frm> picker;
+        OpenGoodsPicker(picker, {target.get(), &Kind("cgzh"), false});
+        limit.reset();
+        QVERIFY2(waited.elapsed() < 6000, qPrintable(QString::number(waited.elapsed())));
+        delete picker.data();
+        QFile::setPermissions(lock, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(FileBytes(ini), before);
+        QCOMPARE(QDir(AppDir()).entryList({QStringLiteral("~*")}, QDir::Files), QStringList());
     }
 
     // "增行&Y" with a barcode matching several goods: those goods in code

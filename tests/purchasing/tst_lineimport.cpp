@@ -4,6 +4,8 @@
 // both workbook types, the remembered options, and the opening from the
 // receipt's entry dialog.
 #include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -11,10 +13,12 @@
 #include <QSettings>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 #include "../documents/DocumentFixtures.h"
 #include "../documents/EntryFixtures.h"
 #include "../pickers_stock/PickerTestSupport.h"
+#include "FileObstacles.h"
 #include "TestSupport.h"
 #include "WorkbookFiles.h"
 #include "common/sp_public_unit.h"
@@ -559,6 +563,46 @@ private Q_SLOTS:
         QVERIFY(d.RadioButton2->isChecked());
         QVERIFY(d.CheckBox2->isChecked());
         QCOMPARE(QSettings(ini, QSettings::IniFormat).value(QStringLiteral("SP/BS")).toString(), QStringLiteral("0"));
+    }
+
+    // The dialog that closes while DezUD.ini cannot be written (its lock held
+    // by another copy of the program, no room for the new content) waits a
+    // few seconds at most and closes without remembering its options: the
+    // file stays byte for byte as it was.
+    void closingWhileTheSettingsCannotBeWritten_data()
+    {
+        QTest::addColumn<bool>("held"); // else no room
+        QTest::newRow("lock held by another copy of the program") << true;
+        QTest::newRow("no room for the new content") << false;
+    }
+    void closingWhileTheSettingsCannotBeWritten()
+    {
+        QFETCH(bool, held);
+        const QString ini = file(QStringLiteral("DezUD.ini"));
+        {
+            QSettings s(ini, QSettings::IniFormat);
+            s.setValue(QStringLiteral("DR/SPBH"), QStringLiteral("2"));
+            s.setValue(QStringLiteral("U/note"), QString(8192, QLatin1Char('n'))); // the user's, more than the room left
+        }
+        const QByteArray before = FileBytes(ini);
+        std::optional<AnotherProcess> other;
+        if (held)
+            QVERIFY(other.emplace(file(QStringLiteral("DezUD.ini.lock")), QStringList{}, 15).holding());
+        DocumentLineImportDialog d(KindWindows::Kind("cgzh"));
+        d.show();
+        d.RadioButton1->setChecked(true);
+        QElapsedTimer waited;
+        waited.start();
+        {
+            std::optional<FileSizeLimit> limit;
+            if (!held)
+                QVERIFY(limit.emplace(4096).ok());
+            d.SpeedButton2->click();
+        }
+        QVERIFY2(waited.elapsed() < 6000, qPrintable(QString::number(waited.elapsed())));
+        QVERIFY(!d.isVisible());
+        QCOMPARE(FileBytes(ini), before);
+        QCOMPARE(QDir(m_app->path()).entryList({QStringLiteral("~*")}, QDir::Files), QStringList());
     }
 
     // 导入&R of the receipt's entry dialog: the registered dialog, its note,

@@ -100,3 +100,9 @@ void TestAppFixture::closeTestApp()
     m_messages.reset();
     m_app.reset();
 }
+
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}

@@ -66,3 +66,5 @@ protected:
 QString BuiltDatabasePath();
 // Path inside the source tree (test fixtures).
 QString SourcePath(const QString &relative);
+// The bytes a file holds (empty when it cannot be read).
+QByteArray FileBytes(const QString &path);

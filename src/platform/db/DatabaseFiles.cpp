@@ -28,6 +28,7 @@
 #include "platform/db/AppDir.h"
 #include "platform/db/Database.h"
 #include "platform/db/Migrations.h"
+#include "platform/db/SettingsFile.h"
 #include "platform/faults/Faults.h"
 
 namespace DbFiles {
@@ -101,9 +102,10 @@ QString ColumnText(sqlite3_stmt *row, int column)
 
 // Keeps the technical detail for the fault log; the user sees the window's
 // own sentence.
-void SetError(QString *error, const QString &text, const QString &context = QString())
+void SetError(QString *error, const QString &text, const QString &context = QString(),
+              Fault::Kind kind = Fault::Kind::Other)
 {
-    const QString marked = Fault::Technical(text, context);
+    const QString marked = Fault::Technical(text, context, kind);
     if (error)
         *error = marked;
 }
@@ -223,7 +225,6 @@ bool IsSafetyName(const QString &name)
 // ---------------------------------------------------------------- settings
 // What the file work keeps across runs, in DezUD.ini beside the program, as
 // lists (a single value reads as a list of one).
-const QString SettingsFile = QStringLiteral("DezUD.ini");
 // Every folder a backup has written to since a start last cleaned it (the
 // key's name is from when it held the latest one).
 const QString BackupFoldersKey = QStringLiteral("BACKUP/FOLDER");
@@ -231,37 +232,23 @@ const QString BackupFoldersKey = QStringLiteral("BACKUP/FOLDER");
 // key's name is from when it held the one copy of a finished restore).
 const QString SafetyCopiesKey = QStringLiteral("RESTORE/FINISHED");
 
-// How long a settings write waits for the lock DezUD.ini.lock: a live
-// write holds it for a moment; one that cannot be had by then (a lock the
-// program cannot open, left by a run as another user) is not waited for.
-constexpr int SettingsLockWaitMs = 2000;
-
 QStringList ReadSetting(const QString &key)
 {
-    const QString path = AppPath(SettingsFile);
+    const QString path = AppPath(SettingsFile::FileName);
     if (!QFileInfo::exists(path))
         return {};
     const QSettings ini(path, QSettings::IniFormat);
     return ini.value(key).toStringList();
 }
 
-// Writes (an empty list removes) the key and flushes the file to the disk
-// (QSettings writes a new file and renames it; the folder is flushed here).
-// False, with nothing written, when the lock cannot be had in time.
+// Writes (an empty list removes) the key, flushed to the disk
+// (SettingsFile::Write). False, with nothing written, when the lock cannot
+// be had in time or the write fails.
 bool WriteSetting(const QString &key, const QStringList &values)
 {
     if (ReadSetting(key) == values)
         return true;
-    if (!SettingsCanBeWritten())
-        return false;
-    QSettings ini(AppPath(SettingsFile), QSettings::IniFormat);
-    if (values.isEmpty())
-        ini.remove(key);
-    else
-        ini.setValue(key, values);
-    ini.sync();
-    SyncFolder(AppDir());
-    return ini.status() == QSettings::NoError;
+    return SettingsFile::Write(key, values);
 }
 
 // Adds `value` to the list of `key`, written to the disk before it returns.
@@ -416,9 +403,11 @@ bool NamesFile(const QString &path, int fd)
            && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
-// Creates a new owner-only file "<prefix>XXXXXX" in `folder` and returns it
-// open for writing (-1 when it cannot), its path in *path.
-int CreateNew(const QString &folder, const QString &prefix, QString *path, QString *error)
+// Creates a new file "<prefix>XXXXXX" in `folder`, owner-only unless `mode`
+// says otherwise, and returns it open for writing (-1 when it cannot), its
+// path in *path.
+int CreateNew(const QString &folder, const QString &prefix, QString *path, QString *error,
+              mode_t mode = S_IRUSR | S_IWUSR)
 {
     static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
     const QDir dir(folder);
@@ -428,9 +417,10 @@ int CreateNew(const QString &folder, const QString &prefix, QString *path, QStri
             name += letters.at(QRandomGenerator::global()->bounded(int(letters.size())));
         const QString candidate = dir.filePath(name);
         // O_EXCL: never an existing file; the mode is given at creation, so
-        // the file is never readable by others, not even for a moment.
-        const int fd = ::open(NativePath(candidate).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                              S_IRUSR | S_IWUSR);
+        // an owner-only file is never readable by others, not even for a
+        // moment.
+        const int fd =
+            ::open(NativePath(candidate).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
         if (fd >= 0) {
             *path = candidate;
             return fd;
@@ -444,21 +434,21 @@ int CreateNew(const QString &folder, const QString &prefix, QString *path, QStri
     return -1;
 }
 
-// A backup's part, locked (flock) by the backup writing it from its creation
-// until it has its real name or is removed. Cleaners take the same lock
-// before they remove a part, so a part in use is never taken away. The lock
-// is taken on the descriptor that created the file; SQLite, which writes the
-// part through a descriptor of its own, locks with fcntl, which is apart from
-// flock, so the two never meet.
+// A backup's part (or a settings write's new file), locked (flock) by the
+// writer from its creation until it has its real name or is removed.
+// Cleaners take the same lock before they remove a part, so a part in use is
+// never taken away. The lock is taken on the descriptor that created the
+// file; SQLite, which writes the part through a descriptor of its own, locks
+// with fcntl, which is apart from flock, so the two never meet.
 class HeldPart {
 public:
-    HeldPart(const QString &folder, const QString &prefix, QString *error)
+    HeldPart(const QString &folder, const QString &prefix, QString *error, mode_t mode = S_IRUSR | S_IWUSR)
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
-            m_fd = CreateNew(folder, prefix, &m_path, error);
+            m_fd = CreateNew(folder, prefix, &m_path, error, mode);
             if (m_fd < 0)
                 return;
-            if (backupPartHook())
+            if (prefix == BackupPartPrefix && backupPartHook())
                 backupPartHook()();
             // A cleaner may have taken the new file away before the lock: the
             // lock then holds a file without a name, and another is made.
@@ -479,6 +469,7 @@ public:
     HeldPart(const HeldPart &) = delete;
     HeldPart &operator=(const HeldPart &) = delete;
     bool held() const { return m_fd >= 0; }
+    int fd() const { return m_fd; }
     const QString &path() const { return m_path; }
 
 private:
@@ -488,11 +479,11 @@ private:
 
 enum class Removal { Removed, Held, Failed };
 
-// Removes the file at `path` unless a running backup holds it; the lock is
+// Removes the file at `path` unless a running writer holds it (a backup its
+// part, a settings write its lock and its new file); the lock is
 // taken for the removal itself, so the file cannot be taken up meanwhile, and
-// only the file locked is removed. `whileHeld` runs just before the removal,
-// with the lock held.
-Removal RemoveUnlessHeld(const QString &path, const std::function<void()> &whileHeld = {})
+// only the file locked is removed.
+Removal RemoveUnlessHeld(const QString &path)
 {
     const int fd = ::open(NativePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
@@ -501,8 +492,6 @@ Removal RemoveUnlessHeld(const QString &path, const std::function<void()> &while
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         result = errno == EWOULDBLOCK ? Removal::Held : Removal::Failed;
     } else if (NamesFile(path, fd)) {
-        if (whileHeld)
-            whileHeld();
         if (QFile::remove(path))
             result = Removal::Removed;
     }
@@ -562,30 +551,27 @@ QStringList RemoveMatching(const QString &folder, const QRegularExpression &patt
     return removed;
 }
 
-// A settings write (QSettings) takes the lock "DezUD.ini.lock" (QLockFile:
-// a new file holding the writer's process id, name and host, flock-ed while
-// it is held), writes the settings into a new file "DezUD.ini.XXXXXX" and
-// renames that over DezUD.ini. A write killed on its way leaves the lock,
-// and maybe that new file, written right after the lock was made. Taking
-// over the lock of a dead writer, QLockFile holds "DezUD.ini.lock.rmlock" (a
-// lock of the same kind) for a moment.
-const QString SettingsLockName = SettingsFile + QStringLiteral(".lock");
+// A settings write (SettingsFile) takes the lock "DezUD.ini.lock" (QLockFile:
+// a new file into which it then writes the writer's process id, name and
+// host, flock-ed while it is held), and writes the settings into a new file
+// "~STxxxxxx", flock-ed from its creation until it is renamed over DezUD.ini.
+// A write killed on its way leaves the lock (empty when it was killed before
+// it wrote into it) and maybe its new file. Taking over the lock of a dead
+// writer, QLockFile holds "DezUD.ini.lock.rmlock" (a lock of the same kind)
+// for a moment.
+const QString SettingsLockName = SettingsFile::LockName;
 const QString SettingsRemovalLockName = SettingsLockName + QStringLiteral(".rmlock");
-// How long after its lock a settings write has written its new file.
-constexpr qint64 SettingsWriteMs = 60 * 1000;
-// The clocks of some file systems count in steps of up to two seconds.
-constexpr qint64 FileClockStepMs = 2000;
 
 } // namespace
 
-// A lock is removed when it reads as a lock file and no live writer holds
-// it. A new file of a settings write beside the lock of a dead writer is the
-// writer's when it was last written just after that lock was made; any other
-// file of that naming (a user's DezUD.ini.backup or .bak123) is left alone.
+// A lock is removed when it reads as a lock file, or is empty, and no live
+// writer holds it; a new file of a settings write when no live writer holds
+// it, however old it is. Any other file (a user's DezUD.ini.backup or
+// DezUD.ini.bak123) is left alone.
 QStringList RemoveSettingsLeftovers(const QString &folder)
 {
-    static const QRegularExpression newFile(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
-                                                .arg(QRegularExpression::escape(SettingsFile)));
+    static const QRegularExpression newFile(
+        QStringLiteral("^%1[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(SettingsFile::TemporaryPrefix)));
     QStringList removed;
     if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
         return removed;
@@ -593,27 +579,17 @@ QStringList RemoveSettingsLeftovers(const QString &folder)
     const auto isLockFile = [](const QString &path) {
         qint64 pid = 0;
         QString host, app;
-        return QLockFile(path).getLockInfo(&pid, &host, &app);
+        const QFileInfo file(path);
+        return file.isFile() && (file.size() == 0 || QLockFile(path).getLockInfo(&pid, &host, &app));
     };
-    const QString lock = dir.filePath(SettingsLockName);
-    const auto removeWritersFiles = [&] {
-        const QDateTime made = QFileInfo(lock).lastModified();
-        for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
-            if (!newFile.match(name).hasMatch())
-                continue;
-            const qint64 after = made.msecsTo(QFileInfo(dir.filePath(name)).lastModified());
-            if (after >= -FileClockStepMs && after <= SettingsWriteMs && QFile::remove(dir.filePath(name)))
-                removed << name;
-        }
-    };
-    if (isLockFile(lock) && RemoveUnlessHeld(lock, removeWritersFiles) == Removal::Removed)
-        removed << SettingsLockName;
-    const QString removalLock = dir.filePath(SettingsRemovalLockName);
-    if (isLockFile(removalLock) && RemoveUnlessHeld(removalLock) == Removal::Removed)
-        removed << SettingsRemovalLockName;
+    for (const QString &name : {SettingsLockName, SettingsRemovalLockName}) {
+        const QString lock = dir.filePath(name);
+        if (isLockFile(lock) && RemoveUnlessHeld(lock) == Removal::Removed)
+            removed << name;
+    }
     if (!removed.isEmpty())
         SyncFolder(folder);
-    return removed;
+    return removed + RemoveMatching(folder, newFile);
 }
 
 QString NewPrivateFile(const QString &folder, const QString &prefix, QString *error)
@@ -659,6 +635,67 @@ bool RenameOver(const QString &from, const QString &to, QString *error)
     return true;
 }
 
+namespace {
+// Writes the whole of `data` to `fd`; false (errno telling why) when any
+// part of it is not written.
+bool WriteAll(int fd, const QByteArray &data)
+{
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t written = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+// True when the file open as `fd` holds `data` and nothing else.
+bool HoldsExactly(int fd, const QByteArray &data)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_size != data.size())
+        return false;
+    QByteArray read(data.size(), Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < read.size()) {
+        const ssize_t got = ::pread(fd, read.data() + done, size_t(read.size() - done), done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        done += got;
+    }
+    return read == data;
+}
+
+} // namespace
+
+bool WriteFileContent(const QString &target, const QByteArray &content, const QString &prefix, QString *error)
+{
+    // A new target gets what any new file gets (0666 less the umask).
+    const HeldPart part(QFileInfo(target).absolutePath(), prefix, error,
+                        S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
+    if (!part.held())
+        return false;
+    struct stat replaced {};
+    const bool replacing = ::stat(NativePath(target).constData(), &replaced) == 0;
+    bool ok = WriteAll(part.fd(), content)
+              && (!replacing || ::fchmod(part.fd(), replaced.st_mode & 07777) == 0) && ::fsync(part.fd()) == 0;
+    if (!ok)
+        SetError(error, QString::fromLocal8Bit(std::strerror(errno)), part.path());
+    if (ok && !HoldsExactly(part.fd(), content)) {
+        ok = false;
+        SetError(error, QStringLiteral("not written whole"), part.path());
+    }
+    ok = ok && RenameOver(part.path(), target, error);
+    if (!ok)
+        QFile::remove(part.path());
+    return ok;
+}
+
 QStringList RemoveLeftovers(const QString &folder)
 {
     return RemoveMatching(folder, LeftoverPattern()) + RemoveSettingsLeftovers(folder);
@@ -694,14 +731,7 @@ QStringList RemoveRememberedBackupLeftovers()
 
 bool SettingsCanBeWritten()
 {
-    const QFileInfo ini(AppPath(SettingsFile));
-    if (ini.exists() && !ini.isWritable())
-        return false;
-    QLockFile lock(AppPath(SettingsLockName));
-    if (!lock.tryLock(SettingsLockWaitMs))
-        return false;
-    lock.unlock();
-    return true;
+    return SettingsFile::CanBeWritten();
 }
 
 bool BackupDatabase(const QString &target, QString *error)
@@ -914,7 +944,8 @@ bool RestoreFile(const QString &backup, const QString &live, QString *safety, QS
         // there removes it.
         safetyName = SafetyFileName(folder, QDate::currentDate());
         if (!RecordSafetyCopy(safetyName)) {
-            SetError(error, QStringLiteral("cannot record the safety copy"), AppPath(SettingsFile));
+            SetError(error, QStringLiteral("cannot record the safety copy"), AppPath(SettingsFile::FileName),
+                     Fault::Kind::Settings);
             return false;
         }
         // The safety copy is a copy: the live file stays in its place.
@@ -955,7 +986,8 @@ bool RestoreFile(const QString &backup, const QString &live, QString *safety, QS
             return false;
         if (safetyName.isEmpty() || WriteSafetyRecord(SafetyRecord{QFileInfo(safetyName).fileName(), true, mark}))
             return true;
-        SetError(error, QStringLiteral("cannot record the restored copy"), AppPath(SettingsFile));
+        SetError(error, QStringLiteral("cannot record the restored copy"), AppPath(SettingsFile::FileName),
+                 Fault::Kind::Settings);
         return false;
     };
     bool stopped = false;

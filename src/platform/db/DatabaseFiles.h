@@ -74,23 +74,32 @@ bool RenameOver(const QString &from, const QString &to, QString *error = nullptr
 // complete copy. The target keeps its permissions (a new one is owner-only).
 bool ReplaceFile(const QString &source, const QString &target, QString *error = nullptr);
 
+// Puts `content` in the place of `target`: written into a new file
+// "<prefix>XXXXXX" beside it (held locked, as a backup's part, from its
+// creation until it has its name), flushed, read back and found to hold
+// `content` whole, and only then renamed over the target. Any failure leaves
+// the target as it was and removes the new file. The target keeps its
+// permissions (a new one gets those of any new file).
+bool WriteFileContent(const QString &target, const QByteArray &content, const QString &prefix,
+                      QString *error = nullptr);
+
 // Removes the leftovers of the program's own naming in `folder` (above, with
 // their journals), and those of a settings write killed in DezUD.ini's folder
 // (its lock "DezUD.ini.lock", the lock "DezUD.ini.lock.rmlock" of a take-over
-// of a dead writer's lock, and the writer's new file "DezUD.ini.XXXXXX");
-// returns the names removed. A backup being written holds its part locked
-// (flock) from the moment it is created until it has its real name, and a
-// settings write holds its locks so: such a part, or lock, and what goes
-// with it belong to a program still running and are left alone. Only a file
-// the clean-up could lock is removed, and nothing but files of this naming;
-// a lock only when it reads as one (QLockFile's process id, name and host).
-// A file "DezUD.ini.XXXXXX" is removed only with a dead writer's lock and
-// when it was written just after that lock was made: the same naming serves
-// a user for copies of the settings (DezUD.ini.backup, DezUD.ini.bak123).
+// of a dead writer's lock, and the writer's new file "~STxxxxxx",
+// SettingsFile); returns the names removed. A backup being written holds its
+// part locked (flock) from the moment it is created until it has its real
+// name, and a settings write holds its lock and its new file so: such a part,
+// lock or new file belongs to a program still running and is left alone.
+// Only a file the clean-up could lock is removed, whatever its age, and
+// nothing but files of this naming; a lock only when it reads as one
+// (QLockFile's process id, name and host) or is empty (a write killed before
+// it wrote into it). A user's copies of the settings (DezUD.ini.backup,
+// DezUD.ini.bak123) are not of this naming and stay.
 QStringList RemoveLeftovers(const QString &folder);
-// Its part for a settings write. A settings write of this program takes over
-// the lock of a dead writer (QLockFile), and with it what tells the dead
-// writer's new file: the start runs this before its first settings write.
+// Its part for a settings write. An empty lock left by a killed write would
+// keep every settings write waiting (QLockFile takes it over only once it
+// is half a minute old): the start runs this before its first settings write.
 QStringList RemoveSettingsLeftovers(const QString &folder);
 // The same for the backup's parts ("~BK…") only: a folder backups are
 // written to holds nothing else of ours.
@@ -109,9 +118,10 @@ QStringList RememberedBackupFolders();
 QStringList RemoveRememberedBackupLeftovers();
 
 // True when DezUD.ini is not read-only and its lock can be had within a
-// bounded wait (about two seconds). Every settings write of this file work
-// waits no longer, and writes nothing when it cannot have the lock: one that
-// another run left and the program cannot open is never waited for.
+// bounded wait (about two seconds): SettingsFile::CanBeWritten. Every
+// settings write waits no longer, and writes nothing when it cannot have the
+// lock: one that another run left and the program cannot open is never
+// waited for.
 bool SettingsCanBeWritten();
 
 // ---------------------------------------------------------------- restore
@@ -137,8 +147,9 @@ void SetStepHook(StepHook hook);
 // exists throughout: it is the old database until the last rename and the
 // restored one after it. The safety copy is recorded before it is written,
 // and the restored copy's identity with it before the rename; a restore that
-// cannot record them (DezUD.ini cannot be written) fails before it writes
-// anything. A failure before the rename removes the safety copy again.
+// cannot record them (DezUD.ini cannot be written: *error is then of the kind
+// Fault::Kind::Settings) fails before the live file is replaced. A failure
+// before the rename removes the safety copy again.
 bool RestoreFile(const QString &backup, const QString &live, QString *safety = nullptr, QString *error = nullptr);
 // Puts the safety copy back in the place of `live` (one rename). The copy is
 // no longer recorded from then on: one that could not be put back stays.

@@ -30,6 +30,7 @@ QString WithHint(const QString &message, const QString &error)
         return message + QLatin1Char('\n') + LockedHint;
     case Fault::Kind::ReadOnly:
         return message + QLatin1Char('\n') + ReadOnlyHint;
+    case Fault::Kind::Settings:
     case Fault::Kind::Other:
         break;
     }

@@ -21,6 +21,7 @@ enum class Kind {
     Other,
     Locked,   // another program holds the database locked
     ReadOnly, // the file or its folder cannot be written
+    Settings, // the settings file DezUD.ini could not be written
 };
 
 // Writes `detail` with `context` to the fault log, remembers it as technical
