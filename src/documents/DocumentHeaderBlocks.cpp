@@ -68,9 +68,12 @@ DocumentHeaderBlocks::~DocumentHeaderBlocks() = default;
 
 void DocumentHeaderBlocks::FreePickers()
 {
-    PersonPicker.free();
-    DepartmentPicker.free();
-    PartnerPicker.free();
+    if (m_staff)
+        PersonPicker.free();
+    if (m_department)
+        DepartmentPicker.free();
+    if (m_partner)
+        PartnerPicker.free();
 }
 
 // ------------------------------------------------------------------ for the blocks

@@ -101,6 +101,7 @@ public:
     KeptPicker<Tsp_ryselect_frm> PersonPicker;
     KeptPicker<Tsp_bmselect_frm> DepartmentPicker;
     KeptPicker<Tsp_wldwselect_frm> PartnerPicker;
+    // Frees the pickers of the blocks the header has (ReferencePicker.h).
     void FreePickers();
 
     // ---- lists and settings

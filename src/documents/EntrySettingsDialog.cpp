@@ -706,9 +706,13 @@ void EntrySettingsDialog::done(int result)
             c.item->freePicker();
             c.pickerOpened = false;
         }
-    PersonPicker.free();
-    PartnerPicker.free();
-    DepartmentPicker.free();
+    // The pickers of the dialog's "▼" (ReferencePicker.h).
+    if (SpeedButton5)
+        PersonPicker.free();
+    if (SpeedButton6)
+        PartnerPicker.free();
+    if (SpeedButton11)
+        DepartmentPicker.free();
     QDialog::done(result);
 }
 

@@ -291,8 +291,10 @@ void StockCriteriaDialog::SpeedButton81Click()
 void StockCriteriaDialog::done(int result)
 {
     delete m_goodsPicker;
-    m_categoryPicker.free();
-    m_warehousePicker.free();
+    if (SpeedButton8)
+        m_categoryPicker.free();
+    if (SpeedButton81 && !SpeedButton81->isHidden())
+        m_warehousePicker.free();
     QDialog::done(result);
 }
 

@@ -94,7 +94,8 @@ protected:
     void fillBoxes();
 
     void showEvent(QShowEvent *event) override;
-    // Every way of closing frees the pickers the dialog created.
+    // Every way of closing frees the pickers of the dialog's "▼" and 多仓库
+    // (ReferencePicker.h).
     void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -4,6 +4,10 @@
 #include <QPushButton>
 
 #include "pickers_stock/sp_spkcselect.h"
+#include "reference/ReferencePicker.h"
+
+class Tsp_ryselect_frm;
+class Tsp_wldwselect_frm;
 
 Tsp_spkcselect_find_frm::Tsp_spkcselect_find_frm(Tsp_spkcselect_frm *picker)
     : StockCriteriaDialog(QStringLiteral("sp_spkcselect_find_frm"),
@@ -42,4 +46,11 @@ bool Tsp_spkcselect_find_frm::RunSearch(QString *)
         params << warehouse;
     }
     return m_picker->Search(conditions, params);
+}
+
+void Tsp_spkcselect_find_frm::done(int result)
+{
+    FreePicker<Tsp_wldwselect_frm>();
+    FreePicker<Tsp_ryselect_frm>();
+    StockCriteriaDialog::done(result);
 }

@@ -18,6 +18,9 @@ public Q_SLOTS:
 
 protected:
     bool RunSearch(QString *refusal) override;
+    // Frees the partner and person pickers as well (those of the dialog the
+    // stock picker serves, which start afresh).
+    void done(int result) override;
 
 private:
     Tsp_spkcselect_frm *m_picker;

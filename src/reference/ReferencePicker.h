@@ -9,7 +9,7 @@
 //     was closed without one (or went while it was shown);
 //  4. without a choice the caller leaves its own fields as they were;
 //  5. the caller frees it when it closes itself (free()); the holder frees it
-//     at the latest when it goes.
+//     at the latest when it goes, when it showed it.
 // A picker empties its choice when shown and fills it when the user chooses;
 // closing only hides it, so that it keeps its list, filter and current row
 // for the next showing. Picker::Choice is the type of what it hands back,
@@ -21,10 +21,14 @@
 // or when another caller's showing came in between. So a second caller
 // starts where the first left the picker (its list, filter, status, tree,
 // sort and current row). The choice, the rights and the size are set afresh at every
-// showing by the picker itself. A caller that showed its picker drops that
-// state as well when it frees it: the next showing, from any caller, starts
-// afresh with a new picker. A caller that never showed it (a search dialog
-// holding every kind of picker, say) leaves the state to the others.
+// showing by the picker itself.
+//
+// A window frees, when it closes, the picker classes it may open (its "▼"
+// buttons; a few windows name more), whoever created or showed the pickers
+// (FreePicker): their state goes, and every caller's next showing starts
+// afresh with a new picker. A class the window does not free keeps its state
+// for the others (a search dialog holding a picker of every kind frees only
+// the kinds of its own boxes).
 #include <QDialog>
 #include <QPointer>
 #include <any>
@@ -55,13 +59,26 @@ struct PickerMemory {
     }
 };
 
+// Frees the picker class for every caller: the state it left goes, and each
+// caller's picker is made anew at its next showing.
+template <class Picker>
+void FreePicker()
+{
+    PickerMemory::of<Picker>().drop();
+}
+
 template <class Picker>
 class KeptPicker {
 public:
     KeptPicker() = default;
     KeptPicker(const KeptPicker &) = delete;
     KeptPicker &operator=(const KeptPicker &) = delete;
-    ~KeptPicker() { free(); }
+    ~KeptPicker()
+    {
+        if (m_showed)
+            free();
+        release();
+    }
 
     // Steps 1 to 3. (A template so that a holder needs the picker's class
     // only where it picks.)
@@ -107,13 +124,12 @@ public:
     // after free()).
     Picker *picker() const { return static_cast<Picker *>(m_picker.data()); }
 
-    // Step 5; when this caller showed its picker, the state every caller's
-    // next showing starts from goes too.
+    // Step 5: this caller's picker goes, and the class is freed for every
+    // caller (FreePicker), whoever showed it.
     void free()
     {
         release();
-        if (m_showed)
-            PickerMemory::of<Picker>().drop();
+        FreePicker<Picker>();
         m_showed = false;
     }
 
@@ -127,7 +143,7 @@ private:
 
     QPointer<QObject> m_picker; // deleted as a QObject: owners need not see the class
     quint64 m_seen = 0;         // the memory's version this picker last left or took
-    bool m_showed = false;      // a picker was made for a showing since the last free()
+    bool m_showed = false;      // a picker was made for a showing since the last free() (freed when the holder goes)
 };
 
 // A tree picker filling a dialog's box: on a choice the node's code goes to

@@ -453,14 +453,28 @@ void CriteriaBoxes::pick(int i)
 
 void CriteriaBoxes::freePickers()
 {
+    using Picker = ReportCriterion::Picker;
     delete m_goodsPicker;
-    m_categoryPicker.free();
-    m_departmentPicker.free();
-    m_regionPicker.free();
-    m_industryPicker.free();
-    m_personPicker.free();
-    m_partnerPicker.free();
-    m_warehousePicker.free();
+    // The kinds the boxes' "▼" open, whoever showed them; other kinds are
+    // left as their last caller left them.
+    const auto opens = [this](Picker kind) {
+        return std::any_of(m_criteria.cbegin(), m_criteria.cend(),
+                           [kind](const ReportCriterion &c) { return c.picker == kind; });
+    };
+    if (m_style.goodsPickers && opens(Picker::Category))
+        m_categoryPicker.free();
+    if (opens(Picker::Department))
+        m_departmentPicker.free();
+    if (opens(Picker::Region))
+        m_regionPicker.free();
+    if (opens(Picker::Industry))
+        m_industryPicker.free();
+    if (opens(Picker::Person))
+        m_personPicker.free();
+    if (opens(Picker::Partner))
+        m_partnerPicker.free();
+    if (opens(Picker::Warehouses))
+        m_warehousePicker.free();
 }
 
 QList<QWidget *> CriteriaBoxes::keptPickers() const

@@ -102,6 +102,7 @@ public:
     bool where(ReportWhere *where) const;
     // The "▼" or "多仓库" of criterion i.
     void pick(int i);
+    // Frees the pickers of the kinds the boxes open (ReferencePicker.h).
     void freePickers();
     // The reference pickers kept now (the goods picker aside).
     QList<QWidget *> keptPickers() const;

@@ -21,6 +21,7 @@
 #include "documents/DocumentDialogs.h"
 #include "documents/DocumentForm.h"
 #include "documents/LineImportDialog.h"
+#include "reference/MasterBrowser.h"
 
 namespace entry {
 
@@ -203,6 +204,48 @@ private:
     std::function<void(QWidget *)> m_step;
     QTimer m_timer;
 };
+
+// Runs `step` in the reference picker (a MasterBrowser, objectName `name`)
+// that `button` opens, then closes it; false when it was not shown.
+inline bool InReferencePicker(QPushButton *button, const QString &name,
+                              const std::function<void(MasterBrowser *)> &step)
+{
+    OnModal picking(name, [&step](QWidget *w) {
+        auto *p = qobject_cast<MasterBrowser *>(w);
+        QVERIFY(p);
+        step(p);
+        if (p->isVisible())
+            p->close();
+    });
+    button->click();
+    return picking.done;
+}
+
+// Leaves a reference picker on the status "全部", the tree node (empty: as
+// it is) and the row whose field holds code.
+inline std::function<void(MasterBrowser *)> LeaveOnAll(const QString &field, const QString &code,
+                                                       const QString &node = QString())
+{
+    return [=](MasterBrowser *p) {
+        p->setStatusIndex(2);
+        if (!node.isEmpty())
+            QVERIFY(p->selectNode(node));
+        p->RadioGroup1Click();
+        QVERIFY(GoTo(p->ADOQuery1, field, code));
+    };
+}
+
+// A reference picker stands on the status (0 "正常", 2 "全部"), the tree
+// node ("0000" the root) and the row whose field holds code.
+inline std::function<void(MasterBrowser *)> StandsAt(int status, const QString &node, const QString &field,
+                                                     const QString &code)
+{
+    return [=](MasterBrowser *p) {
+        QCOMPARE(p->statusIndex(), status);
+        QCOMPARE(p->selectedNodeCode(), node);
+        QCOMPARE(p->ADOQuery1->text(field), code);
+    };
+}
 
 // The kind's list, shown and kept in `list`, and its new-document or edit
 // dialog made for that list, shown; null when the dialog is not made or not

@@ -66,8 +66,8 @@ private slots:
     void printWithoutLines();
     void listSearch();
     void pickerSearch();
-    void pickerSearchDropsOnlyWhatItShowed_data() { Sides(); }
-    void pickerSearchDropsOnlyWhatItShowed();
+    void pickerSearchFreesItsOwnKinds_data();
+    void pickerSearchFreesItsOwnKinds();
     void entrySettings();
 
 private:
@@ -476,65 +476,59 @@ void TestMoneyWindows::pickerSearch()
     }));
 }
 
-// The search of the open-amount picker, closing, drops the state of the
-// pickers it showed itself and of no other: the dialog's own partner picker
-// stands where the dialog left it, its person picker (which the search
-// showed as well) starts afresh.
-void TestMoneyWindows::pickerSearchDropsOnlyWhatItShowed()
+void TestMoneyWindows::pickerSearchFreesItsOwnKinds_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("searchShowsPerson");
+    for (const char *kind : {"skd", "fkd"})
+        for (const bool shows : {false, true})
+            QTest::addRow("%s, person picker %s", kind, shows ? "shown in the search too" : "shown by the dialog only")
+                << QString::fromLatin1(kind) << shows;
+}
+
+// The search of the open-amount picker, closing, frees the person picker
+// (the kind of its own "▼"), whoever showed it: the dialog's person picker
+// starts afresh (正常, the root, the first person). The partner picker, a
+// kind the search does not open, stands where the dialog left it.
+void TestMoneyWindows::pickerSearchFreesItsOwnKinds()
 {
     QFETCH(QString, kind);
+    QFETCH(bool, searchShowsPerson);
+    using entry::InReferencePicker;
+    using entry::LeaveOnAll;
+    using entry::StandsAt;
+    fixture::Exec(QStringLiteral("insert into sp_bmb (bmbh, bmmc) values ('00000001', '销售部')"));
+    fixture::Exec(QStringLiteral("insert into sp_ryb (rybh, ryxm, bmbh, rybm, ryty) "
+                                 "values ('RY05', '李销售', '00000001', '销售部', 'N')"));
     list(kind);
     DocumentForm *form = dialog();
     FillMoneyHeader(form);
-    // Runs `step` in the picker that `button` opens, then closes it.
-    const auto inPicker = [](QPushButton *button, const QString &name, const std::function<void(MasterBrowser *)> &step) {
-        entry::OnModal picking(name, [&step](QWidget *w) {
-            auto *p = qobject_cast<MasterBrowser *>(w);
-            QVERIFY(p);
-            step(p);
-            if (p->isVisible())
-                p->close();
-        });
-        button->click();
-        return picking.done;
-    };
-    const auto leaveAll = [](const char *field, const char *code) {
-        return [=](MasterBrowser *p) {
-            p->setStatusIndex(2);
-            p->RadioGroup1Click();
-            const int row = p->ADOQuery1->locate(QString::fromLatin1(field), QString::fromLatin1(code));
-            QVERIFY(row >= 0 && p->ADOQuery1->moveTo(row));
-        };
-    };
-    const auto standsAt = [](int status, const char *field, const char *code) {
-        return [=](MasterBrowser *p) {
-            QCOMPARE(p->statusIndex(), status);
-            QCOMPARE(p->ADOQuery1->text(QString::fromLatin1(field)), QString::fromLatin1(code));
-        };
-    };
     const QString partnerPicker = QStringLiteral("sp_wldwselect_frm");
     const QString personPicker = QStringLiteral("sp_ryselect_frm");
-    QVERIFY(inPicker(form->Header->SpeedButton6, partnerPicker, leaveAll("wldwbh", "GYS02")));
-    QVERIFY(inPicker(form->Header->SpeedButton5, personPicker, leaveAll("rybh", "RY02")));
+    const QString root = QStringLiteral("0000"), sales = QStringLiteral("00000001");
+    QVERIFY(InReferencePicker(form->Header->SpeedButton6, partnerPicker, LeaveOnAll("wldwbh", "GYS02")));
+    QVERIFY(InReferencePicker(form->Header->SpeedButton5, personPicker, LeaveOnAll("rybh", "RY05", sales)));
 
     QVERIFY(InOpenAmountPicker(form, [&](OpenAmountPicker *p) {
         entry::OnModal searching(p->settledKind().formName(QStringLiteral("glselect02find")), [&](QWidget *w) {
             auto *search = qobject_cast<OpenAmountSearchDialog *>(w);
             QVERIFY(search);
-            entry::OnModal person(personPicker, [&](QWidget *picker) {
-                standsAt(2, "rybh", "RY02")(qobject_cast<MasterBrowser *>(picker));
-                picker->close();
-            });
-            search->PickerClick(search->indexOf(QStringLiteral("Edit5")));
-            QVERIFY(person.done);
+            if (searchShowsPerson) {
+                entry::OnModal person(personPicker, [&](QWidget *picker) {
+                    StandsAt(2, sales, "rybh", "RY05")(qobject_cast<MasterBrowser *>(picker));
+                    picker->close();
+                });
+                search->PickerClick(search->indexOf(QStringLiteral("Edit5")));
+                QVERIFY(person.done);
+            }
             search->SpeedButton2Click(); // 退出&Q
         });
         p->SpeedButton5Click(); // 查询&F
         QVERIFY(searching.done);
     }));
 
-    QVERIFY(inPicker(form->Header->SpeedButton6, partnerPicker, standsAt(2, "wldwbh", "GYS02")));
-    QVERIFY(inPicker(form->Header->SpeedButton5, personPicker, standsAt(0, "rybh", "RY01")));
+    QVERIFY(InReferencePicker(form->Header->SpeedButton6, partnerPicker, StandsAt(2, root, "wldwbh", "GYS02")));
+    QVERIFY(InReferencePicker(form->Header->SpeedButton5, personPicker, StandsAt(0, root, "rybh", "RY01")));
 }
 
 // The five settings of a money kind: required captions and defaults of the

@@ -22,6 +22,7 @@
 #include "partners_goods/TickDateEdit.h"
 #include "partners_goods/sp_wldwselect.h"
 #include "pickers_stock/sp_spkcselect.h"
+#include "pickers_stock/sp_spkcselect_find.h"
 #include "pickers_stock/sp_spselect.h"
 #include "platform/db/AppDir.h"
 #include "platform/report/TfrPreviewForm.h"
@@ -73,6 +74,8 @@ private slots:
     void closeQuestion();
     void statesAndNextDocument();
     void popupPickers();
+    void goodsSearchesFreeTheirKinds_data();
+    void goodsSearchesFreeTheirKinds();
     void printAfterSave();
     void wholeRoad();
 
@@ -747,6 +750,56 @@ void TestDocumentEntry::popupPickers()
     QVERIFY(stock.done);
     QCOMPARE(LineCodes(m_form->ClientDataSet1), QStringList({"SP02"}));
     QCOMPARE(Cell(m_form, 0, "dj").toDouble(), Purchase);
+}
+
+void TestDocumentEntry::goodsSearchesFreeTheirKinds_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("stockPicker"); // the search of the stock picker, else of the goods picker
+    QTest::addColumn<bool>("personFreed");
+    QTest::newRow("采购进货, 商品信息&A") << "cgzh" << false << false;
+    QTest::newRow("采购订单, 商品信息&A") << "cgdd" << false << false;
+    QTest::newRow("采购进货, 库存商品") << "cgzh" << true << true;
+}
+
+// 查询&F of a goods picker the dialog opened, closing, frees the pickers of
+// the kinds it frees, which the dialog itself showed: the supplier's ▼ then
+// starts afresh (正常, the first supplier). The goods picker's search leaves
+// the person picker as the dialog left it; the stock picker's frees it too.
+void TestDocumentEntry::goodsSearchesFreeTheirKinds()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, stockPicker);
+    QFETCH(bool, personFreed);
+    DocumentForm *form = OpenKindDialog(kind, DocumentDialogRole::Add, m_list);
+    QVERIFY(form);
+    DocumentHeaderBlocks *h = form->Header;
+    const QString partnerPicker = QStringLiteral("sp_wldwselect_frm");
+    const QString personPicker = QStringLiteral("sp_ryselect_frm");
+    const QString root = QStringLiteral("0000");
+    QVERIFY(InReferencePicker(h->SpeedButton6, partnerPicker, LeaveOnAll("wldwbh", "GYS02")));
+    QVERIFY(InReferencePicker(h->SpeedButton5, personPicker, LeaveOnAll("rybh", "RY02")));
+
+    // The picker's 查询&F, then 退出 of the search and of the picker.
+    const QString picker = stockPicker ? QStringLiteral("sp_spkcselect_frm") : QStringLiteral("sp_spselect_frm");
+    const QString search = stockPicker ? QStringLiteral("sp_spkcselect_find_frm") : QStringLiteral("sp_spselectfind_frm");
+    OnModal goods(picker, [&](QWidget *w) {
+        OnModal searching(search, [](QWidget *d) { d->findChild<QPushButton *>(QStringLiteral("SpeedButton2"))->click(); });
+        w->findChild<QPushButton *>(QStringLiteral("SpeedButton5"))->click();
+        QVERIFY(searching.done);
+        static_cast<QDialog *>(w)->reject();
+    });
+    if (stockPicker) {
+        h->ComboBox120->setEditText(QStringLiteral("一号库"));
+        form->MenuItem3Click(); // 库存商品
+    } else {
+        form->SpeedButton8->click(); // 商品信息&A
+    }
+    QVERIFY(goods.done);
+
+    QVERIFY(InReferencePicker(h->SpeedButton6, partnerPicker, StandsAt(0, root, "wldwbh", "GYS01")));
+    QVERIFY(InReferencePicker(h->SpeedButton5, personPicker,
+                              personFreed ? StandsAt(0, root, "rybh", "RY01") : StandsAt(2, root, "rybh", "RY02")));
 }
 
 void TestDocumentEntry::printAfterSave()

@@ -18,7 +18,10 @@
 #include "platform/db/DataSet.h"
 #include "documents/DocumentDialogs.h"
 #include "partners_goods/sp_wldwselect.h"
+#include "reference/ReferencePicker.h"
 #include "reference/sp_find_ck_select.h"
+#include "reference/sp_ryselect.h"
+#include "reference/sp_treeselect.h"
 #include "KindWindows.h"
 #include "shell/RegisterWindows.h"
 
@@ -108,6 +111,8 @@ private slots:
     void documentNumberTypedInCapitals();
     void keys();
     void pickersFillTheBoxes();
+    void closingFreesItsKindsWhoeverShowedThem_data();
+    void closingFreesItsKindsWhoeverShowedThem();
     void openedFromTheList();
     void otherKinds_data();
     void otherKinds();
@@ -402,6 +407,48 @@ void TestDocumentSearch::pickersFillTheBoxes()
     QVERIFY(!partnerPicker);
     QVERIFY(!warehousePicker);
     QVERIFY(messages.texts().isEmpty());
+}
+
+void TestDocumentSearch::closingFreesItsKindsWhoeverShowedThem_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("warehousesFreed");
+    QTest::newRow("purchase receipts") << "cgzh" << true;
+    QTest::newRow("purchase orders") << "cgdd" << false;
+}
+
+// The search, closed without opening a picker, frees the partner and person
+// pickers (and the receipts' the multi-warehouse chooser) that another open
+// window showed: that window's next showing makes them anew. The kinds the
+// search does not open (the department picker; the orders' warehouse
+// chooser) stay that window's.
+void TestDocumentSearch::closingFreesItsKindsWhoeverShowedThem()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, warehousesFreed);
+    DocumentListWindow list(KindWindows::Kind(kind));
+    list.show();
+    KeptPicker<Tsp_wldwselect_frm> partner;
+    KeptPicker<Tsp_ryselect_frm> person;
+    KeptPicker<Tsp_find_ck_select_frm> warehouses;
+    KeptPicker<Tsp_bmselect_frm> department;
+    const auto showOnce = [](auto &kept) {
+        OnModal closing([](QWidget *) {});
+        kept.pick();
+        return QPointer<QObject>(kept.picker());
+    };
+    const QPointer<QObject> partnerShown = showOnce(partner), personShown = showOnce(person),
+                            warehousesShown = showOnce(warehouses), departmentShown = showOnce(department);
+    QVERIFY(partnerShown && personShown && warehousesShown && departmentShown);
+    {
+        DocumentSearchDialog d(&list);
+        d.show();
+        d.SpeedButton2->click(); // 退出&Q
+    }
+    QVERIFY(partner.make() != partnerShown.data());
+    QVERIFY(person.make() != personShown.data());
+    QCOMPARE(warehouses.make() != warehousesShown.data(), warehousesFreed);
+    QVERIFY(static_cast<QObject *>(department.make()) == departmentShown.data());
 }
 
 void TestDocumentSearch::openedFromTheList()

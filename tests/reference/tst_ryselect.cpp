@@ -213,12 +213,21 @@ private Q_SLOTS:
         });
     }
 
-    // A window closing drops the state of the pickers it showed, and only
-    // theirs: one that holds the picker but never showed it (as a search
-    // dialog holds one of every kind) leaves every caller the state, and the
-    // caller its picker.
-    void closingWithoutShowingLeavesTheState()
+    void closingWindowFreesItsKindsWhoeverShowedThem_data()
     {
+        QTest::addColumn<bool>("frees");
+        QTest::newRow("a window that frees the kind, never having shown it") << true;
+        QTest::newRow("a window that does not free the kind") << false;
+    }
+
+    // A window that frees the picker class when it closes frees it for every
+    // caller, whoever showed it: each caller's next showing starts afresh
+    // with a new picker. A window holding the class without freeing it (a
+    // search dialog holding one of every kind frees only its own kinds)
+    // leaves every caller the state, and the caller its picker.
+    void closingWindowFreesItsKindsWhoeverShowedThem()
+    {
+        QFETCH(bool, frees);
         Pick([](Tsp_ryselect_frm *p) {
             p->setStatusIndex(2);
             p->RadioGroup1Click();
@@ -227,18 +236,19 @@ private Q_SLOTS:
         QPointer<Tsp_ryselect_frm> kept = m_kept.picker();
         {
             KeptPicker<Tsp_ryselect_frm> unshown;
-            unshown.free(); // the window closes
+            if (frees)
+                unshown.free(); // the window closes
         } // and goes
         KeptPicker<Tsp_ryselect_frm> other;
         for (KeptPicker<Tsp_ryselect_frm> *caller : {&m_kept, &other})
             Pick(
-                [](Tsp_ryselect_frm *p) {
-                    QCOMPARE(p->statusIndex(), 2);
-                    QCOMPARE(p->ADOQuery1->recordCount(), 3);
-                    QCOMPARE(p->ADOQuery1->text(QStringLiteral("rybh")), QStringLiteral("P3"));
+                [frees](Tsp_ryselect_frm *p) {
+                    QCOMPARE(p->statusIndex(), frees ? 0 : 2);
+                    QCOMPARE(p->ADOQuery1->recordCount(), frees ? 2 : 3);
+                    QCOMPARE(p->ADOQuery1->text(QStringLiteral("rybh")), frees ? QStringLiteral("P1") : QStringLiteral("P3"));
                 },
                 caller);
-        QCOMPARE(m_kept.picker(), kept.data());
+        QCOMPARE(m_kept.picker() == kept.data(), !frees);
     }
 
     // The next caller's picker shows the tree and the list as the last

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScreen>
@@ -163,6 +162,9 @@ TfrPreviewForm::TfrPreviewForm(TfrReport *report, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(m_scroll);
+    // The page has the keys from the start: the arrows scroll it (and never
+    // walk the bar's buttons into the zoom box), PgUp/PgDn turn it.
+    m_scroll->setFocus();
     refresh();
 }
 
@@ -289,11 +291,8 @@ void TfrPreviewForm::openReport()
 
 void TfrPreviewForm::saveReport()
 {
-    // The report's title, without the characters a file name cannot hold.
-    static const QRegularExpression notInNames(QStringLiteral("[\\\\/:*?\"<>|]"));
-    const QString proposed = m_report->documentName().replace(notInNames, QStringLiteral("_"));
     const FileDlg::SaveResult chosen =
-        FileDlg::GetSaveFileName(QStringLiteral("保存报表"), proposed, SaveFilter, 1, this);
+        FileDlg::GetSaveFileName(QStringLiteral("保存报表"), m_report->proposedFileName(), SaveFilter, 1, this);
     if (!chosen.accepted || chosen.fileName.isEmpty())
         return;
     // The type typed wins over the type chosen.

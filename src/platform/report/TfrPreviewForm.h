@@ -7,6 +7,7 @@
 // landscape page needs no sideways scrolling; the page then follows the
 // window's width until another zoom is chosen. A page turned to shows from
 // its top; scrolling within a page (the wheel, the arrow keys) is the user's.
+// The page has the focus when the window opens.
 //
 // Keys: PgUp/PgDn the page before and after, Home/End the first and last
 // page, Ctrl+F find, F3 find the next, Ctrl+P print, Esc close.

@@ -2,18 +2,22 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPageRanges>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
+#include <QSpinBox>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
@@ -34,6 +38,12 @@ TfrReport::PreviewHook &previewHook()
 TfrReport::DesignerHook &designerHook()
 {
     static TfrReport::DesignerHook hook;
+    return hook;
+}
+
+TfrReport::PrintDialogHook &printDialogHook()
+{
+    static TfrReport::PrintDialogHook hook;
     return hook;
 }
 
@@ -1069,7 +1079,7 @@ bool TfrReport::PrintTo(QPrinter *printer)
 
 bool TfrReport::Print(QWidget *parent)
 {
-    if (headless())
+    if (headless() && !printDialogHook())
         return false;
     PrepareReport();
     QPrinter printer(QPrinter::HighResolution);
@@ -1078,8 +1088,32 @@ bool TfrReport::Print(QWidget *parent)
     printer.setFromTo(1, qMax(1, pageCount()));
     QPrintDialog dialog(&printer, parent);
     dialog.setMinMax(1, qMax(1, pageCount()));
-    if (dialog.exec() != QDialog::Accepted)
+    // The dialog's own proposal for a PDF file is the raw title, where a "/"
+    // names a folder; it gets the title as 保存 proposes it, in the folder
+    // the dialog would propose (the current one within the home folder,
+    // else the home folder).
+    if (auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename")); file && printer.outputFileName().isEmpty()) {
+        const QString home = QDir::homePath();
+        const QString current = QDir::currentPath();
+        const QString folder = current == home || current.startsWith(home + QLatin1Char('/')) ? current : home;
+        file->setText(QDir(folder).filePath(proposedFileName() + QStringLiteral(".pdf")));
+    }
+    if (printDialogHook()) {
+        dialog.show();
+        printDialogHook()(&dialog);
+    } else {
+        dialog.exec();
+    }
+    if (dialog.result() != QDialog::Accepted)
         return false;
+    // The dialog makes "从 5 到 3" the range 5 to 5; the user meant the pages
+    // between the two.
+    const auto *range = dialog.findChild<QRadioButton *>(QStringLiteral("printRange"));
+    const auto *from = dialog.findChild<QSpinBox *>(QStringLiteral("from"));
+    const auto *to = dialog.findChild<QSpinBox *>(QStringLiteral("to"));
+    if (range && range->isChecked() && from && to && printer.printRange() == QPrinter::PageRange
+        && from->value() > to->value())
+        printer.setFromTo(to->value(), from->value());
     return printPages(&printer);
 }
 
@@ -1109,6 +1143,12 @@ QString TfrReport::documentName() const
             && (!title || o.fontSize > title->fontSize))
             title = &o;
     return title ? title->text.simplified() : QFileInfo(m_fileName).completeBaseName();
+}
+
+QString TfrReport::proposedFileName() const
+{
+    static const QRegularExpression notInNames(QStringLiteral("[\\\\/:*?\"<>|]"));
+    return documentName().replace(notInNames, QStringLiteral("_"));
 }
 
 bool TfrReport::SavePrepared(const QString &path, const TfrZoom &zoom)
@@ -1205,6 +1245,11 @@ void TfrReport::setPreviewHook(PreviewHook hook)
 void TfrReport::setDesignerHook(DesignerHook hook)
 {
     designerHook() = std::move(hook);
+}
+
+void TfrReport::setPrintDialogHook(PrintDialogHook hook)
+{
+    printDialogHook() = std::move(hook);
 }
 
 void SetReportCompanyName(TfrReport *report, const QString &companyName)

@@ -62,6 +62,7 @@
 
 class QPaintDevice;
 class QPainter;
+class QPrintDialog;
 class QPrinter;
 class QWidget;
 class TfrPreviewForm;
@@ -179,6 +180,10 @@ public:
     // object other than the company name (商品信息, 采购进货单 …), or the
     // template's file name when it has none.
     QString documentName() const;
+    // The title as a file's name: without the characters a file name cannot
+    // hold (\ / : * ? " < > |, each made "_"), so that it never names a
+    // folder. 保存 and the print dialog's PDF file propose it.
+    QString proposedFileName() const;
 
     // ---- output
     // Prepares and shows the modal print preview. Under the offscreen platform
@@ -187,7 +192,10 @@ public:
     void ShowReport(QWidget *parent = nullptr);
     // Prepares and prints through the print dialog, the pages and copies
     // chosen there (PrintedPages); false when cancelled or when no dialog can
-    // be shown (offscreen).
+    // be shown (offscreen, without a print dialog hook). The dialog starts on
+    // every page and proposes proposedFileName() for a PDF file. A range
+    // given from its larger number to its smaller ("从 5 到 3") prints the
+    // pages between the two (3 to 5).
     bool Print(QWidget *parent = nullptr);
     // Prepares and prints to a configured printer, without a dialog: the
     // pages and copies it is set to (PrintedPages).
@@ -200,8 +208,13 @@ public:
 
     using PreviewHook = std::function<void(TfrPreviewForm *)>;
     using DesignerHook = std::function<void(TfrDesignerForm *)>;
+    // Takes the user's place in the print dialog (offscreen): it gets the
+    // dialog as the user would see it; the print goes ahead when it accepted
+    // the dialog.
+    using PrintDialogHook = std::function<void(QPrintDialog *)>;
     static void setPreviewHook(PreviewHook hook);
     static void setDesignerHook(DesignerHook hook);
+    static void setPrintDialogHook(PrintDialogHook hook);
 
     // The QPrinter setup for this report: paper size, orientation,
     // full-page coordinates, and the report's title as the document's name.

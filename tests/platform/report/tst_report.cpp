@@ -1,8 +1,10 @@
 // The report engine: template format, layout over master and detail
 // datasets, aggregates and masks, PDF output, preview and designer.
 #include <QCheckBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,11 +14,16 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -275,6 +282,52 @@ void inFivePagePreview(const std::function<void(TfrPreviewForm *, TfrReport &)> 
     QCOMPARE(seen, 1);
 }
 
+// The seven-page master-detail report, with a title of its own when one is
+// given (a user's template: any text).
+struct SevenPages {
+    TfrReport rep;
+    MasterDetail data{{20, 20, 20, 20}};
+    explicit SevenPages(const QString &title = QString())
+    {
+        if (!rep.LoadFromFile(fixture(QStringLiteral("sp_test_masterdetail.frf"))))
+            return;
+        data.bind(rep);
+        if (!title.isEmpty()) {
+            TfrObject o = *rep.FindObject(QStringLiteral("Memo100"));
+            o.name = QStringLiteral("Memo99");
+            o.fontSize += 2;
+            o.SetText(title);
+            rep.reportTemplate().objects << o;
+        }
+    }
+};
+
+// Chooses the print dialog's PDF file as its printer and, when from > 0, the
+// range 从 from 到 to.
+void choosePdfAndRange(QPrintDialog *dialog, int from, int to)
+{
+    auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+    QVERIFY(printers && printers->count() > 0);
+    printers->setCurrentIndex(printers->count() - 1);
+    if (from == 0)
+        return;
+    auto *range = dialog->findChild<QRadioButton *>(QStringLiteral("printRange"));
+    auto *fromBox = dialog->findChild<QSpinBox *>(QStringLiteral("from"));
+    auto *toBox = dialog->findChild<QSpinBox *>(QStringLiteral("to"));
+    QVERIFY(range && fromBox && toBox);
+    range->click();
+    fromBox->setValue(from);
+    toBox->setValue(to);
+}
+
+// The print dialog's OK, as the user presses it.
+void pressPrint(QPrintDialog *dialog)
+{
+    auto *buttons = dialog->findChild<QDialogButtonBox *>();
+    QVERIFY(buttons && buttons->button(QDialogButtonBox::Ok));
+    buttons->button(QDialogButtonBox::Ok)->click();
+}
+
 } // namespace
 
 class TestReport : public QObject {
@@ -284,6 +337,7 @@ private Q_SLOTS:
     {
         TfrReport::setPreviewHook({});
         TfrReport::setDesignerHook({});
+        TfrReport::setPrintDialogHook({});
         FileDlg::SetSaveResponder({});
         FileDlg::SetOpenResponder({});
     }
@@ -323,10 +377,15 @@ private Q_SLOTS:
     void printedPages();
     void printsThePagesChosen_data();
     void printsThePagesChosen();
+    void printDialogPrintsThePagesBetween_data();
+    void printDialogPrintsThePagesBetween();
+    void printDialogProposesTheSavedName_data();
+    void printDialogProposesTheSavedName();
     void titleNamesFilesAndPdfs_data();
     void titleNamesFilesAndPdfs();
     void previewHelp();
     void previewKeys();
+    void previewOpensWithThePageFocused();
     void designerSavesUnchanged_data();
     void designerSavesUnchanged();
     void designerEditsAreSaved();
@@ -1276,6 +1335,92 @@ void TestReport::printsThePagesChosen()
     QCOMPARE(pdfPages(path), pages);
 }
 
+void TestReport::printDialogPrintsThePagesBetween_data()
+{
+    QTest::addColumn<int>("from"); // 0: all pages
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("all") << 0 << 0 << 7;
+    QTest::newRow("从 2 到 3") << 2 << 3 << 2;
+    QTest::newRow("从 5 到 3") << 5 << 3 << 3;
+    QTest::newRow("从 7 到 1") << 7 << 1 << 7;
+    QTest::newRow("从 4 到 4") << 4 << 4 << 1;
+}
+
+// 打印 of the preview, through the print dialog to a PDF file: the range is
+// the pages between the two numbers, whichever is typed first.
+void TestReport::printDialogPrintsThePagesBetween()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, pages);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+    SevenPages seven;
+    int asked = 0;
+    TfrReport::setPrintDialogHook([&](QPrintDialog *dialog) {
+        ++asked;
+        choosePdfAndRange(dialog, from, to);
+        dialog->findChild<QLineEdit *>(QStringLiteral("filename"))->setText(path);
+        pressPrint(dialog);
+    });
+    MessageRecorder messages;
+    TfrReport::setPreviewHook([](TfrPreviewForm *preview) { button(preview, "PrintButton")->click(); });
+    seven.rep.ShowReport();
+    QCOMPARE(asked, 1);
+    QCOMPARE(seven.rep.pageCount(), 7);
+    QCOMPARE(pdfPages(path), pages);
+    QVERIFY(messages.texts().isEmpty());
+}
+
+void TestReport::printDialogProposesTheSavedName_data()
+{
+    QTest::addColumn<QString>("title"); // empty: the template's own
+    QTest::addColumn<QString>("file");
+    QTest::newRow("title with / and :") << "库存/月报: 3月" << "库存_月报_ 3月.pdf";
+    QTest::newRow("title with a dot") << "v1.5 报表" << "v1.5 报表.pdf";
+    QTest::newRow("no title") << "" << "sp_test_masterdetail.pdf";
+}
+
+// The print dialog proposes a PDF file named as 保存 proposes the report, in
+// the current folder; printing as proposed writes it.
+void TestReport::printDialogProposesTheSavedName()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    const QByteArray home = qgetenv("HOME");
+    const QString current = QDir::currentPath();
+    qputenv("HOME", QFile::encodeName(dir.path()));
+    QDir::setCurrent(dir.path());
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", home);
+        QDir::setCurrent(current);
+    });
+    SevenPages seven(title);
+    QStringList proposed;
+    FileDlg::SetSaveResponder([&](const FileDlg::SaveRequest &request) {
+        proposed << request.fileName;
+        return FileDlg::SaveResult{};
+    });
+    TfrReport::setPrintDialogHook([&](QPrintDialog *dialog) {
+        const QString path = dialog->findChild<QLineEdit *>(QStringLiteral("filename"))->text();
+        QCOMPARE(path, QDir(dir.path()).filePath(file));
+        choosePdfAndRange(dialog, 0, 0);
+        pressPrint(dialog);
+    });
+    MessageRecorder messages;
+    TfrReport::setPreviewHook([](TfrPreviewForm *preview) {
+        button(preview, "SaveButton")->click();
+        button(preview, "PrintButton")->click();
+    });
+    seven.rep.ShowReport();
+    QCOMPARE(proposed, QStringList{QFileInfo(file).completeBaseName()});
+    QCOMPARE(pdfPages(dir.filePath(file)), 7);
+    QCOMPARE(pdfTitle(readAll(dir.filePath(file))), seven.rep.documentName());
+    QVERIFY(messages.texts().isEmpty());
+}
+
 void TestReport::titleNamesFilesAndPdfs_data()
 {
     QTest::addColumn<QString>("file");
@@ -1393,6 +1538,41 @@ void TestReport::previewKeys()
         QTest::keyClick(preview, Qt::Key_Escape);
         QVERIFY(!preview->isVisible());
         QCOMPARE(preview->result(), int(QDialog::Rejected));
+    });
+}
+
+// The preview opens with its page focused: the keys the user presses go to
+// the page, whose arrows scroll it and never change the zoom; PgDn and PgUp
+// turn it.
+void TestReport::previewOpensWithThePageFocused()
+{
+    inFivePagePreview([](TfrPreviewForm *preview, TfrReport &) {
+        preview->show();
+        QApplication::setActiveWindow(preview);
+        QVERIFY(QTest::qWaitForWindowActive(preview));
+        auto *scroll = preview->findChild<QScrollArea *>();
+        auto *zoomBox = preview->findChild<QComboBox *>(QStringLiteral("ZoomBox"));
+        auto *bar = scroll->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(QApplication::focusWidget(), scroll);
+        const auto press = [](Qt::Key key, int times) {
+            for (int i = 0; i < times; ++i)
+                QTest::keyClick(QApplication::focusWidget(), key);
+        };
+        press(Qt::Key_Down, 14);
+        press(Qt::Key_Right, 3);
+        QVERIFY(bar->value() > 0);
+        QCOMPARE(preview->zoomMode(), TfrPreviewForm::ZoomMode::PageWidth);
+        QCOMPARE(zoomBox->currentText(), QStringLiteral("页宽"));
+        QCOMPARE(preview->currentPage(), 0);
+        press(Qt::Key_PageDown, 2);
+        QCOMPARE(preview->currentPage(), 2);
+        QCOMPARE(bar->value(), 0);
+        press(Qt::Key_PageUp, 1);
+        QCOMPARE(preview->currentPage(), 1);
+        press(Qt::Key_Up, 3);
+        QCOMPARE(preview->zoomMode(), TfrPreviewForm::ZoomMode::PageWidth);
+        QCOMPARE(QApplication::focusWidget(), scroll);
     });
 }
 
