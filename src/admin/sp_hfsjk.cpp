@@ -13,6 +13,7 @@
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/Messages.h"
 #include "platform/db/DatabaseFiles.h"
+#include "platform/db/SettingsFile.h"
 #include "platform/dialogs/WindowRegistry.h"
 #include "platform/faults/Faults.h"
 
@@ -107,7 +108,7 @@ void N806Click()
         return;
     }
     // The restore records its safety copy in DezUD.ini before it writes it.
-    if (!DbFiles::SettingsCanBeWritten()) {
+    if (!SettingsFile::CanBeWritten()) {
         Msg::Info(SettingsNotWritable);
         return;
     }

@@ -729,11 +729,6 @@ QStringList RemoveRememberedBackupLeftovers()
     return removed;
 }
 
-bool SettingsCanBeWritten()
-{
-    return SettingsFile::CanBeWritten();
-}
-
 bool BackupDatabase(const QString &target, QString *error)
 {
     const QString folder = QFileInfo(target).absolutePath();

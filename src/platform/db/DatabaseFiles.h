@@ -117,13 +117,6 @@ QStringList RememberedBackupFolders();
 // written once. Returns the paths removed.
 QStringList RemoveRememberedBackupLeftovers();
 
-// True when DezUD.ini is not read-only and its lock can be had within a
-// bounded wait (about two seconds): SettingsFile::CanBeWritten. Every
-// settings write waits no longer, and writes nothing when it cannot have the
-// lock: one that another run left and the program cannot open is never
-// waited for.
-bool SettingsCanBeWritten();
-
 // ---------------------------------------------------------------- restore
 // The steps of a restore's file work, in order.
 enum class RestoreStep {
