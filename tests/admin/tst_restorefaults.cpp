@@ -143,6 +143,25 @@ class TestRestoreFaults : public QObject {
         return started != Tsp_main_frm::StartResult::Ready || Db::Open(m_app->dbPath());
     }
 
+    // A restore of the test's backup killed once the restored database is in
+    // place (its safety copy in *safety): false when it went on past that.
+    bool RestoreKilledInPlace(QString *safety)
+    {
+        DbFiles::SetStepHook([](RestoreStep s) { return s != RestoreStep::RestoredCopyInPlace; });
+        const bool finished = DbFiles::RestoreFile(m_backup, m_app->dbPath(), safety);
+        DbFiles::SetStepHook(nullptr);
+        return !finished;
+    }
+
+    // The user puts `file` in the database's place by hand (a copy, as the
+    // program's own database files are, owner-only).
+    bool PlaceByHand(const QString &file)
+    {
+        QFile::remove(m_app->dbPath());
+        return QFile::copy(file, m_app->dbPath())
+               && QFile::setPermissions(m_app->dbPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -470,9 +489,7 @@ private Q_SLOTS:
         QFETCH(bool, offered);
         QString safety;
         if (record == QLatin1String("safety")) {
-            DbFiles::SetStepHook([](RestoreStep s) { return s != RestoreStep::RestoredCopyInPlace; });
-            QVERIFY(!DbFiles::RestoreFile(m_backup, m_app->dbPath(), &safety));
-            DbFiles::SetStepHook(nullptr);
+            QVERIFY(RestoreKilledInPlace(&safety));
         } else {
             // The same files, made by hand: a copy the program did not record.
             safety = DbFiles::SafetyFileName(m_app->path(), QDate::currentDate());
@@ -535,10 +552,8 @@ private Q_SLOTS:
     void safetyCopyStaysUntilTheRestoredDatabaseIsUpgraded()
     {
         QVERIFY(ExecOnFile(m_backup, QStringLiteral("update sp_xtbb set xtbb='V2.07.07'")));
-        DbFiles::SetStepHook([](RestoreStep s) { return s != RestoreStep::RestoredCopyInPlace; });
         QString safety;
-        QVERIFY(!DbFiles::RestoreFile(m_backup, m_app->dbPath(), &safety));
-        DbFiles::SetStepHook(nullptr);
+        QVERIFY(RestoreKilledInPlace(&safety));
         MessageRecorder rec;
         QVERIFY(Start());
         QVERIFY(QFileInfo::exists(safety));
@@ -951,9 +966,7 @@ private Q_SLOTS:
             }
         }
         if (!placed.isEmpty()) {
-            QFile::remove(m_app->dbPath());
-            QVERIFY(QFile::copy(placed == QLatin1String("shipped") ? BuiltDatabasePath() : m_backup, m_app->dbPath()));
-            QVERIFY(QFile::setPermissions(m_app->dbPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+            QVERIFY(PlaceByHand(placed == QLatin1String("shipped") ? BuiltDatabasePath() : m_backup));
         }
 
         MessageRecorder rec;
@@ -985,18 +998,14 @@ private Q_SLOTS:
     void recordIsJudgedOnce()
     {
         QFETCH(bool, olderBuildsRecord);
-        DbFiles::SetStepHook([](RestoreStep s) { return s != RestoreStep::RestoredCopyInPlace; });
         QString safety;
-        QVERIFY(!DbFiles::RestoreFile(m_backup, m_app->dbPath(), &safety));
-        DbFiles::SetStepHook(nullptr);
+        QVERIFY(RestoreKilledInPlace(&safety));
         QVERIFY(QFileInfo::exists(safety));
         if (olderBuildsRecord) {
             QSettings ini(m_app->file(QStringLiteral("DezUD.ini")), QSettings::IniFormat);
             ini.setValue(QStringLiteral("RESTORE/FINISHED"), QStringList{QFileInfo(safety).fileName()});
         }
-        QVERIFY(QFile::remove(m_app->dbPath()));
-        QVERIFY(QFile::copy(BuiltDatabasePath(), m_app->dbPath()));
-        QVERIFY(QFile::setPermissions(m_app->dbPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY(PlaceByHand(BuiltDatabasePath()));
 
         MessageRecorder rec;
         QVERIFY(Start());
@@ -1041,14 +1050,10 @@ private Q_SLOTS:
         QFETCH(int, compactions);
         const QString older = QStringLiteral("update sp_xtbb set xtbb='V2.07.07'");
         QVERIFY(ExecOnFile(m_backup, older));
-        DbFiles::SetStepHook([](RestoreStep s) { return s != RestoreStep::RestoredCopyInPlace; });
         QString safety;
-        QVERIFY(!DbFiles::RestoreFile(m_backup, m_app->dbPath(), &safety));
-        DbFiles::SetStepHook(nullptr);
+        QVERIFY(RestoreKilledInPlace(&safety));
         if (replacedByHand) {
-            QVERIFY(QFile::remove(m_app->dbPath()));
-            QVERIFY(QFile::copy(BuiltDatabasePath(), m_app->dbPath()));
-            QVERIFY(QFile::setPermissions(m_app->dbPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+            QVERIFY(PlaceByHand(BuiltDatabasePath()));
             QVERIFY(ExecOnFile(m_app->dbPath(), older));
         }
 
