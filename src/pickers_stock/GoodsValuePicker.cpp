@@ -20,6 +20,9 @@ bool HasGoodsPickerFactory()
 
 bool PickGoodsCode(QPointer<QDialog> &picker, QWidget *parent, QString *code)
 {
+    if (picker && !picker->isVisible())
+        if (auto *kept = dynamic_cast<GoodsValuePicking *>(picker.data()); kept && kept->freedSinceMade())
+            delete picker.data();
     if (!picker) {
         if (!Factory())
             return false;

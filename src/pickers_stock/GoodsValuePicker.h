@@ -24,6 +24,9 @@ public:
     // Shows the picker modally in value mode; the goods chosen, or nothing
     // when it was closed without a choice.
     virtual std::optional<Tsp> PickGoodsValue() = 0;
+    // Whether the picker was freed for every opener since it was made: its
+    // opener then makes a new one (ReferencePicker.h).
+    virtual bool freedSinceMade() const { return false; }
 };
 
 using GoodsPickerFactory = std::function<QDialog *(QWidget *parent)>;
@@ -31,7 +34,8 @@ using GoodsPickerFactory = std::function<QDialog *(QWidget *parent)>;
 void SetGoodsPickerFactory(GoodsPickerFactory factory);
 bool HasGoodsPickerFactory();
 
-// Shows the picker kept in `picker` (created through the factory when empty;
-// the caller frees it when it closes itself) modally in value mode. True and
-// the goods code when a goods was chosen.
+// Shows the picker kept in `picker` (created through the factory when empty,
+// or anew when the kept one was freed since it was made and is not on
+// screen; the caller frees it when it closes itself) modally in value mode.
+// True and the goods code when a goods was chosen.
 bool PickGoodsCode(QPointer<QDialog> &picker, QWidget *parent, QString *code);

@@ -6,7 +6,10 @@
 #include "common/sp_public_unit.h"
 #include "platform/db/DataSet.h"
 #include "platform/dialogs/Messages.h"
+#include "reference/ReferencePicker.h"
 #include "reference/TreeCode.h"
+
+class Tsp_spselect_frm;
 
 namespace {
 
@@ -145,6 +148,12 @@ LatestTradeFindDialog::LatestTradeFindDialog(LatestTradePicker *picker)
 bool LatestTradeFindDialog::RunSearch(QString *)
 {
     return m_picker->Search(goodsCriteria());
+}
+
+void LatestTradeFindDialog::done(int result)
+{
+    FreePicker<Tsp_spselect_frm>();
+    StockCriteriaDialog::done(result);
 }
 
 // ---------------------------------------------------------------- the twins

@@ -76,6 +76,9 @@ class LatestTradeFindDialog : public StockCriteriaDialog {
 protected:
     explicit LatestTradeFindDialog(LatestTradePicker *picker);
     bool RunSearch(QString *refusal) override;
+    // Frees the goods picker as well, whoever keeps it (the dialog the
+    // picker serves starts its "商品信息&A" afresh).
+    void done(int result) override;
 
 private:
     LatestTradePicker *m_picker;

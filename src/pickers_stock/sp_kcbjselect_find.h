@@ -13,6 +13,9 @@ public:
 
 protected:
     bool RunSearch(QString *refusal) override;
+    // Frees the goods picker as well, whoever keeps it (the dialog the
+    // stock-alarm picker serves starts its "商品信息&A" afresh).
+    void done(int result) override;
 
 private:
     Tsp_kcbjselect_frm *m_picker;

@@ -7,6 +7,7 @@
 #include "reference/ReferencePicker.h"
 
 class Tsp_ryselect_frm;
+class Tsp_spselect_frm;
 class Tsp_wldwselect_frm;
 
 Tsp_spkcselect_find_frm::Tsp_spkcselect_find_frm(Tsp_spkcselect_frm *picker)
@@ -52,5 +53,6 @@ void Tsp_spkcselect_find_frm::done(int result)
 {
     FreePicker<Tsp_wldwselect_frm>();
     FreePicker<Tsp_ryselect_frm>();
+    FreePicker<Tsp_spselect_frm>();
     StockCriteriaDialog::done(result);
 }

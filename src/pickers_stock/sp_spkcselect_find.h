@@ -18,8 +18,8 @@ public Q_SLOTS:
 
 protected:
     bool RunSearch(QString *refusal) override;
-    // Frees the partner and person pickers as well (those of the dialog the
-    // stock picker serves, which start afresh).
+    // Frees the partner, person and goods pickers as well (those of the
+    // dialog the stock picker serves, which start afresh).
     void done(int result) override;
 
 private:

@@ -262,18 +262,17 @@ void Tsp_spselect_frm::SpeedButton55Click()
 
 void OpenGoodsPicker(QPointer<Tsp_spselect_frm> &picker, const LineSink &sink, QWidget *parent)
 {
-    if (!picker)
-        picker = new Tsp_spselect_frm(parent);
-    picker->openFor(sink, true);
-    picker->exec();
+    Tsp_spselect_frm *shown = KeptOrNew(picker, parent);
+    shown->openFor(sink, true);
+    shown->exec();
 }
 
 void OpenGoodsPickerForBarcode(QPointer<Tsp_spselect_frm> &picker, const LineSink &sink, const QString &barcode,
                                QWidget *parent)
 {
-    // A kept picker is used as well; either way it is freed after the showing.
-    const std::unique_ptr<Tsp_spselect_frm> owned(picker ? picker.data() : new Tsp_spselect_frm(parent));
-    picker = owned.get();
+    // A kept picker is used as well (unless the goods picker was freed since
+    // it was made); either way it is freed after the showing.
+    const std::unique_ptr<Tsp_spselect_frm> owned(KeptOrNew(picker, parent));
     owned->openFor(sink, false);
     DataSet *list = owned->ADOQuery1;
     list->close();

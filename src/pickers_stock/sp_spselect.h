@@ -21,10 +21,14 @@
 // The picker only hides when it closes. Openers that keep it ("商品信息&A",
 // criteria dialogs) show the same list, filter and tick next time and free
 // it when they close; the "增行&Y" opener and browse mode free it at once.
+// A window that frees the goods picker for every opener
+// (FreePicker<Tsp_spselect_frm>(), ReferencePicker.h) makes each opener's
+// next showing start with a new picker.
 #include <QPointer>
 
 #include "pickers_stock/GoodsListPicker.h"
 #include "pickers_stock/GoodsValuePicker.h"
+#include "reference/ReferencePicker.h"
 
 class QPushButton;
 
@@ -75,6 +79,9 @@ public:
     std::optional<Tsp> PickGoodsValue() override;
     // The goods chosen in value mode in the latest showing.
     const std::optional<Tsp> &valueChoice() const { return m_valueChoice; }
+    // Whether the goods picker was freed for every opener since this one was
+    // made (its opener then shows a new one).
+    bool freedSinceMade() const override { return m_made.freedSince(); }
 
 protected:
     void listDoubleClicked() override;
@@ -86,12 +93,14 @@ private:
     bool m_browse = false; // opened once in browse mode: "选中&S" gone for good
     bool m_continuousOffered = true;
     std::optional<Tsp> m_valueChoice;
+    FreedMark<Tsp_spselect_frm> m_made;
 };
 
 // ---------------------------------------------------------------- openers
 // Each opener creates the picker into the caller's variable when it is
-// empty, hands it its target and caller code and shows it modally. The caller
-// frees what stays in its variable when it closes.
+// empty, or when the goods picker was freed since the kept one was made
+// (KeptOrNew), hands it its target and caller code and shows it modally. The
+// caller frees what stays in its variable when it closes.
 
 // "商品信息&A" of an entry or edit dialog: the dialog's odd code, the dialog
 // as the target; the picker is kept.

@@ -29,6 +29,12 @@
 // afresh with a new picker. A class the window does not free keeps its state
 // for the others (a search dialog holding a picker of every kind frees only
 // the kinds of its own boxes).
+//
+// A picker class whose callers keep their pickers in variables of their own
+// and share no state (the goods picker) takes part through FreedMark: each
+// such picker notes the class's frees when it is made, and its caller's next
+// showing puts a new picker in its place when the class was freed since
+// (KeptOrNew). A picker on screen is never replaced.
 #include <QDialog>
 #include <QPointer>
 #include <any>
@@ -36,10 +42,12 @@
 #include <type_traits>
 
 // The state one picker class leaves for its next showing (empty: start
-// afresh), and a count that changes whenever it is left or dropped.
+// afresh), a count that changes whenever it is left or dropped, and one that
+// changes whenever it is dropped.
 struct PickerMemory {
     std::any state;
     quint64 version = 0;
+    quint64 frees = 0;
 
     template <class Picker>
     static PickerMemory &of()
@@ -56,6 +64,7 @@ struct PickerMemory {
     {
         state.reset();
         ++version;
+        ++frees;
     }
 };
 
@@ -65,6 +74,31 @@ template <class Picker>
 void FreePicker()
 {
     PickerMemory::of<Picker>().drop();
+}
+
+// What a picker kept in its caller's own variable notes when it is made:
+// whether its class was freed (FreePicker) since.
+template <class Picker>
+class FreedMark {
+public:
+    bool freedSince() const { return PickerMemory::of<Picker>().frees != m_frees; }
+
+private:
+    quint64 m_frees = PickerMemory::of<Picker>().frees;
+};
+
+// The picker a caller keeps in `picker` for its next showing: a new one (a
+// child of parent) when there is none, or when the class was freed since the
+// kept one was made and that one is not on screen. Picker::freedSinceMade()
+// answers from its FreedMark.
+template <class Picker>
+Picker *KeptOrNew(QPointer<Picker> &picker, QWidget *parent)
+{
+    if (picker && picker->freedSinceMade() && !picker->isVisible())
+        delete picker.data();
+    if (!picker)
+        picker = new Picker(parent);
+    return picker.data();
 }
 
 template <class Picker>

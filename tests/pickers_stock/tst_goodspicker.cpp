@@ -22,6 +22,7 @@
 #include "pickers_stock/GoodsValuePicker.h"
 #include "pickers_stock/sp_spselect.h"
 #include "platform/db/AppDir.h"
+#include "reference/ReferencePicker.h"
 #include "shell/RegisterWindows.h"
 #include "platform/grid/DBGridEh.h"
 
@@ -596,6 +597,78 @@ private Q_SLOTS:
         QCOMPARE(callerCode, 16);
         QCOMPARE(Column(target.get(), "spbh"), QStringList{"G000"});
         QCOMPARE(QSettings(AppPath("DezUD.ini"), QSettings::IniFormat).value("SP/BS").toString(), QStringLiteral("1"));
+    }
+
+    // A picker its opener keeps, left on 全部, category 00000001 and the
+    // disabled G002, shows again as it was left; once the goods picker is
+    // freed for every opener (as the stock pickers' searches do when they
+    // close) the next showing is a new picker: 正常, the root, the first
+    // goods. The "增行&Y" opening, which takes the kept picker, too.
+    void keptPickerStartsAfreshOnceFreed_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<bool>("freed");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("商品信息&A, kept") << "商品信息&A" << false << 2 << "00000001" << "G002";
+        QTest::newRow("商品信息&A, freed") << "商品信息&A" << true << 0 << "0000" << "G001";
+        QTest::newRow("criteria ▼, kept") << "▼" << false << 2 << "00000001" << "G002";
+        QTest::newRow("criteria ▼, freed") << "▼" << true << 0 << "0000" << "G001";
+        QTest::newRow("增行&Y after 商品信息&A, kept") << "增行&Y" << false << 2 << "00000001" << "G002";
+        QTest::newRow("增行&Y after 商品信息&A, freed") << "增行&Y" << true << 0 << "0000" << "G001";
+    }
+
+    void keptPickerStartsAfreshOnceFreed()
+    {
+        QFETCH(QString, opener);
+        QFETCH(bool, freed);
+        QFETCH(int, status);
+        QFETCH(QString, node);
+        QFETCH(QString, row);
+        standardGoods();
+        InstallGoodsPicker();
+        auto target = MakeLines(Kind("cgzh"));
+        const LineSink sink{target.get(), &Kind("cgzh"), false};
+        QPointer<Tsp_spselect_frm> kept;
+        QPointer<QDialog> keptForCode;
+        QString code;
+
+        WhenShown([](QDialog *d) {
+            auto *p = qobject_cast<Tsp_spselect_frm *>(d);
+            p->setStatusIndex(2);
+            QVERIFY(p->selectNode("00000001"));
+            p->RadioGroup1Click();
+            QVERIFY(GoTo(p->ADOQuery1, "G002"));
+        });
+        if (opener == QLatin1String("▼"))
+            PickGoodsCode(keptForCode, nullptr, &code);
+        else
+            OpenGoodsPicker(kept, sink);
+        QVERIFY(kept || keptForCode);
+        if (freed)
+            FreePicker<Tsp_spselect_frm>();
+
+        int shownStatus = -1;
+        QString shownNode;
+        QString shownRow;
+        WhenShown([&](QDialog *d) {
+            auto *p = qobject_cast<Tsp_spselect_frm *>(d);
+            shownStatus = p->statusIndex();
+            shownNode = p->selectedNodeCode();
+            shownRow = p->ADOQuery1->text("spbh");
+        });
+        if (opener == QLatin1String("▼"))
+            PickGoodsCode(keptForCode, nullptr, &code);
+        else if (opener == QLatin1String("增行&Y"))
+            OpenGoodsPickerForBarcode(kept, sink, "69G00");
+        else
+            OpenGoodsPicker(kept, sink);
+        QCOMPARE(shownStatus, status);
+        QCOMPARE(shownNode, node);
+        QCOMPARE(shownRow, row);
+        delete kept.data();
+        delete keptForCode.data();
     }
 
     // ---------------------------------------------------------------- goods dialogs

@@ -76,6 +76,8 @@ private slots:
     void popupPickers();
     void goodsSearchesFreeTheirKinds_data();
     void goodsSearchesFreeTheirKinds();
+    void pickerSearchesAndTheGoodsPicker_data();
+    void pickerSearchesAndTheGoodsPicker();
     void printAfterSave();
     void wholeRoad();
 
@@ -800,6 +802,92 @@ void TestDocumentEntry::goodsSearchesFreeTheirKinds()
     QVERIFY(InReferencePicker(h->SpeedButton6, partnerPicker, StandsAt(0, root, "wldwbh", "GYS01")));
     QVERIFY(InReferencePicker(h->SpeedButton5, personPicker,
                               personFreed ? StandsAt(0, root, "rybh", "RY01") : StandsAt(2, root, "rybh", "RY02")));
+}
+
+void TestDocumentEntry::pickerSearchesAndTheGoodsPicker_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("item");    // the popup item (其它信息&B); empty: 商品信息&A itself
+    QTest::addColumn<QString>("partner"); // put into the partner box first
+    QTest::addColumn<QString>("picker");
+    QTest::addColumn<QString>("find");    // the picker's 查询&F
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<bool>("goodsFreed");
+    QTest::newRow("商品库存信息") << "cgzh" << "MenuItem3" << "" << "sp_spkcselect_frm" << "SpeedButton5"
+                                  << "sp_spkcselect_find_frm" << true;
+    QTest::newRow("库存报警信息") << "cgzh" << "N2" << "" << "sp_kcbjselect_frm" << "SpeedButton2"
+                                  << "sp_kcbjselect_find_frm" << true;
+    QTest::newRow("供应商--商品最近进货记录") << "cgzh" << "N3" << "GYS01" << "sp_gysspzjjhjlselect_frm"
+                                              << "SpeedButton2" << "sp_gysspzjjhjlselect_find_frm" << true;
+    QTest::newRow("客户--商品最近出货记录") << "xsch" << "N2" << "KH01" << "sp_khspzjjhjlselect_frm"
+                                            << "SpeedButton2" << "sp_khspzjjhjlselect_find_frm" << true;
+    QTest::newRow("供应商--商品关联") << "cgzh" << "MenuItem2" << "GYS01" << "sp_gys_spglselect_frm"
+                                      << "SpeedButton2" << "sp_gys_spglselectfind_frm" << false;
+    QTest::newRow("客户--商品关联") << "xsch" << "MenuItem2" << "KH01" << "sp_kh_spglselect_frm"
+                                    << "SpeedButton2" << "sp_kh_spglselectfind_frm" << false;
+    QTest::newRow("商品信息&A") << "cgzh" << "" << "" << "sp_spselect_frm" << "SpeedButton5"
+                                << "sp_spselectfind_frm" << false;
+}
+
+// The goods picker the dialog keeps for 商品信息&A, left on 全部, the
+// category 饮料 and the disabled SP05, after 查询&F of another picker the
+// dialog opened and 退出 of both: freed by the searches of the stock,
+// stock-alarm and latest-trade pickers (a new picker: 正常, the root, the
+// first goods), kept by those of the partner-goods pickers and of the goods
+// picker itself.
+void TestDocumentEntry::pickerSearchesAndTheGoodsPicker()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, item);
+    QFETCH(QString, partner);
+    QFETCH(QString, picker);
+    QFETCH(QString, find);
+    QFETCH(QString, search);
+    QFETCH(bool, goodsFreed);
+    const QString drinks = QStringLiteral("00000001");
+    fixture::Exec(QStringLiteral("insert into sp_flb (flbh, flmc) values (?, '饮料')"), {drinks});
+    fixture::Exec(QStringLiteral("update sp_spb set spflbh = ? where spbh in ('SP04', 'SP05')"), {drinks});
+    DocumentForm *form = OpenKindDialog(kind, DocumentDialogRole::Add, m_list);
+    QVERIFY(form);
+    const auto inGoodsPicker = [form](const std::function<void(Tsp_spselect_frm *)> &step) {
+        OnModal goods(QStringLiteral("sp_spselect_frm"), [&step](QWidget *w) {
+            auto *p = static_cast<Tsp_spselect_frm *>(w);
+            step(p);
+            p->reject();
+        });
+        form->SpeedButton8->click(); // 商品信息&A
+        return goods.done;
+    };
+    QVERIFY(inGoodsPicker([&drinks](Tsp_spselect_frm *p) {
+        p->setStatusIndex(2);
+        QVERIFY(p->selectNode(drinks));
+        p->RadioGroup1Click();
+        QVERIFY(GoTo(p->ADOQuery1, QStringLiteral("spbh"), QStringLiteral("SP05")));
+    }));
+
+    // The picker's 查询&F, then 退出 of the search and of the picker.
+    form->Header->Edit3->setText(partner);
+    OnModal other(picker, [&](QWidget *w) {
+        OnModal searching(search, [](QWidget *d) { d->findChild<QPushButton *>(QStringLiteral("SpeedButton2"))->click(); });
+        w->findChild<QPushButton *>(find)->click();
+        QVERIFY(searching.done);
+        static_cast<QDialog *>(w)->reject();
+    });
+    if (item.isEmpty()) {
+        form->SpeedButton8->click();
+    } else {
+        QAction *a = form->popupItem(item);
+        QVERIFY(a);
+        a->trigger();
+    }
+    QVERIFY(other.done);
+
+    QVERIFY(inGoodsPicker([goodsFreed, &drinks](Tsp_spselect_frm *p) {
+        QCOMPARE(p->statusIndex(), goodsFreed ? 0 : 2);
+        QCOMPARE(p->selectedNodeCode(), goodsFreed ? QStringLiteral("0000") : drinks);
+        QCOMPARE(p->ADOQuery1->text(QStringLiteral("spbh")),
+                 goodsFreed ? QStringLiteral("SP01") : QStringLiteral("SP05"));
+    }));
 }
 
 void TestDocumentEntry::printAfterSave()
