@@ -271,10 +271,11 @@ private Q_SLOTS:
         QCOMPARE(Rows(QStringLiteral("select spbh from sp_spb")), QStringList{"G1"});
     }
 
-    // A formula's stored result is read, in the purchase price and in the
-    // code, unless its writer left only placeholders: an empty price is 0,
-    // an empty code is refused as such, a placeholder alone in its sheet is
-    // a formula without its result.
+    // A formula's stored result is read, in the purchase price, in the code
+    // and in the remark, unless its writer left only placeholders: an empty
+    // price is 0, an empty code is refused as such, an empty remark is
+    // empty, a placeholder alone in its sheet is a formula without its
+    // result (an empty text only in the price and the code).
     void storedResults_data()
     {
         QTest::addColumn<QString>("file");
@@ -282,14 +283,18 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("cell");
         QTest::addColumn<QVariant>("beside");
         QTest::addColumn<QString>("message"); // none: imported
-        QTest::addColumn<QString>("stored");  // spbh|spjj of the row
+        QTest::addColumn<QString>("stored");  // spbh|spjj|spbz of the row
         const QString p = QStringLiteral("商品名称为:坏行的");
         for (const StoredResult &c : StoredResults()) {
             const QString file = QStringLiteral("商品") + QLatin1String(c.file);
             QTest::addRow("%s: purchase price, %s", c.file, c.what)
-                << file << 9 << c.cell << c.beside << c.refusal(p, 9) << "B1|0";
+                << file << 9 << c.cell << c.beside << c.refusal(p, 9) << "B1|0|";
             QTest::addRow("%s: code, %s", c.file, c.what)
-                << file << 1 << c.cell << c.beside << c.refusal(p, 1, "商品编号不能为空!") << "0|2";
+                << file << 1 << c.cell << c.beside << c.refusal(p, 1, "商品编号不能为空!") << "0|2|";
+            const StoredResult remark = c.inOptionalText();
+            QTest::addRow("%s: remark, %s", c.file, c.what)
+                << file << 15 << c.cell << c.beside << remark.refusal(p, 15)
+                << (remark.reads == StoredResult::Empty ? "B1|2|" : "B1|2|0");
         }
     }
     void storedResults()
@@ -307,7 +312,7 @@ private Q_SLOTS:
         const MasterImportOutcome out = import(path, false);
         if (message.isEmpty()) {
             QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据导入成功!")});
-            QCOMPARE(Rows(QStringLiteral("select spbh, spjj from sp_spb where spmc = '坏行'")), QStringList{stored});
+            QCOMPARE(Rows(QStringLiteral("select spbh, spjj, spbz from sp_spb where spmc = '坏行'")), QStringList{stored});
             return;
         }
         QCOMPARE(out.status, MasterImportOutcome::Failed);

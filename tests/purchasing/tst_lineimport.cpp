@@ -363,10 +363,12 @@ private Q_SLOTS:
         }
     }
 
-    // A formula's stored result is read, in the quantity, the sheet's price
-    // and the code, unless its writer left only placeholders: an empty
-    // quantity or price is 0, an empty code names no goods, a placeholder
-    // alone in its sheet is a formula without its result.
+    // A formula's stored result is read, in the quantity, the sheet's
+    // price, the code and the remark, unless its writer left only
+    // placeholders: an empty quantity or price is 0, an empty code names no
+    // goods, an empty remark is empty, a placeholder alone in its sheet is a
+    // formula without its result (an empty text only in the quantity, the
+    // price and the code).
     void storedResults_data()
     {
         QTest::addColumn<QString>("file");
@@ -374,17 +376,21 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("cell");
         QTest::addColumn<QVariant>("beside");
         QTest::addColumn<QString>("reason"); // none: imported
-        QTest::addColumn<QString>("stored"); // sl|dj of the line
+        QTest::addColumn<QString>("stored"); // sl|dj|bz of the line
         for (const StoredResult &c : StoredResults()) {
             const QString file = QStringLiteral("行") + QLatin1String(c.file);
             QTest::addRow("%s: quantity, %s", c.file, c.what)
-                << file << 4 << c.cell << c.beside << c.refusal(QString(), 4) << "0|2";
+                << file << 4 << c.cell << c.beside << c.refusal(QString(), 4) << "0|2|第7行";
             QTest::addRow("%s: price, %s", c.file, c.what)
-                << file << 5 << c.cell << c.beside << c.refusal(QString(), 5) << "1|0";
+                << file << 5 << c.cell << c.beside << c.refusal(QString(), 5) << "1|0|第7行";
             QTest::addRow("%s: code, %s", c.file, c.what)
                 << file << 1 << c.cell << c.beside
                 << c.refusal(QString(), 1, LineImportMsg::NoGoodsWithCode(""), LineImportMsg::NoGoodsWithCode("0"))
                 << QString();
+            const StoredResult remark = c.inOptionalText();
+            QTest::addRow("%s: remark, %s", c.file, c.what)
+                << file << 6 << c.cell << c.beside << remark.refusal(QString(), 6)
+                << (remark.reads == StoredResult::Empty ? "1|2|" : "1|2|0");
         }
     }
     void storedResults()
@@ -401,7 +407,8 @@ private Q_SLOTS:
         importThirdRow(QStringLiteral("cgzh"), path, true, reason, &lines);
         if (lines)
             QCOMPARE(lines->valueAt(1, QStringLiteral("sl")).toString() + u'|'
-                         + lines->valueAt(1, QStringLiteral("dj")).toString(),
+                         + lines->valueAt(1, QStringLiteral("dj")).toString() + u'|'
+                         + lines->valueAt(1, QStringLiteral("bz")).toString(),
                      stored);
     }
 
