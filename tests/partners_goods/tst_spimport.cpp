@@ -219,7 +219,8 @@ private Q_SLOTS:
     // A limit or a price in a date or time format is no number, as a text
     // is not; a formula the file holds without its result refuses the row
     // in every column it reads, in .xlsx and .xls alike; a formula's result
-    // is read.
+    // is read; an .xls empty text alone in its sheet is empty in a text a
+    // row may leave empty, no result in the name and the unit.
     void datesAndFormulas_data()
     {
         QTest::addColumn<QString>("file");
@@ -247,6 +248,15 @@ private Q_SLOTS:
             QTest::addRow("%s: unit computed", kind.constData())
                 << file << 5 << Formula("\"箱\"", QStringLiteral("箱")) << QString();
         }
+        // The empty text of a sheet without a real result: an empty cell
+        // where a row may leave the column empty, else no result.
+        const QVariant emptyText = Formula(QStringLiteral("\"\""), QStringLiteral(""));
+        for (const auto &[column, what] : {qMakePair(3, "model"), qMakePair(4, "category"), qMakePair(14, "barcode")})
+            QTest::addRow("xls: %s, an empty text", what) << QStringLiteral("商品.xls") << column << emptyText << QString();
+        QTest::addRow("xls: unit, an empty text")
+            << QStringLiteral("商品.xls") << 5 << emptyText << p + ImportMsg::NoFormulaResult(5);
+        QTest::addRow("xls: name, an empty text")
+            << QStringLiteral("商品.xls") << 2 << emptyText << "商品编号为:B1的" + ImportMsg::NoFormulaResult(2);
     }
     void datesAndFormulas()
     {
@@ -263,7 +273,7 @@ private Q_SLOTS:
         if (message.isEmpty()) {
             QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据导入成功!")});
             QCOMPARE(Rows(QStringLiteral("select spbh, spdwmc, spkcxx from sp_spb where spbh = 'B1'")),
-                     QStringList{column == 6 ? "B1|个|5" : "B1|箱|0"});
+                     QStringList{column == 6 ? "B1|个|5" : column == 5 ? "B1|箱|0" : "B1|个|0"});
             return;
         }
         QCOMPARE(out.status, MasterImportOutcome::Failed);

@@ -237,7 +237,8 @@ private Q_SLOTS:
     // The headcount, the capital and the tax rate in a date or time format
     // are no numbers, as a text is not; a formula the file holds without its
     // result refuses the row in every column it reads, in .xlsx and .xls
-    // alike; a formula's result is read.
+    // alike; a formula's result is read; an .xls empty text alone in its
+    // sheet is empty in a text a row may leave empty, no result in the name.
     void datesAndFormulas_data()
     {
         QTest::addColumn<QString>("file");
@@ -259,6 +260,13 @@ private Q_SLOTS:
                     << file << column << Formula(QStringLiteral("\"x\"")) << p + ImportMsg::NoFormulaResult(column);
             QTest::addRow("%s: capital computed", kind.constData()) << file << 11 << Formula("2*15", 30.0) << QString();
         }
+        // The empty text of a sheet without a real result: an empty cell
+        // where a row may leave the column empty, else no result.
+        const QVariant emptyText = Formula(QStringLiteral("\"\""), QStringLiteral(""));
+        for (const auto &[column, what] : {qMakePair(3, "category"), qMakePair(5, "telephone"), qMakePair(20, "contact")})
+            QTest::addRow("xls: %s, an empty text", what) << QStringLiteral("往来单位.xls") << column << emptyText << QString();
+        QTest::addRow("xls: name, an empty text")
+            << QStringLiteral("往来单位.xls") << 2 << emptyText << "往来单位编号为:C3的" + ImportMsg::NoFormulaResult(2);
     }
     void datesAndFormulas()
     {

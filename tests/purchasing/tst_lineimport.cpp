@@ -302,7 +302,8 @@ private Q_SLOTS:
     // a text is not; a formula the file holds without its result refuses the
     // row in every column it reads, in .xlsx and .xls alike, for the
     // priced, the unpriced and the count lines; a formula's result is read,
-    // a price column not read is not looked at.
+    // a price column not read is not looked at; an .xls empty text alone in
+    // its sheet is an empty remark and no name.
     void datesAndFormulas_data()
     {
         QTest::addColumn<QString>("kind");
@@ -340,6 +341,15 @@ private Q_SLOTS:
                     QTest::addRow("%s: price not read", tag.constData())
                         << layout.kind << file << 5 << Formula(QStringLiteral("2*3")) << false << QString();
             }
+        // The empty text of a sheet without a real result: an empty cell in
+        // the remark, no result in the name.
+        const QVariant emptyText = Formula(QStringLiteral("\"\""), QStringLiteral(""));
+        for (const auto &layout : layouts) {
+            QTest::addRow("%s xls: remark, an empty text", layout.kind)
+                << layout.kind << QStringLiteral("行.xls") << layout.remark << emptyText << true << QString();
+            QTest::addRow("%s xls: name, an empty text", layout.kind)
+                << layout.kind << QStringLiteral("行.xls") << 2 << emptyText << true << ImportMsg::NoFormulaResult(2);
+        }
     }
     void datesAndFormulas()
     {
@@ -360,6 +370,9 @@ private Q_SLOTS:
                                          ? QStringLiteral("pdsl")
                                          : QStringLiteral("sl");
             QCOMPARE(lines->valueAt(1, quantity).toDouble(), column == 4 ? 3.0 : 1.0);
+            const int remark = LineImportHasPrice(fixture::Kind(qPrintable(kind))) ? 6 : 5;
+            QCOMPARE(lines->valueAt(1, QStringLiteral("bz")).toString(),
+                     column == remark ? QString() : Good(7)[remark - 1].toString());
         }
     }
 
