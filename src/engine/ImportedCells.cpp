@@ -1,5 +1,13 @@
 #include "engine/ImportedCells.h"
 
+QVector<ImportColumn> ImportColumns(int from, int to, const QVector<int> &mayBeEmpty)
+{
+    QVector<ImportColumn> columns;
+    for (int column = from; column <= to; ++column)
+        columns.append({column, mayBeEmpty.contains(column)});
+    return columns;
+}
+
 QString SheetColumnLetters(int column)
 {
     QString letters;
@@ -8,11 +16,14 @@ QString SheetColumnLetters(int column)
     return letters;
 }
 
-int FirstColumnWithoutResult(const std::function<SheetCellKind(int column)> &kind, const QVector<int> &columns)
+int FirstColumnWithoutResult(const std::function<SheetCellKind(int column)> &kind,
+                             const QVector<ImportColumn> &columns)
 {
-    for (int column : columns)
-        if (kind(column) == SheetCellKind::NoResult)
-            return column;
+    for (const ImportColumn &c : columns) {
+        const SheetCellKind k = kind(c.column);
+        if (k == SheetCellKind::NoResult || (k == SheetCellKind::EmptyTextPlaceholder && !c.mayBeEmpty))
+            return c.column;
+    }
     return 0;
 }
 

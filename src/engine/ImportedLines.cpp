@@ -99,9 +99,12 @@ LineImportOutcome AppendSheetGoodsLines(const DocumentKind &kind, const SheetRow
         priceKind.fallbackPriceField = QStringLiteral("spjj");
     const bool sheetPrice = priced && options.priceFromSheet;
     const int remarkColumn = priced ? 6 : 5;
-    // The columns a row reads: code, name, quantity, the sheet's price, remark.
-    const QVector<int> readColumns = sheetPrice ? QVector<int>{1, 2, 4, 5, remarkColumn}
-                                                : QVector<int>{1, 2, 4, remarkColumn};
+    // The columns a row reads: code, name, quantity, the sheet's price, and
+    // the remark, which may be empty.
+    QVector<ImportColumn> readColumns{{1}, {2}, {4}};
+    if (sheetPrice)
+        readColumns.append(ImportColumn{5});
+    readColumns.append(ImportColumn{remarkColumn, true});
     const QString keyField = options.byCode ? QStringLiteral("spbh") : QStringLiteral("spmc");
     DataSet goods;
     goods.setSql(QStringLiteral("select * from sp_spb where %1 = ? limit 1").arg(keyField));
@@ -218,8 +221,9 @@ LineImportOutcome AppendSheetSettlementLines(const DocumentKind &kind, const She
         const QString number = rows.cell(r, 1);
         if (number == ImportMsg::StopRow)
             break;
+        // number, amount, and the remark, which may be empty
         const int withoutResult = FirstColumnWithoutResult([&](int column) { return rows.kind(r, column); },
-                                                           {1, 2, 3});
+                                                           {{1}, {2}, {3, true}});
         if (number.isEmpty() && withoutResult != 1)
             continue;
         if (withoutResult != 0) {

@@ -17,7 +17,8 @@
 // without code and name is skipped (a code or name that is a formula
 // without its result is not empty). A row holding a formula without its
 // result in a column it reads is refused ("D列是没有计算结果的公式,…"); a
-// formula's empty text result is an empty cell. Per row: the
+// formula's empty text result is an empty cell (in a sheet of placeholders
+// only in the remark: FirstColumnWithoutResult). Per row: the
 // goods found by code or by name (the first match), the quantity and, when
 // taken from the sheet, the price checked (a date or a time is no number),
 // then one line appended and posted: the seven goods texts, sl, dj and je

@@ -9,7 +9,8 @@
 // the data), column 2 the amount settled now (empty: 0), column 3 the
 // remark. Per row, in order: a formula without its result in one of the
 // three columns "B列是没有计算结果的公式,…" (an empty text result is an
-// empty cell), a number already among the lines (also from an earlier row)
+// empty cell; in a sheet of placeholders only in the remark), a number
+// already among the lines (also from an earlier row)
 // "已经在收款单中存在了!", no such document "不存在!", unapproved
 // "还没有审核!", void "已经被作废!" - each after "Excel表的第<r>行:出货单号:<n>";
 // an amount that is no number, or a date or a time, "本次收款金额不是小数类型!",

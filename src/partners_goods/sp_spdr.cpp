@@ -95,6 +95,8 @@ const MasterImportLayout &GoodsImportLayout()
         .series = GoodsSeries,
         .refuseAdminCode = false,
         .columnCount = 15,
+        // model, category, barcode, remark; the unit must be given
+        .mayBeEmpty = {3, 4, 14, 15},
         .prepareRow = PrepareGoodsRow,
     };
     return layout;

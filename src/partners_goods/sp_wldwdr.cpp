@@ -153,6 +153,10 @@ const MasterImportLayout &PartnerImportLayout()
         .series = PartnerSeries,
         .refuseAdminCode = false,
         .columnCount = 25,
+        // every text: the category, region, industry, source and way of
+        // settling looked up only when given, the contact written only with
+        // a name; not the headcount, the capital and the tax rate
+        .mayBeEmpty = {3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22, 23, 24, 25},
         .prepareRow = PreparePartnerRow,
     };
     return layout;

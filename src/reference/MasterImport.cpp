@@ -35,6 +35,8 @@ SheetCellKind ImportedCellKind(const SheetData &sheet, int row, int column)
         return SheetCellKind::DateTime;
     case SheetData::Content::NoResult:
         return SheetCellKind::NoResult;
+    case SheetData::Content::EmptyTextPlaceholder:
+        return SheetCellKind::EmptyTextPlaceholder;
     case SheetData::Content::Plain:
         break;
     }
@@ -156,9 +158,8 @@ MasterImportOutcome ImportMasterSheet(const MasterImportLayout &layout, const QS
         } else {
             QStringList appendedCodes;
             // The columns a row reads: the code only when it is typed.
-            QVector<int> readColumns;
-            for (int c = options.autoNumbering ? 2 : 1; c <= layout.columnCount; ++c)
-                readColumns << c;
+            const QVector<ImportColumn> readColumns =
+                ImportColumns(options.autoNumbering ? 2 : 1, layout.columnCount, layout.mayBeEmpty);
             for (int r = 2; r <= rows && failure.isEmpty(); ++r) {
                 if (sheet.cell(r, 1) == ImportMsg::StopRow)
                     break;

@@ -14,7 +14,9 @@
 //     ends with) ends the rows; a row without code and name is skipped;
 //  4. per row: a formula without its result in a column the row reads
 //     fails the row (ImportMsg::NoFormulaResult; a code or name formula
-//     makes the row no empty one); the code checks (typed codes: not empty, not taken, not
+//     makes the row no empty one; the empty text of an uncalculated sheet
+//     is an empty cell in a column the layout lets be empty, see
+//     FirstColumnWithoutResult); the code checks (typed codes: not empty, not taken, not
 //     "00000" where the layout reserves it), the name check, the duplicate
 //     name question ("Yes" skips the row), the drawn code (automatic
 //     numbering), the layout's own checks and references, then the row is
@@ -65,6 +67,9 @@ struct MasterImportLayout {
     MasterSeries series;
     bool refuseAdminCode = false; // persons: "00000" belongs to the administrator
     int columnCount = 2;          // the columns of the layout, from column 1
+    // The texts a row may leave empty (ImportColumn::mayBeEmpty); the code,
+    // the name, the numbers and any text a row must fill are not listed.
+    QVector<int> mayBeEmpty;
     // The layout's own checks, references and values of the row, run inside
     // the transaction once code and name are final. Puts the other columns of
     // the master row into values (field -> value). It may write dependent

@@ -44,6 +44,7 @@ const MasterImportLayout &PersonnelImportLayout()
         .series = PersonnelSeries,
         .refuseAdminCode = true,
         .columnCount = 5,
+        .mayBeEmpty = {3, 4, 5}, // department, position, remark
         .prepareRow = PreparePersonRow,
     };
     return layout;

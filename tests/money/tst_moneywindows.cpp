@@ -292,21 +292,26 @@ void TestMoneyWindows::lineImportStoredResults_data()
     QTest::addColumn<QVariant>("cell");
     QTest::addColumn<QVariant>("beside");
     QTest::addColumn<QString>("reason");  // none: imported
-    QTest::addColumn<QStringList>("amounts"); // of the lines imported
+    QTest::addColumn<QStringList>("amounts"); // bckje|bz of the lines imported
     for (const StoredResult &c : StoredResults()) {
         const QString file = QStringLiteral("lines") + QLatin1String(c.file);
         QTest::addRow("%s: amount, %s", c.file, c.what)
-            << file << 2 << c.cell << c.beside << c.refusal(QString(), 2) << QStringList{"0"};
+            << file << 2 << c.cell << c.beside << c.refusal(QString(), 2) << QStringList{"0|备注"};
         QTest::addRow("%s: number, %s", c.file, c.what) << file << 1 << c.cell << c.beside
                                                          << c.refusal(QString(), 1, QString(), "出货单号:0不存在!")
                                                          << QStringList();
+        const StoredResult remark = c.inOptionalText();
+        QTest::addRow("%s: remark, %s", c.file, c.what)
+            << file << 3 << c.cell << c.beside << remark.refusal(QString(), 3)
+            << QStringList{remark.reads == StoredResult::Empty ? "300|" : "300|0"};
     }
 }
 
-// A formula's stored result is read, in the amount and in the document's
-// number, unless its writer left only placeholders: an empty amount is 0, a
-// row without a number is passed over, a placeholder alone in its sheet is
-// a formula without its result.
+// A formula's stored result is read, in the amount, in the document's
+// number and in the remark, unless its writer left only placeholders: an
+// empty amount is 0, a row without a number is passed over, an empty remark
+// is empty, a placeholder alone in its sheet is a formula without its
+// result (an empty text only in the amount and the number).
 void TestMoneyWindows::lineImportStoredResults()
 {
     QFETCH(QString, file);
@@ -331,7 +336,7 @@ void TestMoneyWindows::lineImportStoredResults()
         QCOMPARE(m_s.msgs->texts(), QStringList{QStringLiteral("数据导入成功!")});
         QStringList imported;
         for (int r = 0; r < form->ClientDataSet1->recordCount(); ++r)
-            imported << entry::Cell(form, r, "bckje").toString();
+            imported << entry::Cell(form, r, "bckje").toString() + u'|' + entry::Cell(form, r, "bz").toString();
         QCOMPARE(imported, amounts);
         return;
     }

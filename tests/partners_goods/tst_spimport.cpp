@@ -219,7 +219,8 @@ private Q_SLOTS:
     // A limit or a price in a date or time format is no number, as a text
     // is not; a formula the file holds without its result refuses the row
     // in every column it reads, in .xlsx and .xls alike; a formula's result
-    // is read.
+    // is read; an .xls empty text alone in its sheet is empty in a text a
+    // row may leave empty, no result in the name and the unit.
     void datesAndFormulas_data()
     {
         QTest::addColumn<QString>("file");
@@ -247,6 +248,15 @@ private Q_SLOTS:
             QTest::addRow("%s: unit computed", kind.constData())
                 << file << 5 << Formula("\"箱\"", QStringLiteral("箱")) << QString();
         }
+        // The empty text of a sheet without a real result: an empty cell
+        // where a row may leave the column empty, else no result.
+        const QVariant emptyText = Formula(QStringLiteral("\"\""), QStringLiteral(""));
+        for (const auto &[column, what] : {qMakePair(3, "model"), qMakePair(4, "category"), qMakePair(14, "barcode")})
+            QTest::addRow("xls: %s, an empty text", what) << QStringLiteral("商品.xls") << column << emptyText << QString();
+        QTest::addRow("xls: unit, an empty text")
+            << QStringLiteral("商品.xls") << 5 << emptyText << p + ImportMsg::NoFormulaResult(5);
+        QTest::addRow("xls: name, an empty text")
+            << QStringLiteral("商品.xls") << 2 << emptyText << "商品编号为:B1的" + ImportMsg::NoFormulaResult(2);
     }
     void datesAndFormulas()
     {
@@ -263,7 +273,7 @@ private Q_SLOTS:
         if (message.isEmpty()) {
             QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据导入成功!")});
             QCOMPARE(Rows(QStringLiteral("select spbh, spdwmc, spkcxx from sp_spb where spbh = 'B1'")),
-                     QStringList{column == 6 ? "B1|个|5" : "B1|箱|0"});
+                     QStringList{column == 6 ? "B1|个|5" : column == 5 ? "B1|箱|0" : "B1|个|0"});
             return;
         }
         QCOMPARE(out.status, MasterImportOutcome::Failed);
@@ -271,10 +281,11 @@ private Q_SLOTS:
         QCOMPARE(Rows(QStringLiteral("select spbh from sp_spb")), QStringList{"G1"});
     }
 
-    // A formula's stored result is read, in the purchase price and in the
-    // code, unless its writer left only placeholders: an empty price is 0,
-    // an empty code is refused as such, a placeholder alone in its sheet is
-    // a formula without its result.
+    // A formula's stored result is read, in the purchase price, in the code
+    // and in the remark, unless its writer left only placeholders: an empty
+    // price is 0, an empty code is refused as such, an empty remark is
+    // empty, a placeholder alone in its sheet is a formula without its
+    // result (an empty text only in the price and the code).
     void storedResults_data()
     {
         QTest::addColumn<QString>("file");
@@ -282,14 +293,18 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("cell");
         QTest::addColumn<QVariant>("beside");
         QTest::addColumn<QString>("message"); // none: imported
-        QTest::addColumn<QString>("stored");  // spbh|spjj of the row
+        QTest::addColumn<QString>("stored");  // spbh|spjj|spbz of the row
         const QString p = QStringLiteral("商品名称为:坏行的");
         for (const StoredResult &c : StoredResults()) {
             const QString file = QStringLiteral("商品") + QLatin1String(c.file);
             QTest::addRow("%s: purchase price, %s", c.file, c.what)
-                << file << 9 << c.cell << c.beside << c.refusal(p, 9) << "B1|0";
+                << file << 9 << c.cell << c.beside << c.refusal(p, 9) << "B1|0|";
             QTest::addRow("%s: code, %s", c.file, c.what)
-                << file << 1 << c.cell << c.beside << c.refusal(p, 1, "商品编号不能为空!") << "0|2";
+                << file << 1 << c.cell << c.beside << c.refusal(p, 1, "商品编号不能为空!") << "0|2|";
+            const StoredResult remark = c.inOptionalText();
+            QTest::addRow("%s: remark, %s", c.file, c.what)
+                << file << 15 << c.cell << c.beside << remark.refusal(p, 15)
+                << (remark.reads == StoredResult::Empty ? "B1|2|" : "B1|2|0");
         }
     }
     void storedResults()
@@ -307,7 +322,7 @@ private Q_SLOTS:
         const MasterImportOutcome out = import(path, false);
         if (message.isEmpty()) {
             QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据导入成功!")});
-            QCOMPARE(Rows(QStringLiteral("select spbh, spjj from sp_spb where spmc = '坏行'")), QStringList{stored});
+            QCOMPARE(Rows(QStringLiteral("select spbh, spjj, spbz from sp_spb where spmc = '坏行'")), QStringList{stored});
             return;
         }
         QCOMPARE(out.status, MasterImportOutcome::Failed);

@@ -237,7 +237,8 @@ private Q_SLOTS:
     // The headcount, the capital and the tax rate in a date or time format
     // are no numbers, as a text is not; a formula the file holds without its
     // result refuses the row in every column it reads, in .xlsx and .xls
-    // alike; a formula's result is read.
+    // alike; a formula's result is read; an .xls empty text alone in its
+    // sheet is empty in a text a row may leave empty, no result in the name.
     void datesAndFormulas_data()
     {
         QTest::addColumn<QString>("file");
@@ -259,6 +260,13 @@ private Q_SLOTS:
                     << file << column << Formula(QStringLiteral("\"x\"")) << p + ImportMsg::NoFormulaResult(column);
             QTest::addRow("%s: capital computed", kind.constData()) << file << 11 << Formula("2*15", 30.0) << QString();
         }
+        // The empty text of a sheet without a real result: an empty cell
+        // where a row may leave the column empty, else no result.
+        const QVariant emptyText = Formula(QStringLiteral("\"\""), QStringLiteral(""));
+        for (const auto &[column, what] : {qMakePair(3, "category"), qMakePair(5, "telephone"), qMakePair(20, "contact")})
+            QTest::addRow("xls: %s, an empty text", what) << QStringLiteral("往来单位.xls") << column << emptyText << QString();
+        QTest::addRow("xls: name, an empty text")
+            << QStringLiteral("往来单位.xls") << 2 << emptyText << "往来单位编号为:C3的" + ImportMsg::NoFormulaResult(2);
     }
     void datesAndFormulas()
     {
@@ -284,10 +292,11 @@ private Q_SLOTS:
         QCOMPARE(Count(QStringLiteral("select count(*) from sp_wldw_lxrb")), 0);
     }
 
-    // A formula's stored result is read, in the capital and in the code,
-    // unless its writer left only placeholders: an empty capital is none, an
-    // empty code is refused as such, a placeholder alone in its sheet is a
-    // formula without its result.
+    // A formula's stored result is read, in the capital, in the code and in
+    // the address, unless its writer left only placeholders: an empty
+    // capital is none, an empty code is refused as such, an empty address is
+    // empty, a placeholder alone in its sheet is a formula without its result
+    // (an empty text only in the capital and the code).
     void storedResults_data()
     {
         QTest::addColumn<QString>("file");
@@ -295,15 +304,19 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("cell");
         QTest::addColumn<QVariant>("beside");
         QTest::addColumn<QString>("message"); // none: imported
-        QTest::addColumn<QString>("stored");  // wldwbh|zczj of the row
+        QTest::addColumn<QString>("stored");  // wldwbh|zczj|dz of the row
         const QString p = QStringLiteral("往来单位名称为:丙的");
         for (const StoredResult &c : StoredResults()) {
             const QString file = QStringLiteral("往来单位") + QLatin1String(c.file);
-            QTest::addRow("%s: capital, %s", c.file, c.what) << file << 11 << c.cell << c.beside
-                                                             << c.refusal(p, 11)
-                                                             << (c.reads == StoredResult::Empty ? "C3|" : "C3|0");
+            QTest::addRow("%s: capital, %s", c.file, c.what)
+                << file << 11 << c.cell << c.beside << c.refusal(p, 11)
+                << (c.reads == StoredResult::Empty ? "C3||路1号" : "C3|0|路1号");
             QTest::addRow("%s: code, %s", c.file, c.what)
-                << file << 1 << c.cell << c.beside << c.refusal(p, 1, "往来单位编号不能为空!") << "0|30";
+                << file << 1 << c.cell << c.beside << c.refusal(p, 1, "往来单位编号不能为空!") << "0|30|路1号";
+            const StoredResult address = c.inOptionalText();
+            QTest::addRow("%s: address, %s", c.file, c.what)
+                << file << 4 << c.cell << c.beside << address.refusal(p, 4)
+                << (address.reads == StoredResult::Empty ? "C3|30|" : "C3|30|0");
         }
     }
     void storedResults()
@@ -321,9 +334,9 @@ private Q_SLOTS:
         const MasterImportOutcome out = run(path, false);
         if (message.isEmpty()) {
             QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据导入成功!")});
-            QSqlQuery q = Db::Exec(QStringLiteral("select wldwbh, zczj from sp_wldwb where wldwmc = '丙'"));
+            QSqlQuery q = Db::Exec(QStringLiteral("select wldwbh, zczj, dz from sp_wldwb where wldwmc = '丙'"));
             QVERIFY(q.next());
-            QCOMPARE(q.value(0).toString() + u'|' + q.value(1).toString(), stored);
+            QCOMPARE(q.value(0).toString() + u'|' + q.value(1).toString() + u'|' + q.value(2).toString(), stored);
             return;
         }
         QCOMPARE(out.status, MasterImportOutcome::Failed);

@@ -302,7 +302,8 @@ private Q_SLOTS:
     // a text is not; a formula the file holds without its result refuses the
     // row in every column it reads, in .xlsx and .xls alike, for the
     // priced, the unpriced and the count lines; a formula's result is read,
-    // a price column not read is not looked at.
+    // a price column not read is not looked at; an .xls empty text alone in
+    // its sheet is an empty remark and no name.
     void datesAndFormulas_data()
     {
         QTest::addColumn<QString>("kind");
@@ -340,6 +341,15 @@ private Q_SLOTS:
                     QTest::addRow("%s: price not read", tag.constData())
                         << layout.kind << file << 5 << Formula(QStringLiteral("2*3")) << false << QString();
             }
+        // The empty text of a sheet without a real result: an empty cell in
+        // the remark, no result in the name.
+        const QVariant emptyText = Formula(QStringLiteral("\"\""), QStringLiteral(""));
+        for (const auto &layout : layouts) {
+            QTest::addRow("%s xls: remark, an empty text", layout.kind)
+                << layout.kind << QStringLiteral("行.xls") << layout.remark << emptyText << true << QString();
+            QTest::addRow("%s xls: name, an empty text", layout.kind)
+                << layout.kind << QStringLiteral("行.xls") << 2 << emptyText << true << ImportMsg::NoFormulaResult(2);
+        }
     }
     void datesAndFormulas()
     {
@@ -360,13 +370,18 @@ private Q_SLOTS:
                                          ? QStringLiteral("pdsl")
                                          : QStringLiteral("sl");
             QCOMPARE(lines->valueAt(1, quantity).toDouble(), column == 4 ? 3.0 : 1.0);
+            const int remark = LineImportHasPrice(fixture::Kind(qPrintable(kind))) ? 6 : 5;
+            QCOMPARE(lines->valueAt(1, QStringLiteral("bz")).toString(),
+                     column == remark ? QString() : Good(7)[remark - 1].toString());
         }
     }
 
-    // A formula's stored result is read, in the quantity, the sheet's price
-    // and the code, unless its writer left only placeholders: an empty
-    // quantity or price is 0, an empty code names no goods, a placeholder
-    // alone in its sheet is a formula without its result.
+    // A formula's stored result is read, in the quantity, the sheet's
+    // price, the code and the remark, unless its writer left only
+    // placeholders: an empty quantity or price is 0, an empty code names no
+    // goods, an empty remark is empty, a placeholder alone in its sheet is a
+    // formula without its result (an empty text only in the quantity, the
+    // price and the code).
     void storedResults_data()
     {
         QTest::addColumn<QString>("file");
@@ -374,17 +389,21 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("cell");
         QTest::addColumn<QVariant>("beside");
         QTest::addColumn<QString>("reason"); // none: imported
-        QTest::addColumn<QString>("stored"); // sl|dj of the line
+        QTest::addColumn<QString>("stored"); // sl|dj|bz of the line
         for (const StoredResult &c : StoredResults()) {
             const QString file = QStringLiteral("行") + QLatin1String(c.file);
             QTest::addRow("%s: quantity, %s", c.file, c.what)
-                << file << 4 << c.cell << c.beside << c.refusal(QString(), 4) << "0|2";
+                << file << 4 << c.cell << c.beside << c.refusal(QString(), 4) << "0|2|第7行";
             QTest::addRow("%s: price, %s", c.file, c.what)
-                << file << 5 << c.cell << c.beside << c.refusal(QString(), 5) << "1|0";
+                << file << 5 << c.cell << c.beside << c.refusal(QString(), 5) << "1|0|第7行";
             QTest::addRow("%s: code, %s", c.file, c.what)
                 << file << 1 << c.cell << c.beside
                 << c.refusal(QString(), 1, LineImportMsg::NoGoodsWithCode(""), LineImportMsg::NoGoodsWithCode("0"))
                 << QString();
+            const StoredResult remark = c.inOptionalText();
+            QTest::addRow("%s: remark, %s", c.file, c.what)
+                << file << 6 << c.cell << c.beside << remark.refusal(QString(), 6)
+                << (remark.reads == StoredResult::Empty ? "1|2|" : "1|2|0");
         }
     }
     void storedResults()
@@ -401,7 +420,8 @@ private Q_SLOTS:
         importThirdRow(QStringLiteral("cgzh"), path, true, reason, &lines);
         if (lines)
             QCOMPARE(lines->valueAt(1, QStringLiteral("sl")).toString() + u'|'
-                         + lines->valueAt(1, QStringLiteral("dj")).toString(),
+                         + lines->valueAt(1, QStringLiteral("dj")).toString() + u'|'
+                         + lines->valueAt(1, QStringLiteral("bz")).toString(),
                      stored);
     }
 

@@ -206,7 +206,8 @@ private Q_SLOTS:
 
     // A formula's stored result is read, in the code and in the remark,
     // unless its writer left only placeholders: an empty code is refused as
-    // such, a placeholder alone in its sheet is a formula without its result.
+    // such, an empty remark is empty, a placeholder alone in its sheet is a
+    // formula without its result (an empty text only in the code).
     void storedResults_data()
     {
         QTest::addColumn<QString>("file");
@@ -221,10 +222,11 @@ private Q_SLOTS:
             QTest::addRow("%s: code, %s", c.file, c.what) << file << 1 << c.cell << c.beside
                                                           << c.refusal(p, 1, "人员编号不能为空!")
                                                           << "0:李四:00000001:销售部:经理:备注:N";
+            const StoredResult remark = c.inOptionalText();
             QTest::addRow("%s: remark, %s", c.file, c.what)
-                << file << 5 << c.cell << c.beside << c.refusal(p, 5)
-                << (c.reads == StoredResult::Empty ? "A2:李四:00000001:销售部:经理::N"
-                                                   : "A2:李四:00000001:销售部:经理:0:N");
+                << file << 5 << c.cell << c.beside << remark.refusal(p, 5)
+                << (remark.reads == StoredResult::Empty ? "A2:李四:00000001:销售部:经理::N"
+                                                        : "A2:李四:00000001:销售部:经理:0:N");
         }
     }
     void storedResults()

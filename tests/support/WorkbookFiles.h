@@ -33,7 +33,8 @@ Q_DECLARE_METATYPE(ShownNumber)
 // none (an invalid QVariant) as programs that do not calculate leave it:
 // .xlsx a formula without a value, .xls the 0 marked "calculate when opened"
 // (Spreadsheet::WriteExcel). An .xlsx workbook is marked to be calculated in
-// full when loaded, as XlsxWriter marks it: a 0 there is its placeholder. An
+// full when loaded, as XlsxWriter marks it: a 0 there (a number or a text)
+// is its placeholder. An
 // empty text is stored as such (in .xls as the empty result xlwt stores for
 // every formula). Marked: an .xls result marked "calculate when opened" too,
 // as PhpSpreadsheet marks every formula.
@@ -107,20 +108,33 @@ inline QList<RefusedNumber> RefusedNumbers(const QString &file)
 // row, with another formula holding a real result elsewhere in the sheet
 // (beside, past the layout's columns in another row) or without: what the
 // column then reads. An empty text reads as an empty cell, a 0 as 0, a
-// formula without a result is refused.
+// formula without a result is refused. The empty text of a sheet without a
+// real result (EmptyUnlessRequired) is an empty cell in a text column a row
+// may leave empty (a remark), and refused in a number, a code or a name.
 struct StoredResult {
     const char *what;
     const char *file; // ".xlsx" or ".xls"
     QVariant cell;
     QVariant beside; // none: no other formula in the sheet
-    enum Reads { Empty, Zero, NoResult } reads;
+    enum Reads { Empty, Zero, NoResult, EmptyUnlessRequired } reads;
+
+    // The case in a text column a row may leave empty.
+    StoredResult inOptionalText() const
+    {
+        StoredResult c = *this;
+        if (c.reads == EmptyUnlessRequired)
+            c.reads = Empty;
+        return c;
+    }
 
     // The refusal of the row with the cell in column (after prefix): the
     // formula's, or the column's for an empty cell or a 0; none: imported.
     QString refusal(const QString &prefix, int column, const QString &ofEmpty = QString(),
                     const QString &ofZero = QString()) const
     {
-        const QString reason = reads == NoResult ? ImportMsg::NoFormulaResult(column) : reads == Empty ? ofEmpty : ofZero;
+        const QString reason = reads == NoResult || reads == EmptyUnlessRequired ? ImportMsg::NoFormulaResult(column)
+                               : reads == Empty                                  ? ofEmpty
+                                                                                 : ofZero;
         return reason.isEmpty() ? QString() : prefix + reason;
     }
 };
@@ -145,8 +159,14 @@ inline const QList<StoredResult> &StoredResults()
          StoredResult::NoResult},
         {"XlsxWriter's 0 beside a given result", ".xlsx", Formula(QStringLiteral("3*4"), 0.0), given,
          StoredResult::Zero},
-        {"xlwt's empty text alone", ".xls", Formula(QStringLiteral("\"G\"&\"53\""), QStringLiteral("")), QVariant(),
+        // as PhpSpreadsheet writes a formula it does not calculate: a text
+        // result "0" in a workbook to be calculated in full when loaded
+        {"PhpSpreadsheet's text 0 alone", ".xlsx", Formula(QStringLiteral("3*4"), QStringLiteral("0")), QVariant(),
          StoredResult::NoResult},
+        {"a text 0 beside a given result", ".xlsx", Formula(QStringLiteral("3*4"), QStringLiteral("0")), given,
+         StoredResult::Zero},
+        {"xlwt's empty text alone", ".xls", Formula(QStringLiteral("\"G\"&\"53\""), QStringLiteral("")), QVariant(),
+         StoredResult::EmptyUnlessRequired},
         {"an empty text beside a result", ".xls", Formula(QStringLiteral("\"\""), QStringLiteral("")), given,
          StoredResult::Empty},
         {"PhpSpreadsheet's marked 0 beside a marked result", ".xls", MarkedFormula(QStringLiteral("2-2"), 0.0),

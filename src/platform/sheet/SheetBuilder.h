@@ -69,10 +69,11 @@ public:
     // The same for a formula saved without its result.
     bool addFormulaWithoutResult(int row, int column);
     // The same for a formula whose stored result may be a placeholder: the
-    // 0 (in its cell's style) or the empty text of a writer that does not
-    // calculate. finish() decides: without a real result in the sheet
-    // (resultCalculated()) each is a formula without its result, else what
-    // it shows.
+    // 0 (in its cell's style; a text "0" in the general style) or the empty
+    // text of a writer that does not calculate. finish() decides: without a
+    // real result in the sheet (resultCalculated()) the 0 is a formula
+    // without its result and the empty text an EmptyTextPlaceholder, else
+    // each is what it shows.
     bool addPlaceholderZero(int row, int column, const NumberStyle &style, bool date1904);
     bool addPlaceholderEmptyText(int row, int column);
     // A formula of the sheet holds a result its writer calculated.

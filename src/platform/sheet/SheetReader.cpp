@@ -513,8 +513,8 @@ bool SheetBuilder::addPlaceholderZero(int row, int column, const NumberStyle &st
 
 bool SheetBuilder::addPlaceholderEmptyText(int row, int column)
 {
-    // Held as a formula without its result until finish() knows better.
-    if (!addFormulaWithoutResult(row, column))
+    // Held as a placeholder until finish() knows better.
+    if (!place(row, column, 0, 0, 0, SheetData::Content::EmptyTextPlaceholder))
         return false;
     m_placeholders.append(m_cells.size() - 1);
     return true;
@@ -557,16 +557,18 @@ bool SheetBuilder::finalProgress(qint64 total)
 
 void SheetBuilder::finish(SheetData *out)
 {
-    // Placeholders are no results in a sheet a writer did not calculate;
+    // Placeholders are no results in a sheet a writer did not calculate
+    // (the empty text stays apart: the sheet shows it as an empty cell);
     // otherwise the empty text is an empty cell and the 0 stays.
     for (qsizetype i : std::as_const(m_placeholders)) {
         SheetData::Entry &e = m_cells[i];
-        if (!m_calculated) {
+        if (m_calculated) {
+            if (e.content == SheetData::Content::EmptyTextPlaceholder)
+                e.content = SheetData::Content::Plain;
+        } else if (e.content != SheetData::Content::EmptyTextPlaceholder) {
             e.length = 0;
             e.valueLength = 0;
             e.content = SheetData::Content::NoResult;
-        } else if (e.content == SheetData::Content::NoResult) {
-            e.content = SheetData::Content::Plain;
         }
     }
     const auto byKey = [](const SheetData::Entry &a, const SheetData::Entry &b) { return a.key < b.key; };

@@ -41,13 +41,15 @@
 //
 // A formula's stored result is its result, unless its writer left only
 // placeholders: programs that do not calculate store an empty text (.xls),
-// a 0 marked "calculate when opened" (.xls) or a 0 in a workbook marked to
-// be calculated in full when it is loaded (.xlsx) for every formula. Those
-// are formulas without their results when every formula of the sheet holds
-// one; where any formula of the sheet holds a real result, the writer
-// calculated, and each reads as what it shows (the empty text as an empty
-// cell, the 0 as 0). An .xlsx text result that is empty is always an empty
-// cell.
+// a 0 marked "calculate when opened" (.xls) or a 0 or a text "0" in a
+// workbook marked to be calculated in full when it is loaded (.xlsx) for
+// every formula. Those are formulas without their results when every
+// formula of the sheet holds one (the empty text kept apart, as
+// EmptyTextPlaceholder: the sheet shows it as an empty cell); where any
+// formula of the sheet holds a real result, the writer calculated, and each
+// reads as what it shows (the empty text as an empty cell, the 0 as 0). An
+// .xlsx text result that is empty is always an empty cell, and one of the
+// workbook's shared strings always its text.
 //
 // Rows and columns are numbered from 1, as in the spreadsheet: row 1 is the
 // title row of an import layout, column 1 is column A.
@@ -70,6 +72,12 @@ public:
         // result whose text is missing; the placeholders of a sheet no
         // formula of which holds a real result. cell() and value() are empty.
         NoResult,
+        // The empty text result of an .xls formula in a sheet no formula of
+        // which holds a real result: the writer may not have calculated it,
+        // yet the sheet shows an empty cell. Where an empty cell will do (a
+        // remark) it is one; elsewhere it is NoResult. cell() and value()
+        // are empty.
+        EmptyTextPlaceholder,
     };
 
     // Rows 1..rowCount() make up the used range: rowCount() is the last row

@@ -339,7 +339,7 @@ bool HasType(const Relationship &rel, QLatin1StringView suffix)
 struct Workbook {
     bool date1904 = false;
     // Marked to be calculated in full when loaded: where the writer did not
-    // calculate, 0 stands for every formula's result.
+    // calculate, 0 (or the text "0") stands for every formula's result.
     bool fullCalcOnLoad = false;
     struct Sheet {
         QString name;
@@ -601,11 +601,16 @@ void ParseSheet(QXmlStreamReader &xml, const SheetContext &ctx, SheetBuilder *bu
             // cell (a result the writer calculated: an empty cell); any
             // other formula without a value has no result. In a workbook
             // marked to be calculated in full when loaded, a 0 may be the
-            // placeholder of a writer that does not calculate.
-            const std::optional<double> number = CellNumber(type, value);
+            // placeholder of a writer that does not calculate, a number 0 or
+            // a text "0" alike; a shared string's value is the index of its
+            // text, which is the result.
+            const bool shared = type == QLatin1String("s");
+            const bool text = type == QLatin1String("str");
+            const std::optional<double> number = shared ? std::nullopt : CellNumber(type, value);
             const bool withoutValue = formula && !inlineText && value.trimmed().isEmpty();
-            const bool emptyText = withoutValue && hasValue && type == QLatin1String("str");
-            const bool placeholder = formula && !withoutValue && ctx.fullCalcOnLoad && number && *number == 0;
+            const bool emptyText = withoutValue && hasValue && text;
+            const bool placeholder = formula && !withoutValue && ctx.fullCalcOnLoad
+                                     && ((number && *number == 0) || (text && value.trimmed() == QLatin1String("0")));
             if (formula && (emptyText || !(withoutValue || placeholder)))
                 builder->resultCalculated();
             bool kept = true;
@@ -613,8 +618,10 @@ void ParseSheet(QXmlStreamReader &xml, const SheetContext &ctx, SheetBuilder *bu
                 kept = emptyText ? builder->add(cellRow, cellColumn, QString())
                                  : builder->addFormulaWithoutResult(cellRow, cellColumn);
             } else if (placeholder) {
-                kept = builder->addPlaceholderZero(cellRow, cellColumn, StyleOf(ctx, style), ctx.date1904);
-            } else if (type == QLatin1String("s")) {
+                // a text "0" shows as it stands, whatever the cell's number format
+                kept = builder->addPlaceholderZero(cellRow, cellColumn, text ? NumberStyle() : StyleOf(ctx, style),
+                                                   ctx.date1904);
+            } else if (shared) {
                 const qsizetype index = SharedIndex(xml, ctx, value);
                 if (xml.hasError())
                     return;

@@ -1553,19 +1553,51 @@ void TestSheetReader::storedResults_data()
                                                "<c r=\"B1\"><f>2-2</f><v>0</v></c></row>"),
                                 QString(), QString(), QStringLiteral("<calcPr calcId=\"124519\" fullCalcOnLoad=\"1\"/>"))),
          QStringLiteral("marked, an empty text"), {{"empty text", "", C::Plain}, {"0", "0", C::Plain}});
+    // .xlsx as PhpSpreadsheet writes it without calculating: a text result
+    // "0" for every formula; beside a real result, the 0 it shows.
+    const QString phpCalc = QStringLiteral("<calcPr calcId=\"999999\" calcMode=\"auto\" calcCompleted=\"0\" "
+                                           "fullCalcOnLoad=\"1\" forceFullCalc=\"1\"/>");
+    rows(writeZip(QStringLiteral("phpspreadsheet.xlsx"),
+                  SimplePackage(QStringLiteral("<row r=\"1\"><c r=\"A1\" t=\"str\"><f>3*4</f><v>0</v></c>"
+                                               "<c r=\"B1\" t=\"str\"><f>\"G\"&amp;\"53\"</f><v>0</v></c>"
+                                               "<c r=\"C1\"><v>7</v></c></row>"),
+                                QString(), QString(), phpCalc)),
+         QStringLiteral("PhpSpreadsheet .xlsx"),
+         {{"text 0", "", C::NoResult}, {"text 0 for a text", "", C::NoResult}, {"number", "7", C::Plain}});
+    rows(writeZip(QStringLiteral("textzero.xlsx"),
+                  SimplePackage(QStringLiteral("<row r=\"1\"><c r=\"A1\" t=\"str\"><f>3*4</f><v>0</v></c>"
+                                               "<c r=\"B1\" t=\"str\"><f>\"a\"&amp;\"b\"</f><v>ab</v></c></row>"),
+                                QString(), QString(), phpCalc)),
+         QStringLiteral("marked, a text result"), {{"text 0", "0", C::Plain}, {"text", "ab", C::Plain}});
+    // A text result kept among the shared strings: the index is no 0, its
+    // text is the result (and a real one, so the 0 beside it is 0).
+    rows(writeZip(QStringLiteral("sharedresult.xlsx"),
+                  SimplePackage(QStringLiteral("<row r=\"1\"><c r=\"A1\" t=\"s\"><f>IF(D1&gt;100,\"大单\",\"小单\")</f>"
+                                               "<v>0</v></c><c r=\"B1\"><f>2-2</f><v>0</v></c></row>"),
+                                QStringLiteral("<si><t>大单</t></si><si><t>小单</t></si>"), QString(), phpCalc)),
+         QStringLiteral("marked, a shared text result"), {{"shared text", "大单", C::Plain}, {"0", "0", C::Plain}});
 
-    // .xls as xlwt writes every formula: an empty text result.
+    // .xls as xlwt writes every formula: an empty text result, kept apart
+    // from the formulas without a result (the sheet shows an empty cell).
     rows(writeFile(QStringLiteral("xlwt.xls"),
                    InCompound(Biff8Sheet(QByteArray(), Formula(0, 0, 0, TypedResult(3, 0))
                                                            + Formula(0, 1, 0, TypedResult(3, 0)) + Number(0, 2, 0, 7)))),
          QStringLiteral("xlwt"),
-         {{"empty text", "", C::NoResult}, {"empty text for a text", "", C::NoResult}, {"number", "7", C::Plain}});
+         {{"empty text", "", C::EmptyTextPlaceholder}, {"empty text for a text", "", C::EmptyTextPlaceholder},
+          {"number", "7", C::Plain}});
     // .xls as Spreadsheet::WriteExcel writes formulas without given results
     // (the 0 marked "calculate when opened", an empty STRING record).
     rows(SourcePath(QStringLiteral("tests/platform/sheet/fixtures/placeholders.xls")),
          QStringLiteral("Spreadsheet::WriteExcel"),
-         {{"0", "", C::NoResult}, {"0 for a text", "", C::NoResult}, {"empty text", "", C::NoResult},
+         {{"0", "", C::NoResult}, {"0 for a text", "", C::NoResult}, {"empty text", "", C::EmptyTextPlaceholder},
           {"number", "7", C::Plain}});
+    // .xls with a text result whose STRING record is missing beside an
+    // empty text: the one has no result, the other is a placeholder.
+    rows(writeFile(QStringLiteral("nostring.xls"),
+                   InCompound(Biff8Sheet(QByteArray(), Formula(0, 0, 0, TypedResult(0, 0))
+                                                           + Formula(0, 1, 0, TypedResult(3, 0))))),
+         QStringLiteral("no STRING record"),
+         {{"text result without its text", "", C::NoResult}, {"empty text", "", C::EmptyTextPlaceholder}});
     // .xls as Excel writes it: an empty text result beside others.
     rows(writeFile(QStringLiteral("excel.xls"),
                    InCompound(Biff8Sheet(QByteArray(), Formula(0, 0, 0, TypedResult(3, 0)) + Formula(0, 1, 0, F64(0))
@@ -1587,11 +1619,12 @@ void TestSheetReader::storedResults_data()
 }
 
 // A formula's stored result is its result, unless the writer left only
-// placeholders (.xlsx the 0 of a workbook to be calculated in full when
-// loaded, .xls an empty text or a 0 marked "calculate when opened"): in a
-// sheet where every formula holds one they are formulas without results,
-// beside a real result they are what they show. No result stays none, and an
-// .xlsx empty text result is an empty cell.
+// placeholders (.xlsx the 0 or text "0" of a workbook to be calculated in
+// full when loaded, .xls an empty text or a 0 marked "calculate when
+// opened"): in a sheet where every formula holds one they are formulas
+// without results (the empty text marked as such), beside a real result
+// they are what they show. No result stays none, an .xlsx empty text result
+// is an empty cell, and a shared string result its text.
 void TestSheetReader::storedResults()
 {
     QFETCH(QString, path);
