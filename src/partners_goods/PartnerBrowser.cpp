@@ -14,6 +14,7 @@
 #include "platform/db/Database.h"
 #include "platform/dialogs/DialogKeys.h"
 #include "platform/dialogs/Messages.h"
+#include "platform/dialogs/WrappingToolbar.h"
 #include "platform/grid/DBGridEh.h"
 #include "reference/DialogParts.h"
 
@@ -42,7 +43,8 @@ PartnerBrowser::PartnerBrowser(const Definition &definition, QWidget *parent) : 
     DataSet *partners = ADOQuery1;
     DBGridEh1->setRowFontColorRule([partners](int row) { return PartnerRowColor(partners, row); });
 
-    // Quick search right of the toolbar's buttons.
+    // Quick search at the right end of the toolbar (under its buttons in a
+    // window too narrow for both).
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit2 = new QLineEdit(this);
@@ -58,9 +60,13 @@ PartnerBrowser::PartnerBrowser(const Definition &definition, QWidget *parent) : 
         box->addWidget(edit);
         return box;
     };
-    toolbarLayout()->addLayout(labelled(QStringLiteral("往来单位编号"), Edit1));
-    toolbarLayout()->addLayout(labelled(QStringLiteral("往来单位名称%"), Edit2));
-    toolbarLayout()->addWidget(SpeedButton20, 0, Qt::AlignBottom);
+    KeepRoomForCode(Edit1);
+    KeepRoomForCode(Edit2);
+    QHBoxLayout *search = searchLayout();
+    search->addStretch(1); // at the right end
+    search->addLayout(labelled(QStringLiteral("往来单位编号"), Edit1));
+    search->addLayout(labelled(QStringLiteral("往来单位名称%"), Edit2));
+    search->addWidget(SpeedButton20, 0, Qt::AlignBottom);
     Edit1->installEventFilter(this);
     Edit2->installEventFilter(this);
     connect(SpeedButton20, &QPushButton::clicked, this, &PartnerBrowser::SpeedButton20Click);

@@ -18,6 +18,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/dialogs/Messages.h"
 #include "platform/dialogs/WindowRegistry.h"
+#include "platform/dialogs/WrappingToolbar.h"
 #include "platform/grid/DBGridEh.h"
 #include "reference/StatusChoice.h"
 #include "reference/TreeCode.h"
@@ -28,23 +29,28 @@ GoodsListPicker::GoodsListPicker(const Definition &definition, QWidget *parent) 
     setWindowTitle(definition.caption);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    // Toolbar: buttons, the box, the quick-search boxes.
-    auto *toolbar = new QHBoxLayout;
-    toolbar->setSpacing(2);
+    // Toolbar: buttons and the box; the quick-search boxes beside them, or
+    // under them in a window too narrow for both.
+    auto *commands = new QHBoxLayout;
+    commands->setSpacing(2);
     m_buttonBar = new QHBoxLayout;
     m_buttonBar->setSpacing(2);
-    toolbar->addLayout(m_buttonBar);
+    commands->addLayout(m_buttonBar);
     CheckBox1 = new QCheckBox(QStringLiteral("连续选择"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setFocusPolicy(Qt::NoFocus);
     CheckBox1->setChecked(true);
-    toolbar->addWidget(CheckBox1);
+    commands->addWidget(CheckBox1);
+    commands->addStretch(1);
+    auto *quick = new QHBoxLayout;
+    quick->setSpacing(2);
     for (const auto &box : definition.quickSearch) {
-        toolbar->addWidget(new QLabel(box.second, this));
+        quick->addWidget(new QLabel(box.second, this));
         auto *edit = new QLineEdit(this);
         edit->setObjectName(box.first);
         edit->installEventFilter(this);
-        toolbar->addWidget(edit);
+        KeepRoomForCode(edit);
+        quick->addWidget(edit);
         m_quick << edit;
     }
     if (!definition.quickSearch.isEmpty()) {
@@ -53,9 +59,11 @@ GoodsListPicker::GoodsListPicker(const Definition &definition, QWidget *parent) 
         search->setAutoDefault(false);
         search->setFocusPolicy(Qt::NoFocus);
         connect(search, &QPushButton::clicked, this, [this] { quickSearch(); });
-        toolbar->addWidget(search);
+        quick->addWidget(search);
     }
-    toolbar->addStretch(1);
+    quick->addStretch(1);
+    auto *toolbar = new WrappingToolbar(commands, quick);
+    toolbar->setSpacing(2);
 
     // Left: status choice, tree, stock tab.
     auto *left = new QWidget(this);

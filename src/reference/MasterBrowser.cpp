@@ -20,6 +20,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/dialogs/Messages.h"
 #include "platform/dialogs/WindowRegistry.h"
+#include "platform/dialogs/WrappingToolbar.h"
 #include "platform/export/ExportGrid.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/grid/sp_xslsz.h"
@@ -162,7 +163,11 @@ void MasterBrowser::buildUi()
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    layout->addLayout(m_toolbar);
+    m_search = new QHBoxLayout;
+    m_search->setSpacing(2);
+    auto *toolbar = new WrappingToolbar(m_toolbar, m_search);
+    toolbar->setSpacing(2);
+    layout->addLayout(toolbar);
     layout->addWidget(split, 1);
     resize(960, 600);
 }

@@ -176,9 +176,11 @@ protected:
     // guard or dependent rows replace it.
     virtual void DeleteCommand();
 
-    // Room for what a master adds: widgets right of the toolbar's buttons and
-    // under the grid.
+    // Room for what a master adds: widgets right of the toolbar's buttons,
+    // quick-search boxes (beside the buttons, or under them in a window too
+    // narrow for both: WrappingToolbar.h) and under the grid.
     QHBoxLayout *toolbarLayout() const { return m_toolbar; }
+    QHBoxLayout *searchLayout() const { return m_search; }
     QVBoxLayout *gridAreaLayout() const { return m_gridArea; }
 
     // The list's SQL for a node and status, with the node's pattern bound.
@@ -203,6 +205,7 @@ private:
     QHash<int, QPushButton *> m_buttons;
     QVector<QRadioButton *> m_status;
     QHBoxLayout *m_toolbar = nullptr;
+    QHBoxLayout *m_search = nullptr;
     QVBoxLayout *m_gridArea = nullptr;
     QEventLoop *m_modalLoop = nullptr;
     bool m_editByDoubleClick = true;

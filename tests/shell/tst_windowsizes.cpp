@@ -3,15 +3,18 @@
 // maximised main window, each menu dialog and each dialog opened from a
 // window fits what the desktop leaves inside a window's frame. A window
 // whose least size is larger would put its buttons or scroll bars off
-// screen.
+// screen. The pickers with quick-search boxes keep room in them for a goods
+// code on a 1024×768 desktop too, at the size they give themselves there.
 #include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -29,8 +32,10 @@
 #include "partners_goods/sp_wldwadd.h"
 #include "partners_goods/sp_wldwupdate.h"
 #include "partners_goods/sp_wldwfind.h"
+#include "partners_goods/sp_wldwselect.h"
 #include "pickers_stock/LatestTradePicker.h"
 #include "pickers_stock/sp_gys_spglselect.h"
+#include "pickers_stock/sp_kh_spglselect.h"
 #include "pickers_stock/sp_kcbjselect.h"
 #include "pickers_stock/sp_spkcselect.h"
 #include "pickers_stock/sp_spselect.h"
@@ -86,6 +91,39 @@ QSize LeastSize(const QWidget *w)
 bool Fits(const QSize &least, const QSize &room)
 {
     return least.width() <= room.width() && least.height() <= room.height();
+}
+
+// A desktop of that screen size with a 40-pixel taskbar along its bottom, as
+// scripts/screenshot.sh declares it, and a window frame of a title bar and
+// borders.
+const int Taskbar = 40;
+const QMargins Frame(8, 20, 8, 8);
+QSize WorkArea(const QSize &screen)
+{
+    return screen - QSize(0, Taskbar);
+}
+
+// A goods code as the automatic numbering makes it: a quick-search box
+// holds it whole with a character to spare.
+const QString GoodsCode = QStringLiteral("SP100018");
+
+// A picker with quick-search boxes by its form name, set up as its opener
+// sets it up (the goods picker as 商品信息&A of the receipt's entry dialog,
+// with "连续选择").
+QWidget *NewQuickSearchPicker(const QString &form, DataSet *lines)
+{
+    if (form == QLatin1String("sp_spselect_frm")) {
+        auto *picker = new Tsp_spselect_frm;
+        picker->openFor(LineSink{lines, FindDocumentKind(QStringLiteral("cgzh"))}, true);
+        return picker;
+    }
+    if (form == QLatin1String("sp_gys_spglselect_frm"))
+        return new Tsp_gys_spglselect_frm(QStringLiteral("GYS001"));
+    if (form == QLatin1String("sp_kh_spglselect_frm"))
+        return new Tsp_kh_spglselect_frm(QStringLiteral("KH001"));
+    if (form == QLatin1String("sp_wldwselect_frm"))
+        return new Tsp_wldwselect_frm;
+    return nullptr;
 }
 } // namespace
 
@@ -188,6 +226,64 @@ private Q_SLOTS:
                  qPrintable(Describe(w) + QStringLiteral(" in %1×%2").arg(room.width()).arg(room.height())));
         CloseAllChildWindows();
         QTRY_VERIFY(!FindChildWindow(entry->formName));
+    }
+
+    void quickSearchBoxesHoldACode_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("oneLine"); // the boxes beside the buttons, as they always stood there
+        const QStringList goods{"Edit1", "Edit2", "Edit3"};
+        const QStringList partnerGoods{"Edit1", "Edit2", "Edit3", "Edit4"};
+        for (const QSize screen : {QSize(1024, 768), QSize(1366, 768)}) {
+            const QString at = QStringLiteral(" at %1×%2").arg(screen.width()).arg(screen.height());
+            const bool wide = screen.width() >= 1366; // a narrower screen may put them on a line of their own
+            QTest::newRow(qPrintable("商品信息" + at)) << "sp_spselect_frm" << goods << screen << wide;
+            QTest::newRow(qPrintable("供应商--商品关联" + at))
+                << "sp_gys_spglselect_frm" << partnerGoods << screen << wide;
+            QTest::newRow(qPrintable("客户--商品关联" + at))
+                << "sp_kh_spglselect_frm" << partnerGoods << screen << wide;
+            QTest::newRow(qPrintable("往来单位信息" + at))
+                << "sp_wldwselect_frm" << QStringList{"Edit1", "Edit2"} << screen << wide;
+        }
+    }
+
+    // A picker sized to the screen keeps room in each of its quick-search
+    // boxes for a whole goods code, and stays inside the screen's work area:
+    // it takes the size it is given there, and its least size fits.
+    void quickSearchBoxesHoldACode()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, boxes);
+        QFETCH(QSize, screen);
+        QFETCH(bool, oneLine);
+        DataSet lines;
+        std::unique_ptr<QWidget> picker(NewQuickSearchPicker(form, &lines));
+        QVERIFY(picker);
+        QCOMPARE(picker->objectName(), form);
+        const QSize size = PickerSize(screen, WorkArea(screen), Frame);
+        picker->show();
+        picker->resize(size);
+        QCoreApplication::processEvents();
+        auto *all = picker->findChild<QPushButton *>(QStringLiteral("SpeedButton1")); // 全部&A
+        QVERIFY(all);
+        const QRect buttons(all->mapTo(picker.get(), QPoint(0, 0)), all->size());
+        for (const QString &name : boxes) {
+            auto *box = picker->findChild<QLineEdit *>(name);
+            QVERIFY2(box, qPrintable(name));
+            const QFontMetrics metrics = box->fontMetrics();
+            const int room = metrics.horizontalAdvance(GoodsCode) + metrics.averageCharWidth();
+            QVERIFY2(box->isVisible() && box->width() >= room,
+                     qPrintable(QStringLiteral("%1: %2 pixels, %3 wanted").arg(name).arg(box->width()).arg(room)));
+            const QRect shown(box->mapTo(picker.get(), QPoint(0, 0)), box->size());
+            QVERIFY2(picker->rect().contains(shown), qPrintable(name));
+            if (oneLine)
+                QVERIFY2(shown.center().y() >= buttons.top() && shown.center().y() <= buttons.bottom(),
+                         qPrintable(name));
+        }
+        QVERIFY2(Fits(LeastSize(picker.get()).grownBy(Frame), WorkArea(screen)), qPrintable(Describe(picker.get())));
+        QCOMPARE(picker->size(), size);
     }
 
     // The tile page's side tabs, down to 辅助设置, are all in view.

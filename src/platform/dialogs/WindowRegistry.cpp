@@ -239,13 +239,18 @@ void PlaceOnScreen(QWidget *window, const QRect &around)
     window->move(PlacedFrame(frame, around.isNull() ? area : around, area).topLeft());
 }
 
+QSize PickerSize(const QSize &screen, const QSize &area, const QMargins &frame)
+{
+    const QSize wanted = screen - QSize(100, 100);
+    const QSize room = area.shrunkBy(frame);
+    return {qMax(200, qMin(wanted.width(), room.width())), qMax(200, qMin(wanted.height(), room.height()))};
+}
+
 void FitPickerToScreen(QWidget *window)
 {
     QScreen *screen = ScreenFor(window, QRect());
     if (!screen)
         return;
-    const QSize wanted = screen->geometry().size() - QSize(100, 100);
-    const QSize room = screen->availableGeometry().size().shrunkBy(FrameMargins(window));
-    window->resize(qMax(200, qMin(wanted.width(), room.width())), qMax(200, qMin(wanted.height(), room.height())));
+    window->resize(PickerSize(screen->geometry().size(), screen->availableGeometry().size(), FrameMargins(window)));
     PlaceOnScreen(window);
 }

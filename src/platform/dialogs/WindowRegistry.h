@@ -13,6 +13,7 @@
 //
 // A factory that throws opens nothing: no message is shown and nothing else
 // happens (the failure goes to the fault log, Faults.h).
+#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -79,6 +80,11 @@ bool FirstChildShow(QWidget *window, const QShowEvent *event, bool *shown);
 // way (at least 200 by 200, and with its frame no larger than the screen's
 // available area), placed on the screen (PlaceOnScreen).
 void FitPickerToScreen(QWidget *window);
+
+// The size FitPickerToScreen gives a picker on a screen of that size whose
+// available area (the screen less its taskbar) is `area`, the window system
+// adding `frame` round it.
+QSize PickerSize(const QSize &screen, const QSize &area, const QMargins &frame);
 
 // Places a top-level window, before or while it is shown: its frame (the
 // title bar and borders the window system adds) centred on `around` (the

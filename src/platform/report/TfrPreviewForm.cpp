@@ -1,9 +1,11 @@
 #include "platform/report/TfrPreviewForm.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -15,6 +17,8 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+#include <utility>
 
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/Messages.h"
@@ -47,6 +51,41 @@ QString WithExtension(const QString &name, const QString &extension)
 }
 
 } // namespace
+
+// The zoom box. It tells a zoom chosen from its list (with the mouse, or
+// with the keys in the open list) from one stepped to with the arrows or the
+// wheel in the closed box: the list closes before the choice is announced,
+// while a step comes within the box's own key or wheel event.
+class TfrZoomBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    // Whether the zoom being announced was chosen from the list; asked once
+    // for each announcement.
+    bool takeChosenFromList() { return std::exchange(m_listClosed, false); }
+    void hidePopup() override
+    {
+        const bool open = view()->isVisible();
+        QComboBox::hidePopup();
+        m_listClosed = open;
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        m_listClosed = false;
+        QComboBox::keyPressEvent(event);
+    }
+#if QT_CONFIG(wheelevent)
+    void wheelEvent(QWheelEvent *event) override
+    {
+        m_listClosed = false;
+        QComboBox::wheelEvent(event);
+    }
+#endif
+
+private:
+    bool m_listClosed = false;
+};
 
 // Paints one page of the report on a white sheet.
 class TfrPageView : public QWidget {
@@ -125,7 +164,7 @@ TfrPreviewForm::TfrPreviewForm(TfrReport *report, QWidget *parent)
     m_pageLabel = new QLabel(this);
     m_pageLabel->setObjectName(QStringLiteral("PageLabel"));
     bar->addWidget(m_pageLabel);
-    m_zoomBox = new QComboBox(this);
+    m_zoomBox = new TfrZoomBox(this);
     m_zoomBox->setObjectName(QStringLiteral("ZoomBox"));
     m_zoomBox->setToolTip(QStringLiteral("缩放"));
     m_zoomBox->addItem(QStringLiteral("页宽"), 0.0);
@@ -138,6 +177,12 @@ TfrPreviewForm::TfrPreviewForm(TfrReport *report, QWidget *parent)
             setZoom(z);
         else
             setPageWidthZoom();
+        // The click that opened the list took the keys from the page: a
+        // zoom chosen there gives them back, so that the arrows scroll the
+        // page again. A zoom stepped to in the box (reached with Tab) keeps
+        // them in the box for the next step.
+        if (m_zoomBox->takeChosenFromList())
+            m_scroll->setFocus(Qt::OtherFocusReason);
     });
     bar->addWidget(m_zoomBox);
     addButton("OpenButton", QStringLiteral("打开"), &TfrPreviewForm::openReport);

@@ -7,7 +7,9 @@
 // landscape page needs no sideways scrolling; the page then follows the
 // window's width until another zoom is chosen. A page turned to shows from
 // its top; scrolling within a page (the wheel, the arrow keys) is the user's.
-// The page has the focus when the window opens.
+// The page has the focus when the window opens, and again once a zoom is
+// chosen from the zoom box's list; Tab reaches the box, whose arrows then
+// step the zoom.
 //
 // Keys: PgUp/PgDn the page before and after, Home/End the first and last
 // page, Ctrl+F find, F3 find the next, Ctrl+P print, Esc close.
@@ -16,11 +18,11 @@
 
 #include "platform/report/TfrReport.h"
 
-class QComboBox;
 class QLabel;
 class QScrollArea;
 class QToolButton;
 class TfrPageView;
+class TfrZoomBox;
 
 class TfrPreviewForm : public QDialog {
     Q_OBJECT
@@ -88,7 +90,7 @@ private:
     TfrPageView *m_view;
     QScrollArea *m_scroll;
     QLabel *m_pageLabel;
-    QComboBox *m_zoomBox;
+    TfrZoomBox *m_zoomBox;
     int m_page = 0;
     double m_zoom = 1.0;
     ZoomMode m_zoomMode = ZoomMode::PageWidth;

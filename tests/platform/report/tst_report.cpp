@@ -1,5 +1,6 @@
 // The report engine: template format, layout over master and detail
 // datasets, aggregates and masks, PDF output, preview and designer.
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -8,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -328,6 +330,55 @@ void pressPrint(QPrintDialog *dialog)
     buttons->button(QDialogButtonBox::Ok)->click();
 }
 
+
+// Shows the preview at the zoom the box names so ("页宽", "100%" ...).
+void showAtZoom(TfrPreviewForm *preview, const QString &zoom)
+{
+    auto *box = preview->findChild<QComboBox *>(QStringLiteral("ZoomBox"));
+    QVERIFY(box && box->findText(zoom) >= 0);
+    const double factor = box->itemData(box->findText(zoom)).toDouble();
+    if (factor > 0)
+        preview->setZoom(factor);
+    else
+        preview->setPageWidthZoom();
+    QCOMPARE(box->currentText(), zoom);
+}
+
+// Chooses that zoom from the zoom box's list as a user does: with the mouse
+// (a click on the box opens the list, the pointer moves onto the item, a
+// click there chooses it), or with the keys in the box reached with Tab (F4
+// opens the list, the arrows walk it, Enter chooses). The zoom chosen with
+// the mouse is another than the one shown: the list opens with the shown
+// one under the pointer, where a second click soon after the first is not
+// taken as a choice.
+void chooseZoomFromList(QComboBox *box, const QString &zoom, bool withKeys)
+{
+    const int row = box->findText(zoom);
+    QVERIFY(row >= 0);
+    QAbstractItemView *list = box->view();
+    if (withKeys) {
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_F4);
+        QTRY_VERIFY(list->isVisible());
+        while (list->currentIndex().row() != row) {
+            const int at = list->currentIndex().row();
+            QTest::keyClick(QApplication::focusWidget(), at < row ? Qt::Key_Down : Qt::Key_Up);
+            QVERIFY(list->currentIndex().row() != at);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    } else {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTRY_VERIFY(list->isVisible());
+        const QPoint at(list->viewport()->width() / 2, list->visualRect(box->model()->index(row, 0)).center().y());
+        QMouseEvent move(QEvent::MouseMove, at, list->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &move);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(box->currentText(), zoom);
+}
+
 } // namespace
 
 class TestReport : public QObject {
@@ -386,6 +437,10 @@ private Q_SLOTS:
     void previewHelp();
     void previewKeys();
     void previewOpensWithThePageFocused();
+    void zoomChosenFromTheListGivesThePageTheKeys_data();
+    void zoomChosenFromTheListGivesThePageTheKeys();
+    void zoomBoxStepsWithTheKeys_data();
+    void zoomBoxStepsWithTheKeys();
     void designerSavesUnchanged_data();
     void designerSavesUnchanged();
     void designerEditsAreSaved();
@@ -1573,6 +1628,121 @@ void TestReport::previewOpensWithThePageFocused()
         press(Qt::Key_Up, 3);
         QCOMPARE(preview->zoomMode(), TfrPreviewForm::ZoomMode::PageWidth);
         QCOMPARE(QApplication::focusWidget(), scroll);
+    });
+}
+
+void TestReport::zoomChosenFromTheListGivesThePageTheKeys_data()
+{
+    QTest::addColumn<QString>("shown"); // the zoom before the choice
+    QTest::addColumn<QString>("zoom");  // the zoom chosen
+    QTest::addColumn<bool>("withKeys"); // chosen with the keys in the open list
+    QTest::addColumn<bool>("found");    // 查找 and F3 before the key
+    QTest::addColumn<int>("key");
+    QTest::newRow("100%, ↓") << "页宽" << "100%" << false << false << int(Qt::Key_Down);
+    QTest::newRow("200%, ↑") << "页宽" << "200%" << false << false << int(Qt::Key_Up);
+    QTest::newRow("页宽, ↓") << "100%" << "页宽" << false << false << int(Qt::Key_Down);
+    QTest::newRow("100%, 查找 and F3, ↓") << "页宽" << "100%" << false << true << int(Qt::Key_Down);
+    QTest::newRow("200%, 查找 and F3, ↑") << "页宽" << "200%" << false << true << int(Qt::Key_Up);
+    QTest::newRow("125% with the keys, ↓") << "页宽" << "125%" << true << false << int(Qt::Key_Down);
+}
+
+// A zoom chosen from the zoom box's list gives the keys back to the page:
+// the arrows scroll it and leave the zoom as chosen, after 查找 and F3 too.
+// The keys go to the widget that has the focus in the preview (offscreen,
+// the closed list's window keeps the application's focus).
+void TestReport::zoomChosenFromTheListGivesThePageTheKeys()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, zoom);
+    QFETCH(bool, withKeys);
+    QFETCH(bool, found);
+    QFETCH(int, key);
+    inFivePagePreview([&](TfrPreviewForm *preview, TfrReport &rep) {
+        // Smaller than the page at every zoom of the list tried here.
+        preview->setWindowState(Qt::WindowNoState);
+        preview->resize(600, 280);
+        preview->show();
+        QApplication::setActiveWindow(preview);
+        QVERIFY(QTest::qWaitForWindowActive(preview));
+        auto *scroll = preview->findChild<QScrollArea *>();
+        auto *zoomBox = preview->findChild<QComboBox *>(QStringLiteral("ZoomBox"));
+        QVERIFY(scroll && zoomBox);
+        showAtZoom(preview, shown);
+        if (withKeys) {
+            for (int i = 0; i < 20 && QApplication::focusWidget() != zoomBox; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        chooseZoomFromList(zoomBox, zoom, withKeys);
+        if (QTest::currentTestFailed())
+            return;
+        const TfrPreviewForm::ZoomMode mode = preview->zoomMode();
+        const double chosen = preview->zoom();
+        if (found) {
+            answerFind(QStringLiteral("商品2-1"), false);
+            QTest::mouseClick(button(preview, "FindButton"), Qt::LeftButton);
+            QCOMPARE(markedText(preview), QStringLiteral("商品2-1"));
+            // No window manager gives the preview back its activation when
+            // the find dialog closes.
+            QApplication::setActiveWindow(preview);
+            QVERIFY(QTest::qWaitForWindowActive(preview));
+            QTest::keyClick(preview->focusWidget(), Qt::Key_F3);
+            QCOMPARE(rep.page(preview->markedPage()).items.at(preview->mark().item).text,
+                     QStringLiteral("商品2-10"));
+        }
+        QCoreApplication::processEvents();
+        QScrollBar *bar = scroll->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum() / 2);
+        const int before = bar->value();
+        QTest::keyClick(preview->focusWidget(), Qt::Key(key));
+        QCOMPARE(zoomBox->currentText(), zoom);
+        QCOMPARE(preview->zoomMode(), mode);
+        QCOMPARE(preview->zoom(), chosen);
+        QCOMPARE(preview->focusWidget(), scroll);
+        if (key == Qt::Key_Down)
+            QVERIFY(bar->value() > before);
+        else
+            QVERIFY(bar->value() < before);
+    });
+}
+
+void TestReport::zoomBoxStepsWithTheKeys_data()
+{
+    QTest::addColumn<QString>("zoom"); // before Tab
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("steps"); // the zoom after each press
+    QTest::newRow("页宽, ↓ ↓") << "页宽" << int(Qt::Key_Down) << QStringList{"50%", "75%"};
+    QTest::newRow("100%, ↓ ↓") << "100%" << int(Qt::Key_Down) << QStringList{"125%", "150%"};
+    QTest::newRow("200%, ↑ ↑") << "200%" << int(Qt::Key_Up) << QStringList{"150%", "125%"};
+}
+
+// Tab reaches the zoom box from the page; there the arrows step the zoom,
+// and the keys stay in the box for the next step.
+void TestReport::zoomBoxStepsWithTheKeys()
+{
+    QFETCH(QString, zoom);
+    QFETCH(int, key);
+    QFETCH(QStringList, steps);
+    inFivePagePreview([&](TfrPreviewForm *preview, TfrReport &) {
+        preview->show();
+        QApplication::setActiveWindow(preview);
+        QVERIFY(QTest::qWaitForWindowActive(preview));
+        auto *scroll = preview->findChild<QScrollArea *>();
+        auto *zoomBox = preview->findChild<QComboBox *>(QStringLiteral("ZoomBox"));
+        QVERIFY(scroll && zoomBox);
+        showAtZoom(preview, zoom);
+        QCOMPARE(QApplication::focusWidget(), scroll);
+        for (int i = 0; i < 20 && QApplication::focusWidget() != zoomBox; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), zoomBox);
+        QCOMPARE(zoomBox->currentText(), zoom);
+        for (const QString &step : steps) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            QCOMPARE(zoomBox->currentText(), step);
+            QCOMPARE(preview->zoomMode(), TfrPreviewForm::ZoomMode::Fixed);
+            QCOMPARE(preview->zoom(), zoomBox->currentData().toDouble());
+            QCOMPARE(QApplication::focusWidget(), zoomBox);
+        }
     });
 }
 
