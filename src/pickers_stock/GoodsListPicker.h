@@ -3,9 +3,10 @@
 // stock-alarm pickers, the partner-goods and latest-trade pickers): a modal
 // window with a toolbar of commands, the box "连续选择", optional quick-search
 // boxes (each with room for a whole goods code; under the commands in a
-// window too narrow for both on one line); on the left an optional status choice ("正常" / "停用" / "全部"), the
-// goods-category tree and an optional tab "库存信息" with the stock of the
-// current goods in every warehouse; the read-only list grid filling the rest.
+// window too narrow for both on one line); on the left an optional status
+// choice ("正常" / "停用" / "全部"), the goods-category tree and an optional
+// tab "库存信息" with the stock of the current goods in every warehouse; the
+// read-only list grid filling the rest.
 //
 // Common behaviour:
 //  - creation builds the tree (root "商品分类信息", code "0000") once, selects
