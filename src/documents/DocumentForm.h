@@ -178,6 +178,9 @@ protected:
     // The print's last step before the preview, for a kind whose print
     // differs (the template loaded and filled).
     virtual void AdjustPrint(TfrReport *report) { Q_UNUSED(report); }
+    // The goods picker the dialog keeps for "商品信息&A" (empty until its first
+    // showing); "增行&Y" shows the same one and frees it.
+    QPointer<Tsp_spselect_frm> &goodsPicker() { return m_goodsPicker; }
 
     void EnterEditing();
     void EnterSaved();

@@ -83,12 +83,6 @@ CountSheetForm<Base>::CountSheetForm(const DocumentKind &kind, DocumentListWindo
 }
 
 template <class Base>
-CountSheetForm<Base>::~CountSheetForm()
-{
-    delete m_barcodePicker.data();
-}
-
-template <class Base>
 QLineEdit *CountSheetForm<Base>::warehouseBox() const
 {
     return this->Header->template findChild<QLineEdit *>(QStringLiteral("Edit3"));
@@ -187,8 +181,9 @@ void CountSheetForm<Base>::SpeedButton7Click()
     if (goods.isEmpty()) {
         Msg::Info(code.isEmpty() ? QStringLiteral("没有这个条形码的商品信息!") : QStringLiteral("没有这个商品编号!"));
     } else if (goods.recordCount() > 1) {
-        // Several barcodes match: the goods picker offers them.
-        OpenGoodsPickerForBarcode(m_barcodePicker, this->lineSink(), barcode, this);
+        // Several barcodes match: the goods picker of 商品信息&A offers them
+        // and is freed after.
+        OpenGoodsPickerForBarcode(this->goodsPicker(), this->lineSink(), barcode, this);
     } else if (StocktakingSheet::HasGoods(*this->ClientDataSet1, goods.text(QStringLiteral("spbh")))) {
         Msg::Info(StocktakingSheet::DuplicateGoods);
     } else if (goods.text(QStringLiteral("spty")) == QLatin1String("Y")) {

@@ -23,20 +23,16 @@
 //    choosing such a warehouse for a new count.
 //  - The header: 盘点日期, 经办人, 单据编号, 盘点仓库 Edit3 (read-only; the new
 //    document takes it from "盘仓库&N"), 备注 Edit8 (StocktakingKind.h).
-#include <QPointer>
-
 #include "documents/DocumentEditForm.h"
 #include "documents/DocumentEntryForm.h"
 
 class QLineEdit;
 class QPushButton;
-class Tsp_spselect_frm;
 
 template <class Base>
 class CountSheetForm : public Base {
 public:
     CountSheetForm(const DocumentKind &kind, DocumentListWindow *list, QWidget *parent);
-    ~CountSheetForm() override;
 
     QPushButton *SpeedButton6 = nullptr; // 删除全部&C
 
@@ -65,8 +61,6 @@ protected:
 private:
     bool BeforeCountPost(DataSet &line);
     void AppendGoods(const DataSet &goods);
-
-    QPointer<Tsp_spselect_frm> m_barcodePicker;
 };
 
 extern template class CountSheetForm<DocumentEntryForm>;

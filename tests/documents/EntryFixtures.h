@@ -21,6 +21,7 @@
 #include "documents/DocumentDialogs.h"
 #include "documents/DocumentForm.h"
 #include "documents/LineImportDialog.h"
+#include "pickers_stock/sp_spselect.h"
 #include "reference/MasterBrowser.h"
 
 namespace entry {
@@ -204,6 +205,56 @@ private:
     std::function<void(QWidget *)> m_step;
     QTimer m_timer;
 };
+
+// The goods picker that `button` of the dialog (商品信息&A, 增行&Y) shows, with
+// `step` run in it before it is closed without a choice; false when no goods
+// picker was shown.
+inline bool InGoodsPicker(QPushButton *button, const std::function<void(Tsp_spselect_frm *)> &step)
+{
+    OnModal picking(QStringLiteral("sp_spselect_frm"), [&step](QWidget *w) {
+        auto *p = qobject_cast<Tsp_spselect_frm *>(w);
+        QVERIFY(p);
+        step(p);
+        p->reject();
+    });
+    button->click();
+    return picking.done;
+}
+
+// The goods picker of a dialog's 商品信息&A left on 全部, the category `node`
+// and the disabled SP05, then, when `barcode` is not empty, 增行&Y with a
+// barcode several goods match, then 商品信息&A again. Each showing after the
+// first as "same|new status node row": whether it is the picker of the first
+// showing, and where it stands.
+inline QStringList GoodsPickerShowings(DocumentForm *form, const QString &node, const QString &barcode)
+{
+    QStringList showings;
+    QPointer<Tsp_spselect_frm> first;
+    const auto describe = [&showings, &first](Tsp_spselect_frm *p) {
+        showings << QStringLiteral("%1 %2 %3 %4")
+                        .arg(p == first.data() ? QStringLiteral("same") : QStringLiteral("new"))
+                        .arg(p->statusIndex())
+                        .arg(p->selectedNodeCode(), p->ADOQuery1->text(QStringLiteral("spbh")));
+    };
+    const bool shown = InGoodsPicker(form->SpeedButton8, [&](Tsp_spselect_frm *p) {
+        first = p;
+        p->setStatusIndex(2);
+        QVERIFY(p->selectNode(node));
+        p->RadioGroup1Click();
+        QVERIFY(GoTo(p->ADOQuery1, QStringLiteral("spbh"), QStringLiteral("SP05")));
+    });
+    if (!shown)
+        return {QStringLiteral("商品信息&A showed no goods picker")};
+    if (!barcode.isEmpty()) {
+        form->Edit5->clear();
+        form->Edit7->setText(barcode);
+        if (!InGoodsPicker(form->SpeedButton7, describe))
+            showings << QStringLiteral("增行&Y showed no goods picker");
+    }
+    if (!InGoodsPicker(form->SpeedButton8, describe))
+        showings << QStringLiteral("商品信息&A showed no goods picker");
+    return showings;
+}
 
 // Runs `step` in the reference picker (a MasterBrowser, objectName `name`)
 // that `button` opens, then closes it; false when it was not shown.

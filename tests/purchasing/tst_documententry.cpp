@@ -78,6 +78,8 @@ private slots:
     void goodsSearchesFreeTheirKinds();
     void pickerSearchesAndTheGoodsPicker_data();
     void pickerSearchesAndTheGoodsPicker();
+    void addLineAndTheKeptGoodsPicker_data();
+    void addLineAndTheKeptGoodsPicker();
     void printAfterSave();
     void wholeRoad();
 
@@ -888,6 +890,27 @@ void TestDocumentEntry::pickerSearchesAndTheGoodsPicker()
         QCOMPARE(p->ADOQuery1->text(QStringLiteral("spbh")),
                  goodsFreed ? QStringLiteral("SP01") : QStringLiteral("SP05"));
     }));
+}
+
+void TestDocumentEntry::addLineAndTheKeptGoodsPicker_data()
+{
+    QTest::addColumn<QString>("barcode"); // 增行&Y between the two 商品信息&A; empty: none
+    QTest::addColumn<QStringList>("showings");
+    QTest::newRow("商品信息&A twice") << "" << QStringList{"same 2 00000001 SP05"};
+    QTest::newRow("增行&Y between") << "6900" << QStringList{"same 2 00000001 SP01", "new 0 0000 SP01"};
+}
+
+// The goods picker 商品信息&A keeps stands where it was left at its next
+// showing; 增行&Y with a barcode several goods match offers them in that
+// picker and frees it, so that 商品信息&A then starts afresh.
+void TestDocumentEntry::addLineAndTheKeptGoodsPicker()
+{
+    QFETCH(QString, barcode);
+    QFETCH(QStringList, showings);
+    fixture::Exec(QStringLiteral("insert into sp_flb (flbh, flmc) values ('00000001', '饮料')"));
+    fixture::Exec(QStringLiteral("update sp_spb set spflbh = '00000001'"));
+    open();
+    QCOMPARE(GoodsPickerShowings(m_form, QStringLiteral("00000001"), barcode), showings);
 }
 
 void TestDocumentEntry::printAfterSave()

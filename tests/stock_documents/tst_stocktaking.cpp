@@ -341,6 +341,53 @@ private Q_SLOTS:
         });
     }
 
+    void addLineAndTheKeptGoodsPicker_data()
+    {
+        QTest::addColumn<bool>("edit");       // the edit dialog, else the new-document one
+        QTest::addColumn<QString>("barcode"); // 增行&Y between the two 商品信息&A; empty: none
+        QTest::addColumn<QStringList>("showings");
+        const QStringList kept{"same 2 00000001 SP05"};
+        const QStringList freed{"same 2 00000001 SP01", "new 0 0000 SP01"};
+        QTest::newRow("new count, 商品信息&A twice") << false << "" << kept;
+        QTest::newRow("new count, 增行&Y between") << false << "6900" << freed;
+        QTest::newRow("edit, 商品信息&A twice") << true << "" << kept;
+        QTest::newRow("edit, 增行&Y between") << true << "6900" << freed;
+    }
+
+    // 增行&Y with a barcode several goods match offers them in the goods
+    // picker that 商品信息&A keeps, and frees it: the next 商品信息&A starts
+    // afresh (正常, the root, the first goods). Without it 商品信息&A shows
+    // its picker as it was left.
+    void addLineAndTheKeptGoodsPicker()
+    {
+        QFETCH(bool, edit);
+        QFETCH(QString, barcode);
+        QFETCH(QStringList, showings);
+        count::Exec(QStringLiteral("insert into sp_flb (flbh, flmc) values ('00000001', '饮料')"));
+        count::Exec(QStringLiteral("update sp_spb set spflbh = '00000001'"));
+        const auto check = [&](DocumentForm *form) {
+            QCOMPARE(entry::GoodsPickerShowings(form, QStringLiteral("00000001"), barcode), showings);
+        };
+        if (!edit) {
+            InAddDialog([&](Tsp_sppdgladd_frm *form) {
+                ChooseWarehouse(form, QStringLiteral("一号库"));
+                check(form);
+            });
+            return;
+        }
+        InsertCount(QStringLiteral("KP2612010001"));
+        m_list = std::make_unique<Tsp_sppdgl_frm>();
+        m_list->show();
+        OnModal editing(QStringLiteral("sp_sppdglupdate_frm"), [&](QWidget *w) {
+            auto *form = qobject_cast<Tsp_sppdglupdate_frm *>(w);
+            QVERIFY(form);
+            check(form);
+            form->close();
+        });
+        m_list->SpeedButton3->click();
+        QVERIFY(editing.done);
+    }
+
     // Goods whose loaded line was deleted come back with the book and
     // opening quantities of their stock row (not 0), so approving the count
     // keeps them; typed negative counts are refused.
