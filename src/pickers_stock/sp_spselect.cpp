@@ -284,8 +284,12 @@ void OpenGoodsPickerForBarcode(QPointer<Tsp_spselect_frm> &picker, const LineSin
 
 void BrowseGoods(QWidget *parent)
 {
-    Tsp_spselect_frm picker(parent); // no target, caller code 0
-    picker.exec();
+    {
+        Tsp_spselect_frm picker(parent); // no target, caller code 0
+        picker.exec();
+    }
+    // Freed after use: every opener's next showing starts with a new picker.
+    FreePicker<Tsp_spselect_frm>();
 }
 
 void InstallGoodsPicker()

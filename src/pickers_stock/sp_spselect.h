@@ -112,8 +112,9 @@ void OpenGoodsPicker(QPointer<Tsp_spselect_frm> &picker, const LineSink &sink, Q
 void OpenGoodsPickerForBarcode(QPointer<Tsp_spselect_frm> &picker, const LineSink &sink, const QString &barcode,
                                QWidget *parent = nullptr);
 
-// "商品信息&B" of the partner-goods pickers: browse mode in a fresh picker,
-// freed after the showing.
+// "商品信息&B" of the partner-goods pickers: browse mode in a fresh picker;
+// after the showing the goods picker is freed for every opener, so that the
+// dialog's next "商品信息&A" starts afresh.
 void BrowseGoods(QWidget *parent = nullptr);
 
 // Makes the "▼" buttons of the criteria dialogs (PickGoodsCode) open this

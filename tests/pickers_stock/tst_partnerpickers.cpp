@@ -17,6 +17,7 @@
 #include "pickers_stock/LatestTradePicker.h"
 #include "pickers_stock/sp_gys_spglselect.h"
 #include "pickers_stock/sp_kh_spglselect.h"
+#include "pickers_stock/sp_spselect.h"
 #include "platform/db/AppDir.h"
 #include "shell/RegisterWindows.h"
 
@@ -124,6 +125,63 @@ private Q_SLOTS:
         QCOMPARE(goods, QStringList{"G003"});
         QCOMPARE(picker->partner(), QStringLiteral("S2"));
         delete picker.data();
+    }
+
+    void browseGoods_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("供应商--商品关联") << "cgzh";
+        QTest::newRow("客户--商品关联") << "xsch";
+    }
+
+    // 商品信息&B shows a goods picker in browse mode (no 选中&S) and frees the
+    // goods picker for every opener after it: the one an entry dialog keeps
+    // for 商品信息&A is made anew at its next showing. The partner-goods list
+    // is read again, so goods changed meanwhile show their new values.
+    void browseGoods()
+    {
+        QFETCH(QString, kind);
+        priceLists();
+        auto lines = MakeLines(Kind(qPrintable(kind)));
+        const LineSink sink{lines.get(), &Kind(qPrintable(kind)), false};
+        QPointer<Tsp_spselect_frm> kept;
+        WhenShown([](QDialog *) {});
+        OpenGoodsPicker(kept, sink);
+        QVERIFY(kept && !kept->freedSinceMade());
+        const QPointer<Tsp_spselect_frm> first = kept;
+
+        bool browsed = false;
+        QString shownName;
+        WhenShown([&](QDialog *d) {
+            auto *p = qobject_cast<PartnerGoodsPicker *>(d);
+            QVERIFY(p);
+            QVERIFY(GoTo(p->ADOQuery1, "G001"));
+            WhenShown([&](QDialog *g) {
+                auto *goods = qobject_cast<Tsp_spselect_frm *>(g);
+                browsed = goods && goods != first.data() && goods->SpeedButton55->isHidden();
+                QVERIFY(Exec("update sp_spb set spmc = '新名称' where spbh = 'G001'"));
+            });
+            p->SpeedButton4->click();
+            shownName = p->ADOQuery1->text("spmc");
+        });
+        if (kind == QLatin1String("cgzh")) {
+            QPointer<Tsp_gys_spglselect_frm> partnerGoods;
+            QVERIFY(OpenSupplierGoodsPicker(partnerGoods, sink, "S1"));
+            delete partnerGoods.data();
+        } else {
+            QPointer<Tsp_kh_spglselect_frm> partnerGoods;
+            QVERIFY(OpenCustomerGoodsPicker(partnerGoods, sink, "C1"));
+            delete partnerGoods.data();
+        }
+        QVERIFY(browsed);
+        QCOMPARE(shownName, QStringLiteral("新名称"));
+        QVERIFY(first && first->freedSinceMade());
+
+        WhenShown([](QDialog *) {});
+        OpenGoodsPicker(kept, sink);
+        QVERIFY(!first);
+        QVERIFY(kept && !kept->freedSinceMade());
+        delete kept.data();
     }
 
     void partnerGoodsPick_data()

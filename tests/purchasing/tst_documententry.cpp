@@ -812,23 +812,30 @@ void TestDocumentEntry::pickerSearchesAndTheGoodsPicker_data()
     QTest::addColumn<QString>("item");    // the popup item (其它信息&B); empty: 商品信息&A itself
     QTest::addColumn<QString>("partner"); // put into the partner box first
     QTest::addColumn<QString>("picker");
-    QTest::addColumn<QString>("find");    // the picker's 查询&F
-    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("find");    // the picker's 查询&F, or its 商品信息&B
+    QTest::addColumn<QString>("search");  // the window that opens
+    QTest::addColumn<QString>("exit");    // and its 退出
     QTest::addColumn<bool>("goodsFreed");
     QTest::newRow("商品库存信息") << "cgzh" << "MenuItem3" << "" << "sp_spkcselect_frm" << "SpeedButton5"
-                                  << "sp_spkcselect_find_frm" << true;
+                                  << "sp_spkcselect_find_frm" << "SpeedButton2" << true;
     QTest::newRow("库存报警信息") << "cgzh" << "N2" << "" << "sp_kcbjselect_frm" << "SpeedButton2"
-                                  << "sp_kcbjselect_find_frm" << true;
+                                  << "sp_kcbjselect_find_frm" << "SpeedButton2" << true;
     QTest::newRow("供应商--商品最近进货记录") << "cgzh" << "N3" << "GYS01" << "sp_gysspzjjhjlselect_frm"
-                                              << "SpeedButton2" << "sp_gysspzjjhjlselect_find_frm" << true;
+                                              << "SpeedButton2" << "sp_gysspzjjhjlselect_find_frm" << "SpeedButton2"
+                                              << true;
     QTest::newRow("客户--商品最近出货记录") << "xsch" << "N2" << "KH01" << "sp_khspzjjhjlselect_frm"
-                                            << "SpeedButton2" << "sp_khspzjjhjlselect_find_frm" << true;
+                                            << "SpeedButton2" << "sp_khspzjjhjlselect_find_frm" << "SpeedButton2"
+                                            << true;
     QTest::newRow("供应商--商品关联") << "cgzh" << "MenuItem2" << "GYS01" << "sp_gys_spglselect_frm"
-                                      << "SpeedButton2" << "sp_gys_spglselectfind_frm" << false;
+                                      << "SpeedButton2" << "sp_gys_spglselectfind_frm" << "SpeedButton2" << false;
     QTest::newRow("客户--商品关联") << "xsch" << "MenuItem2" << "KH01" << "sp_kh_spglselect_frm"
-                                    << "SpeedButton2" << "sp_kh_spglselectfind_frm" << false;
+                                    << "SpeedButton2" << "sp_kh_spglselectfind_frm" << "SpeedButton2" << false;
     QTest::newRow("商品信息&A") << "cgzh" << "" << "" << "sp_spselect_frm" << "SpeedButton5"
-                                << "sp_spselectfind_frm" << false;
+                                << "sp_spselectfind_frm" << "SpeedButton2" << false;
+    QTest::newRow("供应商--商品关联 商品信息&B") << "cgzh" << "MenuItem2" << "GYS01" << "sp_gys_spglselect_frm"
+                                                 << "SpeedButton4" << "sp_spselect_frm" << "SpeedButton7" << true;
+    QTest::newRow("客户--商品关联 商品信息&B") << "xsch" << "MenuItem2" << "KH01" << "sp_kh_spglselect_frm"
+                                               << "SpeedButton4" << "sp_spselect_frm" << "SpeedButton7" << true;
 }
 
 // The goods picker the dialog keeps for 商品信息&A, left on 全部, the
@@ -836,7 +843,8 @@ void TestDocumentEntry::pickerSearchesAndTheGoodsPicker_data()
 // dialog opened and 退出 of both: freed by the searches of the stock,
 // stock-alarm and latest-trade pickers (a new picker: 正常, the root, the
 // first goods), kept by those of the partner-goods pickers and of the goods
-// picker itself.
+// picker itself. The partner-goods pickers' 商品信息&B (the goods picker in
+// browse mode, then 退出) frees it.
 void TestDocumentEntry::pickerSearchesAndTheGoodsPicker()
 {
     QFETCH(QString, kind);
@@ -845,6 +853,7 @@ void TestDocumentEntry::pickerSearchesAndTheGoodsPicker()
     QFETCH(QString, picker);
     QFETCH(QString, find);
     QFETCH(QString, search);
+    QFETCH(QString, exit);
     QFETCH(bool, goodsFreed);
     const QString drinks = QStringLiteral("00000001");
     fixture::Exec(QStringLiteral("insert into sp_flb (flbh, flmc) values (?, '饮料')"), {drinks});
@@ -870,7 +879,7 @@ void TestDocumentEntry::pickerSearchesAndTheGoodsPicker()
     // The picker's 查询&F, then 退出 of the search and of the picker.
     form->Header->Edit3->setText(partner);
     OnModal other(picker, [&](QWidget *w) {
-        OnModal searching(search, [](QWidget *d) { d->findChild<QPushButton *>(QStringLiteral("SpeedButton2"))->click(); });
+        OnModal searching(search, [&exit](QWidget *d) { d->findChild<QPushButton *>(exit)->click(); });
         w->findChild<QPushButton *>(find)->click();
         QVERIFY(searching.done);
         static_cast<QDialog *>(w)->reject();
