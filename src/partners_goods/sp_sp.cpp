@@ -18,6 +18,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/dialogs/DialogKeys.h"
 #include "platform/dialogs/Messages.h"
+#include "platform/dialogs/WrappingToolbar.h"
 #include "platform/grid/DBGridEh.h"
 #include "reference/DialogParts.h"
 
@@ -68,33 +69,32 @@ DBGridEh *LowerGrid(const char *name, DataSet *ds, const QVector<DBGridColumn> &
 
 Tsp_sp_frm::Tsp_sp_frm(QWidget *parent) : MasterBrowser(ListDefinition(), parent)
 {
-    // Quick search right of the buttons. The boxes give up some width on a
-    // narrow (1366-pixel) screen rather than push the search button off it.
-    auto quickEdit = [this](const char *name, int width) {
+    // Quick search right of the buttons, or under them in a window too narrow
+    // for both (a 1024-pixel screen); each box keeps room for a whole goods
+    // code with two wide characters to spare.
+    auto quickEdit = [this](const char *name) {
         auto *e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(name));
-        e->setMaximumWidth(width);
-        e->setMinimumWidth(width * 2 / 3);
-        e->setSizePolicy(QSizePolicy::Preferred, e->sizePolicy().verticalPolicy());
+        KeepRoomForText(e, QStringLiteral("SP100018WW"));
         e->installEventFilter(this);
         return e;
     };
-    Edit1 = quickEdit("Edit1", 90);
-    Edit2 = quickEdit("Edit2", 110);
-    Edit3 = quickEdit("Edit3", 110);
+    Edit1 = quickEdit("Edit1");
+    Edit2 = quickEdit("Edit2");
+    Edit3 = quickEdit("Edit3");
     SpeedButton20 = new QPushButton(QStringLiteral("查询&Y"), this);
     SpeedButton20->setObjectName(QStringLiteral("SpeedButton20"));
     SpeedButton20->setAutoDefault(false);
     SpeedButton20->setFocusPolicy(Qt::NoFocus);
-    QHBoxLayout *bar = toolbarLayout();
-    int at = bar->count() - 1; // before the stretch
+    QHBoxLayout *search = searchLayout();
     for (QWidget *w : {static_cast<QWidget *>(new QLabel(QStringLiteral("商品编号"), this)),
                        static_cast<QWidget *>(Edit1),
                        static_cast<QWidget *>(new QLabel(QStringLiteral("商品名称%"), this)),
                        static_cast<QWidget *>(Edit2),
                        static_cast<QWidget *>(new QLabel(QStringLiteral("条形码%"), this)),
                        static_cast<QWidget *>(Edit3), static_cast<QWidget *>(SpeedButton20)})
-        bar->insertWidget(at++, w);
+        search->addWidget(w);
+    search->addStretch(1);
     connect(SpeedButton20, &QPushButton::clicked, this, &Tsp_sp_frm::SpeedButton20Click);
 
     // Stock per warehouse under the tree.

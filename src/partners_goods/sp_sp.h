@@ -1,9 +1,10 @@
 #pragma once
 // The goods list window "商品信息" (Tsp_sp_frm), a child window of the main
 // window: the master browser over sp_spb with the goods-category tree, plus
-//  - the quick search right of the toolbar: 商品编号 Edit1 (exact), 商品名称%
-//    Edit2 and 条形码% Edit3 (contained), "查询&Y" SpeedButton20; it ignores the
-//    tree and the status choice;
+//  - the quick search right of the toolbar's buttons, or under them in a
+//    window too narrow for both: 商品编号 Edit1 (exact), 商品名称% Edit2 and
+//    条形码% Edit3 (contained), "查询&Y" SpeedButton20; it ignores the tree and
+//    the status choice;
 //  - under the tree the stock tab "库存信息": every warehouse with the current
 //    goods item's quantity on hand (grid DBGridEh4 over ADOQuery4, "总计" and
 //    the sum in the footer);

@@ -176,10 +176,9 @@ protected:
     // guard or dependent rows replace it.
     virtual void DeleteCommand();
 
-    // Room for what a master adds: widgets right of the toolbar's buttons,
-    // quick-search boxes (beside the buttons, or under them in a window too
-    // narrow for both: WrappingToolbar.h) and under the grid.
-    QHBoxLayout *toolbarLayout() const { return m_toolbar; }
+    // Room for what a master adds: quick-search boxes (beside the toolbar's
+    // buttons, or under them in a window too narrow for both:
+    // WrappingToolbar.h) and under the grid.
     QHBoxLayout *searchLayout() const { return m_search; }
     QVBoxLayout *gridAreaLayout() const { return m_gridArea; }
 

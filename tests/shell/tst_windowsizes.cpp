@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QLineEdit>
@@ -106,6 +107,27 @@ QSize WorkArea(const QSize &screen)
 // A goods code as the automatic numbering makes it: a quick-search box
 // holds it whole with a character to spare.
 const QString GoodsCode = QStringLiteral("SP100018");
+
+// A whole goods code with two wide characters to spare.
+const QString RoomyGoodsCode = QStringLiteral("SP100018WW");
+
+// Whether the box shows the whole of `text` typed into it: with the cursor
+// moved from its start to its end the line does not scroll (a rounding pixel
+// allowed). The box keeps its own text.
+bool ShowsWhole(QLineEdit *box, const QString &text)
+{
+    const QString kept = box->text();
+    const auto cursorAt = [box](int position) {
+        box->setCursorPosition(position);
+        box->repaint(); // the line scrolls to the cursor when it is painted
+        return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    };
+    box->setText(text);
+    const int start = cursorAt(0);
+    const int end = cursorAt(int(text.size()));
+    box->setText(kept);
+    return end - start >= box->fontMetrics().horizontalAdvance(text) - 1;
+}
 
 // A picker with quick-search boxes by its form name, set up as its opener
 // sets it up (the goods picker as 商品信息&A of the receipt's entry dialog,
@@ -284,6 +306,76 @@ private Q_SLOTS:
         }
         QVERIFY2(Fits(LeastSize(picker.get()).grownBy(Frame), WorkArea(screen)), qPrintable(Describe(picker.get())));
         QCOMPARE(picker->size(), size);
+    }
+
+    void goodsListFitsItsScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("oneLine"); // the quick search beside the buttons, as the window lays it out
+        for (const QSize screen :
+             {QSize(1024, 768), QSize(1152, 864), QSize(1280, 800), QSize(1366, 768), QSize(1920, 1080)})
+            QTest::newRow(qPrintable(QStringLiteral("%1×%2").arg(screen.width()).arg(screen.height())))
+                << screen << (screen.width() >= 1366);
+    }
+
+    // The goods list window 商品信息, maximised in the main window of a
+    // screen, is no wider than its place there: each button and quick-search
+    // box of its toolbar can be seen and clicked, each box shows a whole goods
+    // code with two wide characters to spare, and the status choice, the tree,
+    // the goods grid and the tabs keep at least their least size. From 1366
+    // pixels on the quick search stands right of the buttons, on their line.
+    void goodsListFitsItsScreen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(bool, oneLine);
+        const QRect before = m_main->geometry();
+        const auto restore = qScopeGuard([this, before] {
+            CloseAllChildWindows();
+            m_main->setGeometry(before);
+            QCoreApplication::processEvents();
+        });
+        m_main->setGeometry(QRect(QPoint(0, 0), WorkArea(screen)));
+        QCoreApplication::processEvents();
+        DispatchMenuEntry(QStringLiteral("N314"));
+        QWidget *w = FindChildWindow(QStringLiteral("sp_sp_frm"));
+        QVERIFY(w);
+        auto *frame = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+        QVERIFY(frame);
+        QTRY_VERIFY(frame->isMaximized());
+        QCoreApplication::processEvents();
+        QWidget *viewport = m_area->viewport();
+        const QRect room = viewport->rect();
+        QVERIFY2(Fits(LeastSize(frame), room.size()) && frame->width() <= room.width(),
+                 qPrintable(Describe(w) + QStringLiteral(", shown %1 wide in %2").arg(frame->width()).arg(room.width())));
+        const auto shown = [viewport](const QWidget *c) { return QRect(c->mapTo(viewport, QPoint(0, 0)), c->size()); };
+        const auto inView = [&](const QWidget *c) { return c && c->isVisible() && room.contains(shown(c)); };
+
+        auto *all = w->findChild<QPushButton *>(QStringLiteral("SpeedButton1")); // 全部&A
+        QVERIFY(inView(all));
+        const QRect buttons = shown(all);
+        for (const char *name : {"SpeedButton25", "SpeedButton2", "SpeedButton3", "SpeedButton4", "SpeedButton5",
+                                 "SpeedButton6", "SpeedButton8", "SpeedButton9", "SpeedButton7", "SpeedButton20"})
+            QVERIFY2(inView(w->findChild<QPushButton *>(QString::fromLatin1(name))), name);
+        for (const char *name : {"Edit1", "Edit2", "Edit3"}) {
+            auto *box = w->findChild<QLineEdit *>(QString::fromLatin1(name));
+            QVERIFY2(inView(box), name);
+            QVERIFY2(ShowsWhole(box, RoomyGoodsCode),
+                     qPrintable(QStringLiteral("%1: %2 pixels").arg(QString::fromLatin1(name)).arg(box->width())));
+            const int middle = shown(box).center().y();
+            QCOMPARE(middle >= buttons.top() && middle <= buttons.bottom(), oneLine);
+        }
+        for (const char *name : {"RadioGroup1", "TreeView1", "DBGridEh1", "PageControl1", "Ribsetpage"}) {
+            auto *part = w->findChild<QWidget *>(QString::fromLatin1(name));
+            QVERIFY2(inView(part), name);
+            const QSize least = part->minimumSizeHint();
+            QVERIFY2(part->width() >= least.width() && part->height() >= least.height(),
+                     qPrintable(QStringLiteral("%1: %2×%3, least %4×%5")
+                                    .arg(QString::fromLatin1(name))
+                                    .arg(part->width())
+                                    .arg(part->height())
+                                    .arg(least.width())
+                                    .arg(least.height())));
+        }
     }
 
     // The tile page's side tabs, down to 辅助设置, are all in view.

@@ -139,13 +139,14 @@ void WrappingToolbar::setGeometry(const QRect &rect)
     m_search->setGeometry(QRect(r.x() + commands + gap, r.y(), r.width() - commands - gap, r.height()));
 }
 
-void KeepRoomForCode(QLineEdit *box)
+namespace {
+// The least width of a box whose text area is `advance` pixels wide.
+void KeepTextRoom(QLineEdit *box, int advance)
 {
     const QFontMetrics metrics = box->fontMetrics();
     const QMargins text = box->textMargins();
     // A line edit keeps 2 pixels each side of its text; the style adds the frame.
-    const int inside = metrics.horizontalAdvance(QStringLiteral("SP100018")) + 2 * metrics.averageCharWidth() + 2 * 2
-                       + text.left() + text.right();
+    const int inside = advance + 2 * 2 + text.left() + text.right();
     QStyleOptionFrame option;
     option.initFrom(box);
     option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
@@ -155,4 +156,16 @@ void KeepRoomForCode(QLineEdit *box)
     const QSize size = box->style()->sizeFromContents(QStyle::CT_LineEdit, &option,
                                                       QSize(inside, metrics.height()), box);
     box->setMinimumWidth(size.width());
+}
+} // namespace
+
+void KeepRoomForCode(QLineEdit *box)
+{
+    const QFontMetrics metrics = box->fontMetrics();
+    KeepTextRoom(box, metrics.horizontalAdvance(QStringLiteral("SP100018")) + 2 * metrics.averageCharWidth());
+}
+
+void KeepRoomForText(QLineEdit *box, const QString &text)
+{
+    KeepTextRoom(box, box->fontMetrics().horizontalAdvance(text));
 }

@@ -47,3 +47,6 @@ private:
 // makes it (two letters and six digits, "SP100018") and two characters more:
 // its least width, so that no toolbar squeezes it below.
 void KeepRoomForCode(QLineEdit *box);
+// The same for the whole of a text in the box's font ("SP100018WW": a code
+// with two wide characters to spare).
+void KeepRoomForText(QLineEdit *box, const QString &text);
