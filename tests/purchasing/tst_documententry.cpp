@@ -449,16 +449,12 @@ void TestDocumentEntry::goodsPickerAppends()
 {
     Setting("cgzhgl_dj", "N", "6");
     open();
-    OnModal picker(QStringLiteral("sp_spselect_frm"), [](QWidget *w) {
-        auto *p = static_cast<Tsp_spselect_frm *>(w);
+    QVERIFY(InGoodsPicker(m_form->SpeedButton8, [](Tsp_spselect_frm *p) {
         for (const char *code : {"SP02", "SP01"}) {
             QVERIFY(GoTo(p->ADOQuery1, QStringLiteral("spbh"), QString::fromLatin1(code)));
             p->SpeedButton55Click();
         }
-        p->reject();
-    });
-    m_form->SpeedButton8->click();
-    QVERIFY(picker.done);
+    }));
     QCOMPARE(LineCodes(m_form->ClientDataSet1), QStringList({"SP02", "SP01"}));
     QCOMPARE(Cell(m_form, 0, "dj").toDouble(), Retail);
     // The picker is kept for the next use and freed with the dialog.
@@ -860,16 +856,7 @@ void TestDocumentEntry::pickerSearchesAndTheGoodsPicker()
     fixture::Exec(QStringLiteral("update sp_spb set spflbh = ? where spbh in ('SP04', 'SP05')"), {drinks});
     DocumentForm *form = OpenKindDialog(kind, DocumentDialogRole::Add, m_list);
     QVERIFY(form);
-    const auto inGoodsPicker = [form](const std::function<void(Tsp_spselect_frm *)> &step) {
-        OnModal goods(QStringLiteral("sp_spselect_frm"), [&step](QWidget *w) {
-            auto *p = static_cast<Tsp_spselect_frm *>(w);
-            step(p);
-            p->reject();
-        });
-        form->SpeedButton8->click(); // 商品信息&A
-        return goods.done;
-    };
-    QVERIFY(inGoodsPicker([&drinks](Tsp_spselect_frm *p) {
+    QVERIFY(InGoodsPicker(form->SpeedButton8, [&drinks](Tsp_spselect_frm *p) { // 商品信息&A
         p->setStatusIndex(2);
         QVERIFY(p->selectNode(drinks));
         p->RadioGroup1Click();
@@ -893,7 +880,7 @@ void TestDocumentEntry::pickerSearchesAndTheGoodsPicker()
     }
     QVERIFY(other.done);
 
-    QVERIFY(inGoodsPicker([goodsFreed, &drinks](Tsp_spselect_frm *p) {
+    QVERIFY(InGoodsPicker(form->SpeedButton8, [goodsFreed, &drinks](Tsp_spselect_frm *p) {
         QCOMPARE(p->statusIndex(), goodsFreed ? 0 : 2);
         QCOMPARE(p->selectedNodeCode(), goodsFreed ? QStringLiteral("0000") : drinks);
         QCOMPARE(p->ADOQuery1->text(QStringLiteral("spbh")),
