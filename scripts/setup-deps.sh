@@ -6,7 +6,8 @@ PKGS=(build-essential cmake ninja-build ccache pkg-config lld
       qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6sql6-sqlite libqt6opengl6-dev
       qt6-qpa-plugins libgl-dev
       libsqlite3-dev sqlite3 libxlsxwriter-dev libminizip-dev libsodium-dev
-      fonts-wqy-microhei qt6-translations-l10n libspreadsheet-writeexcel-perl)
+      fonts-wqy-microhei qt6-translations-l10n libspreadsheet-writeexcel-perl
+      adwaita-icon-theme)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "platform/dialogs/BarButton.h"
 #include "pickers_stock/StockPagesWindow.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
@@ -27,9 +28,7 @@ const QString RoleTitle = QStringLiteral("角色:");
 
 QPushButton *ToolButton(QWidget *parent, const QString &name, const QString &caption)
 {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
+    QPushButton *b = NewBarButton(parent, name, caption);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/dialogs/BarButton.h"
 #include "documents/KindDefinition.h"
 #include "pickers_stock/StockPagesWindow.h"
 #include "platform/db/Database.h"
@@ -31,9 +32,7 @@ QVector<ClearingStatement> SeriesReset(const QString &series)
 
 QPushButton *ToolButton(QWidget *parent, const char *name, const QString &caption)
 {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
+    QPushButton *b = NewBarButton(parent, QString::fromLatin1(name), caption);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }

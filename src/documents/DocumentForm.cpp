@@ -20,6 +20,7 @@
 #include "pickers_stock/sp_spselect.h"
 #include "platform/db/AppDir.h"
 #include "platform/db/DataSet.h"
+#include "platform/dialogs/BarButton.h"
 #include "platform/dialogs/Messages.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/report/TfrReport.h"
@@ -35,13 +36,7 @@ namespace {
 
 QPushButton *Button(QWidget *parent, const char *name, const QString &caption)
 {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    b->setFlat(true);
-    b->setStyleSheet(QStringLiteral("color: blue;"));
-    return b;
+    return NewBarButton(parent, QString::fromLatin1(name), caption);
 }
 
 const QStringList GoodsTexts = {QStringLiteral("spbh"),   QStringLiteral("spmc"),   QStringLiteral("sptxm"),

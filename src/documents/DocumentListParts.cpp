@@ -4,15 +4,13 @@
 #include <QPushButton>
 
 #include "platform/db/DataSet.h"
+#include "platform/dialogs/BarButton.h"
 #include "platform/grid/DBGridEh.h"
 
 QPushButton *NewListButton(QWidget *parent, int number, const QString &caption)
 {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QStringLiteral("SpeedButton%1").arg(number));
-    b->setAutoDefault(false);
-    b->setFlat(true);
-    b->setStyleSheet(QStringLiteral("color: blue;"));
+    QPushButton *b = NewBarButton(parent, QStringLiteral("SpeedButton%1").arg(number), caption);
+    GiveDrawnBarSize(b);
     return b;
 }
 

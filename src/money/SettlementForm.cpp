@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/dialogs/BarButton.h"
 #include "common/sp_public_unit.h"
 #include "documents/DocumentHeaderBlocks.h"
 #include "money/MoneyHeaderBlocks.h"
@@ -115,13 +116,9 @@ SettlementForm<Base>::SettlementForm(const DocumentKind &kind, DocumentListWindo
         barcode->hide();
     for (QWidget *w : std::initializer_list<QWidget *>{this->Edit7, this->SpeedButton8, this->SpeedButton111})
         w->hide();
-    SpeedButton89 = new QPushButton(kind.settledKind == QLatin1String("xsch") ? QStringLiteral("销售出货&E")
-                                                                               : QStringLiteral("采购进货&E"),
-                                    bar);
-    SpeedButton89->setObjectName(QStringLiteral("SpeedButton89"));
-    SpeedButton89->setAutoDefault(false);
-    SpeedButton89->setFlat(true);
-    SpeedButton89->setStyleSheet(QStringLiteral("color: blue;"));
+    SpeedButton89 = NewBarButton(bar, QStringLiteral("SpeedButton89"),
+                                 kind.settledKind == QLatin1String("xsch") ? QStringLiteral("销售出货&E")
+                                                                           : QStringLiteral("采购进货&E"));
     if (auto *layout = qobject_cast<QHBoxLayout *>(bar->layout()))
         layout->insertWidget(layout->indexOf(this->SpeedButton10) + 1, SpeedButton89);
     QObject::connect(SpeedButton89, &QPushButton::clicked, this, [this] { SpeedButton89Click(); });

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "platform/dialogs/BarButton.h"
 #include "common/TypedValues.h"
 #include "partners_goods/PartnerRecords.h"
 #include "platform/db/DataSet.h"
@@ -49,9 +50,7 @@ PartnerBrowser::PartnerBrowser(const Definition &definition, QWidget *parent) : 
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
-    SpeedButton20 = new QPushButton(QStringLiteral("查询&Y"), this);
-    SpeedButton20->setObjectName(QStringLiteral("SpeedButton20"));
-    SpeedButton20->setAutoDefault(false);
+    SpeedButton20 = NewBarButton(this, QStringLiteral("SpeedButton20"), QStringLiteral("查询&Y"));
     SpeedButton20->setFocusPolicy(Qt::NoFocus);
     auto labelled = [this](const QString &caption, QLineEdit *edit) {
         auto *box = new QVBoxLayout;

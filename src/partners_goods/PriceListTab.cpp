@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
+#include "platform/dialogs/BarButton.h"
 #include "platform/dialogs/ColumnWidths.h"
 #include "common/TypedValues.h"
 #include "common/sp_public_unit.h"
@@ -57,9 +58,7 @@ PriceListTab::PriceListTab(const PriceSide &side, KeptPicker<Tsp_wldwselect_frm>
     QPushButton **buttons[] = {&addButton, &editButton, &deleteButton, &saveButton, &cancelButton};
     auto *toolbar = new QHBoxLayout;
     for (int i = 0; i < 5; ++i) {
-        auto *b = new QPushButton(QString::fromUtf8(captions[i]), this);
-        b->setObjectName(QStringLiteral("SpeedButton%1").arg(first + i));
-        b->setAutoDefault(false);
+        QPushButton *b = NewBarButton(this, QStringLiteral("SpeedButton%1").arg(first + i), QString::fromUtf8(captions[i]));
         b->setFocusPolicy(Qt::NoFocus);
         toolbar->addWidget(b);
         *buttons[i] = b;

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "platform/dialogs/BarButton.h"
 #include "common/sp_public_unit.h"
 #include "partners_goods/GoodsRecords.h"
 #include "partners_goods/sp_spadd.h"
@@ -82,9 +83,7 @@ Tsp_sp_frm::Tsp_sp_frm(QWidget *parent) : MasterBrowser(ListDefinition(), parent
     Edit1 = quickEdit("Edit1");
     Edit2 = quickEdit("Edit2");
     Edit3 = quickEdit("Edit3");
-    SpeedButton20 = new QPushButton(QStringLiteral("查询&Y"), this);
-    SpeedButton20->setObjectName(QStringLiteral("SpeedButton20"));
-    SpeedButton20->setAutoDefault(false);
+    SpeedButton20 = NewBarButton(this, QStringLiteral("SpeedButton20"), QStringLiteral("查询&Y"));
     SpeedButton20->setFocusPolicy(Qt::NoFocus);
     QHBoxLayout *search = searchLayout();
     for (QWidget *w : {static_cast<QWidget *>(new QLabel(QStringLiteral("商品编号"), this)),

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "platform/dialogs/BarButton.h"
 #include "common/sp_public_unit.h"
 #include "platform/db/DataSet.h"
 #include "platform/dialogs/Messages.h"
@@ -54,9 +55,7 @@ GoodsListPicker::GoodsListPicker(const Definition &definition, QWidget *parent) 
         m_quick << edit;
     }
     if (!definition.quickSearch.isEmpty()) {
-        auto *search = new QPushButton(QStringLiteral("查询&Y"), this);
-        search->setObjectName(QStringLiteral("SpeedButton20"));
-        search->setAutoDefault(false);
+        QPushButton *search = NewBarButton(this, QStringLiteral("SpeedButton20"), QStringLiteral("查询&Y"));
         search->setFocusPolicy(Qt::NoFocus);
         connect(search, &QPushButton::clicked, this, [this] { quickSearch(); });
         quick->addWidget(search);
@@ -159,9 +158,7 @@ GoodsListPicker::~GoodsListPicker() = default;
 
 QPushButton *GoodsListPicker::addButton(const QString &objectName, const QString &caption)
 {
-    auto *b = new QPushButton(caption, this);
-    b->setObjectName(objectName);
-    b->setAutoDefault(false);
+    QPushButton *b = NewBarButton(this, objectName, caption);
     b->setFocusPolicy(Qt::NoFocus);
     m_buttonBar->addWidget(b);
     return b;

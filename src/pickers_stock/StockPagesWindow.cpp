@@ -15,6 +15,7 @@
 #include "common/sp_public_unit.h"
 #include "platform/db/AppDir.h"
 #include "platform/db/DataSet.h"
+#include "platform/dialogs/BarButton.h"
 #include "platform/dialogs/WindowRegistry.h"
 #include "platform/export/ExportGrid.h"
 #include "platform/grid/DBGridEh.h"
@@ -28,11 +29,9 @@ namespace StockUi {
 
 QPushButton *ToolButton(QWidget *parent, const QString &name, const QString &text)
 {
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
+    QPushButton *b = NewBarButton(parent, name, text);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setMinimumSize(80, 30);
+    GiveDrawnBarSize(b);
     return b;
 }
 

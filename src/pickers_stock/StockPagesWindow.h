@@ -28,7 +28,8 @@ class QTreeWidget;
 class TfrReport;
 
 namespace StockUi {
-// A toolbar button: takes no focus, never a default button.
+// A toolbar button (BarButton) of the drawn size: takes no focus, never a
+// default button.
 QPushButton *ToolButton(QWidget *parent, const QString &name, const QString &text);
 DBGridColumn Column(const QString &field, const QString &title, int width, const QString &mask = QString(),
                     bool bold = false);

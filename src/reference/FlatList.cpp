@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/dialogs/BarButton.h"
 #include "platform/dialogs/ColumnWidths.h"
 #include "common/sp_public_unit.h"
 #include "platform/db/DataSet.h"
@@ -66,7 +67,7 @@ QHBoxLayout *ListToolbarButtons::newListToolbar(QWidget *owner)
                   {"SpeedButton4", "删除&D"}, {"SpeedButton5", "查询&F"}, {"SpeedButton7", "退出&Q"}};
     auto *toolbar = new QHBoxLayout;
     for (int i = 0; i < 6; ++i) {
-        *buttons[i] = NewButton(owner, items[i].name, QString::fromUtf8(items[i].caption));
+        *buttons[i] = NewBarButton(owner, QString::fromLatin1(items[i].name), QString::fromUtf8(items[i].caption));
         toolbar->addWidget(*buttons[i]);
     }
     toolbar->addStretch();

@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "platform/dialogs/BarButton.h"
 #include "common/sp_public_unit.h"
 #include "platform/db/AppDir.h"
 #include "platform/db/DataSet.h"
@@ -76,9 +77,7 @@ void MasterBrowser::buildUi()
     m_toolbar->setSpacing(2);
     for (Command c : m_definition.commands) {
         const ButtonInfo info = InfoOf(c);
-        auto *b = new QPushButton(QString::fromUtf8(info.caption), this);
-        b->setObjectName(QString::fromLatin1(info.objectName));
-        b->setAutoDefault(false);
+        QPushButton *b = NewBarButton(this, QString::fromLatin1(info.objectName), QString::fromUtf8(info.caption));
         b->setFocusPolicy(Qt::NoFocus);
         m_toolbar->addWidget(b);
         m_buttons.insert(c, b);

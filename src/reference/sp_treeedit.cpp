@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "platform/dialogs/BarButton.h"
 #include "platform/dialogs/ColumnWidths.h"
 #include "common/sp_public_unit.h"
 #include "platform/dialogs/Messages.h"
@@ -87,9 +88,7 @@ TreeEditor::TreeEditor(TreeListKind kind, QWidget *parent)
 
 QPushButton *TreeEditor::makeButton(const QString &name, const QString &text)
 {
-    auto *b = new QPushButton(text, this);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
+    QPushButton *b = NewBarButton(this, name, text);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/dialogs/BarButton.h"
 #include "common/sp_public_unit.h"
 #include "documents/DocumentHeaderBlocks.h"
 #include "engine/StockService.h"
@@ -67,11 +68,8 @@ CountSheetForm<Base>::CountSheetForm(const DocumentKind &kind, DocumentListWindo
 
     // No source documents or partner pickers: no "其它信息&B".
     this->SpeedButton111->hide();
-    SpeedButton6 = new QPushButton(QStringLiteral("删除全部&C"), this->SpeedButton10->parentWidget());
-    SpeedButton6->setObjectName(QStringLiteral("SpeedButton6"));
-    SpeedButton6->setAutoDefault(false);
-    SpeedButton6->setFlat(true);
-    SpeedButton6->setStyleSheet(QStringLiteral("color: blue;"));
+    SpeedButton6 = NewBarButton(this->SpeedButton10->parentWidget(), QStringLiteral("SpeedButton6"),
+                                QStringLiteral("删除全部&C"));
     if (auto *bar = qobject_cast<QHBoxLayout *>(this->SpeedButton10->parentWidget()->layout()))
         bar->insertWidget(bar->indexOf(this->SpeedButton10) + 1, SpeedButton6);
     QObject::connect(SpeedButton6, &QPushButton::clicked, this, [this] { SpeedButton6Click(); });

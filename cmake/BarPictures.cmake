@@ -1,0 +1,38 @@
+# The pictures of the command buttons (src/platform/dialogs/BarButton.cpp),
+# taken from the Adwaita icon theme's full-colour 24×24 set (Debian package
+# adwaita-icon-theme, CC-BY-SA 3.0 or LGPL 3) and built into the program, so
+# that it shows them on a machine without the theme.
+#
+# sp_add_bar_pictures(<target>): compiles the pictures into <target> as the
+# resource "bar_pictures", each under :/bar/<name>.png.
+set(SP_BAR_PICTURE_THEME /usr/share/icons/Adwaita/24x24 CACHE PATH
+    "The 24x24 folder of the Adwaita icon theme (Debian package adwaita-icon-theme)")
+set(SP_BAR_PICTURES
+    view-refresh list-add accessories-text-editor edit-delete edit-find changes-prevent changes-allow
+    process-stop document-print x-office-spreadsheet emblem-downloads preferences-desktop preferences-system
+    application-exit emblem-default edit-undo document-save go-jump edit-select-all starred non-starred
+    insert-object list-remove user-trash user-trash-full emblem-package dialog-information document-open-recent
+    document-new system-file-manager emblem-documents go-down go-up tab-new folder-new dialog-password)
+
+function(sp_add_bar_pictures target)
+  set(_entries "")
+  foreach(_name IN LISTS SP_BAR_PICTURES)
+    unset(_file)
+    find_file(_file ${_name}.png
+              PATHS ${SP_BAR_PICTURE_THEME}/legacy ${SP_BAR_PICTURE_THEME}/mimetypes
+                    ${SP_BAR_PICTURE_THEME}/places ${SP_BAR_PICTURE_THEME}/status
+              NO_DEFAULT_PATH NO_CACHE)
+    if(NOT _file)
+      message(FATAL_ERROR
+              "The picture ${_name}.png of the icon set is missing under ${SP_BAR_PICTURE_THEME}: "
+              "install the Debian package adwaita-icon-theme (apt-get install adwaita-icon-theme, "
+              "or bash scripts/setup-deps.sh).")
+    endif()
+    string(APPEND _entries "    <file alias=\"bar/${_name}.png\">${_file}</file>\n")
+  endforeach()
+  set(_qrc ${CMAKE_BINARY_DIR}/bar_pictures/bar_pictures.qrc)
+  set(_text "<!DOCTYPE RCC><RCC version=\"1.0\">\n  <qresource prefix=\"/\">\n${_entries}  </qresource>\n</RCC>\n")
+  # Written only when it changes, so that a new configure rebuilds nothing.
+  file(CONFIGURE OUTPUT ${_qrc} CONTENT "${_text}" @ONLY)
+  target_sources(${target} PRIVATE ${_qrc})
+endfunction()
