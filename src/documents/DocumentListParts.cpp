@@ -9,9 +9,7 @@
 
 QPushButton *NewListButton(QWidget *parent, int number, const QString &caption)
 {
-    QPushButton *b = NewBarButton(parent, QStringLiteral("SpeedButton%1").arg(number), caption);
-    GiveDrawnBarSize(b);
-    return b;
+    return NewBarButton(parent, QStringLiteral("SpeedButton%1").arg(number), caption);
 }
 
 void SetupListGrid(DBGridEh *grid, DataSet *rows)

@@ -15,8 +15,9 @@ inline const QString Yes = QStringLiteral("Y");
 inline const QString No = QStringLiteral("N");
 } // namespace DocumentFlags
 
-// A flat blue tool-bar button named SpeedButton<number> that Enter does not
-// press by default.
+// A bar button (BarButton: picture above a blue caption, flat) named
+// SpeedButton<number> that Enter does not press by default; as wide as its
+// caption (the list windows give theirs the drawn size).
 QPushButton *NewListButton(QWidget *parent, int number, const QString &caption);
 // A read-only grid over a dataset: blue titles, sorting by several title
 // clicks.

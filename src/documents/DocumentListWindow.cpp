@@ -17,6 +17,7 @@
 #include "platform/db/AppDir.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
+#include "platform/dialogs/BarButton.h"
 #include "platform/dialogs/Messages.h"
 #include "platform/export/ExportGrid.h"
 #include "platform/grid/DBGridEh.h"
@@ -83,12 +84,14 @@ DocumentListWindow::DocumentListWindow(const DocumentKind &kind, QWidget *parent
     SpeedButton12 = NewListButton(Panel1, 12, QStringLiteral("设置&H"));
     SpeedButton13 = NewListButton(Panel1, 13, QStringLiteral("退出&Q"));
     auto *bar = new QHBoxLayout(Panel1);
-    bar->setContentsMargins(2, 2, 2, 2);
+    bar->setContentsMargins(2, 0, 2, 0);
     const QVector<QPushButton *> buttons = {SpeedButton1, SpeedButton2,  SpeedButton3,  SpeedButton4, SpeedButton5,
                                             SpeedButton6, SpeedButton7,  SpeedButton8,  SpeedButton9, SpeedButton10,
                                             SpeedButton11, SpeedButton12, SpeedButton13};
-    for (QPushButton *b : buttons)
+    for (QPushButton *b : buttons) {
+        GiveDrawnBarSize(b);
         bar->addWidget(b);
+    }
     bar->addStretch();
     connect(SpeedButton1, &QPushButton::clicked, this, &DocumentListWindow::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &DocumentListWindow::SpeedButton2Click);
