@@ -19,6 +19,7 @@
 #include "platform/db/Database.h"
 #include "platform/dialogs/BarButton.h"
 #include "platform/dialogs/Messages.h"
+#include "platform/dialogs/WindowRegistry.h"
 #include "platform/export/ExportGrid.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/grid/sp_xslsz.h"
@@ -64,6 +65,7 @@ DocumentListWindow::DocumentListWindow(const DocumentKind &kind, QWidget *parent
 {
     setObjectName(kind.formName(QStringLiteral("gl")));
     setWindowTitle(kind.listCaption());
+    OmitWindowButtons(this);
     frReport1 = m_report.get();
 
     // ---- tool bar
@@ -328,7 +330,6 @@ void DocumentListWindow::showEvent(QShowEvent *event)
         return;
     m_shown = true;
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-        sub->setWindowFlags(sub->windowFlags() & ~(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
         connect(sub, &QMdiSubWindow::aboutToActivate, sub, [sub] { sub->showMaximized(); });
         sub->showMaximized();
     }

@@ -127,6 +127,7 @@ StockPagesWindow::StockPagesWindow(const Texts &texts, QWidget *parent)
 {
     setObjectName(texts.formName);
     setWindowTitle(texts.caption);
+    OmitWindowButtons(this);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));

@@ -46,6 +46,7 @@ Tsp_kcjcd_frm::Tsp_kcjcd_frm(QWidget *parent) : QWidget(parent), frReport1(std::
 {
     setObjectName(QStringLiteral("sp_kcjcd_frm"));
     setWindowTitle(QStringLiteral("库存结存单"));
+    OmitWindowButtons(this);
 
     SpeedButton1 = ToolButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("查询&F"));
     SpeedButton2 = ToolButton(this, QStringLiteral("SpeedButton2"), QStringLiteral("打印&P"));

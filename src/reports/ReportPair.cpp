@@ -283,6 +283,7 @@ ReportWindow::ReportWindow(ReportDefinition definition, QWidget *parent)
 {
     setObjectName(m_definition.formName());
     setWindowTitle(m_definition.caption);
+    OmitWindowButtons(this);
     resize(755, 453);
 
     Panel1 = new QWidget(this);

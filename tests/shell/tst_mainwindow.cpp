@@ -1,26 +1,116 @@
 #include <QtTest>
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPushButton>
+#include <optional>
 
 #include "TestSupport.h"
 #include "common/sp_public_unit.h"
 #include "platform/db/Database.h"
 #include "platform/report/TfrReport.h"
 #include "platform/dialogs/WindowRegistry.h"
+#include "platform/grid/DBGridEh.h"
+#include "shell/RegisterWindows.h"
 #include "shell/sp_aab.h"
 #include "shell/sp_main.h"
+#include "shell/sp_mainmenu.h"
 #include "shell/sp_zjm.h"
 
+namespace {
+
+// The hints of a window's frame that put its system menu and its minimise,
+// maximise and close boxes on it.
+constexpr Qt::WindowFlags WindowButtons = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                                          | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+
+bool ShowsCorner(const QMenuBar *bar, Qt::Corner corner)
+{
+    const QWidget *w = bar->cornerWidget(corner);
+    return w && w->isVisible();
+}
+
+// Whether the menu bar draws anything beside its menus: a maximised child
+// window's system-menu icon before them, its window boxes after them. Where
+// nothing is drawn, a row of the bar's pixels outside the menus is one colour.
+bool DrawsBesideMenus(QMenuBar *bar)
+{
+    const QImage image = bar->grab().toImage();
+    QRegion menus;
+    for (QAction *menu : bar->actions())
+        menus += bar->actionGeometry(menu);
+    for (int y = 0; y < image.height(); ++y) {
+        std::optional<QRgb> ground;
+        for (int x = 0; x < image.width(); ++x) {
+            if (menus.contains(QPoint(x, y)))
+                continue;
+            if (!ground)
+                ground = image.pixel(x, y);
+            else if (image.pixel(x, y) != *ground)
+                return true;
+        }
+    }
+    return false;
+}
+
+QAbstractButton *VisibleButton(QWidget *window, const QString &caption)
+{
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
+        if (b->text() == caption && b->isVisible())
+            return b;
+    return nullptr;
+}
+
+DBGridEh *VisibleGrid(QWidget *window)
+{
+    for (DBGridEh *grid : window->findChildren<DBGridEh *>())
+        if (grid->isVisible())
+            return grid;
+    return nullptr;
+}
+
+} // namespace
+
 // The main window after a login: clock, connection watchdog and its reconnect
-// prompt, closing the child windows, the report company name.
+// prompt, closing the child windows, the window buttons of its child windows,
+// the report company name.
 class TestMainWindow : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestAppDir> m_app;
     std::unique_ptr<Tsp_main_frm> m_main;
+
+    // The main window shown as after a login of the administrator, with the
+    // windows of every area on its menu; false when it is not exposed.
+    bool showWithTheMenuWindows()
+    {
+        CurrentOperator = Tsp_user{QStringLiteral("00000"), QStringLiteral("管理员"), QString()};
+        DisplaySettings = Tsp_sz{DecimalFormat(2), DecimalFormat(2), DecimalFormat(2), 1};
+        RegisterAllWindows();
+        GateMainMenu(m_main->MainMenu1);
+        m_main->show();
+        return QTest::qWaitForWindowExposed(m_main.get());
+    }
+
+    // Opens the child window of a main-menu entry through the menu; returns
+    // it once it fills the area at the front.
+    QWidget *openFromMenu(const QString &handler)
+    {
+        const MainMenuEntry *entry = FindMainMenuEntry(handler);
+        auto *action = m_main->MainMenu1->findChild<QAction *>(handler);
+        if (!entry || !action || !action->isEnabled())
+            return nullptr;
+        action->trigger();
+        QWidget *w = FindChildWindow(entry->formName);
+        auto *sub = w ? qobject_cast<QMdiSubWindow *>(w->parentWidget()) : nullptr;
+        if (!sub || !QTest::qWaitFor([sub] { return sub->isMaximized(); })
+            || m_main->MDIClient->activeSubWindow() != sub)
+            return nullptr;
+        return w;
+    }
 
 private Q_SLOTS:
     void init()
@@ -136,17 +226,22 @@ private Q_SLOTS:
         QCOMPARE(prompt.windowTitle(), QStringLiteral("提示信息"));
     }
 
+    // Report windows and document lists, which show no window buttons,
+    // close with the others.
     void closeAllChildWindowsKeepsTheTilePage()
     {
-        m_main->show();
+        QVERIFY(showWithTheMenuWindows());
         QVERIFY(FindChildWindow(QStringLiteral("sp_zjm_frm")));
         for (const char *name : {"sp_test_a", "sp_test_b"})
             QVERIFY(SingletonChildWindow(QString::fromLatin1(name), [] { return new QWidget; }));
-        QCOMPARE(m_main->MDIClient->subWindowList().size(), 3);
+        QVERIFY(openFromMenu(QStringLiteral("N407"))); // 采购进货明细表
+        QVERIFY(openFromMenu(QStringLiteral("N406"))); // 采购进货管理
+        QCOMPARE(m_main->MDIClient->subWindowList().size(), 5);
         m_main->N4Click();
         QTRY_COMPARE(m_main->MDIClient->subWindowList().size(), 1);
         QVERIFY(FindChildWindow(QStringLiteral("sp_zjm_frm")));
-        QVERIFY(!FindChildWindow(QStringLiteral("sp_test_a")));
+        for (const char *name : {"sp_test_a", "sp_cgzhmx_frm", "sp_cgzhgl_frm"})
+            QVERIFY2(!FindChildWindow(QString::fromLatin1(name)), name);
     }
 
     void activationKeepsTheUsersWindowInFront()
@@ -168,6 +263,110 @@ private Q_SLOTS:
         QTRY_VERIFY(m_main->isActiveWindow());
         QCOMPARE(m_main->MDIClient->activeSubWindow()->widget(), work);
         QVERIFY(FindChildWindow(QStringLiteral("sp_zjm_frm")));
+    }
+
+    // A maximised child window puts its system-menu icon and its minimise,
+    // restore and close boxes into the main window's menu bar. The report
+    // windows and the document lists have none of them, also after a window
+    // that has them was in front, and no Ctrl+F4 closes them; the other
+    // windows keep theirs, and so does the main window.
+    void windowButtonsOfMaximisedChildren_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<bool>("buttons");
+        QTest::newRow("document list 采购进货管理") << "N406" << false;
+        QTest::newRow("money document list 收款单管理") << "N700" << false;
+        QTest::newRow("stocktaking list 商品盘点管理") << "N643" << false;
+        QTest::newRow("detail report 采购进货明细表") << "N407" << false;
+        QTest::newRow("summary report 采购进货汇总表") << "N408" << false;
+        QTest::newRow("analysis 采购价格分析表") << "N415" << false;
+        QTest::newRow("yearly chart 年份采购额表") << "N417" << false;
+        QTest::newRow("yearly table 商品年份采购额表") << "N418" << false;
+        QTest::newRow("ranking 商品销售量排行榜") << "N516" << false;
+        QTest::newRow("receivables 应收款列表") << "N706" << false;
+        QTest::newRow("payables 应付款列表") << "N707" << false;
+        QTest::newRow("stock window 商品库存信息") << "N646" << false;
+        QTest::newRow("stock window 库存报警信息") << "N647" << false;
+        QTest::newRow("stock balance 库存结存单") << "N648" << false;
+        QTest::newRow("personnel list 人员信息") << "N301" << true;
+        QTest::newRow("flat list 仓库信息") << "N302" << true;
+        QTest::newRow("administration 公司信息设置") << "N801" << true;
+    }
+
+    void windowButtonsOfMaximisedChildren()
+    {
+        QFETCH(QString, handler);
+        QFETCH(bool, buttons);
+        QVERIFY(showWithTheMenuWindows());
+        QVERIFY((m_main->windowFlags() & WindowButtons) == WindowButtons);
+        QMenuBar *bar = m_main->MainMenu1;
+
+        // The goods list has its buttons, in the menu bar while it is in front.
+        QWidget *goods = openFromMenu(QStringLiteral("N314"));
+        QVERIFY(goods);
+        QVERIFY(ShowsCorner(bar, Qt::TopLeftCorner) && ShowsCorner(bar, Qt::TopRightCorner));
+        QVERIFY(DrawsBesideMenus(bar));
+
+        QPointer<QWidget> w = openFromMenu(handler);
+        QVERIFY(w);
+        auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+        QCOMPARE(sub->windowFlags() & WindowButtons, buttons ? WindowButtons : Qt::WindowFlags());
+        QCOMPARE(ShowsCorner(bar, Qt::TopLeftCorner), buttons);
+        QCOMPARE(ShowsCorner(bar, Qt::TopRightCorner), buttons);
+        QCOMPARE(DrawsBesideMenus(bar), buttons);
+
+        // Back to the goods list: its buttons come back.
+        QCOMPARE(openFromMenu(QStringLiteral("N314")), goods);
+        QVERIFY(ShowsCorner(bar, Qt::TopLeftCorner) && ShowsCorner(bar, Qt::TopRightCorner));
+        QVERIFY(DrawsBesideMenus(bar));
+
+        // Ctrl+F4 closes only a window with a system menu.
+        QCOMPARE(openFromMenu(handler), w.data());
+        QWidget *focus = w->focusWidget() ? w->focusWidget() : w.data();
+        QTest::keyClick(focus, Qt::Key_F4, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(w.isNull(), buttons);
+    }
+
+    // Without window buttons, 退出&Q and Esc in the grid still close a
+    // report window or a document list, its frame with it.
+    void reportsAndListsCloseThroughTheirCommands_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<bool>("escape"); // Esc in the grid, else 退出&Q
+        QTest::newRow("document list, 退出&Q") << "N406" << false;
+        QTest::newRow("document list, Esc") << "N406" << true;
+        QTest::newRow("detail report, 退出&Q") << "N407" << false;
+        QTest::newRow("detail report, Esc") << "N407" << true;
+        QTest::newRow("summary report, Esc") << "N408" << true;
+        QTest::newRow("receivables, Esc") << "N706" << true;
+        QTest::newRow("stock window, 退出&Q") << "N646" << false;
+        QTest::newRow("stock window, Esc") << "N646" << true;
+        QTest::newRow("stock balance, 退出&Q") << "N648" << false;
+        QTest::newRow("stock balance, Esc") << "N648" << true;
+    }
+
+    void reportsAndListsCloseThroughTheirCommands()
+    {
+        QFETCH(QString, handler);
+        QFETCH(bool, escape);
+        QVERIFY(showWithTheMenuWindows());
+        QPointer<QWidget> w = openFromMenu(handler);
+        QVERIFY(w);
+        QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+        if (escape) {
+            DBGridEh *grid = VisibleGrid(w);
+            QVERIFY(grid);
+            grid->setFocus();
+            QTest::keyClick(grid, Qt::Key_Escape);
+        } else {
+            QAbstractButton *quit = VisibleButton(w, QStringLiteral("退出&Q"));
+            QVERIFY(quit);
+            quit->click();
+        }
+        QTRY_VERIFY(w.isNull() && sub.isNull());
+        QVERIFY(!FindChildWindow(FindMainMenuEntry(handler)->formName));
+        QCOMPARE(m_main->MDIClient->subWindowList().size(), 1); // the tile page
     }
 
     void reportGetsTheCompanyName()

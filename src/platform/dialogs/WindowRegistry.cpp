@@ -176,6 +176,13 @@ void MaximizeInHost(QWidget *window)
     sub->showMaximized();
 }
 
+void OmitWindowButtons(QWidget *window)
+{
+    // SingletonChildWindow gives these hints to the window's frame.
+    window->setWindowFlags((window->windowFlags() & Qt::WindowType_Mask) | Qt::CustomizeWindowHint
+                           | Qt::WindowTitleHint);
+}
+
 bool FirstChildShow(QWidget *window, const QShowEvent *event, bool *shown)
 {
     if (*shown || event->spontaneous())

@@ -71,6 +71,14 @@ void CloseAllChildWindows();
 // and whenever it is activated again.
 void MaximizeInHost(QWidget *window);
 
+// For the constructor of a child window that closes only through its own
+// commands (its exit button, Esc): in the host area its frame keeps its title
+// but has no system menu and no minimise, maximise or close box, so that,
+// maximised, it puts no icon and no boxes into the main window's menu bar
+// either, and no shortcut (Ctrl+F4) closes or minimises it. Called before the
+// window is first opened.
+void OmitWindowButtons(QWidget *window);
+
 // For a child window's showEvent: true on its first show the program makes
 // (not a spontaneous one), which marks `shown` and makes the window fill the
 // host area (MaximizeInHost).
