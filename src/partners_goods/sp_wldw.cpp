@@ -8,6 +8,7 @@
 #include "partners_goods/sp_wldwfind.h"
 #include "partners_goods/sp_wldwupdate.h"
 #include "platform/db/DataSet.h"
+#include "platform/dialogs/WindowRegistry.h"
 
 namespace {
 MasterBrowser::Definition ListDefinition()
@@ -41,6 +42,8 @@ MasterBrowser::Definition ListDefinition()
 
 Tsp_wldw_frm::Tsp_wldw_frm(QWidget *parent) : PartnerBrowser(ListDefinition(), parent)
 {
+    // Closed through 退出&Q or Esc only.
+    OmitWindowButtons(this);
     // The menu items run this window's own handlers.
     const QVector<QPair<QString, void (Tsp_wldw_frm::*)()>> handlers{{QStringLiteral("N1"), &Tsp_wldw_frm::N1Click},
                                                                      {QStringLiteral("N4"), &Tsp_wldw_frm::N4Click},

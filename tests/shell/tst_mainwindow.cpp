@@ -288,6 +288,7 @@ private Q_SLOTS:
         QTest::newRow("stock window 商品库存信息") << "N646" << false;
         QTest::newRow("stock window 库存报警信息") << "N647" << false;
         QTest::newRow("stock balance 库存结存单") << "N648" << false;
+        QTest::newRow("partner list 往来单位信息") << "N311" << false;
         QTest::newRow("personnel list 人员信息") << "N301" << true;
         QTest::newRow("flat list 仓库信息") << "N302" << true;
         QTest::newRow("administration 公司信息设置") << "N801" << true;

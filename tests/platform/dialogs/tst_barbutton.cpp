@@ -104,10 +104,10 @@ private Q_SLOTS:
 
     void unknownCaptionHasNoPicture()
     {
-        QVERIFY(CommandPicture(QStringLiteral("分配")).isNull());
+        QVERIFY(CommandPicture(QStringLiteral("中断&Q")).isNull());
         QVERIFY(CommandPicture(QStringLiteral("▼")).isNull());
         // A button without a picture still shows its blue caption.
-        OneButton one(QStringLiteral("分配"));
+        OneButton one(QStringLiteral("中断&Q"));
         const BarLook::Parts parts = BarLook::Read(BarLook::AtRest(one.button));
         QVERIFY(!parts.caption.isEmpty());
         QCOMPARE(parts.framePixels, 0);
