@@ -139,6 +139,9 @@ void CriteriaBoxes::build(QPushButton *&ok, QPushButton *&quit)
 
     ok = DialogButton(m_dialog, QStringLiteral("SpeedButton1"), QStringLiteral("确定&Y"));
     quit = DialogButton(m_dialog, QStringLiteral("SpeedButton2"), QStringLiteral("退出&Q"));
+    if (m_style.blueButtons)
+        for (QPushButton *b : {ok, quit})
+            b->setStyleSheet(QStringLiteral("color: blue;"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);
