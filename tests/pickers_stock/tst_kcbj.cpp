@@ -288,7 +288,8 @@ private Q_SLOTS:
                 return qAbs(c.red() - background.red()) > 30 || qAbs(c.green() - background.green()) > 30
                        || qAbs(c.blue() - background.blue()) > 30;
             });
-            QVERIFY2(framed == 0, qPrintable(QStringLiteral("page %1: %2 framed pixels beside the tabs").arg(page).arg(framed)));
+            QVERIFY2(framed == 0,
+                     qPrintable(QStringLiteral("page %1: %2 framed pixels beside the tabs").arg(page).arg(framed)));
         }
     }
 

@@ -1061,14 +1061,16 @@ void TestDocumentEntry::LineFooterKinds()
     QTest::newRow("requisition, edit") << "lyd" << true << QStringList{"商品编号: 记录数|2", "数量: 总计|5"};
     QTest::newRow("stocktaking, entry")
         << "sppd" << false
-        << QStringList{"商品编号: 记录数|0", "库存数量: 总计|0", "盘点数量: 总计|0", "期初数量: 总计|0", "损溢数量: 总计|0",
-                       "期初金额: 总额|0",  "库存金额: 总额|0", "盘点金额: 总额|0", "损溢金额: 总额|0"};
+        << QStringList{"商品编号: 记录数|0", "库存数量: 总计|0", "盘点数量: 总计|0", "期初数量: 总计|0",
+                       "损溢数量: 总计|0",   "期初金额: 总额|0", "库存金额: 总额|0", "盘点金额: 总额|0",
+                       "损溢金额: 总额|0"};
     // The lines as stored: book quantities 4 and 3, counted 2 and 3, no
     // amounts.
     QTest::newRow("stocktaking, edit")
         << "sppd" << true
-        << QStringList{"商品编号: 记录数|2", "库存数量: 总计|7", "盘点数量: 总计|5", "期初数量: 总计|7", "损溢数量: 总计|0",
-                       "期初金额: 总额|0",  "库存金额: 总额|0", "盘点金额: 总额|0", "损溢金额: 总额|0"};
+        << QStringList{"商品编号: 记录数|2", "库存数量: 总计|7", "盘点数量: 总计|5", "期初数量: 总计|7",
+                       "损溢数量: 总计|0",   "期初金额: 总额|0", "库存金额: 总额|0", "盘点金额: 总额|0",
+                       "损溢金额: 总额|0"};
     QTest::newRow("payment, entry") << "fkd" << false
                                     << QStringList{"进货单号: 记录数|0", "进货总额: 总额|0", "已付金额: 总额|0",
                                                    "未付金额: 总额|0", "本次付款金额: 总额|0", "还剩金额: 总额|0"};
