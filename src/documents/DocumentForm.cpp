@@ -26,6 +26,7 @@
 #include "platform/report/TfrReport.h"
 #include "documents/DocumentDialogs.h"
 #include "documents/DocumentLayout.h"
+#include "documents/DocumentListParts.h"
 #include "documents/DocumentListWindow.h"
 #include "documents/LineImportDialog.h"
 #include "documents/SourcePicker.h"
@@ -265,6 +266,7 @@ DocumentForm::DocumentForm(const DocumentKind &kind, Role role, DocumentListWind
     DBGridEh1->setColumns(EntryLineColumns(m_kind));
     DBGridEh1->setFrozenCols(1);
     DBGridEh1->setTitleColors(Qt::blue, QColor(166, 202, 240));
+    BoldBlueFooters(DBGridEh1);
     // A refused quantity, price or amount stays in its cell to be corrected.
     DBGridEh1->setKeepRefusedEdits(true);
 

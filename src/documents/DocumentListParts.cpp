@@ -20,6 +20,11 @@ void SetupListGrid(DBGridEh *grid, DataSet *rows)
     grid->setMultiSortMarking(true);
 }
 
+void BoldBlueFooters(DBGridEh *grid)
+{
+    grid->setFooterStyle(Qt::blue, true);
+}
+
 void ColourDocumentRows(DBGridEh *grid, const DataSet *headers)
 {
     grid->setRowFontColorRule([headers](int row) {

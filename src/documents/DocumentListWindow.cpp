@@ -147,6 +147,7 @@ DocumentListWindow::DocumentListWindow(const DocumentKind &kind, QWidget *parent
     DBGridEh1 = new DBGridEh(this);
     DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
     SetupListGrid(DBGridEh1, ADOQuery1);
+    BoldBlueFooters(DBGridEh1);
     const ListShape shape = FindKindDefinition(kind.code) ? FindKindDefinition(kind.code)->listShape : ListShape();
     QVector<DBGridColumn> headerColumns = DocumentHeaderColumns(kind, m_headerFields);
     for (DBGridColumn &c : headerColumns)
@@ -161,6 +162,7 @@ DocumentListWindow::DocumentListWindow(const DocumentKind &kind, QWidget *parent
     DBGridEh2 = new DBGridEh(this);
     DBGridEh2->setObjectName(QStringLiteral("DBGridEh2"));
     SetupListGrid(DBGridEh2, ClientDataSet1);
+    BoldBlueFooters(DBGridEh2);
     QVector<DBGridColumn> lineColumns = DocumentLineColumns(kind);
     if (shape.quantityBeforeUnit) {
         int unit = -1, quantity = -1;

@@ -121,7 +121,8 @@ QVector<ReportCriterion> StandardSearchCriteria(const DocumentKind &kind, const 
 namespace {
 
 // Date ranges take a whole row, lists drop 20 rows, every focusable part of a
-// box is a tab stop; goods and categories are not criteria of document searches.
+// box is a tab stop; goods and categories are not criteria of document
+// searches; 确定&Y and 退出&Q have blue captions.
 CriteriaBoxes::Style SearchStyle()
 {
     CriteriaBoxes::Style style;
@@ -129,6 +130,7 @@ CriteriaBoxes::Style SearchStyle()
     style.longLists = true;
     style.tabThroughChildren = true;
     style.goodsPickers = false;
+    style.blueButtons = true;
     return style;
 }
 

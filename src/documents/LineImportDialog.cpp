@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QShowEvent>
@@ -61,6 +62,10 @@ DocumentLineImportDialog::DocumentLineImportDialog(const DocumentKind &kind, QWi
     options->addLayout(radios);
     options->addWidget(CheckBox2);
     placeParts(NoteLines(kind), QSize(400, 330));
+    // The group's title and the two main buttons have blue captions.
+    GroupBox1->setStyleSheet(QStringLiteral("QGroupBox { color: blue; }"));
+    for (QPushButton *b : {SpeedButton1, SpeedButton2})
+        b->setStyleSheet(QStringLiteral("color: blue;"));
     RadioButton1->installEventFilter(this);
     RadioButton2->installEventFilter(this);
 }

@@ -18,6 +18,7 @@
 #include "common/sp_public_unit.h"
 #include "platform/db/DataSet.h"
 #include "platform/dialogs/Messages.h"
+#include "platform/dialogs/FlatTabs.h"
 #include "platform/dialogs/WindowRegistry.h"
 #include "platform/dialogs/WrappingToolbar.h"
 #include "platform/grid/DBGridEh.h"
@@ -139,6 +140,7 @@ GoodsListPicker::GoodsListPicker(const Definition &definition, QWidget *parent) 
     if (!definition.pageCaption.isEmpty()) {
         PageControl1 = new QTabWidget(this);
         PageControl1->setObjectName(QStringLiteral("PageControl1"));
+        SetFlatButtonTabs(PageControl1);
         body = new QWidget(PageControl1);
         body->setObjectName(QStringLiteral("TabSheet1"));
         PageControl1->addTab(body, definition.pageCaption);

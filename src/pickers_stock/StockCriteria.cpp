@@ -171,7 +171,7 @@ StockCriteriaDialog::StockCriteriaDialog(const QString &formName, const QVector<
             connect(SpeedButton8, &QPushButton::clicked, this, &StockCriteriaDialog::SpeedButton8Click);
             grid->addWidget(SpeedButton8, row, 2);
         } else if (definition.box == Box::Warehouse) {
-            SpeedButton81 = Button(this, QStringLiteral("SpeedButton81"), QStringLiteral("多仓库"));
+            SpeedButton81 = NewWarehousesButton(this);
             connect(SpeedButton81, &QPushButton::clicked, this, &StockCriteriaDialog::SpeedButton81Click);
             grid->addWidget(SpeedButton81, row, 2);
         }

@@ -16,6 +16,7 @@
 #include "platform/db/AppDir.h"
 #include "platform/db/DataSet.h"
 #include "platform/dialogs/BarButton.h"
+#include "platform/dialogs/FlatTabs.h"
 #include "platform/dialogs/WindowRegistry.h"
 #include "platform/export/ExportGrid.h"
 #include "platform/grid/DBGridEh.h"
@@ -131,7 +132,7 @@ StockPagesWindow::StockPagesWindow(const Texts &texts, QWidget *parent)
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setDocumentMode(true);
+    SetFlatButtonTabs(PageControl1);
     TabSheet1 = buildPage(0);
     TabSheet2 = buildPage(1);
     PageControl1->addTab(TabSheet1, texts.pages[0].tab);

@@ -1,5 +1,6 @@
 #include "reference/sp_find_ck_select.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -36,6 +37,18 @@ DBGridEh *NameGrid(QWidget *parent, const char *name, DataSet *ds)
 }
 
 } // namespace
+
+QPushButton *NewWarehousesButton(QWidget *parent, const QString &objectName)
+{
+    auto *b = new QPushButton(QStringLiteral("多仓库"), parent);
+    b->setObjectName(objectName);
+    b->setAutoDefault(false);
+    b->setFlat(true);
+    b->setStyleSheet(QStringLiteral("color: rgb(128, 128, 0);")); // olive
+    const QFontMetrics metrics(b->font());
+    b->setFixedSize(metrics.horizontalAdvance(b->text()) + 8, metrics.height() + 4);
+    return b;
+}
 
 Tsp_find_ck_select_frm::Tsp_find_ck_select_frm(QWidget *parent) : QDialog(parent)
 {

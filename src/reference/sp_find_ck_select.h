@@ -22,6 +22,10 @@ class QPushButton;
 class QRadioButton;
 class QGroupBox;
 
+// The "多仓库" button that opens the chooser from a warehouse box: small and
+// flat, its caption olive.
+QPushButton *NewWarehousesButton(QWidget *parent, const QString &objectName = QStringLiteral("SpeedButton81"));
+
 class Tsp_find_ck_select_frm : public QDialog {
     Q_OBJECT
 public:

@@ -100,7 +100,18 @@ void CriteriaBoxes::build(QPushButton *&ok, QPushButton *&quit)
         QWidget *control = buildControl(i, m_boxes[i]);
         auto *box = new QVBoxLayout;
         box->setSpacing(2);
-        box->addWidget(Caption(m_criteria.at(i).label, m_dialog));
+        QLabel *caption = Caption(m_criteria.at(i).label, m_dialog);
+        if (m_criteria.at(i).picker == ReportCriterion::Picker::Warehouses && m_boxes.at(i).button) {
+            // 多仓库 stands beside the caption, the list below them.
+            auto *line = new QHBoxLayout;
+            line->setSpacing(4);
+            line->addWidget(caption);
+            line->addWidget(m_boxes.at(i).button);
+            line->addStretch();
+            box->addLayout(line);
+        } else {
+            box->addWidget(caption);
+        }
         box->addWidget(control);
         grid->addLayout(box, cell / 2, cell % 2, 1, wide ? 2 : 1);
         cell += alone ? 2 : 1;
@@ -128,6 +139,9 @@ void CriteriaBoxes::build(QPushButton *&ok, QPushButton *&quit)
 
     ok = DialogButton(m_dialog, QStringLiteral("SpeedButton1"), QStringLiteral("确定&Y"));
     quit = DialogButton(m_dialog, QStringLiteral("SpeedButton2"), QStringLiteral("退出&Q"));
+    if (m_style.blueButtons)
+        for (QPushButton *b : {ok, quit})
+            b->setStyleSheet(QStringLiteral("color: blue;"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -234,7 +248,8 @@ QWidget *CriteriaBoxes::buildControl(int i, Box &box)
 
     if (c.picker != Picker::None) {
         const bool warehouses = c.picker == Picker::Warehouses;
-        box.button = DialogButton(holder, c.pickerButton, warehouses ? QStringLiteral("多仓库") : QStringLiteral("▼"));
+        box.button = warehouses ? NewWarehousesButton(holder, c.pickerButton)
+                                : DialogButton(holder, c.pickerButton, QStringLiteral("▼"));
         box.button->setFocusPolicy(Qt::NoFocus);
         if (!warehouses) {
             box.button->setToolTip(QStringLiteral("选择"));
@@ -246,7 +261,8 @@ QWidget *CriteriaBoxes::buildControl(int i, Box &box)
         if (c.picker == Picker::Goods && !HasGoodsPickerFactory())
             box.button->setEnabled(false);
         QObject::connect(box.button, &QPushButton::clicked, m_dialog, [this, i] { pick(i); });
-        row->addWidget(box.button);
+        if (!warehouses) // 多仓库 goes beside the caption (build)
+            row->addWidget(box.button);
     }
     return holder;
 }

@@ -62,6 +62,7 @@ public:
         bool longLists = false;          // lists drop 20 rows and their drop-down's keys are filtered too
         bool tabThroughChildren = false; // tab through every focusable part of a box (else its control or dates)
         bool goodsPickers = true;        // goods and category "▼" work (else disabled, never opened nor freed)
+        bool blueButtons = false;        // 确定&Y and 退出&Q with blue captions
     };
     CriteriaBoxes(QDialog *dialog, const QVector<ReportCriterion> &criteria, const Style &style);
     ~CriteriaBoxes();

@@ -3,12 +3,17 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTreeWidget>
 
+#include "DrawnInk.h"
 #include "StockTestSupport.h"
 #include "TestSupport.h"
 #include "common/sp_public_unit.h"
 #include "pickers_stock/sp_kcbj.h"
+#include "pickers_stock/sp_kcbjselect.h"
+#include "pickers_stock/sp_spkc.h"
 #include "pickers_stock/sp_kcbj1_find.h"
 #include "pickers_stock/sp_kcbj2_find.h"
 #include "platform/grid/DBGridEh.h"
@@ -221,6 +226,92 @@ private Q_SLOTS:
         w.TreeView1->setCurrentItem(w.TreeView1->topLevelItem(0));
         w.TreeView1DblClick();
         QCOMPARE(w.ADOQuery1->recordCount(), 3);
+    }
+
+    // The stock windows and the stock-alarm picker draw their page tabs
+    // alike.
+    static void TabbedWindows()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("stock on hand") << "sp_spkc_frm" << QStringList{"     总仓库     ", "     子仓库     "};
+        QTest::newRow("stock alarm") << "sp_kcbj_frm"
+                                     << QStringList{"     库存数量小于库存下限     ", "     库存数量大于库存上限     "};
+        QTest::newRow("stock-alarm picker") << "sp_kcbjselect_frm" << QStringList{"     库存数量小于库存下限     "};
+    }
+
+    static std::unique_ptr<QWidget> TabbedWindow(const QString &name)
+    {
+        std::unique_ptr<QWidget> w;
+        if (name == QLatin1String("sp_spkc_frm"))
+            w = std::make_unique<Tsp_spkc_frm>();
+        else if (name == QLatin1String("sp_kcbj_frm"))
+            w = std::make_unique<Tsp_kcbj_frm>();
+        else
+            w = std::make_unique<Tsp_kcbjselect_frm>();
+        w->resize(900, 600);
+        w->show();
+        return w;
+    }
+
+    void tabsDrawnAsFlatButtons_data() { TabbedWindows(); }
+    // The tabs are flat buttons: the current one drawn pressed, the others
+    // as their captions alone; no frame runs beside the tabs or around the
+    // pages.
+    void tabsDrawnAsFlatButtons()
+    {
+        QFETCH(QString, window);
+        std::unique_ptr<QWidget> w = TabbedWindow(window);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        auto *tabs = w->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+        QVERIFY(tabs);
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            QTabBar *bar = tabs->tabBar();
+            const QImage drawn = DrawnInk::Drawn(tabs);
+            const QColor background = tabs->palette().color(QPalette::Window);
+            const QPoint at = bar->mapTo(tabs, QPoint());
+            for (int i = 0; i < bar->count(); ++i) {
+                const QImage tab = drawn.copy(bar->tabRect(i).translated(at));
+                const int edges = DrawnInk::OnTheEdges(tab, background);
+                if (i == page)
+                    QVERIFY2(edges > 0, qPrintable(QStringLiteral("current tab %1: no frame").arg(i)));
+                else
+                    QVERIFY2(edges == 0, qPrintable(QStringLiteral("tab %1: %2 framed pixels").arg(i).arg(edges)));
+            }
+            // Beside the last tab, along the bar's lower edge, where a line
+            // under the tabs or the pages' frame would run.
+            const int right = at.x() + bar->tabRect(bar->count() - 1).right() + 4;
+            const QRect beside(right, at.y() + bar->height() - 3, drawn.width() - right, 3);
+            const QImage strip = drawn.copy(beside);
+            const int framed = DrawnInk::Count(strip, [&background](const QColor &c) {
+                return qAbs(c.red() - background.red()) > 30 || qAbs(c.green() - background.green()) > 30
+                       || qAbs(c.blue() - background.blue()) > 30;
+            });
+            QVERIFY2(framed == 0,
+                     qPrintable(QStringLiteral("page %1: %2 framed pixels beside the tabs").arg(page).arg(framed)));
+        }
+    }
+
+    void tabsSwitchPagesAndKeepCaptions_data() { TabbedWindows(); }
+    // A click on a tab shows its page; the captions stay as they are.
+    void tabsSwitchPagesAndKeepCaptions()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, captions);
+        std::unique_ptr<QWidget> w = TabbedWindow(window);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        auto *tabs = w->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+        QVERIFY(tabs);
+        QStringList shown;
+        for (int i = 0; i < tabs->count(); ++i)
+            shown << tabs->tabText(i);
+        QCOMPARE(shown, captions);
+        for (int i = tabs->count() - 1; i >= 0; --i) {
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+            QCOMPARE(tabs->currentIndex(), i);
+            QVERIFY(tabs->widget(i)->isVisible());
+        }
     }
 };
 

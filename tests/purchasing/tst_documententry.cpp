@@ -82,9 +82,15 @@ private slots:
     void addLineAndTheKeptGoodsPicker();
     void printAfterSave();
     void wholeRoad();
+    void lineFootersCountAndSum_data() { LineFooterKinds(); }
+    void lineFootersCountAndSum();
+    void lineFootersDrawnBoldBlue_data() { LineFooterKinds(); }
+    void lineFootersDrawnBoldBlue();
 
 private:
     void open();
+    static void LineFooterKinds();
+    std::unique_ptr<DocumentForm> openKindDialog(const QString &kind, bool edit);
 
     std::unique_ptr<TestAppDir> m_app;
     std::unique_ptr<MessageRecorder> m_msgs;
@@ -1038,6 +1044,90 @@ void TestDocumentEntry::wholeRoad()
     QCOMPARE(fixture::Stock("SP02", ckbh).kcsl, 0.0);
     QCOMPARE(fixture::Stock("SP04", ckbh).kcsl, 0.0);
     QCOMPARE(fixture::HeaderText(fixture::Kind("cgzh"), number, "sfzf"), QStringLiteral("Y"));
+}
+
+// The entry and edit dialogs of each family of lines: priced, unpriced, the
+// stocktaking sheet and the money lines (classes of their own). An edit
+// dialog shows the one document stored, of two lines; an entry dialog none.
+void TestDocumentEntry::LineFooterKinds()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<QStringList>("footers");
+    QTest::newRow("purchase receipt, entry")
+        << "cgzh" << false << QStringList{"商品编号: 记录数|0", "数量: 总计|0", "金额: 总额|0"};
+    QTest::newRow("purchase receipt, edit")
+        << "cgzh" << true << QStringList{"商品编号: 记录数|2", "数量: 总计|5", "金额: 总额|17"};
+    QTest::newRow("requisition, edit") << "lyd" << true << QStringList{"商品编号: 记录数|2", "数量: 总计|5"};
+    QTest::newRow("stocktaking, entry")
+        << "sppd" << false
+        << QStringList{"商品编号: 记录数|0", "库存数量: 总计|0", "盘点数量: 总计|0", "期初数量: 总计|0",
+                       "损溢数量: 总计|0",   "期初金额: 总额|0", "库存金额: 总额|0", "盘点金额: 总额|0",
+                       "损溢金额: 总额|0"};
+    // The lines as stored: book quantities 4 and 3, counted 2 and 3, no
+    // amounts.
+    QTest::newRow("stocktaking, edit")
+        << "sppd" << true
+        << QStringList{"商品编号: 记录数|2", "库存数量: 总计|7", "盘点数量: 总计|5", "期初数量: 总计|7",
+                       "损溢数量: 总计|0",   "期初金额: 总额|0", "库存金额: 总额|0", "盘点金额: 总额|0",
+                       "损溢金额: 总额|0"};
+    QTest::newRow("payment, entry") << "fkd" << false
+                                    << QStringList{"进货单号: 记录数|0", "进货总额: 总额|0", "已付金额: 总额|0",
+                                                   "未付金额: 总额|0", "本次付款金额: 总额|0", "还剩金额: 总额|0"};
+    // Two settled documents, 2 and 3 paid this time.
+    QTest::newRow("payment, edit") << "fkd" << true
+                                   << QStringList{"进货单号: 记录数|2", "进货总额: 总额|0", "已付金额: 总额|0",
+                                                  "未付金额: 总额|0", "本次付款金额: 总额|5", "还剩金额: 总额|0"};
+}
+
+// The kind's list holding one document of two lines, and its entry or edit
+// dialog (on that document) shown.
+std::unique_ptr<DocumentForm> TestDocumentEntry::openKindDialog(const QString &kind, bool edit)
+{
+    fixture::InsertDocument(fixture::Kind(qPrintable(kind)), QStringLiteral("D0001"), {{"SP01", 2, 4}, {"SP02", 3, 3}},
+                            {{"ckbh", "CK01"}, {"ckmc", "一号库"}, {"wldwbh", "GYS01"}, {"wldwmc", "大成供应"}});
+    m_list = KindWindows::List(kind);
+    if (!m_list)
+        return nullptr;
+    m_list->show();
+    std::unique_ptr<DocumentForm> form = edit ? KindWindows::Edit<DocumentForm>(kind, m_list.get())
+                                              : KindWindows::Entry<DocumentForm>(kind, m_list.get());
+    if (form) {
+        form->resize(1000, 600);
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            form.reset();
+    }
+    return form;
+}
+
+// The footers count and sum the lines.
+void TestDocumentEntry::lineFootersCountAndSum()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, edit);
+    QFETCH(QStringList, footers);
+    std::unique_ptr<DocumentForm> form = openKindDialog(kind, edit);
+    QVERIFY(form);
+    QCOMPARE(KindWindows::Footers(form->DBGridEh1), footers);
+}
+
+// The lines' footers are drawn bold and blue: blue ink and no black, and
+// more of it than the same footers drawn plain in the style's colour.
+void TestDocumentEntry::lineFootersDrawnBoldBlue()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, edit);
+    std::unique_ptr<DocumentForm> form = openKindDialog(kind, edit);
+    QVERIFY(form);
+    DBGridEh *grid = form->DBGridEh1;
+    const KindWindows::FooterInk drawn = KindWindows::DrawnFooters(grid, 1);
+    QVERIFY2(drawn.blue > 30, qPrintable(QStringLiteral("blue ink %1").arg(drawn.blue)));
+    QVERIFY2(drawn.black == 0, qPrintable(QStringLiteral("black ink %1").arg(drawn.black)));
+    grid->setFooterStyle(QColor(), false);
+    const KindWindows::FooterInk plain = KindWindows::DrawnFooters(grid, 1);
+    QVERIFY2(drawn.weight > plain.weight * 1.15,
+             qPrintable(QStringLiteral("weight %1, plain %2").arg(drawn.weight).arg(plain.weight)));
 }
 
 QTEST_MAIN(TestDocumentEntry)

@@ -99,6 +99,10 @@ private slots:
     void layoutsSaved();
     void refreshDropsPhantomRow();
     void bigListStaysOutOfMemory();
+    void footersCountAndSum_data();
+    void footersCountAndSum();
+    void footersDrawnBoldBlue_data();
+    void footersDrawnBoldBlue();
 
 private:
     std::unique_ptr<TestAppDir> m_app;
@@ -648,4 +652,81 @@ void TestDocumentList::bigListStaysOutOfMemory()
     QCOMPARE(Value("select count(*) from sp_cgzhb where djbh=?", {Number(5)}).toInt(), 0);
     QCOMPARE(w.ADOQuery1->recordCount(), 29);
     QCOMPARE(w.ADOQuery1->text("djbh"), Number(4));
+}
+
+// One list of each family, each holding one document of two lines: priced
+// lines, unpriced lines, the stocktaking list (a class of its own) and a
+// money list.
+static void FooterKinds()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("headerFooters");
+    QTest::addColumn<QStringList>("lineFooters");
+    QTest::newRow("purchase receipt") << "cgzh" << QStringList{"单据编号: 记录数", "进货日期: 1", "总额: 17"}
+                                      << QStringList{"商品编号: 记录数|2", "数量: 总计|5", "金额: 总额|17"};
+    QTest::newRow("requisition, unpriced") << "lyd" << QStringList{"单据编号: 记录数", "领用日期: 1"}
+                                           << QStringList{"商品编号: 记录数|2", "数量: 总计|5"};
+    // The lines as stored: book quantities 4 and 3, counted 2 and 3, no
+    // amounts.
+    QTest::newRow("stocktaking") << "sppd" << QStringList{"单据编号: 记录数", "盘点仓库: 1", "盘点总额: 17"}
+                                 << QStringList{"商品编号: 记录数|2", "期初数量: 总计|7", "库存数量: 总计|7",
+                                                "盘点数量: 总计|5", "损溢数量: 总计|0", "期初金额: 总额|0",
+                                                "库存金额: 总额|0", "盘点金额: 总额|0", "损溢金额: 总额|0"};
+    // Two settled documents, 2 and 3 paid this time.
+    QTest::newRow("payment") << "fkd" << QStringList{"单据编号: 记录数", "付款日期: 1", "总额: 17"}
+                             << QStringList{"进货单号: 记录数|2", "进货总额: 总额|0", "已付金额: 总额|0",
+                                            "未付金额: 总额|0", "本次付款金额: 总额|5", "还剩金额: 总额|0"};
+}
+
+static std::unique_ptr<DocumentListWindow> ListWithOneDocument(const QString &kind)
+{
+    InsertDocument(Kind(qPrintable(kind)), Number(1), {{"SP01", 2, 4}, {"SP02", 3, 3}}, Header());
+    std::unique_ptr<DocumentListWindow> w = KindWindows::List(kind);
+    if (w) {
+        w->resize(1000, 700);
+        w->show();
+    }
+    return w;
+}
+
+void TestDocumentList::footersCountAndSum_data()
+{
+    FooterKinds();
+}
+
+// The footers count and sum what the grids hold.
+void TestDocumentList::footersCountAndSum()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, headerFooters);
+    QFETCH(QStringList, lineFooters);
+    std::unique_ptr<DocumentListWindow> w = ListWithOneDocument(kind);
+    QVERIFY(w);
+    QCOMPARE(KindWindows::Footers(w->DBGridEh1), headerFooters);
+    QCOMPARE(KindWindows::Footers(w->DBGridEh2), lineFooters);
+}
+
+void TestDocumentList::footersDrawnBoldBlue_data()
+{
+    FooterKinds();
+}
+
+// Both grids draw their footers bold and blue: blue ink and no black, and
+// more of it than the same footers drawn plain in the style's colour.
+void TestDocumentList::footersDrawnBoldBlue()
+{
+    QFETCH(QString, kind);
+    std::unique_ptr<DocumentListWindow> w = ListWithOneDocument(kind);
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    for (DBGridEh *grid : {w->DBGridEh1, w->DBGridEh2}) {
+        const QString name = grid->objectName();
+        const KindWindows::FooterInk drawn = KindWindows::DrawnFooters(grid, 2);
+        QVERIFY2(drawn.blue > 30, qPrintable(name + QStringLiteral(" blue ink %1").arg(drawn.blue)));
+        QVERIFY2(drawn.black == 0, qPrintable(name + QStringLiteral(" black ink %1").arg(drawn.black)));
+        grid->setFooterStyle(QColor(), false);
+        const KindWindows::FooterInk plain = KindWindows::DrawnFooters(grid, 2);
+        QVERIFY2(drawn.weight > plain.weight * 1.15,
+                 qPrintable(name + QStringLiteral(" weight %1, plain %2").arg(drawn.weight).arg(plain.weight)));
+    }
 }

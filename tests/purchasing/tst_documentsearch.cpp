@@ -22,7 +22,10 @@
 #include "reference/sp_find_ck_select.h"
 #include "reference/sp_ryselect.h"
 #include "reference/sp_treeselect.h"
+#include "DrawnInk.h"
 #include "KindWindows.h"
+#include "pickers_stock/sp_spkc.h"
+#include "pickers_stock/sp_spkc2_find.h"
 #include "shell/RegisterWindows.h"
 
 using namespace fixture;
@@ -91,6 +94,49 @@ private:
     QTimer m_timer;
 };
 
+// A dialog with a 多仓库 button, shown with the window that opens it (its
+// parent, so freed with it).
+struct WarehouseDialog {
+    std::unique_ptr<QWidget> window;
+    QDialog *dialog = nullptr;
+};
+
+// "<kind> search": the kind's document search from its list; "<kind>
+// criteria": the criteria of the kind's detail report; "stock criteria": the
+// criteria of the stock window's page 子仓库.
+WarehouseDialog OpenWarehouseDialog(const QString &which)
+{
+    WarehouseDialog d;
+    const QString kind = which.section(QLatin1Char(' '), 0, 0);
+    if (which == QLatin1String("stock criteria")) {
+        auto *stock = new Tsp_spkc_frm;
+        d.window.reset(stock);
+        d.dialog = new Tsp_spkc2_find_frm(stock);
+    } else if (which.endsWith(QLatin1String("criteria"))) {
+        std::unique_ptr<ReportWindow> report = KindWindows::Detail(kind);
+        d.dialog = new CriteriaDialog(report.get());
+        d.window = std::move(report);
+    } else {
+        std::unique_ptr<DocumentListWindow> list = KindWindows::List(kind);
+        d.dialog = KindWindows::Search(kind, list.get()).release();
+        d.window = std::move(list);
+    }
+    d.window->show();
+    d.dialog->show();
+    return d;
+}
+
+void WarehouseDialogs()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("caption"); // the box's caption that 多仓库 stands beside; empty: none
+    QTest::newRow("purchase receipt search") << "cgzh search" << "ComboBox120" << "入库仓库";
+    QTest::newRow("lending search") << "jcd search" << "ComboBox120" << "出库仓库";
+    QTest::newRow("shipment detail criteria") << "xsch criteria" << "ComboBox120" << "出库仓库";
+    QTest::newRow("stock per warehouse criteria") << "stock criteria" << "ComboBox3" << "";
+}
+
 } // namespace
 
 class TestDocumentSearch : public QObject {
@@ -117,6 +163,10 @@ private slots:
     void otherKinds_data();
     void otherKinds();
     void requisitionDepartmentPrefix();
+    void warehousesButtonLook_data() { WarehouseDialogs(); }
+    void warehousesButtonLook();
+    void warehousesButtonFillsTheBox_data() { WarehouseDialogs(); }
+    void warehousesButtonFillsTheBox();
 
 private:
     std::unique_ptr<TestAppDir> m_app;
@@ -558,6 +608,67 @@ void TestDocumentSearch::requisitionDepartmentPrefix()
     d.setPickedNode("Edit25", "", "");
     d.SpeedButton1->click();
     QCOMPARE(Shown(list.ADOQuery1), (QStringList{"CS03", "CS02", "CS01"}));
+}
+
+// 多仓库 is a small flat button with an olive caption, beside the caption
+// of its box where the box has its caption above it.
+void TestDocumentSearch::warehousesButtonLook()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, box);
+    QFETCH(QString, caption);
+    WarehouseDialog d = OpenWarehouseDialog(which);
+    QVERIFY(d.dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(d.dialog));
+    auto *button = d.dialog->findChild<QPushButton *>(QStringLiteral("SpeedButton81"));
+    QVERIFY(button);
+    QCOMPARE(button->text(), QStringLiteral("多仓库"));
+    const QImage drawn = DrawnInk::Drawn(button);
+    const int olive = DrawnInk::Count(drawn, DrawnInk::Olive);
+    QVERIFY2(olive > 20, qPrintable(QStringLiteral("olive ink %1").arg(olive)));
+    QCOMPARE(DrawnInk::Count(drawn, DrawnInk::Black), 0);
+    // Flat: no frame along its edges.
+    QCOMPARE(DrawnInk::OnTheEdges(drawn, d.dialog->palette().color(QPalette::Window)), 0);
+    auto *list = d.dialog->findChild<QComboBox *>(box);
+    QVERIFY(list);
+    QVERIFY2(button->height() < list->height(),
+             qPrintable(QStringLiteral("%1 high beside a list %2 high").arg(button->height()).arg(list->height())));
+    if (caption.isEmpty())
+        return;
+    QLabel *label = nullptr;
+    for (QLabel *l : d.dialog->findChildren<QLabel *>())
+        if (l->text() == caption)
+            label = l;
+    QVERIFY(label);
+    const QRect c(label->mapTo(d.dialog, QPoint()), label->size());
+    const QRect b(button->mapTo(d.dialog, QPoint()), button->size());
+    QVERIFY2(b.left() > c.right() && b.left() - c.right() < 20 && qAbs(b.center().y() - c.center().y()) <= 3,
+             qPrintable(QStringLiteral("caption at %1,%2 %3x%4, button at %5,%6")
+                            .arg(c.x()).arg(c.y()).arg(c.width()).arg(c.height()).arg(b.x()).arg(b.y())));
+}
+
+// 多仓库 opens the warehouse chooser and puts its filter text into the box.
+void TestDocumentSearch::warehousesButtonFillsTheBox()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, box);
+    WarehouseDialog d = OpenWarehouseDialog(which);
+    QVERIFY(d.dialog);
+    auto *button = d.dialog->findChild<QPushButton *>(QStringLiteral("SpeedButton81"));
+    QVERIFY(button);
+    bool chooserShown = false;
+    {
+        OnModal pick([&chooserShown](QWidget *w) {
+            auto *chooser = qobject_cast<Tsp_find_ck_select_frm *>(w);
+            QVERIFY(chooser);
+            chooserShown = true;
+            chooser->SpeedButton3Click(); // every warehouse
+            chooser->SpeedButton1Click();
+        });
+        button->click();
+    }
+    QVERIFY(chooserShown);
+    QCOMPARE(d.dialog->findChild<QComboBox *>(box)->currentText(), QStringLiteral("/一号库/三号库/二号库/"));
 }
 
 QTEST_MAIN(TestDocumentSearch)

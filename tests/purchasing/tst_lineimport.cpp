@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QtTest>
@@ -27,6 +28,7 @@
 #include "platform/dialogs/ProgressWindows.h"
 #include "documents/DocumentDialogs.h"
 #include "documents/LineImport.h"
+#include "DrawnInk.h"
 #include "KindWindows.h"
 #include "shell/RegisterWindows.h"
 
@@ -666,6 +668,83 @@ private Q_SLOTS:
         QCOMPARE(entry::LineCodes(form.ClientDataSet1), (QStringList{QStringLiteral("SP01"), QStringLiteral("SP02")}));
         QCOMPARE(entry::Cell(&form, 1, QStringLiteral("je")).toDouble(), 1.0);
         QVERIFY(form.SpeedButton2->isEnabled()); // the dialog's own rules ran on the posted lines
+    }
+
+    // The import of each family of lines; the money lines have no options.
+    void importKinds()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("options");
+        QTest::newRow("purchase receipt") << "cgzh" << true;
+        QTest::newRow("requisition, unpriced") << "lyd" << true;
+        QTest::newRow("stocktaking") << "sppd" << true;
+        QTest::newRow("payment") << "fkd" << false;
+    }
+
+    // The dialog of the kind, shown, importing into new lines of the kind.
+    DocumentLineImportDialog *importDialog(const QString &kind)
+    {
+        const DocumentKind &k = fixture::Kind(qPrintable(kind));
+        m_dialog = KindWindows::Import(kind);
+        if (m_dialog) {
+            m_lines = PickerTest::MakeLines(k);
+            m_dialog->setTarget({m_lines.get(), &k, false, m_priceCode});
+            m_dialog->show();
+        }
+        return m_dialog.get();
+    }
+
+    void captionsBlue_data() { importKinds(); }
+    // The group 选项 has a blue title (its options keep the style's text
+    // colour), 确定&Y and 退出&Q blue captions.
+    void captionsBlue()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, options);
+        DocumentLineImportDialog *d = importDialog(kind);
+        QVERIFY(d);
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        for (QPushButton *b : {d->SpeedButton1, d->SpeedButton2}) {
+            const QImage drawn = DrawnInk::Drawn(b);
+            const int blue = DrawnInk::Count(drawn, DrawnInk::Blue);
+            QVERIFY2(blue > 20, qPrintable(b->text() + QStringLiteral(": blue ink %1").arg(blue)));
+            QCOMPARE(DrawnInk::Count(drawn, DrawnInk::Black), 0);
+        }
+        QCOMPARE(d->GroupBox1->isVisible(), options);
+        if (!options)
+            return;
+        QCOMPARE(d->GroupBox1->title(), QStringLiteral("选项"));
+        const QImage group = DrawnInk::Drawn(d->GroupBox1);
+        const QRect title(0, 0, group.width(), d->RadioButton1->y());
+        const int blue = DrawnInk::Count(group, DrawnInk::Blue, title);
+        QVERIFY2(blue > 20, qPrintable(QStringLiteral("title: blue ink %1").arg(blue)));
+        QCOMPARE(DrawnInk::Count(group, DrawnInk::Black, title), 0);
+        for (QWidget *option : {static_cast<QWidget *>(d->RadioButton1), static_cast<QWidget *>(d->RadioButton2)}) {
+            const QImage drawn = DrawnInk::Drawn(option);
+            QCOMPARE(DrawnInk::Count(drawn, DrawnInk::Blue), 0);
+            QVERIFY(DrawnInk::Count(drawn, DrawnInk::Black) > 20);
+        }
+    }
+
+    void buttonsAnswerTheirKeys_data() { importKinds(); }
+    // Alt+Y runs the import (an empty path is refused and the dialog stays
+    // open), Alt+Q closes the dialog.
+    void buttonsAnswerTheirKeys()
+    {
+        QFETCH(QString, kind);
+        MessageRecorder messages;
+        DocumentLineImportDialog *d = importDialog(kind);
+        QVERIFY(d);
+        QCOMPARE(d->SpeedButton1->text(), QStringLiteral("确定&Y"));
+        QCOMPARE(d->SpeedButton2->text(), QStringLiteral("退出&Q"));
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        QTest::keyClick(d, Qt::Key_Y, Qt::AltModifier); // the button's click follows a moment later
+        QTRY_COMPARE(messages.texts(), QStringList{QStringLiteral("文件所在路径不能为空!")});
+        QCOMPARE(d->lastOutcome().status, LineImportOutcome::EmptyPath);
+        QVERIFY(d->isVisible());
+        QTest::keyClick(d, Qt::Key_Q, Qt::AltModifier);
+        QTRY_VERIFY(!d->isVisible());
     }
 };
 

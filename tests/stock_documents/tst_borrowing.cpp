@@ -22,6 +22,7 @@
 #include "partners_goods/sp_wldwselect.h"
 #include "platform/grid/DBGridEh.h"
 #include "reference/sp_ryselect.h"
+#include "DrawnInk.h"
 #include "KindWindows.h"
 
 using namespace entry;
@@ -55,6 +56,15 @@ void KindRows()
     QTest::newRow("gift given") << "zsd" << "KZ" << "赠送日期" << "出库仓库" << Retail;
 }
 
+// The kinds of this file, and a purchase receipt: every kind's search is
+// the one dialog.
+void SearchKinds()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"jrd", "jrghd", "jcd", "jcghd", "hzd", "zsd", "cgzh"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
 } // namespace
 
 class TestBorrowing : public QObject, public KindTestFixture {
@@ -74,10 +84,15 @@ private slots:
     void search();
     void settings_data() { KindRows(); }
     void settings();
+    void searchButtonsBlue_data() { SearchKinds(); }
+    void searchButtonsBlue();
+    void searchButtonsAnswerTheirKeys_data() { SearchKinds(); }
+    void searchButtonsAnswerTheirKeys();
 
 private:
     DocumentListWindow *openList(const QString &kind);
     DocumentForm *openEntry(const QString &kind);
+    std::unique_ptr<DocumentSearchDialog> openSearch(const QString &kind);
 
     std::unique_ptr<QWidget> m_list;
 };
@@ -375,6 +390,56 @@ void TestBorrowing::settings()
     QCOMPARE(Cell(f, 0, "dj").toDouble(), Cost);
     f->close();
     delete f;
+}
+
+// The kind's list and its search dialog, shown.
+std::unique_ptr<DocumentSearchDialog> TestBorrowing::openSearch(const QString &kind)
+{
+    DocumentListWindow *list = openList(kind);
+    if (!list)
+        return nullptr;
+    std::unique_ptr<DocumentSearchDialog> d = KindWindows::Search(kind, list);
+    if (d)
+        d->show();
+    return d;
+}
+
+// 确定&Y and 退出&Q of the search have blue captions.
+void TestBorrowing::searchButtonsBlue()
+{
+    QFETCH(QString, kind);
+    std::unique_ptr<DocumentSearchDialog> d = openSearch(kind);
+    QVERIFY(d);
+    QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+    for (QPushButton *b : {d->SpeedButton1, d->SpeedButton2}) {
+        const QImage drawn = DrawnInk::Drawn(b);
+        const int blue = DrawnInk::Count(drawn, DrawnInk::Blue);
+        QVERIFY2(blue > 20, qPrintable(b->text() + QStringLiteral(": blue ink %1").arg(blue)));
+        QCOMPARE(DrawnInk::Count(drawn, DrawnInk::Black), 0);
+    }
+}
+
+// Alt+Y searches and leaves the dialog open; Alt+Q closes it.
+void TestBorrowing::searchButtonsAnswerTheirKeys()
+{
+    QFETCH(QString, kind);
+    const DocumentKind &k = *FindDocumentKind(kind);
+    fixture::InsertDocument(k, "D1", {}, {});
+    fixture::InsertDocument(k, "D2", {}, {});
+    std::unique_ptr<DocumentSearchDialog> d = openSearch(kind);
+    QVERIFY(d);
+    QCOMPARE(d->SpeedButton1->text(), QStringLiteral("确定&Y"));
+    QCOMPARE(d->SpeedButton2->text(), QStringLiteral("退出&Q"));
+    d->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(d.get()));
+    d->setText(QStringLiteral("Edit1"), QStringLiteral("D1"));
+    auto *list = qobject_cast<DocumentListWindow *>(m_list.get());
+    QCOMPARE(Numbers(list->ADOQuery1), (QStringList{"D2", "D1"}));
+    QTest::keyClick(d.get(), Qt::Key_Y, Qt::AltModifier); // the button's click follows a moment later
+    QTRY_COMPARE(Numbers(list->ADOQuery1), QStringList{"D1"});
+    QVERIFY(d->isVisible());
+    QTest::keyClick(d.get(), Qt::Key_Q, Qt::AltModifier);
+    QTRY_VERIFY(!d->isVisible());
 }
 
 QTEST_MAIN(TestBorrowing)

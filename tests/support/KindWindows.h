@@ -26,6 +26,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "DrawnInk.h"
 #include "documents/DocumentEditForm.h"
 #include "documents/DocumentForm.h"
 #include "documents/DocumentEntryForm.h"
@@ -50,6 +51,50 @@ inline QStringList Titles(DBGridEh *grid)
     for (int c = 0; c < grid->columnCount(); ++c)
         t << grid->column(c).title;
     return t;
+}
+
+// What a grid's footers show, one entry per column with a footer:
+// "title: first line|second line".
+inline QStringList Footers(DBGridEh *grid)
+{
+    QStringList out;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        QStringList lines;
+        bool any = false;
+        for (int line = 0; line < grid->footerLineCount(); ++line) {
+            lines << grid->footerText(line, c);
+            any = any || !lines.last().isEmpty();
+        }
+        if (any)
+            out << grid->column(c).title + QStringLiteral(": ") + lines.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+// How a grid draws the footers under its first `columns` visible columns:
+// pixels of blue and of black ink, and the weight of the text in the colour
+// it is drawn in (DrawnInk::Covered).
+struct FooterInk {
+    int blue = 0;
+    int black = 0;
+    int weight = 0;
+};
+
+inline FooterInk DrawnFooters(DBGridEh *grid, int columns)
+{
+    const QImage strip = DrawnInk::Drawn(grid->footerStrip());
+    int width = 0;
+    const QVector<int> shown = grid->visibleColumns();
+    for (int i = 0; i < columns && i < shown.size(); ++i)
+        width += grid->columnWidth(shown.at(i));
+    const QRect area(0, 0, width, strip.height());
+    const QColor ink =
+        grid->footerTextColor().isValid() ? grid->footerTextColor() : grid->palette().color(QPalette::ButtonText);
+    FooterInk drawn;
+    drawn.blue = DrawnInk::Count(strip, DrawnInk::Blue, area);
+    drawn.black = DrawnInk::Count(strip, DrawnInk::Black, area);
+    drawn.weight = DrawnInk::Covered(strip, ink, grid->palette().color(QPalette::Button), area);
+    return drawn;
 }
 
 // The document numbers (djbh) of a header dataset, in row order.
