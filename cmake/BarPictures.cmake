@@ -12,7 +12,8 @@ set(SP_BAR_PICTURES
     process-stop document-print x-office-spreadsheet emblem-downloads preferences-desktop preferences-system
     application-exit emblem-default edit-undo document-save go-jump edit-select-all starred non-starred
     insert-object list-remove user-trash user-trash-full emblem-package dialog-information document-open-recent
-    document-new system-file-manager emblem-documents go-down go-up tab-new folder-new dialog-password)
+    document-new system-file-manager emblem-documents go-down go-up tab-new folder-new dialog-password
+    go-previous)
 
 function(sp_add_bar_pictures target)
   set(_entries "")

@@ -67,6 +67,7 @@ constexpr CommandPictureName Pictures[] = {
     {"添加同极", "tab-new"},
     {"添加子极", "folder-new"},
     {"修改密码", "dialog-password"},
+    {"分配", "go-previous"},
 };
 
 // "查询&F" → "查询"; a caption without an accelerator stays as it is.
