@@ -1,8 +1,9 @@
 // The command bars as a user meets them, read from the drawn pixels. Each
 // window is opened as the user opens it: the child windows from the main
 // menu, the entry and edit dialogs by 添加&N and 修改&E of their list, the
-// goods picker by 商品信息&A of the entry dialog, the other pickers as their
-// openers make them.
+// goods picker by 商品信息&A of the receipt's entry dialog, the open amounts
+// by 采购进货&E of the payment's, the other pickers as their openers make
+// them.
 //
 // Every button of their bars draws its command's picture above its blue
 // caption, without a frame, with the hand cursor; the report windows, the
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -28,7 +30,6 @@
 #include "KindWindows.h"
 #include "TestSupport.h"
 #include "common/sp_public_unit.h"
-#include "money/OpenAmountPicker.h"
 #include "partners_goods/sp_wldwselect.h"
 #include "pickers_stock/LatestTradePicker.h"
 #include "pickers_stock/sp_gys_spglselect.h"
@@ -122,12 +123,20 @@ Opener FromWindow(const QString &handler, const QString &button, const QString &
     };
 }
 
-// A picker that a button of a dialog opens, the dialog opened by `opener`.
-Opener FromDialog(const Opener &opener, const QString &button, const QString &picker)
+// A picker that a button of a dialog opens, the dialog opened by `opener`;
+// `typed` goes into the dialog's box `box` first (the partner whose
+// documents the picker lists).
+Opener FromDialog(const Opener &opener, const QString &button, const QString &picker,
+                  const QString &box = QString(), const QString &typed = QString())
 {
     return [=](const Look &look) {
         bool shown = false;
         opener([&](QWidget *d) {
+            if (!box.isEmpty()) {
+                auto *edit = d->findChild<QLineEdit *>(box);
+                QVERIFY2(edit, qPrintable(box));
+                edit->setText(typed);
+            }
             auto *b = d->findChild<QPushButton *>(button);
             QVERIFY2(b, qPrintable(button));
             entry::OnModal picking(picker, [&look](QWidget *p) {
@@ -318,8 +327,11 @@ const QVector<Window> &Windows()
         free("采购进货 source picker",
              Made([] { return KindWindows::Picker(QStringLiteral("cgth"), QStringLiteral("cgzh")).release(); }),
              SourcePickerBar);
+        const Opener paymentEntry =
+            FromWindow(QStringLiteral("N703"), QStringLiteral("SpeedButton2"), QStringLiteral("sp_fkdgladd_frm"));
         free("采购进货 open amounts picker",
-             Made([] { return NewOpenAmountPicker(KindWindows::Kind(QStringLiteral("fkd")), nullptr); }),
+             FromDialog(paymentEntry, QStringLiteral("SpeedButton89"), QStringLiteral("sp_cgzhglselect02_frm"),
+                        QStringLiteral("Edit3"), QStringLiteral("GYS001")),
              SourcePickerBar);
         // The entry and edit dialogs.
         const QStringList save = Captions("SpeedButton2 保存&S, SpeedButton3 打印&P, SpeedButton4 退出&Q");
@@ -334,8 +346,7 @@ const QVector<Window> &Windows()
              FromWindow(QStringLiteral("N643"), QStringLiteral("SpeedButton2"), QStringLiteral("sp_sppdgladd_frm")),
              QStringList{QStringLiteral("SpeedButton1 盘仓库&N")} + save + EntryLineBar
                  + Captions("SpeedButton8 商品信息&A, SpeedButton6 删除全部&C"));
-        free("添加付款单",
-             FromWindow(QStringLiteral("N703"), QStringLiteral("SpeedButton2"), QStringLiteral("sp_fkdgladd_frm")),
+        free("添加付款单", paymentEntry,
              QStringList{QStringLiteral("SpeedButton1 开新单&N")} + save + EntryLineBar
                  + QStringList{QStringLiteral("SpeedButton89 采购进货&E")});
         return w;
