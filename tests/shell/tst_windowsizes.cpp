@@ -6,6 +6,7 @@
 // screen. The pickers with quick-search boxes keep room in them for a goods
 // code on a 1024×768 desktop too, at the size they give themselves there.
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -46,6 +47,7 @@
 #include "platform/report/TfrReport.h"
 #include "reference/sp_ryadd.h"
 #include "reference/sp_ryfind.h"
+#include "reference/sp_ryselect.h"
 #include "reference/sp_zffs.h"
 #include "shell/RegisterWindows.h"
 #include "platform/dialogs/WindowRegistry.h"
@@ -147,6 +149,53 @@ QWidget *NewQuickSearchPicker(const QString &form, DataSet *lines)
     if (form == QLatin1String("sp_wldwselect_frm"))
         return new Tsp_wldwselect_frm;
     return nullptr;
+}
+
+// Any picker with a toolbar by its form name, set up as its opener sets it up.
+QWidget *NewPicker(const QString &form, DataSet *lines)
+{
+    if (QWidget *picker = NewQuickSearchPicker(form, lines))
+        return picker;
+    if (form == QLatin1String("sp_spkcselect_frm"))
+        return new Tsp_spkcselect_frm;
+    if (form == QLatin1String("sp_kcbjselect_frm"))
+        return new Tsp_kcbjselect_frm;
+    if (form == QLatin1String("sp_gysspzjjhjlselect_frm"))
+        return new Tsp_gysspzjjhjlselect_frm(QStringLiteral("GYS001"));
+    if (form == QLatin1String("sp_ryselect_frm"))
+        return new Tsp_ryselect_frm;
+    if (form == QLatin1String("sp_cgzhglselect_frm")) // the receipts 采购退货 takes over
+        return KindWindows::Picker(QStringLiteral("cgth"), QStringLiteral("cgzh")).release();
+    return nullptr;
+}
+
+// The widgets a user works with in a window's toolbars and elsewhere in it:
+// its buttons (but the ▼ choosers beside its boxes), boxes and check boxes,
+// as they show.
+QList<QWidget *> WorkedWidgets(QWidget *window)
+{
+    QList<QWidget *> out;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        const bool worked = (qobject_cast<QPushButton *>(w) && static_cast<QPushButton *>(w)->text() != QStringLiteral("▼"))
+                            || qobject_cast<QLineEdit *>(w) || qobject_cast<QCheckBox *>(w);
+        if (worked && w->isVisible())
+            out << w;
+    }
+    return out;
+}
+
+// Whether the whole widget is in sight in `room` (a rectangle of `view`):
+// inside each of the widgets that hold it and inside the room.
+bool InSight(const QWidget *w, const QWidget *view, const QRect &room)
+{
+    QRect rect = w->rect();
+    const QWidget *at = w;
+    for (; at && at != view; at = at->parentWidget()) {
+        rect.translate(at->pos());
+        if (at->parentWidget() && !at->parentWidget()->rect().contains(rect))
+            return false;
+    }
+    return at == view && room.contains(rect);
 }
 } // namespace
 
@@ -387,6 +436,65 @@ private Q_SLOTS:
                                     .arg(least.width())
                                     .arg(least.height())));
         }
+    }
+
+    void toolbarsInSightAt1024_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("child"); // a child window of the main menu, maximised there
+        QTest::newRow("往来单位信息 list") << "sp_wldw_frm" << true;
+        for (const char *picker : {"sp_spselect_frm", "sp_spkcselect_frm", "sp_kcbjselect_frm", "sp_gys_spglselect_frm",
+                                   "sp_kh_spglselect_frm", "sp_gysspzjjhjlselect_frm", "sp_wldwselect_frm",
+                                   "sp_ryselect_frm", "sp_cgzhglselect_frm"})
+            QTest::newRow(picker) << QString::fromLatin1(picker) << false;
+    }
+
+    // On a 1024×768 screen every button, box and check box of the partner
+    // list (maximised in the main window) and of each picker (at the size it
+    // takes on that screen) is whole in sight, as the goods list's are.
+    void toolbarsInSightAt1024()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, child);
+        const QSize screen(1024, 768);
+        MessageRecorder rec;
+        if (child) {
+            const QRect before = m_main->geometry();
+            const auto restore = qScopeGuard([this, before] {
+                CloseAllChildWindows();
+                m_main->setGeometry(before);
+                QCoreApplication::processEvents();
+            });
+            m_main->setGeometry(QRect(QPoint(0, 0), WorkArea(screen)));
+            QCoreApplication::processEvents();
+            DispatchMenuEntry(QStringLiteral("N311"));
+            QWidget *w = FindChildWindow(form);
+            QVERIFY(w);
+            auto *frame = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+            QVERIFY(frame);
+            QTRY_VERIFY(frame->isMaximized());
+            QCoreApplication::processEvents();
+            const QList<QWidget *> widgets = WorkedWidgets(w);
+            QVERIFY(widgets.size() >= 10);
+            for (const QWidget *c : widgets)
+                QVERIFY2(InSight(c, m_area->viewport(), m_area->viewport()->rect()),
+                         qPrintable(c->objectName() + QLatin1Char(' ') + c->metaObject()->className()));
+            return;
+        }
+        DataSet lines;
+        std::unique_ptr<QWidget> picker(NewPicker(form, &lines));
+        QVERIFY(picker);
+        QCOMPARE(picker->objectName(), form);
+        const QSize size = PickerSize(screen, WorkArea(screen), Frame);
+        picker->show();
+        picker->resize(size);
+        QCoreApplication::processEvents();
+        QCOMPARE(picker->size(), size);
+        const QList<QWidget *> widgets = WorkedWidgets(picker.get());
+        QVERIFY(widgets.size() >= 4);
+        for (const QWidget *c : widgets)
+            QVERIFY2(InSight(c, picker.get(), picker->rect()),
+                     qPrintable(c->objectName() + QLatin1Char(' ') + c->metaObject()->className()));
     }
 
     // The tile page's side tabs, down to 辅助设置, are all in view.

@@ -41,6 +41,7 @@ struct Parts {
     QRect picture;  // the pixels that differ from the background and are not caption blue
     QRect caption;  // the blue caption pixels
     int framePixels = 0; // pixels of the outer ring that differ from the background
+    int cutPixels = 0;   // caption blue pixels on the outer ring: the caption runs past the edge
 };
 
 inline Parts Read(const QImage &image)
@@ -54,6 +55,8 @@ inline Parts Read(const QImage &image)
             if (ring) {
                 if (Distance(p, bg) > 24)
                     ++parts.framePixels;
+                if (IsCaptionBlue(p))
+                    ++parts.cutPixels;
                 continue;
             }
             if (IsCaptionBlue(p))
@@ -66,31 +69,33 @@ inline Parts Read(const QImage &image)
 }
 
 // Why the button does not look as a bar button should at rest (a picture
-// at least `pictureSize` high (the pictures are drawn in 24×24, some leave
-// a few rows empty) above a blue caption, no frame, the hand
-// cursor); empty when it does.
-inline QString Fault(QPushButton *button, int pictureSize = 16)
+// above a blue caption that stays inside the button, no frame, the hand
+// cursor); empty when it does. The picture is what is drawn above the
+// caption's smoothed top edge, its pale parts too (a white page on the light
+// bar); drawn for 24×24 pixels, it spans at least `pictureSize` of them one
+// way or the other (a key or a minus sign is wider than high, some pictures
+// leave a few rows empty).
+inline QString Fault(QPushButton *button, int pictureSize = 12)
 {
     const QImage image = AtRest(button);
     const Parts parts = Read(image);
     const QString who = button->objectName() + QLatin1Char(' ') + button->text() + QStringLiteral(": ");
     if (button->cursor().shape() != Qt::PointingHandCursor)
         return who + QStringLiteral("no hand cursor");
+    if (parts.cutPixels > 0)
+        return who + QStringLiteral("the caption cut by the edge (%1 pixels)").arg(parts.cutPixels);
     if (parts.framePixels > 0)
         return who + QStringLiteral("a frame round it (%1 pixels)").arg(parts.framePixels);
     if (parts.caption.isEmpty())
         return who + QStringLiteral("no blue caption");
-    // The caption's smoothed edges are not blue enough to count as caption
-    // pixels and fall to the picture: only what stands above the caption is
-    // the picture.
+    const QRgb bg = Background(image);
     QRect above;
-    for (int y = 0; y < parts.caption.top(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (parts.picture.contains(x, y) && Distance(image.pixel(x, y), Background(image)) > 40
-                && !IsCaptionBlue(image.pixel(x, y)))
+    for (int y = 1; y < parts.caption.top() - 2; ++y)
+        for (int x = 1; x < image.width() - 1; ++x)
+            if (Distance(image.pixel(x, y), bg) > 16 && !IsCaptionBlue(image.pixel(x, y)))
                 above |= QRect(x, y, 1, 1);
-    if (above.height() < pictureSize)
-        return who + QStringLiteral("no picture above the caption (%1 pixels high)").arg(above.height());
+    if (qMax(above.width(), above.height()) < pictureSize)
+        return who + QStringLiteral("no picture above the caption (%1×%2 pixels)").arg(above.width()).arg(above.height());
     return QString();
 }
 

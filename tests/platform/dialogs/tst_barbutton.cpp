@@ -104,13 +104,42 @@ private Q_SLOTS:
 
     void unknownCaptionHasNoPicture()
     {
-        QVERIFY(CommandPicture(QStringLiteral("中断&Q")).isNull());
+        QVERIFY(CommandPicture(QStringLiteral("连接")).isNull());
         QVERIFY(CommandPicture(QStringLiteral("▼")).isNull());
         // A button without a picture still shows its blue caption.
-        OneButton one(QStringLiteral("中断&Q"));
+        OneButton one(QStringLiteral("连接"));
         const BarLook::Parts parts = BarLook::Read(BarLook::AtRest(one.button));
         QVERIFY(!parts.caption.isEmpty());
         QCOMPARE(parts.framePixels, 0);
+        QVERIFY(BarLook::Fault(one.button).contains(QStringLiteral("no picture")));
+    }
+
+    void faultsAreRead_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("size"); // invalid: what the button asks for
+        QTest::addColumn<bool>("arrow"); // the arrow cursor instead of the hand
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("no picture") << "连接" << QSize() << false << "no picture above the caption";
+        QTest::newRow("cut caption") << "选中全部&C" << QSize(36, BarHeight) << false << "the caption cut by the edge";
+        QTest::newRow("arrow cursor") << "查询&F" << QSize() << true << "no hand cursor";
+    }
+    // What the pixel reader of the window tests reports for a button that
+    // does not look right.
+    void faultsAreRead()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QSize, size);
+        QFETCH(bool, arrow);
+        QFETCH(QString, fault);
+        OneButton one(caption);
+        if (size.isValid())
+            one.button->setFixedSize(size);
+        if (arrow)
+            one.button->setCursor(Qt::ArrowCursor);
+        QVERIFY(QTest::qWaitForWindowExposed(one.window.get()));
+        const QString read = BarLook::Fault(one.button);
+        QVERIFY2(read.contains(fault), qPrintable(read));
     }
 
     void drawsPictureAboveBlueCaption_data()
@@ -121,6 +150,10 @@ private Q_SLOTS:
         QTest::newRow("long caption") << "选中全部&C" << QSize();
         QTest::newRow("drawn size") << "打印&P" << QSize(50, BarHeight);
         QTest::newRow("drawn wide") << "网格列&T" << QSize(60, BarHeight);
+        // Pictures that do not fill their 24×24: wider than high, pale on the bar.
+        QTest::newRow("a key") << "修改密码&T" << QSize();
+        QTest::newRow("a minus sign") << "删行&D" << QSize();
+        QTest::newRow("a white page") << "导出&C" << QSize(50, BarHeight);
     }
     void drawsPictureAboveBlueCaption()
     {
