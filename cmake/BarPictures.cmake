@@ -5,8 +5,10 @@
 #
 # sp_add_bar_pictures(<target>): compiles the pictures into <target> as the
 # resource "bar_pictures", each under :/bar/<name>.png.
-set(SP_BAR_PICTURE_THEME /usr/share/icons/Adwaita/24x24 CACHE PATH
-    "The 24x24 folder of the Adwaita icon theme (Debian package adwaita-icon-theme)")
+if(NOT DEFINED SP_BAR_PICTURE_THEME)
+  set(SP_BAR_PICTURE_THEME /usr/share/icons/Adwaita/24x24 CACHE PATH
+      "The 24x24 folder of the Adwaita icon theme (Debian package adwaita-icon-theme)")
+endif()
 set(SP_BAR_PICTURES
     view-refresh list-add accessories-text-editor edit-delete edit-find changes-prevent changes-allow
     process-stop document-print x-office-spreadsheet emblem-downloads preferences-desktop preferences-system
@@ -15,7 +17,10 @@ set(SP_BAR_PICTURES
     document-new system-file-manager emblem-documents go-down go-up tab-new folder-new dialog-password
     go-previous)
 
-function(sp_add_bar_pictures target)
+# sp_find_bar_pictures(<out>): the qrc entries of the pictures, each file found
+# in the theme; stops the build with a message naming the package when one is
+# missing.
+function(sp_find_bar_pictures out)
   set(_entries "")
   foreach(_name IN LISTS SP_BAR_PICTURES)
     unset(_file)
@@ -31,9 +36,21 @@ function(sp_add_bar_pictures target)
     endif()
     string(APPEND _entries "    <file alias=\"bar/${_name}.png\">${_file}</file>\n")
   endforeach()
+  set(${out} "${_entries}" PARENT_SCOPE)
+endfunction()
+
+function(sp_add_bar_pictures target)
+  sp_find_bar_pictures(_entries)
   set(_qrc ${CMAKE_BINARY_DIR}/bar_pictures/bar_pictures.qrc)
   set(_text "<!DOCTYPE RCC><RCC version=\"1.0\">\n  <qresource prefix=\"/\">\n${_entries}  </qresource>\n</RCC>\n")
   # Written only when it changes, so that a new configure rebuilds nothing.
   file(CONFIGURE OUTPUT ${_qrc} CONTENT "${_text}" @ONLY)
   target_sources(${target} PRIVATE ${_qrc})
 endfunction()
+
+# Run as a script (cmake [-DSP_BAR_PICTURE_THEME=<folder>] -P BarPictures.cmake),
+# it only looks for the pictures: ctest bar_pictures_found and
+# bar_pictures_missing_named.
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  sp_find_bar_pictures(_entries)
+endif()
