@@ -223,6 +223,34 @@ class TestWindowSizes : public QObject {
         delete dialog;
     }
 
+    // The main window set to fill the work area of a screen of that size,
+    // until the guard it returns closes the child windows and puts the main
+    // window back.
+    auto onScreen(const QSize &screen)
+    {
+        const QRect before = m_main->geometry();
+        m_main->setGeometry(QRect(QPoint(0, 0), WorkArea(screen)));
+        QCoreApplication::processEvents();
+        return qScopeGuard([this, before] {
+            CloseAllChildWindows();
+            m_main->setGeometry(before);
+            QCoreApplication::processEvents();
+        });
+    }
+
+    // The child window `form` opened by the main-menu entry `handler` and
+    // maximised in the main window; nullptr when it did not open so.
+    QWidget *openMaximised(const QString &handler, const QString &form)
+    {
+        DispatchMenuEntry(handler);
+        QWidget *w = FindChildWindow(form);
+        auto *frame = w ? qobject_cast<QMdiSubWindow *>(w->parentWidget()) : nullptr;
+        if (!frame || !QTest::qWaitFor([frame] { return frame->isMaximized(); }))
+            return nullptr;
+        QCoreApplication::processEvents();
+        return w;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -380,21 +408,10 @@ private Q_SLOTS:
     {
         QFETCH(QSize, screen);
         QFETCH(bool, oneLine);
-        const QRect before = m_main->geometry();
-        const auto restore = qScopeGuard([this, before] {
-            CloseAllChildWindows();
-            m_main->setGeometry(before);
-            QCoreApplication::processEvents();
-        });
-        m_main->setGeometry(QRect(QPoint(0, 0), WorkArea(screen)));
-        QCoreApplication::processEvents();
-        DispatchMenuEntry(QStringLiteral("N314"));
-        QWidget *w = FindChildWindow(QStringLiteral("sp_sp_frm"));
+        const auto restore = onScreen(screen);
+        QWidget *w = openMaximised(QStringLiteral("N314"), QStringLiteral("sp_sp_frm"));
         QVERIFY(w);
         auto *frame = qobject_cast<QMdiSubWindow *>(w->parentWidget());
-        QVERIFY(frame);
-        QTRY_VERIFY(frame->isMaximized());
-        QCoreApplication::processEvents();
         QWidget *viewport = m_area->viewport();
         const QRect room = viewport->rect();
         QVERIFY2(Fits(LeastSize(frame), room.size()) && frame->width() <= room.width(),
@@ -459,21 +476,9 @@ private Q_SLOTS:
         const QSize screen(1024, 768);
         MessageRecorder rec;
         if (child) {
-            const QRect before = m_main->geometry();
-            const auto restore = qScopeGuard([this, before] {
-                CloseAllChildWindows();
-                m_main->setGeometry(before);
-                QCoreApplication::processEvents();
-            });
-            m_main->setGeometry(QRect(QPoint(0, 0), WorkArea(screen)));
-            QCoreApplication::processEvents();
-            DispatchMenuEntry(QStringLiteral("N311"));
-            QWidget *w = FindChildWindow(form);
+            const auto restore = onScreen(screen);
+            QWidget *w = openMaximised(QStringLiteral("N311"), form);
             QVERIFY(w);
-            auto *frame = qobject_cast<QMdiSubWindow *>(w->parentWidget());
-            QVERIFY(frame);
-            QTRY_VERIFY(frame->isMaximized());
-            QCoreApplication::processEvents();
             const QList<QWidget *> widgets = WorkedWidgets(w);
             QVERIFY(widgets.size() >= 10);
             for (const QWidget *c : widgets)
