@@ -152,6 +152,17 @@ QWidget *NewQuickSearchPicker(const QString &form, DataSet *lines)
 }
 
 // Any picker with a toolbar by its form name, set up as its opener sets it up.
+// Shows a picker at the size it gives itself on a screen of that size (its
+// work area less the taskbar, the frame round it) and returns that size.
+QSize ShowAtItsSize(QWidget *picker, const QSize &screen)
+{
+    const QSize size = PickerSize(screen, WorkArea(screen), Frame);
+    picker->show();
+    picker->resize(size);
+    QCoreApplication::processEvents();
+    return size;
+}
+
 QWidget *NewPicker(const QString &form, DataSet *lines)
 {
     if (QWidget *picker = NewQuickSearchPicker(form, lines))
@@ -362,10 +373,7 @@ private Q_SLOTS:
         std::unique_ptr<QWidget> picker(NewQuickSearchPicker(form, &lines));
         QVERIFY(picker);
         QCOMPARE(picker->objectName(), form);
-        const QSize size = PickerSize(screen, WorkArea(screen), Frame);
-        picker->show();
-        picker->resize(size);
-        QCoreApplication::processEvents();
+        const QSize size = ShowAtItsSize(picker.get(), screen);
         auto *all = picker->findChild<QPushButton *>(QStringLiteral("SpeedButton1")); // 全部&A
         QVERIFY(all);
         const QRect buttons(all->mapTo(picker.get(), QPoint(0, 0)), all->size());
@@ -490,10 +498,7 @@ private Q_SLOTS:
         std::unique_ptr<QWidget> picker(NewPicker(form, &lines));
         QVERIFY(picker);
         QCOMPARE(picker->objectName(), form);
-        const QSize size = PickerSize(screen, WorkArea(screen), Frame);
-        picker->show();
-        picker->resize(size);
-        QCoreApplication::processEvents();
+        const QSize size = ShowAtItsSize(picker.get(), screen);
         QCOMPARE(picker->size(), size);
         const QList<QWidget *> widgets = WorkedWidgets(picker.get());
         QVERIFY(widgets.size() >= 4);
