@@ -218,13 +218,9 @@ void BarButton::paintEvent(QPaintEvent *)
     if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &opt, this))
         flags |= Qt::TextHideMnemonic;
     const QRect tr(r.left() + shift, top + shift, r.width(), r.bottom() - top + 1);
-    QPalette pal = palette();
-    if (enabled) {
-        p.setPen(captionColour());
-        p.drawText(tr, flags, this->text());
-    } else {
-        style()->drawItemText(&p, tr, flags, pal, false, this->text(), QPalette::ButtonText);
-    }
+    // The palette's caption colour: blue while enabled, the style's grey
+    // when disabled.
+    style()->drawItemText(&p, tr, flags, palette(), enabled, this->text(), QPalette::ButtonText);
 
     if (hasFocus() && focusPolicy() != Qt::NoFocus) {
         QStyleOptionFocusRect fr;
