@@ -22,7 +22,7 @@ void SetupListGrid(DBGridEh *grid, DataSet *rows)
 
 void BoldBlueFooters(DBGridEh *grid)
 {
-    grid->setFooterStyle(Qt::blue, true);
+    grid->setFooterStyle(Qt::blue, true, DBGridEh::FooterTexts::Centred);
 }
 
 void ColourDocumentRows(DBGridEh *grid, const DataSet *headers)

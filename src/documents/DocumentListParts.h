@@ -22,8 +22,10 @@ QPushButton *NewListButton(QWidget *parent, int number, const QString &caption);
 // A read-only grid over a dataset: blue titles, sorting by several title
 // clicks.
 void SetupListGrid(DBGridEh *grid, DataSet *rows);
-// Footers written bold and blue, as the report windows write theirs: both
-// grids of a document list and the lines of the entry and edit dialogs.
+// Footers written bold and blue, the labels and the row count centred in
+// their cells and the sums as their columns, as the report windows write
+// theirs: both grids of a document list and the lines of the entry and edit
+// dialogs.
 void BoldBlueFooters(DBGridEh *grid);
 // Approved headers blue, void ones red (void wins); the grid draws the
 // current row white on dark purple itself.

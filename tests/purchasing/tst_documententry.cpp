@@ -86,6 +86,8 @@ private slots:
     void lineFootersCountAndSum();
     void lineFootersDrawnBoldBlue_data() { LineFooterKinds(); }
     void lineFootersDrawnBoldBlue();
+    void lineFooterLabelsCentred_data() { LineFooterKinds(); }
+    void lineFooterLabelsCentred();
 
 private:
     void open();
@@ -1128,6 +1130,18 @@ void TestDocumentEntry::lineFootersDrawnBoldBlue()
     const KindWindows::FooterInk plain = KindWindows::DrawnFooters(grid, 1);
     QVERIFY2(drawn.weight > plain.weight * 1.15,
              qPrintable(QStringLiteral("weight %1, plain %2").arg(drawn.weight).arg(plain.weight)));
+}
+
+// The lines' labels and row count stand centred in their cells, the sums
+// against the right edge, as the drawn footers show them.
+void TestDocumentEntry::lineFooterLabelsCentred()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, edit);
+    std::unique_ptr<DocumentForm> form = openKindDialog(kind, edit);
+    QVERIFY(form);
+    const QStringList faults = KindWindows::FooterPlacementFaults(form->DBGridEh1);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestDocumentEntry)

@@ -103,6 +103,8 @@ private slots:
     void footersCountAndSum();
     void footersDrawnBoldBlue_data();
     void footersDrawnBoldBlue();
+    void footerLabelsCentred_data();
+    void footerLabelsCentred();
 
 private:
     std::unique_ptr<TestAppDir> m_app;
@@ -729,4 +731,22 @@ void TestDocumentList::footersDrawnBoldBlue()
         QVERIFY2(drawn.weight > plain.weight * 1.15,
                  qPrintable(name + QStringLiteral(" weight %1, plain %2").arg(drawn.weight).arg(plain.weight)));
     }
+}
+
+void TestDocumentList::footerLabelsCentred_data()
+{
+    FooterKinds();
+}
+
+// In both grids the labels and the row count stand centred in their cells,
+// the sums against the right edge, as the drawn footers show them.
+void TestDocumentList::footerLabelsCentred()
+{
+    QFETCH(QString, kind);
+    std::unique_ptr<DocumentListWindow> w = ListWithOneDocument(kind);
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    const QStringList faults =
+        KindWindows::FooterPlacementFaults(w->DBGridEh1) + KindWindows::FooterPlacementFaults(w->DBGridEh2);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }

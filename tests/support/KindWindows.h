@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QBrush>
 #include <QDialog>
+#include <QHeaderView>
 #include <QMenu>
 #include <QtTest>
 #include <memory>
@@ -95,6 +96,58 @@ inline FooterInk DrawnFooters(DBGridEh *grid, int columns)
     drawn.black = DrawnInk::Count(strip, DrawnInk::Black, area);
     drawn.weight = DrawnInk::Covered(strip, ink, grid->palette().color(QPalette::Button), area);
     return drawn;
+}
+
+// Where the footers stand in their cells, read from the drawn strip: a label
+// ("记录数", "总计", "总额") and the row count centred (their blue ink as far
+// from the cell's left edge as from its right, within `slack` pixels), a sum
+// against the right edge (its ink within the cell's right padding). Only
+// cells wholly in sight are read, the grid not scrolled sideways. One fault
+// per misplaced cell ("DBGridEh2 数量 line 0 总计: 4 left, 37 right"), and
+// one when no label or count is in sight at all.
+inline QStringList FooterPlacementFaults(DBGridEh *grid, int slack = 2)
+{
+    const QImage strip = DrawnInk::Drawn(grid->footerStrip());
+    const int lineHeight = grid->footerLineCount() > 0 ? strip.height() / grid->footerLineCount() : 0;
+    const QHeaderView *titles = grid->horizontalHeader();
+    QStringList faults;
+    int centredSeen = 0;
+    for (int c : grid->visibleColumns()) {
+        const int x = titles->sectionViewportPosition(c);
+        const int width = grid->columnWidth(c);
+        if (x < 0 || x + width > strip.width())
+            continue;
+        const DBGridColumn column = grid->column(c);
+        for (int line = 0; line < grid->footerLineCount(); ++line) {
+            const DBGridFooter::Kind kind = column.footers.value(line).kind;
+            if (kind == DBGridFooter::Kind::None || grid->footerText(line, c).isEmpty())
+                continue;
+            int first = -1, last = -1;
+            for (int px = x; px < x + width; ++px)
+                for (int y = line * lineHeight; y < (line + 1) * lineHeight; ++y)
+                    if (DrawnInk::Blue(strip.pixelColor(px, y))) {
+                        if (first < 0)
+                            first = px;
+                        last = px;
+                        break;
+                    }
+            const QString where = grid->objectName() + QLatin1Char(' ') + column.title
+                                  + QStringLiteral(" line %1 ").arg(line) + grid->footerText(line, c);
+            if (first < 0) {
+                faults << where + QStringLiteral(": no blue ink");
+                continue;
+            }
+            const int left = first - x;
+            const int right = x + width - 1 - last;
+            const bool centred = kind != DBGridFooter::Kind::Sum;
+            centredSeen += centred ? 1 : 0;
+            if (centred ? qAbs(left - right) > slack : right > 4 + slack)
+                faults << where + QStringLiteral(": %1 left, %2 right").arg(left).arg(right);
+        }
+    }
+    if (centredSeen == 0)
+        faults << grid->objectName() + QStringLiteral(": no label or count in sight");
+    return faults;
 }
 
 // The document numbers (djbh) of a header dataset, in row order.

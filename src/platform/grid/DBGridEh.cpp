@@ -755,10 +755,11 @@ QWidget *DBGridEh::footerStrip() const
     return m_footer;
 }
 
-void DBGridEh::setFooterStyle(const QColor &text, bool bold)
+void DBGridEh::setFooterStyle(const QColor &text, bool bold, FooterTexts texts)
 {
     m_footerColor = text;
     m_footerBold = bold;
+    m_footerTexts = texts;
     fitRows(0, -1);
     m_footer->update();
 }
@@ -771,6 +772,9 @@ Qt::Alignment DBGridEh::footerAlignment(int line, int column) const
     const DBGridFooter *footer = line >= 0 && line < col.footers.size() ? &col.footers.at(line) : nullptr;
     if (footer && (footer->alignment & Qt::AlignHorizontal_Mask))
         return footer->alignment & Qt::AlignHorizontal_Mask;
+    if (footer && m_footerTexts == FooterTexts::Centred
+        && (footer->kind == DBGridFooter::Kind::Text || footer->kind == DBGridFooter::Kind::Count))
+        return Qt::AlignHCenter;
     // A sum is a number, right-aligned as the column's numbers are, also
     // while no row tells the kind of a computed column.
     if (footer && footer->kind == DBGridFooter::Kind::Sum && !(col.alignment & Qt::AlignHorizontal_Mask))

@@ -81,12 +81,18 @@ public:
     // ---- footers
     int footerLineCount() const;
     QString footerText(int line, int column) const;
+    // Where the fixed texts of the footers (the labels and the row count)
+    // stand when a footer gives no alignment of its own: as their column's
+    // values, or centred in their cells. Sums always keep their column's.
+    enum class FooterTexts { AsColumn, Centred };
     // Text colour and weight of every footer cell (the report windows write
-    // their footers bold and blue); an invalid colour keeps the style's own.
-    void setFooterStyle(const QColor &text, bool bold);
+    // their footers bold and blue), and the place of the fixed texts; an
+    // invalid colour keeps the style's own.
+    void setFooterStyle(const QColor &text, bool bold, FooterTexts texts = FooterTexts::AsColumn);
     QColor footerTextColor() const { return m_footerColor; }
     bool footerBold() const { return m_footerBold; }
-    // Horizontal alignment of a footer cell: the footer's own, else the
+    // Horizontal alignment of a footer cell: the footer's own, else centred
+    // for a label or the row count when the style centres them, else the
     // column's; a sum in a column without an alignment of its own is right.
     Qt::Alignment footerAlignment(int line, int column) const;
 
@@ -199,6 +205,7 @@ private:
     int m_syncing = 0;   // current row being set from the dataset
     QColor m_footerColor;
     bool m_footerBold = false;
+    FooterTexts m_footerTexts = FooterTexts::AsColumn;
     bool m_refused = false; // a typed value was just refused (kept for correction)
     mutable QVector<int> m_visCache;
     mutable bool m_visDirty = true;
