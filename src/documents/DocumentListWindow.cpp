@@ -85,8 +85,7 @@ DocumentListWindow::DocumentListWindow(const DocumentKind &kind, QWidget *parent
     SpeedButton11 = NewListButton(Panel1, 11, QStringLiteral("网格列&T"));
     SpeedButton12 = NewListButton(Panel1, 12, QStringLiteral("设置&H"));
     SpeedButton13 = NewListButton(Panel1, 13, QStringLiteral("退出&Q"));
-    auto *bar = new QHBoxLayout(Panel1);
-    bar->setContentsMargins(2, 0, 2, 0);
+    QHBoxLayout *bar = NewDrawnBar(Panel1);
     const QVector<QPushButton *> buttons = {SpeedButton1, SpeedButton2,  SpeedButton3,  SpeedButton4, SpeedButton5,
                                             SpeedButton6, SpeedButton7,  SpeedButton8,  SpeedButton9, SpeedButton10,
                                             SpeedButton11, SpeedButton12, SpeedButton13};

@@ -175,8 +175,7 @@ QWidget *StockPagesWindow::buildPage(int page)
     QPushButton *exportButton = ToolButton(sheet, name(3), QStringLiteral("导出&C"));
     QPushButton *columns = ToolButton(sheet, name(4), QStringLiteral("网格列&T"));
     QPushButton *quit = ToolButton(sheet, name(5), QStringLiteral("退出&Q"));
-    auto *toolbar = new QHBoxLayout;
-    toolbar->setSpacing(2);
+    QHBoxLayout *toolbar = NewDrawnBar();
     for (QPushButton *b : {all, find, print, exportButton, columns, quit})
         toolbar->addWidget(b);
     toolbar->addStretch();

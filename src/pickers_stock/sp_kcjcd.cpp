@@ -11,6 +11,7 @@
 #include "pickers_stock/StockPagesWindow.h"
 #include "pickers_stock/sp_kcjcdfind.h"
 #include "platform/db/DataSet.h"
+#include "platform/dialogs/BarButton.h"
 #include "platform/dialogs/WindowRegistry.h"
 #include "platform/export/ExportGrid.h"
 #include "platform/grid/DBGridEh.h"
@@ -58,8 +59,7 @@ Tsp_kcjcd_frm::Tsp_kcjcd_frm(QWidget *parent) : QWidget(parent), frReport1(std::
     connect(SpeedButton3, &QPushButton::clicked, this, &Tsp_kcjcd_frm::SpeedButton3Click);
     connect(SpeedButton4, &QPushButton::clicked, this, &Tsp_kcjcd_frm::SpeedButton4Click);
     connect(SpeedButton5, &QPushButton::clicked, this, &Tsp_kcjcd_frm::SpeedButton5Click);
-    auto *toolbar = new QHBoxLayout;
-    toolbar->setSpacing(2);
+    QHBoxLayout *toolbar = NewDrawnBar();
     for (QPushButton *b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5})
         toolbar->addWidget(b);
     toolbar->addStretch();

@@ -93,10 +93,14 @@ Tsp_spkc_frm::Tsp_spkc_frm(QWidget *parent) : StockPagesWindow(WindowTexts(), pa
 
     ComboBox1 = QuantityFilterBox(TabSheet1, QStringLiteral("ComboBox1"));
     ComboBox2 = QuantityFilterBox(TabSheet2, QStringLiteral("ComboBox2"));
+    // After the buttons, which stand edge to edge, the filter keeps a little
+    // room of its own.
     for (int page : {0, 1}) {
         QHBoxLayout *bar = pageToolbar(page);
         QWidget *sheet = page == 0 ? TabSheet1 : TabSheet2;
+        bar->insertSpacing(bar->count() - 1, 2);
         bar->insertWidget(bar->count() - 1, new QLabel(QStringLiteral("库存数量"), sheet));
+        bar->insertSpacing(bar->count() - 1, 2);
         bar->insertWidget(bar->count() - 1, page == 0 ? ComboBox1 : ComboBox2);
     }
     connect(ComboBox1, &QComboBox::activated, this, &Tsp_spkc_frm::ComboBox1Change);

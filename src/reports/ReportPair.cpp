@@ -10,6 +10,7 @@
 #include "common/sp_public_unit.h"
 #include "pickers_stock/StockPagesWindow.h"
 #include "platform/db/DataSet.h"
+#include "platform/dialogs/BarButton.h"
 #include "platform/dialogs/WindowRegistry.h"
 #include "platform/export/ExportGrid.h"
 #include "platform/grid/DBGridEh.h"
@@ -289,9 +290,7 @@ ReportWindow::ReportWindow(ReportDefinition definition, QWidget *parent)
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(45);
-    auto *bar = new QHBoxLayout(Panel1);
-    bar->setContentsMargins(2, 0, 2, 0);
-    bar->setSpacing(2);
+    QHBoxLayout *bar = NewDrawnBar(Panel1);
     auto button = [this, bar](const char *name, const QString &text) {
         QPushButton *b = StockUi::ToolButton(Panel1, QString::fromLatin1(name), text);
         bar->addWidget(b);

@@ -8,9 +8,10 @@
 // Every button of their bars draws its command's picture above its blue
 // caption, without a frame, with the hand cursor; the report windows, the
 // stock windows and the document lists draw theirs 50×45 (网格列&T and 设置&H
-// 60 wide) on a bar 45 high. One command has one picture wherever it stands,
-// and no two commands share one. The captions keep their accelerators, and
-// Alt with the letter still clicks the button.
+// 60 wide) on a bar 45 high, edge to edge from the bar's left edge. One
+// command has one picture wherever it stands, and no two commands share one.
+// The captions keep their accelerators, and Alt with the letter still clicks
+// the button.
 #include <QApplication>
 #include <QHash>
 #include <QLayout>
@@ -22,6 +23,7 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -420,16 +422,17 @@ auto Enabled(QPushButton *b, F read)
 struct Bar {
     int height = -1;
     QRect button; // the button's geometry in the bar's coordinates
+    const QObject *bar = nullptr; // the panel or the layout row
 };
 
 Bar BarOf(QPushButton *b)
 {
     QWidget *parent = b->parentWidget();
     if (parent->objectName() == QLatin1String("Panel1"))
-        return {parent->height(), b->geometry()};
+        return {parent->height(), b->geometry(), parent};
     for (QLayout *l : parent->findChildren<QLayout *>())
         if (l->indexOf(b) >= 0)
-            return {l->geometry().height(), b->geometry().translated(-l->geometry().topLeft())};
+            return {l->geometry().height(), b->geometry().translated(-l->geometry().topLeft()), l};
     return {};
 }
 
@@ -516,6 +519,56 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         QVERIFY2(buttons >= 3, qPrintable(QStringLiteral("%1 buttons").arg(buttons)));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void drawnBarsEdgeToEdge_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *name : {"采购进货管理", "付款单管理", "商品盘点管理", "采购进货明细表", "年份采购额表",
+                                 "应收款列表", "商品库存信息", "库存报警信息 second page", "库存结存单"})
+            QTest::newRow(name) << QString::fromUtf8(name);
+    }
+
+    // The bars of the document lists, the report windows, the stock windows
+    // and the stock balance: the first button at the bar's left edge, every
+    // next one touching the one before it.
+    void drawnBarsEdgeToEdge()
+    {
+        QFETCH(QString, window);
+        const Window *w = FindWindow(window);
+        QVERIFY(w);
+        MessageRecorder rec;
+        QStringList faults;
+        int bars = 0;
+        w->open([&](QWidget *shown) {
+            QHash<const QObject *, QList<QPushButton *>> onBar;
+            for (QPushButton *b : BarButtons(shown))
+                onBar[BarOf(b).bar] << b;
+            for (QList<QPushButton *> buttons : onBar) {
+                ++bars;
+                std::sort(buttons.begin(), buttons.end(),
+                          [](QPushButton *a, QPushButton *b) { return a->x() < b->x(); });
+                const QRect first = BarOf(buttons.first()).button;
+                if (first.left() != 0)
+                    faults << Where(window, buttons.first()) + QStringLiteral(": first at %1").arg(first.left());
+                for (int i = 1; i < buttons.size(); ++i) {
+                    const QPushButton *before = buttons.at(i - 1);
+                    if (buttons.at(i)->x() != before->x() + before->width() || buttons.at(i)->y() != before->y())
+                        faults << Where(window, buttons.at(i))
+                                      + QStringLiteral(": at %1,%2 after %3 at %4,%5 (%6 wide)")
+                                            .arg(buttons.at(i)->x())
+                                            .arg(buttons.at(i)->y())
+                                            .arg(before->objectName())
+                                            .arg(before->x())
+                                            .arg(before->y())
+                                            .arg(before->width());
+                }
+            }
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(bars, 1);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QPainter>
 #include <QStyle>
@@ -244,4 +245,12 @@ void GiveDrawnBarSize(QPushButton *button)
     const QString command = Command(button->text());
     const bool wide = command == QStringLiteral("网格列") || command == QStringLiteral("设置");
     button->setFixedSize(wide ? 60 : 50, BarHeight);
+}
+
+QHBoxLayout *NewDrawnBar(QWidget *panel)
+{
+    auto *bar = new QHBoxLayout(panel);
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->setSpacing(0);
+    return bar;
 }

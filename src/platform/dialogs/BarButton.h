@@ -13,6 +13,8 @@
 #include <QIcon>
 #include <QPushButton>
 
+class QHBoxLayout;
+
 class BarButton : public QPushButton {
     Q_OBJECT
 public:
@@ -43,6 +45,10 @@ constexpr int BarHeight = 45;
 // Gives a bar button the drawn size: 50 wide, 60 for 网格列&T and 设置&H, and
 // BarHeight high.
 void GiveDrawnBarSize(QPushButton *button);
+// The row of such a bar: its buttons, added in order, stand edge to edge from
+// the bar's left edge (no spacing, no margins). Laid out on `panel` when one
+// is given, else to be placed in a layout of the window.
+QHBoxLayout *NewDrawnBar(QWidget *panel = nullptr);
 
 // The picture of a command, found by its caption with or without its
 // accelerator ("查询&F", "查询&Y" and "查询" are one command); null for a
