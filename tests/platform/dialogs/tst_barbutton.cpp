@@ -1,8 +1,9 @@
-// The bar button: every command's picture is built into the program and
-// differs from every other command's; a button draws its picture above its
-// blue caption with no frame at rest, a raised frame under the mouse and a
-// sunken one while pressed, all of it greyed when disabled; it keeps its
-// caption's accelerator, the hand cursor and the sizes the bars give it.
+// The bar button: every command's picture is built into the program,
+// differs from every other command's and stands out on the bar's grey; a
+// button draws its picture above its blue caption with no frame at rest, a
+// raised frame under the mouse and a sunken one while pressed, all of it
+// greyed when disabled; it keeps its caption's accelerator, the hand cursor
+// and the sizes the bars give it.
 #include <QEnterEvent>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -84,6 +85,21 @@ private Q_SLOTS:
         }
     }
 
+    void everyPictureStandsOutOnTheBar()
+    {
+        // On the bar's grey every picture shows a shape of at least 15
+        // pixels one way or the other, not just a small mark on a page
+        // too pale to see.
+        OneButton one(QStringLiteral("查询&F"));
+        QVERIFY(QTest::qWaitForWindowExposed(one.window.get()));
+        const QRgb bar = BarLook::Background(BarLook::AtRest(one.button));
+        for (const QString &command : CommandsWithPictures()) {
+            const QSize shape = OnBackground(command, bar).size();
+            QVERIFY2(qMax(shape.width(), shape.height()) >= 15,
+                     qPrintable(QStringLiteral("%1: %2×%3").arg(command).arg(shape.width()).arg(shape.height())));
+        }
+    }
+
     void captionsFindTheirCommand_data()
     {
         QTest::addColumn<QString>("caption");
@@ -152,7 +168,7 @@ private Q_SLOTS:
         QTest::newRow("drawn wide") << "网格列&T" << QSize(60, BarHeight);
         // Pictures that do not fill their 24×24: wider than high, pale on the bar.
         QTest::newRow("a key") << "修改密码&T" << QSize();
-        QTest::newRow("a minus sign") << "删行&D" << QSize();
+        QTest::newRow("rows and an arrow") << "删行&D" << QSize();
         QTest::newRow("a white page") << "导出&C" << QSize(50, BarHeight);
     }
     void drawsPictureAboveBlueCaption()
