@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QFile>
 #include <QHBoxLayout>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -330,10 +329,7 @@ void DocumentListWindow::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-        connect(sub, &QMdiSubWindow::aboutToActivate, sub, [sub] { sub->showMaximized(); });
-        sub->showMaximized();
-    }
+    MaximizeInHost(this);
     FormShow();
 }
 

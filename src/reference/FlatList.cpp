@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -19,6 +18,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Messages.h"
+#include "platform/dialogs/WindowRegistry.h"
 #include "platform/grid/DBGridEh.h"
 #include "reference/DialogParts.h"
 #include "reference/NameLookup.h"
@@ -252,10 +252,7 @@ void FlatListWindow::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-        connect(sub, &QMdiSubWindow::aboutToActivate, sub, [sub] { sub->showMaximized(); });
-        sub->showMaximized();
-    }
+    MaximizeInHost(this);
     FormShow();
 }
 

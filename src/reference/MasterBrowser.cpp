@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -296,17 +295,19 @@ void MasterBrowser::FormShow()
     if (m_definition.mode == Mode::Picker) {
         ClearPick();
         FitPickerToScreen(this);
-    } else if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-        QPointer<QMdiSubWindow> guard(sub);
-        QMetaObject::invokeMethod(this, [guard] { if (guard) guard->showMaximized(); }, Qt::QueuedConnection);
     }
 }
 
 void MasterBrowser::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+    if (event->spontaneous())
+        return;
+    // In the main window's area the list fills it from its first showing on,
+    // and again whenever it is activated (FirstChildShow); not at every
+    // showing, for putting another window in front hides and shows this one.
+    FirstChildShow(this, event, &m_shown);
+    FormShow();
 }
 
 void MasterBrowser::hideEvent(QHideEvent *event)

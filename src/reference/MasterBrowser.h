@@ -208,6 +208,7 @@ private:
     QVBoxLayout *m_gridArea = nullptr;
     QEventLoop *m_modalLoop = nullptr;
     bool m_editByDoubleClick = true;
+    bool m_shown = false;
 };
 
 // A browser shown as a modal picker that hands one row back: FillPick sets

@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <optional>
 
 #include "TestSupport.h"
@@ -72,6 +74,15 @@ DBGridEh *VisibleGrid(QWidget *window)
     return nullptr;
 }
 
+// The caption of the child window `w` is in (the frame round it), empty
+// when it is in none.
+QString ChildCaption(const QWidget *w)
+{
+    while (w && !qobject_cast<const QMdiSubWindow *>(w))
+        w = w->parentWidget();
+    return w ? w->windowTitle() : QString();
+}
+
 } // namespace
 
 // The main window after a login: clock, connection watchdog and its reconnect
@@ -110,6 +121,37 @@ class TestMainWindow : public QObject {
             || m_main->MDIClient->activeSubWindow() != sub)
             return nullptr;
         return w;
+    }
+
+    // One step of the user. "N406": the main-menu entry. "Label406": the tile
+    // on the tile page (its tab chosen first). Any other text: the child
+    // window of that caption chosen from "已开窗体".
+    bool take(const QString &step)
+    {
+        if (step.startsWith(QLatin1Char('N')))
+            return openFromMenu(step);
+        if (step.startsWith(QStringLiteral("Label"))) {
+            auto *page = FindChildWindow(QStringLiteral("sp_zjm_frm"));
+            auto *tile = page ? page->findChild<QLabel *>(step) : nullptr;
+            auto *pages = page ? page->findChild<QTabWidget *>(QStringLiteral("cxPageControl1")) : nullptr;
+            if (!tile || !pages)
+                return false;
+            for (int i = 0; i < pages->count(); ++i)
+                if (pages->widget(i)->isAncestorOf(tile))
+                    pages->setCurrentIndex(i);
+            if (!tile->isVisible())
+                return false;
+            QTest::mouseClick(tile, Qt::LeftButton);
+            return true;
+        }
+        auto *windows = m_main->MainMenu1->findChild<QMenu *>(QStringLiteral("MenuWindow"));
+        emit windows->aboutToShow();
+        for (QAction *a : windows->actions())
+            if (a->text() == step) {
+                a->trigger();
+                return true;
+            }
+        return false;
     }
 
 private Q_SLOTS:
@@ -263,6 +305,66 @@ private Q_SLOTS:
         QTRY_VERIFY(m_main->isActiveWindow());
         QCOMPARE(m_main->MDIClient->activeSubWindow()->widget(), work);
         QVERIFY(FindChildWindow(QStringLiteral("sp_zjm_frm")));
+    }
+
+    // The window asked for last, from the menu, by a tile, from "已开窗体" or
+    // asked for again, is in front of every window opened before it,
+    // whatever they are: the area's active window, on top of the others,
+    // maximised and holding the focus, so that its accelerators answer. The
+    // queued work of the windows behind it (each maximises itself in the area)
+    // runs before the check.
+    void windowAskedForLastIsInFront_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("front");
+        const auto row = [](const char *name, std::initializer_list<const char *> steps, const char *front) {
+            QStringList list;
+            for (const char *step : steps)
+                list << QString::fromUtf8(step);
+            QTest::newRow(name) << list << QString::fromLatin1(front);
+        };
+        row("商品信息, then document list 采购进货管理", {"N314", "N406"}, "sp_cgzhgl_frm");
+        row("人员信息, then document list 采购进货管理", {"N301", "N406"}, "sp_cgzhgl_frm");
+        row("往来单位信息, then money document list 收款单管理", {"N311", "N700"}, "sp_skdgl_frm");
+        row("document list 采购进货管理, then 商品信息", {"N406", "N314"}, "sp_sp_frm");
+        row("商品信息, then detail report 采购进货明细表", {"N314", "N407"}, "sp_cgzhmx_frm");
+        row("往来单位信息, then analysis 采购价格分析表", {"N311", "N415"}, "sp_cgjgfxb_frm");
+        row("人员信息, then yearly chart 年份采购额表", {"N301", "N417"}, "sp_nfcgeb_frm");
+        row("商品信息, then stock window 商品库存信息", {"N314", "N646"}, "sp_spkc_frm");
+        row("人员信息, then stock balance 库存结存单", {"N301", "N648"}, "sp_kcjcd_frm");
+        row("往来单位信息, then flat list 仓库信息", {"N311", "N302"}, "sp_ck_frm");
+        row("flat list 仓库信息, then 往来单位信息", {"N302", "N311"}, "sp_wldw_frm");
+        row("商品信息, then administration 操作日志", {"N314", "N807"}, "sp_czrz_frm");
+        row("three browsers, then 采购进货明细表", {"N301", "N311", "N314", "N407"}, "sp_cgzhmx_frm");
+        row("商品信息 asked for again after 采购进货管理", {"N314", "N406", "N314"}, "sp_sp_frm");
+        row("采购进货管理 asked for again after 商品信息", {"N406", "N314", "N406"}, "sp_cgzhgl_frm");
+        row("商品信息 by its tile, then 采购进货管理", {"Label314", "N406"}, "sp_cgzhgl_frm");
+        row("商品信息, then 主界面 from 已开窗体", {"N314", "主界面"}, "sp_zjm_frm");
+        row("商品信息, then 采购进货管理 by its tile", {"N314", "主界面", "Label406"}, "sp_cgzhgl_frm");
+        row("采购进货管理 from 已开窗体 after 人员信息", {"N406", "N301", "采购进货管理"}, "sp_cgzhgl_frm");
+    }
+
+    void windowAskedForLastIsInFront()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, front);
+        QVERIFY(showWithTheMenuWindows());
+        QApplication::setActiveWindow(m_main.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+        for (const QString &step : steps) {
+            QVERIFY2(take(step), qPrintable(step));
+            for (int i = 0; i < 5; ++i) // queued calls
+                QTest::qWait(10);
+        }
+        QWidget *w = FindChildWindow(front);
+        QVERIFY(w);
+        auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+        QVERIFY(sub);
+        QMdiArea *area = m_main->MDIClient;
+        QCOMPARE(ChildCaption(area->activeSubWindow()), sub->windowTitle());
+        QCOMPARE(ChildCaption(area->subWindowList(QMdiArea::StackingOrder).constLast()), sub->windowTitle());
+        QCOMPARE(ChildCaption(QApplication::focusWidget()), sub->windowTitle());
+        QVERIFY(sub->isMaximized());
     }
 
     // A maximised child window puts its system-menu icon and its minimise,

@@ -68,7 +68,10 @@ T *FindChildWindow(const QString &formName)
 void CloseAllChildWindows();
 
 // The child window `window` (inside its sub-window) fills the host area now
-// and whenever it is activated again.
+// and whenever it is activated again. Called once, on the window's first
+// showing: the area hides and shows a window as it puts another in front of
+// it, and a window that maximised itself at such a showing would take the
+// front back from the window just opened.
 void MaximizeInHost(QWidget *window);
 
 // For the constructor of a child window that closes only through its own
