@@ -257,19 +257,19 @@ QVector<DBGridColumn> ReportGridColumns(const QVector<ReportColumn> &columns)
             c.displayFormat = DisplaySettings.AmountFormat;
             break;
         }
-        // The labels and the count stand centred; the sums keep the
-        // column's own (right) alignment.
+        // The grid centres the labels and the count (its footer style);
+        // the sums keep the column's own (right) alignment.
         switch (rc.footer) {
         case Footer::None:
             break;
         case Footer::Count:
-            c.footers = {DBGridFooter::label(QStringLiteral("记录数")).centred(), DBGridFooter::count().centred()};
+            c.footers = {DBGridFooter::label(QStringLiteral("记录数")), DBGridFooter::count()};
             break;
         case Footer::QuantitySum:
-            c.footers = {DBGridFooter::label(QStringLiteral("总计")).centred(), DBGridFooter::sum()};
+            c.footers = {DBGridFooter::label(QStringLiteral("总计")), DBGridFooter::sum()};
             break;
         case Footer::AmountSum:
-            c.footers = {DBGridFooter::label(QStringLiteral("总额")).centred(), DBGridFooter::sum()};
+            c.footers = {DBGridFooter::label(QStringLiteral("总额")), DBGridFooter::sum()};
             break;
         }
         out << c;
@@ -328,7 +328,7 @@ ReportWindow::ReportWindow(ReportDefinition definition, QWidget *parent)
     DBGridEh1->setDataSource(ADOQuery1);
     DBGridEh1->setReadOnly(true);
     DBGridEh1->setTitleColors(Qt::blue, QColor(166, 202, 240));
-    DBGridEh1->setFooterStyle(Qt::blue, true);
+    DBGridEh1->setFooterStyle(Qt::blue, true, DBGridEh::FooterTexts::Centred);
     DBGridEh1->setColumns(ReportGridColumns(m_definition.columns));
     DBGridEh1->setFrozenCols(m_definition.frozenCols);
     if (m_definition.stateColours) {
